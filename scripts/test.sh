@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Taldrin with its tests and runs every test.
+#   bash scripts/test.sh              plain build in build/
+#   bash scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+dir=build
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALDRIN_TESTS=ON)
+if [ "${1:-}" = "--sanitize" ]; then
+  dir=build-asan
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DTALDRIN_TESTS=ON -DTALDRIN_SANITIZE=ON)
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+  export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
+cmake -S . -B "$dir" "${flags[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+cd "$dir"
+ctest --output-on-failure -j"$(nproc)" --timeout 300
