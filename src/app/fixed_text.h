@@ -20,8 +20,7 @@ struct FixedText {
   // Stores up to N bytes, left-aligned and padded with spaces.
   void SetBytes(const QByteArray& value) {
     const std::size_t n = std::min<std::size_t>(N, static_cast<std::size_t>(value.size()));
-    std::copy_n(value.constData(), n, bytes.begin());
-    std::fill(bytes.begin() + n, bytes.end(), ' ');
+    for (std::size_t i = 0; i < N; ++i) bytes[i] = i < n ? value.at(static_cast<qsizetype>(i)) : ' ';
   }
   // For texts that only ever hold ASCII (digit codes, frequencies).
   void SetAscii(const QString& value) { SetBytes(value.toLatin1()); }

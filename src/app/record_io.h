@@ -11,6 +11,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 // A 16-bit unsigned value stored high byte first (the 2-Tone block keeps both byte orders).
@@ -26,25 +27,32 @@ concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
 template <class V, class R>
 concept HasFields = requires(V& v, R& r) { Fields(v, r); };
 
-// Appends the little-endian on-disk bytes of a record.
+// Collects the little-endian on-disk bytes of records; Take() hands them over.
 class ByteWriter {
  public:
-  explicit ByteWriter(QByteArray& out) : out_(out) {}
+  explicit ByteWriter(std::size_t expected = 0) { buf_.reserve(expected); }
+
+  QByteArray Take() {
+    QByteArray out(buf_.data(), static_cast<qsizetype>(buf_.size()));
+    buf_.clear();
+    return out;
+  }
+  std::size_t Size() const { return buf_.size(); }
 
   void operator()(const int16_t& v) { U16(static_cast<uint16_t>(v)); }
   void operator()(const uint16_t& v) { U16(v); }
-  void operator()(const uint8_t& v) { out_.append(static_cast<char>(v)); }
+  void operator()(const uint8_t& v) { buf_.push_back(static_cast<char>(v)); }
   void operator()(const int32_t& v) {
     const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) out_.append(static_cast<char>((u >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i) buf_.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
   }
   void operator()(const U16Be& v) {
-    out_.append(static_cast<char>(v.value >> 8));
-    out_.append(static_cast<char>(v.value & 0xFF));
+    buf_.push_back(static_cast<char>(v.value >> 8));
+    buf_.push_back(static_cast<char>(v.value & 0xFF));
   }
   template <std::size_t N>
   void operator()(const FixedText<N>& t) {
-    out_.append(t.bytes.data(), static_cast<qsizetype>(N));
+    buf_.append(t.bytes.data(), N);
   }
   template <class T, std::size_t N>
   void operator()(const std::array<T, N>& a) {
@@ -58,10 +66,10 @@ class ByteWriter {
 
  private:
   void U16(uint16_t u) {
-    out_.append(static_cast<char>(u & 0xFF));
-    out_.append(static_cast<char>(u >> 8));
+    buf_.push_back(static_cast<char>(u & 0xFF));
+    buf_.push_back(static_cast<char>(u >> 8));
   }
-  QByteArray& out_;
+  std::string buf_;
 };
 
 // Reads a record from on-disk bytes; running past the end sets Ok() false and reads zeros.
@@ -162,10 +170,9 @@ class FieldLocator {
 
 template <class R>
 QByteArray ToBytes(const R& record) {
-  QByteArray out;
-  ByteWriter w(out);
+  ByteWriter w;
   w(record);
-  return out;
+  return w.Take();
 }
 
 // Reads exactly one record from the front of `in`; false when `in` is too short.

@@ -1,0 +1,29 @@
+#pragma once
+// Texts inside the records are bytes of the legacy code page the original files use: GBK
+// (GB18030) on a Chinese system, Windows-1252 elsewhere. They become QStrings only for display.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class LegacyCodec {
+ public:
+  enum class Page { Windows1252, GB18030 };
+
+  explicit LegacyCodec(Page page = Page::Windows1252) : page_(page) {}
+
+  // The page of the system locale: GB18030 for zh_CN, Windows-1252 otherwise.
+  static Page PageForLocaleName(const QString& localeName);
+  static LegacyCodec ForSystemLocale();
+
+  Page CodePage() const { return page_; }
+
+  // Undecodable bytes become U+FFFD; decoding never fails.
+  QString Decode(const QByteArray& bytes) const;
+  // nullopt when a character cannot be held by the code page: never a silent '?'.
+  std::optional<QByteArray> Encode(const QString& text) const;
+
+ private:
+  Page page_;
+};
