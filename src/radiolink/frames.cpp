@@ -1,0 +1,184 @@
+#include "radiolink/frames.h"
+
+#include "app/builtin_texts.h"
+#include "app/notifier.h"
+#include "radiolink/comm_image.h"
+
+namespace {
+
+uint8_t At(const QByteArray& bytes, qsizetype i) { return static_cast<uint8_t>(bytes.at(i)); }
+
+void AppendAddress(QByteArray& frame, long address) {
+  frame.append(static_cast<char>((address / 256) & 0xFF));
+  frame.append(static_cast<char>(address % 256));
+}
+
+// Up to 7 bytes of model text, stopping before the first 0x00 or 0xFF.
+QString ModelText(const QByteArray& reply) {
+  QString text;
+  for (int i = 1; i <= 7; ++i) {
+    const uint8_t b = At(reply, i);
+    if (b == 0x00 || b == 0xFF) break;
+    text.append(QChar(b));
+  }
+  return text;
+}
+
+// Four bytes of version text; 0x00 and 0xFF bytes are left out and the rest still count.
+QString VersionText(const QByteArray& reply) {
+  QString text;
+  for (int i = 9; i <= 12; ++i) {
+    const uint8_t b = At(reply, i);
+    if (b != 0x00 && b != 0xFF) text.append(QChar(b));
+  }
+  return text;
+}
+
+}  // namespace
+
+QByteArray ModeEntryFrame() { return QByteArrayLiteral("PROGRAM"); }
+QByteArray FactoryEntryFrame() { return QByteArray(FactoryEntryText); }
+QByteArray IdentRequestFrame() { return QByteArray(1, static_cast<char>(IdentRequestByte)); }
+QByteArray EndFrame() { return QByteArrayLiteral("END"); }
+
+QByteArray ProgramAckReply() {
+  QByteArray reply(ProgramAckLetters);
+  reply.append(static_cast<char>(AckByte));
+  return reply;
+}
+
+QByteArray ReadRequestFrame(long address, long length) {
+  QByteArray frame(1, static_cast<char>(ReadCommandByte));
+  AppendAddress(frame, address);
+  frame.append(static_cast<char>(length & 0xFF));
+  return frame;
+}
+
+QByteArray BlockFrame(long address, const QByteArray& data) {
+  QByteArray frame(1, static_cast<char>(BlockLeadByte));
+  AppendAddress(frame, address);
+  frame.append(static_cast<char>(data.size() & 0xFF));
+  frame.append(data);
+  frame.append('\0');  // checksum, filled below
+  frame.append(static_cast<char>(AckByte));
+  SetFrameChecksum(frame, 1);
+  return frame;
+}
+
+QByteArray WriteFrame(const CommImage& image, long address, long length) {
+  return BlockFrame(address, image.Bytes(static_cast<int>(address), static_cast<int>(length)));
+}
+
+uint8_t BlockChecksum(const QByteArray& bytes) {
+  unsigned sum = 0;
+  for (char c : bytes) sum += static_cast<uint8_t>(c);
+  return static_cast<uint8_t>(sum & 0xFF);
+}
+
+void SetFrameChecksum(QByteArray& frame, int from) {
+  const qsizetype last = frame.size() - 1;
+  if (from < 0 || last - 1 < from) return;
+  frame[last - 1] = static_cast<char>(BlockChecksum(frame.mid(from, last - 1 - from)));
+}
+
+bool IsChecksumOK(const QByteArray& frame, int from) {
+  const qsizetype last = frame.size() - 1;
+  if (from < 0 || last - 1 < from) return false;
+  return BlockChecksum(frame.mid(from, last - 1 - from)) == At(frame, last - 1);
+}
+
+QByteArray ReplyAfterEcho(const QByteArray& received, long echoLen) {
+  if (echoLen < 0 || received.size() < echoLen) return {};
+  return received.mid(echoLen);
+}
+
+bool IsProgramAck(const QByteArray& received, const LinkState& link) {
+  if (received.size() < link.EchoLen) return false;
+  return ReplyAfterEcho(received, link.EchoLen) == ProgramAckReply();
+}
+
+bool IsAckReply(const QByteArray& received, const LinkState& link) {
+  const QByteArray reply = ReplyAfterEcho(received, link.EchoLen);
+  return received.size() >= link.EchoLen && reply.size() == 1 && At(reply, 0) == AckByte;
+}
+
+bool IsResendReply(const QByteArray& received, const LinkState& link) {
+  const QByteArray reply = ReplyAfterEcho(received, link.EchoLen);
+  return received.size() >= link.EchoLen && reply.size() == 1 && At(reply, 0) == ResendByte;
+}
+
+bool ParseIdentReply(const QByteArray& received, LinkState& link) {
+  if (received.size() < link.EchoLen) return false;
+  const QByteArray reply = ReplyAfterEcho(received, link.EchoLen);
+  if (reply.size() != IdentReplyLen || At(reply, 0) != IdentReplyLead || At(reply, 15) != AckByte) return false;
+  link.RadioModelText = ModelText(reply);
+  link.RadioBand = At(reply, 8);
+  link.RadioVersionText = VersionText(reply);
+  for (int k = 0; k < FeatureFlagCount; ++k) {
+    if (link.RadioFeatureFlags[k] == 0) link.RadioFeatureFlags[k] = (At(reply, 13) >> (7 - k)) & 1;
+  }
+  link.RadioKilled = (At(reply, 14) & 0x01) ? -1 : 0;
+  link.RadioStunned = (At(reply, 14) & 0x02) ? -1 : 0;
+  return true;
+}
+
+bool IsExpectedBlock(const LinkState& link, long address, long length) {
+  return address == link.CommAddr && length == link.ReadBlockLen;
+}
+
+bool IsReadReply(const QByteArray& received, const LinkState& link) {
+  if (received.size() < link.EchoLen) return false;
+  const QByteArray reply = ReplyAfterEcho(received, link.EchoLen);
+  if (reply.size() < 22 || At(reply, 0) != BlockLeadByte) return false;
+  const long n = At(reply, 3);
+  const long address = At(reply, 1) * 256L + At(reply, 2);
+  if (!IsExpectedBlock(link, address, n)) return false;
+  if (reply.size() != n + BlockFrameOverhead) return false;
+  if (At(reply, reply.size() - 1) != AckByte) return false;
+  return IsChecksumOK(received, static_cast<int>(link.EchoLen + 1));
+}
+
+bool StoreReadBlock(const QByteArray& received, const LinkState& link, CommImage& image) {
+  if (!IsReadReply(received, link)) return false;
+  if (link.CommAddr < 0 || link.CommAddr + link.ReadBlockLen > CommImage::Size) return false;
+  const QByteArray reply = ReplyAfterEcho(received, link.EchoLen);
+  image.SetBytes(static_cast<int>(link.CommAddr), reply.mid(4, link.ReadBlockLen));
+  return true;
+}
+
+bool IsTextEqual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseSensitive) == 0; }
+
+bool CheckRadioIdent(const LinkState& link, int16_t bandVariant, const BuiltInMessages& messages,
+                     int langIndex, Notifier& notifier) {
+  const QString crlf = QStringLiteral("\r\n");
+  bool result = true;
+  if (!IsTextEqual(link.RadioModelText, link.ModelName)) {
+    notifier.Show(InLang(messages.ModelWrongText, langIndex) + crlf + QStringLiteral("PC is ") + link.ModelName +
+                      crlf + QStringLiteral("Radio is ") + link.RadioModelText,
+                  QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+    result = false;
+  } else if (!IsTextEqual(link.RadioVersionText, link.RadioVersion)) {
+    notifier.Show(InLang(messages.VersionWrongText, langIndex) + crlf + QStringLiteral("PC is ") +
+                      link.RadioVersion + crlf + QStringLiteral("Radio is ") + link.RadioVersionText,
+                  QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+    result = false;
+  }
+  const bool write = link.CommOperation == CommOpWrite;
+  if (write && link.RadioBand != bandVariant) {
+    notifier.Show(InLang(messages.BandWrongText, langIndex), QString(), Notifier::Icon::Exclamation,
+                  Notifier::Buttons::Ok);
+    result = false;
+  }
+  if (result && write) {
+    if (link.RadioKilled != 0) {
+      notifier.Show(InLang(messages.RadioKilledText, langIndex), QString(), Notifier::Icon::None,
+                    Notifier::Buttons::Ok);
+      result = false;
+    } else if (link.RadioStunned != 0) {
+      notifier.Show(InLang(messages.RadioStunnedText, langIndex), QString(), Notifier::Icon::None,
+                    Notifier::Buttons::Ok);
+      result = false;
+    }
+  }
+  return result;
+}

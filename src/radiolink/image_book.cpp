@@ -1,0 +1,64 @@
+#include "radiolink/image_book.h"
+
+#include "app/notifier.h"
+#include "app/vb_number.h"
+
+using namespace ImageMap;
+
+namespace {
+
+void EncodeBook(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+  for (int a = 0; a < CommBookSize; ++a) {
+    const CommBookEntry& e = radio.CommBook[static_cast<std::size_t>(a)];
+    const QByteArray id = TrimmedRaw(e.CallID);
+    const int idAddress = BookIds + BookEntrySize * a;
+    const bool numeric = !id.isEmpty() && IsNumeric(QString::fromLatin1(id));
+    for (int b = 0; b < BookEntrySize; ++b) {
+      image.SetByte(idAddress + b, numeric && b < id.size() ? static_cast<uint8_t>(id[b]) : 0x00);
+    }
+    const QByteArray name = TrimmedRaw(e.CallName);
+    RequireSingleByte(name, ctx.Codec);
+    const int nameAddress = BookNames + BookEntrySize * a;
+    for (int c = 0; c < BookEntrySize; ++c) {
+      image.SetByte(nameAddress + c, c < name.size() ? static_cast<uint8_t>(name[c]) : 0x20);
+    }
+  }
+}
+
+}  // namespace
+
+bool SetCommDataByDTMFCommuBook(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+  try {
+    EncodeBook(image, radio, ctx);
+    return true;
+  } catch (const ImageEncodeError&) {
+    ctx.Note.Inform(QStringLiteral("SetCommDataByDTMFCommuBookError"));
+    return false;
+  }
+}
+
+void SetCommuBookByCommData(const CommImage& image, RadioData& radio) {
+  for (int a = 0; a < CommBookSize; ++a) {
+    CommBookEntry& e = radio.CommBook[static_cast<std::size_t>(a)];
+    e.BookNo = static_cast<int16_t>(a);
+    QByteArray id;
+    bool idEnded = false;
+    for (int b = 0; b < 5; ++b) {
+      const uint8_t c = image.Byte(BookIds + BookEntrySize * a + b);
+      if (c < '0' || c > '9') {
+        idEnded = true;
+        break;
+      }
+      id.append(static_cast<char>(c));
+    }
+    StoreText(e.CallID, id, idEnded);
+    QByteArray name;
+    for (int c = 0; c < BookEntrySize; ++c) {
+      const uint8_t b = image.Byte(BookNames + BookEntrySize * a + c);
+      if (b == 0xFF) break;
+      name.append(static_cast<char>(b));
+    }
+    name = TrimNullStr(QString::fromLatin1(name)).toLatin1();
+    StoreText(e.CallName, name, name.size() < BookEntrySize);
+  }
+}

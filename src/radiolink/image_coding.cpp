@@ -1,0 +1,58 @@
+#include "radiolink/image_coding.h"
+
+#include "app/legacy_codec.h"
+
+void PutByte(CommImage& image, int address, long value) {
+  if (value < 0 || value > 255) throw ImageEncodeError{};
+  image.SetByte(address, static_cast<uint8_t>(value));
+}
+
+void PutWordLe(CommImage& image, int address, long value) {
+  if (value < 0 || value > 65535) throw ImageEncodeError{};
+  image.SetWordLe(address, static_cast<uint16_t>(value));
+}
+
+void RequireInRange(long value, long first, long last) {
+  if (value < first || value > last) throw ImageEncodeError{};
+}
+
+bool IsSingleByteText(const QByteArray& raw, const LegacyCodec& codec) {
+  if (codec.CodePage() != LegacyCodec::Page::GB18030) return true;
+  for (char c : raw) {
+    if (static_cast<uint8_t>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+void RequireSingleByte(const QByteArray& raw, const LegacyCodec& codec) {
+  if (!IsSingleByteText(raw, codec)) throw ImageEncodeError{};
+}
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+uint8_t HexPair(char high, char low) {
+  const int h = HexDigitValue(high);
+  const int l = HexDigitValue(low);
+  if (h < 0 || l < 0) throw ImageEncodeError{};
+  return static_cast<uint8_t>(h * 16 + l);
+}
+
+QByteArray ReadImageText(const CommImage& image, int address, int maxLen, bool stopAtFF, bool* terminated) {
+  QByteArray text;
+  bool stop = false;
+  for (int i = 0; i < maxLen; ++i) {
+    const uint8_t b = image.Byte(address + i);
+    if (b == 0x00 || (stopAtFF && b == 0xFF)) {
+      stop = true;
+      break;
+    }
+    text.append(static_cast<char>(b));
+  }
+  if (terminated) *terminated = stop;
+  return text;
+}

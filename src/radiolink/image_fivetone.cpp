@@ -1,0 +1,182 @@
+#include "radiolink/image_fivetone.h"
+
+#include "app/notifier.h"
+
+using namespace ImageMap;
+
+namespace {
+
+uint8_t ToneTimeOrDefault(long value) { return (value >= 30 && value <= 100) ? static_cast<uint8_t>(value) : 70; }
+
+// The code text cut or filled with the repeat digit "E" to exactly count digits.
+QByteArray CodeDigits(const QByteArray& trimmed, int count) {
+  QByteArray t = trimmed;
+  while (t.size() < count) t.append('E');
+  t.truncate(count);
+  return t;
+}
+
+void EncodeFiveTone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+  const FiveToneData& f = radio.SettingsPart.FiveToneData;
+  image.SetByte(FiveToneByte0, f.Byte0);
+  image.SetByte(FiveToneDecodeResponse, f.DecodeResponse);
+  image.SetByte(FiveToneStandard, f.Standard);
+  image.SetByte(FiveToneSelfIDLen, f.SelfIDLen);
+  image.SetByte(FiveToneToneTime, f.ToneTime);
+  for (int k = 0; k < FiveToneSelfIDSize; ++k) {
+    uint8_t digit = 0;
+    if (k < f.SelfIDLen) {
+      const char c = f.SelfID.bytes[static_cast<std::size_t>(k)];
+      if (c < '0' || c > '9') throw ImageEncodeError{};
+      digit = static_cast<uint8_t>(c - '0');
+    }
+    image.SetByte(FiveToneSelfID + k, digit);
+  }
+  image.SetByte(FiveToneTime2, f.Time2);
+  image.SetByte(FiveToneTime3, f.Time3);
+  image.SetByte(FiveToneTime4, f.Time4);
+  image.SetByte(FiveToneTime1, f.Time1);
+  PutByte(image, FiveToneFirstDigitDelay, f.FirstDigitDelay);
+  PutByte(image, FiveToneSideTone, f.SideTone);
+  PutByte(image, FiveToneANISeparator, f.ANISeparator);
+  PutByte(image, FiveTonePauseCode, f.PauseCode);
+  PutByte(image, FiveTonePauseTime, f.PauseTime);
+  image.SetByte(FiveToneDecodeTime, radio.FiveToneDecodeTime);
+  PutByte(image, FiveToneFirstCodeDelay, f.FirstCodeDelay);
+  for (int d = 0; d < 16; ++d) {
+    image.SetWordLe(FiveToneUserTones + 2 * d, static_cast<uint16_t>(f.UserStd.Tone[static_cast<std::size_t>(d)]));
+  }
+  SetFiveToneCodeCommData(image, f.PTTIDBegin, FiveTonePttIdBegin, false, FiveTonePttIdDigits, ctx);
+  SetFiveToneCodeCommData(image, f.PTTIDEnd, FiveTonePttIdEnd, false, FiveTonePttIdDigits, ctx);
+  for (int i = 0; i < FiveToneInfoCodeCount; ++i) {
+    SetFiveToneListCommData(image, f.InfoCode[static_cast<std::size_t>(i)], FiveToneDecodeCodes + FiveToneSlotSize * i,
+                            ctx);
+  }
+  for (int p = 0; p < FiveToneCallCount; ++p) {
+    const FiveToneCode& c = f.CallList[static_cast<std::size_t>(p)];
+    // Clear the entry's bit; subtracting from the byte would reach the neighbours' bits.
+    if (c.EmptyFlag == 0) image.ClearMapBit(FiveToneBitmap, p);
+    SetFiveToneCodeCommData(image, c, FiveToneCallList + FiveToneSlotSize * p, true, FiveToneCallDigits, ctx);
+  }
+}
+
+void PutName(CommImage& image, int address, const QByteArray& name, uint8_t pad, const ImageCodingContext& ctx) {
+  RequireSingleByte(name, ctx.Codec);
+  for (int j = 0; j < 7; ++j) {
+    const uint8_t b = name.isEmpty() ? 0x00 : (j < name.size() ? static_cast<uint8_t>(name[j]) : pad);
+    image.SetByte(address + j, b);
+  }
+}
+
+}  // namespace
+
+void SetFiveToneCodeCommData(CommImage& image, const FiveToneCode& code, int address, bool withName, int maxDigits,
+                             const ImageCodingContext& ctx) {
+  // A count beyond the slot would write into the next slot or the bitmap.
+  RequireInRange(code.CodeLen, 0, maxDigits);
+  image.SetByte(address + 1, code.Standard);
+  image.SetByte(address + 2, code.CodeLen);
+  image.SetByte(address + 3, ToneTimeOrDefault(code.ToneTime));
+  QByteArray t = CodeDigits(TrimmedRaw(code.Code), code.CodeLen);
+  if (t.size() % 2 != 0) t.append('E');
+  for (int j = 0; j < t.size(); j += 2) image.SetByte(address + 4 + j / 2, HexPair(t[j], t[j + 1]));
+  if (withName) PutName(image, address + 24, TrimmedRaw(code.Name), 0x20, ctx);
+}
+
+void SetFiveToneListCommData(CommImage& image, const FiveToneInfoCode& info, int address,
+                             const ImageCodingContext& ctx) {
+  RequireInRange(info.CodeLen, 0, FiveToneDecodeDigits);
+  image.SetByte(address, info.Function);
+  image.SetByte(address + 1, info.Response);
+  image.SetByte(address + 2, info.CodeLen);
+  const QByteArray t = CodeDigits(TrimmedRaw(info.Code), info.CodeLen);
+  for (int i = 0; i < info.CodeLen; ++i) {
+    const int v = HexDigitValue(t[i]);
+    if (v < 0) throw ImageEncodeError{};
+    image.SetByte(address + 3 + i, static_cast<uint8_t>(v));
+  }
+  PutName(image, address + 16, TrimmedRaw(info.Name), 0x00, ctx);
+}
+
+bool SetCommDataBy5Tone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+  try {
+    EncodeFiveTone(image, radio, ctx);
+    return true;
+  } catch (const ImageEncodeError&) {
+    ctx.Note.Inform(QStringLiteral("SetCommDataBy5ToneError"));
+    return false;
+  }
+}
+
+void SetFiveToneCodeByCommData(const CommImage& image, FiveToneCode& code, int address, bool withName, int maxDigits) {
+  const uint8_t len = image.Byte(address + 2);
+  if (len > maxDigits) return;
+  code.Standard = image.Byte(address + 1);
+  code.CodeLen = len;
+  code.ToneTime = ToneTimeOrDefault(image.Byte(address + 3));
+  QByteArray t = image.HexDigits(address + 4, (len + 1) / 2);
+  t.truncate(len);
+  code.Code.SetBytes(t);
+  if (withName) {
+    bool terminated = false;
+    const QByteArray name = ReadImageText(image, address + 24, 7, true, &terminated);
+    StoreText(code.Name, name, terminated);
+  }
+}
+
+void SetFiveToneListByCommData(const CommImage& image, FiveToneInfoCode& info, int address) {
+  const auto zeroIfFF = [](uint8_t b) { return b == 0xFF ? uint8_t{0} : b; };
+  const uint8_t len = zeroIfFF(image.Byte(address + 2));
+  if (len > FiveToneDecodeDigits) return;
+  info.Function = zeroIfFF(image.Byte(address));
+  info.Response = zeroIfFF(image.Byte(address + 1));
+  info.CodeLen = len;
+  QByteArray t;
+  for (int i = 0; i < len; ++i) t.append(QByteArray::number(image.Byte(address + 3 + i), 16).toUpper());
+  t.truncate(len);
+  info.Code.SetBytes(t);
+  const QByteArray name = ReadImageText(image, address + 16, 7, true);
+  if (name.isEmpty()) info.Name.SetEmpty();
+  else info.Name.SetBytes(name);
+}
+
+void Set5ToneByCommData(const CommImage& image, RadioData& radio) {
+  FiveToneData f = radio.SettingsPart.FiveToneData;
+  f.Byte0 = image.Byte(FiveToneByte0);
+  f.DecodeResponse = image.Byte(FiveToneDecodeResponse);
+  f.Standard = image.Byte(FiveToneStandard);
+  f.SelfIDLen = image.Byte(FiveToneSelfIDLen);
+  f.ToneTime = image.Byte(FiveToneToneTime);
+  // Only the five own-ID bytes are read, whatever count the radio reports.
+  QByteArray self;
+  for (int k = 0; k < std::min<int>(f.SelfIDLen, FiveToneSelfIDSize); ++k) {
+    self.append(QByteArray::number(image.Byte(FiveToneSelfID + k)));
+  }
+  self.append('\0');
+  f.SelfID.SetBytes(self);
+  f.Time2 = image.Byte(FiveToneTime2);
+  f.Time3 = image.Byte(FiveToneTime3);
+  f.Time4 = image.Byte(FiveToneTime4);
+  f.Time1 = image.Byte(FiveToneTime1);
+  f.FirstDigitDelay = image.Byte(FiveToneFirstDigitDelay);
+  f.SideTone = image.Byte(FiveToneSideTone);
+  f.ANISeparator = image.Byte(FiveToneANISeparator);
+  f.PauseCode = image.Byte(FiveTonePauseCode);
+  f.PauseTime = image.Byte(FiveTonePauseTime);
+  radio.FiveToneDecodeTime = image.Byte(FiveToneDecodeTime);
+  f.FirstCodeDelay = image.Byte(FiveToneFirstCodeDelay);
+  for (int d = 0; d < 16; ++d) {
+    f.UserStd.Tone[static_cast<std::size_t>(d)] = static_cast<int16_t>(image.WordLe(FiveToneUserTones + 2 * d));
+  }
+  SetFiveToneCodeByCommData(image, f.PTTIDBegin, FiveTonePttIdBegin, false, FiveTonePttIdDigits);
+  SetFiveToneCodeByCommData(image, f.PTTIDEnd, FiveTonePttIdEnd, false, FiveTonePttIdDigits);
+  for (int i = 0; i < FiveToneInfoCodeCount; ++i) {
+    SetFiveToneListByCommData(image, f.InfoCode[static_cast<std::size_t>(i)], FiveToneDecodeCodes + FiveToneSlotSize * i);
+  }
+  for (int p = 0; p < FiveToneCallCount; ++p) {
+    FiveToneCode& c = f.CallList[static_cast<std::size_t>(p)];
+    c.EmptyFlag = image.MapBit(FiveToneBitmap, p) ? 1 : 0;
+    SetFiveToneCodeByCommData(image, c, FiveToneCallList + FiveToneSlotSize * p, true, FiveToneCallDigits);
+  }
+  radio.SettingsPart.FiveToneData = f;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The values of the link with the radio: what was sent last, where the transfer stands and what
+// the radio reported about itself. One transfer at a time uses them.
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The two letters with which the radio acknowledges the mode entry (then 0x06). Agreed with the
+// radio's firmware; the program and the simulated radio share this one value.
+inline constexpr char ProgramAckLetters[] = "KV";
+// The mode entry that opens the link for the factory test data.
+inline constexpr char FactoryEntryText[] = "FACTEST";
+
+inline constexpr int FeatureFlagCount = 4;
+
+struct LinkState {
+  long EchoLen = 0;        // bytes of the request sent last; the cable echoes them first
+  long CommAddr = 0;       // radio address of the current block
+  long ReadBlockLen = 16;  // bytes per block read
+  long WriteBlockLen = 16; // bytes per block write
+
+  // What the last accepted identification said; ModelName and RadioVersion are what the program
+  // expects and are never changed by the link.
+  QString RadioModelText;
+  QString RadioVersionText;
+  int16_t RadioBand = 0;
+  int16_t RadioKilled = 0;   // -1 true, 0 false
+  int16_t RadioStunned = 0;  // -1 true, 0 false
+  std::array<int16_t, FeatureFlagCount> RadioFeatureFlags{};
+
+  QString ModelName = QStringLiteral("Brenvik");
+  QString RadioVersion = QStringLiteral("V100");
+
+  int16_t CommOperation = 0;  // 0 none, 1 read, 2 write, 3 embedded information, 9 port search
+  int16_t CommStep = 0;
+  int16_t EncodeOK = -1;
+};
+
+inline constexpr int16_t CommOpNone = 0;
+inline constexpr int16_t CommOpRead = 1;
+inline constexpr int16_t CommOpWrite = 2;
+inline constexpr int16_t CommOpReadInfo = 3;
+inline constexpr int16_t CommOpSearch = 9;

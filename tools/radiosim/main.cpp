@@ -1,0 +1,191 @@
+// radiosim: runs the simulated radio on a pseudo-terminal. The first line on stdout is the
+// device path to open in place of a serial port; the program then answers until it gets SIGINT
+// or SIGTERM, saving the radio's memory (--save) after every end command and at exit.
+
+#include "radiosim/line_settings.h"
+#include "radiosim/radio_sim.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnSignal(int) { g_stop = 1; }
+
+void Usage() {
+  std::fputs(
+      "usage: radiosim [options]\n"
+      "  --load FILE               start with the 32768-byte memory in FILE\n"
+      "  --save FILE               write the memory to FILE after every END and at exit\n"
+      "  --baud N                  take as long per byte as a line at N baud\n"
+      "  --expect-stopbits 1|2     answer only while the port uses these stop bits\n"
+      "  --expect-handshaking H    answer only with this handshaking: none, xonxoff, rtscts, both\n"
+      "  --model TEXT --version TEXT --band N --flags N   identification\n"
+      "  --killed --stunned        report the radio as killed or stunned\n"
+      "  --password TEXT           programming password (up to 4 characters)\n"
+      "  --silent                  never answer\n"
+      "  --lose N                  lose the next N answers\n"
+      "  --bad-checksum            send block answers with a wrong checksum\n"
+      "  --noise HEX               send these bytes after every answer\n"
+      "  --resend N                ask for every block write N times again\n",
+      stderr);
+}
+
+bool ToLong(const char* text, long& value) {
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtol(text, &end, 10);
+  return errno == 0 && end != text && *end == '\0';
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RadioSim sim;
+  ExpectedLine expected;
+  QString loadPath;
+  QString savePath;
+  long baud = 0;
+
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    const auto next = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "radiosim: %s needs a value\n", arg);
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    long n = 0;
+    if (!std::strcmp(arg, "--load")) loadPath = QString::fromLocal8Bit(next());
+    else if (!std::strcmp(arg, "--save")) savePath = QString::fromLocal8Bit(next());
+    else if (!std::strcmp(arg, "--baud") && ToLong(next(), baud) && baud > 0) continue;
+    else if (!std::strcmp(arg, "--expect-stopbits") && ToLong(next(), n) && (n == 1 || n == 2)) expected.StopBits = static_cast<int>(n);
+    else if (!std::strcmp(arg, "--expect-handshaking")) {
+      const auto h = ParseHandshaking(next());
+      if (!h) {
+        Usage();
+        return 2;
+      }
+      expected.Handshaking = *h;
+    } else if (!std::strcmp(arg, "--model")) sim.Identity.Model = QByteArray(next()).left(7);
+    else if (!std::strcmp(arg, "--version")) sim.Identity.Version = QByteArray(next()).left(4);
+    else if (!std::strcmp(arg, "--band") && ToLong(next(), n) && n >= 0 && n <= 255) sim.Identity.Band = static_cast<uint8_t>(n);
+    else if (!std::strcmp(arg, "--flags") && ToLong(next(), n) && n >= 0 && n <= 255) sim.Identity.FeatureBits = static_cast<uint8_t>(n);
+    else if (!std::strcmp(arg, "--killed")) sim.Identity.Killed = true;
+    else if (!std::strcmp(arg, "--stunned")) sim.Identity.Stunned = true;
+    else if (!std::strcmp(arg, "--password")) sim.SetPassword(QByteArray(next()).left(4));
+    else if (!std::strcmp(arg, "--silent")) sim.Faults.Silent = true;
+    else if (!std::strcmp(arg, "--lose") && ToLong(next(), n) && n >= 0) sim.Faults.LoseReplies = static_cast<int>(n);
+    else if (!std::strcmp(arg, "--bad-checksum")) sim.Faults.BadChecksum = true;
+    else if (!std::strcmp(arg, "--noise")) sim.Faults.Noise = QByteArray::fromHex(next());
+    else if (!std::strcmp(arg, "--resend") && ToLong(next(), n) && n >= 0) sim.Faults.ResendRequests = static_cast<int>(n);
+    else {
+      Usage();
+      return 2;
+    }
+  }
+
+  QString error;
+  if (!loadPath.isEmpty() && !sim.LoadMemory(loadPath, &error)) {
+    std::fprintf(stderr, "radiosim: cannot load %s: %s\n", qPrintable(loadPath), qPrintable(error));
+    return 1;
+  }
+
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+    std::perror("radiosim: pseudo-terminal");
+    return 1;
+  }
+  const char* slavePath = ptsname(master);
+  if (!slavePath) {
+    std::perror("radiosim: ptsname");
+    return 1;
+  }
+  const QByteArray path(slavePath);
+  // Keeping the slave open ourselves means a client may open and close it without the master
+  // seeing a hang-up; the slave starts in raw mode so a plain open() gets binary bytes.
+  const int slave = open(path.constData(), O_RDWR | O_NOCTTY);
+  if (slave < 0) {
+    std::perror("radiosim: open slave");
+    return 1;
+  }
+  termios raw{};
+  if (tcgetattr(slave, &raw) == 0) {
+    cfmakeraw(&raw);
+    cfsetispeed(&raw, B9600);
+    cfsetospeed(&raw, B9600);
+    tcsetattr(slave, TCSANOW, &raw);
+  }
+
+  struct sigaction sa{};
+  sa.sa_handler = OnSignal;
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  std::printf("%s\n", path.constData());
+  std::fflush(stdout);
+
+  int savedEnds = 0;
+  char buffer[4096];
+  while (!g_stop) {
+    pollfd pfd{master, POLLIN, 0};
+    const int ready = poll(&pfd, 1, 200);
+    if (ready <= 0 || !(pfd.revents & POLLIN)) continue;
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) {
+      if (n < 0 && errno != EINTR && errno != EAGAIN) usleep(50000);
+      continue;
+    }
+    const std::optional<LineSettings> line = ReadLineSettings(master);
+    sim.LineSettingsMatch = line && LineMatches(expected, *line);
+    const QByteArray out = sim.Receive(QByteArray(buffer, static_cast<qsizetype>(n)));
+    const long delay = RadioSim::ByteDelayMicros(baud, line ? line->StopBits : 1);
+    if (delay > 0) {
+      for (char c : out) {
+        usleep(static_cast<useconds_t>(delay));
+        if (!WriteAll(master, &c, 1)) break;
+      }
+    } else {
+      WriteAll(master, out.constData(), static_cast<std::size_t>(out.size()));
+    }
+    if (!savePath.isEmpty() && sim.EndCount() != savedEnds) {
+      savedEnds = sim.EndCount();
+      if (!sim.SaveMemory(savePath, &error)) std::fprintf(stderr, "radiosim: cannot save: %s\n", qPrintable(error));
+    }
+  }
+
+  if (!savePath.isEmpty() && !sim.SaveMemory(savePath, &error)) {
+    std::fprintf(stderr, "radiosim: cannot save %s: %s\n", qPrintable(savePath), qPrintable(error));
+    return 1;
+  }
+  close(slave);
+  close(master);
+  return 0;
+}

@@ -1,0 +1,211 @@
+#include "radiosim/radio_sim.h"
+
+#include "radiolink/link_state.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+constexpr char Ack = 0x06;
+constexpr char Resend = 0x0A;
+constexpr int FrameHead = 4;  // letter, address high, address low, length
+constexpr int EntryLen = 7;
+
+uint8_t U8(const QByteArray& b, qsizetype i) { return static_cast<uint8_t>(b.at(i)); }
+
+uint8_t Sum(const QByteArray& bytes) {
+  unsigned s = 0;
+  for (char c : bytes) s += static_cast<uint8_t>(c);
+  return static_cast<uint8_t>(s & 0xFF);
+}
+
+}  // namespace
+
+RadioSim::RadioSim() {
+  // A radio with nothing stored: every empty flag set, everything else zero.
+  memory_.fill(0x00);
+  for (int a = 256; a <= 639; ++a) memory_[static_cast<std::size_t>(a)] = 0xFF;
+  for (int a = 896; a <= 927; ++a) memory_[static_cast<std::size_t>(a)] = 0xFF;
+}
+
+void RadioSim::SetPassword(const QByteArray& password) {
+  for (int i = 0; i < 4; ++i) {
+    memory_[static_cast<std::size_t>(108 + i)] = i < password.size() ? static_cast<uint8_t>(password[i]) : 0xFF;
+  }
+}
+
+long RadioSim::ByteDelayMicros(long baud, int stopBits) {
+  if (baud <= 0) return 0;
+  const long bits = 1 + 8 + (stopBits == 2 ? 2 : 1);
+  return bits * 1000000L / baud;
+}
+
+QByteArray RadioSim::Receive(const QByteArray& bytes) {
+  QByteArray out;
+  for (char c : bytes) {
+    out.append(c);  // the programming cable returns every byte
+    // A radio that is off, or that hears the line at other settings, understands nothing.
+    if (Faults.Silent || !LineSettingsMatch) {
+      pending_.clear();
+      continue;
+    }
+    pending_.append(c);
+    QByteArray answer;
+    while (TakeRequest(answer)) {
+      if (answer.isEmpty()) continue;
+      if (Faults.LoseReplies > 0) {
+        --Faults.LoseReplies;
+        continue;
+      }
+      out.append(answer);
+      out.append(Faults.Noise);
+    }
+  }
+  return out;
+}
+
+bool RadioSim::TakeRequest(QByteArray& answer) {
+  answer.clear();
+  while (!pending_.isEmpty()) {
+    const char c = pending_.at(0);
+    if (c == 'P' || c == FactoryEntryText[0]) {
+      const QByteArray entry = c == 'P' ? QByteArray("PROGRAM") : QByteArray(FactoryEntryText);
+      const qsizetype n = std::min<qsizetype>(pending_.size(), EntryLen);
+      if (pending_.left(n) != entry.left(n)) {
+        pending_.remove(0, 1);
+        continue;
+      }
+      if (n < EntryLen) return false;
+    } else if (mode_ == Mode::Idle) {
+      pending_.remove(0, 1);
+      continue;
+    }
+    qsizetype need = 0;
+    if (c == 'P' || c == FactoryEntryText[0]) {
+      need = EntryLen;
+    } else if (static_cast<uint8_t>(c) == 0x02) {
+      need = 1;
+    } else if (c == 'R') {
+      need = FrameHead;
+    } else if (c == 'W') {
+      if (pending_.size() < FrameHead) return false;
+      need = FrameHead + U8(pending_, 3) + 2;
+    } else if (c == 'E') {
+      const qsizetype n = std::min<qsizetype>(pending_.size(), 3);
+      if (pending_.left(n) != QByteArray("END").left(n)) {
+        pending_.remove(0, 1);
+        continue;
+      }
+      need = 3;
+    } else {
+      pending_.remove(0, 1);
+      continue;
+    }
+    if (pending_.size() < need) return false;
+    const QByteArray request = pending_.left(need);
+    pending_.remove(0, need);
+    requests_.append(request);
+    answer = Answer(request);
+    return true;
+  }
+  return false;
+}
+
+QByteArray RadioSim::Answer(const QByteArray& request) {
+  const char c = request.at(0);
+  if (c == 'P' || c == FactoryEntryText[0]) {
+    mode_ = c == 'P' ? Mode::Program : Mode::Factory;
+    QByteArray ack(ProgramAckLetters);
+    ack.append(Ack);
+    return ack;
+  }
+  if (static_cast<uint8_t>(c) == 0x02) return IdentReply();
+  if (c == 'R') {
+    const int address = U8(request, 1) * 256 + U8(request, 2);
+    const int length = U8(request, 3);
+    if (length == 0 || address + length > MemorySize) return {};
+    return BlockReply(address, length);
+  }
+  if (c == 'W') return WriteReply(request);
+  // "END"
+  mode_ = Mode::Idle;
+  ++endCount_;
+  return QByteArray(1, Ack);
+}
+
+QByteArray RadioSim::IdentReply() const {
+  QByteArray reply(1, 'I');
+  for (int i = 0; i < 7; ++i) reply.append(i < Identity.Model.size() ? Identity.Model[i] : '\0');
+  reply.append(static_cast<char>(Identity.Band));
+  for (int i = 0; i < 4; ++i) reply.append(i < Identity.Version.size() ? Identity.Version[i] : '\xFF');
+  reply.append(static_cast<char>(Identity.FeatureBits & 0xF0));
+  reply.append(static_cast<char>((Identity.Killed ? 1 : 0) | (Identity.Stunned ? 2 : 0)));
+  reply.append(Ack);
+  return reply;
+}
+
+QByteArray RadioSim::BlockReply(int address, int length) const {
+  QByteArray reply(1, 'W');
+  reply.append(static_cast<char>(address >> 8));
+  reply.append(static_cast<char>(address & 0xFF));
+  reply.append(static_cast<char>(length));
+  for (int i = 0; i < length; ++i) reply.append(static_cast<char>(memory_[static_cast<std::size_t>(address + i)]));
+  uint8_t sum = Sum(reply.mid(1));
+  if (Faults.BadChecksum) ++sum;
+  reply.append(static_cast<char>(sum));
+  reply.append(Ack);
+  return reply;
+}
+
+QByteArray RadioSim::WriteReply(const QByteArray& frame) {
+  const int address = U8(frame, 1) * 256 + U8(frame, 2);
+  const int length = U8(frame, 3);
+  const QByteArray covered = frame.mid(1, FrameHead - 1 + length);
+  if (frame.back() != Ack || Sum(covered) != U8(frame, frame.size() - 2)) return QByteArray(1, Resend);
+  if (address + length > MemorySize) return {};
+  // The calibration bytes take writes only in factory mode; the information block never does.
+  if (address < 32 && (mode_ != Mode::Factory || address + length > 32)) return {};
+  if (address >= 32 && address < 256) return {};
+  if (address != resendAddress_) {
+    resendAddress_ = address;
+    resendsLeft_ = Faults.ResendRequests;
+  }
+  if (resendsLeft_ > 0) {
+    --resendsLeft_;
+    return QByteArray(1, Resend);
+  }
+  for (int i = 0; i < length; ++i) {
+    memory_[static_cast<std::size_t>(address + i)] = U8(frame, FrameHead + i);
+  }
+  return QByteArray(1, Ack);
+}
+
+bool RadioSim::LoadMemory(const QString& path, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  const QByteArray data = file.read(MemorySize + 1);
+  if (data.size() != MemorySize) {
+    if (error) *error = QStringLiteral("the memory file must hold exactly %1 bytes").arg(MemorySize);
+    return false;
+  }
+  for (int i = 0; i < MemorySize; ++i) memory_[static_cast<std::size_t>(i)] = static_cast<uint8_t>(data[i]);
+  return true;
+}
+
+bool RadioSim::SaveMemory(const QString& path, QString* error) const {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  file.write(reinterpret_cast<const char*>(memory_.data()), MemorySize);
+  if (!file.commit()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// A simulated radio: 32,768 bytes of memory and the radio's side of the programming protocol.
+// Bytes from the programming software go in through Receive(); what comes back is the cable's
+// echo of every byte followed, once a request is complete, by the radio's answer. The fault
+// switches make it misbehave the ways real radios and cables do.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct RadioSimIdentity {
+  QByteArray Model = "Brenvik";  // up to 7 bytes
+  uint8_t Band = 0;
+  QByteArray Version = "V100";  // up to 4 bytes
+  uint8_t FeatureBits = 0;      // bits 7..4: the four feature flags
+  bool Killed = false;
+  bool Stunned = false;
+};
+
+struct RadioSimFaults {
+  bool Silent = false;       // answers nothing (the cable still echoes)
+  int LoseReplies = 0;       // the next n answers are lost
+  bool BadChecksum = false;  // block answers carry checksum + 1
+  QByteArray Noise;          // bytes sent after every answer
+  int ResendRequests = 0;    // each block write is answered 0x0A this many times before 0x06
+};
+
+class RadioSim {
+ public:
+  static constexpr int MemorySize = 32768;
+
+  enum class Mode { Idle, Program, Factory };
+
+  RadioSim();
+
+  RadioSimIdentity Identity;
+  RadioSimFaults Faults;
+  // False while the port's line settings differ from the radio's: requests get no answer.
+  bool LineSettingsMatch = true;
+
+  // Feeds bytes from the programming software; returns the bytes sent back.
+  QByteArray Receive(const QByteArray& bytes);
+
+  std::array<uint8_t, MemorySize>& Memory() { return memory_; }
+  const std::array<uint8_t, MemorySize>& Memory() const { return memory_; }
+  // The programming password at 108..111 (up to four bytes, the rest 0xFF).
+  void SetPassword(const QByteArray& password);
+
+  Mode CurrentMode() const { return mode_; }
+  // Every complete request in the order received.
+  const QList<QByteArray>& Requests() const { return requests_; }
+  int EndCount() const { return endCount_; }
+
+  bool LoadMemory(const QString& path, QString* error = nullptr);
+  bool SaveMemory(const QString& path, QString* error = nullptr) const;
+
+  // The time one byte takes on the line, in microseconds.
+  static long ByteDelayMicros(long baud, int stopBits);
+
+ private:
+  // Tries to take one request from the front of the pending bytes; false when more are needed.
+  bool TakeRequest(QByteArray& answer);
+  QByteArray Answer(const QByteArray& request);
+  QByteArray IdentReply() const;
+  QByteArray BlockReply(int address, int length) const;
+  QByteArray WriteReply(const QByteArray& frame);
+
+  std::array<uint8_t, MemorySize> memory_{};
+  QByteArray pending_;
+  Mode mode_ = Mode::Idle;
+  QList<QByteArray> requests_;
+  int endCount_ = 0;
+  int resendsLeft_ = 0;
+  int resendAddress_ = -1;
+};
