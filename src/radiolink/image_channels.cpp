@@ -2,8 +2,10 @@
 
 #include "app/band_rules.h"
 #include "app/notifier.h"
-#include "app/text_helpers.h"
 #include "app/vb_number.h"
+
+#include <algorithm>
+#include <optional>
 
 using namespace ImageMap;
 
@@ -20,10 +22,27 @@ int SlotAddress(int slot) {
                                : HyperChannels + ChannelSlotSize * (slot - FirstHyperSlot);
 }
 
-QString StoredDigits(const CommImage& image, int address) {
-  QString digits;
-  for (int k = 0; k < 4; ++k) digits += ByteToHex2(image.Byte(address + k));
-  return digits;
+// The 8 stored digits as ByteToHex2 gives them, and whether they read as a number. Plain
+// decimal digits, the form every stored frequency has, need no parse.
+QByteArray StoredDigits(const CommImage& image, int address) { return image.HexDigits(address, 4); }
+
+bool DigitsNumeric(const QByteArray& digits) {
+  if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+  return IsNumeric(QString::fromLatin1(digits));
+}
+
+// The receive frequency in MHz as FreDataToShow shows it, and whether it shows a number. The
+// stored nine-digit form (10 Hz units) is read straight from its digits, which gives the same
+// value; anything else goes through FreDataToShow, with its warning.
+std::optional<double> ReceiveMhz(const QByteArray& rx, const BandRules& bands) {
+  if (rx.size() == 9 && std::all_of(rx.begin(), rx.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return static_cast<double>(rx.toLongLong()) / 100000.0;
+  }
+  const QString shown = FreDataToShow(QString::fromLatin1(rx), bands);
+  bool ok = false;
+  const double value = ToDouble(shown, &ok);
+  if (!ok) return std::nullopt;
+  return value;
 }
 
 // The flag nibble of slot j: the low nibble of its byte for an even j, the high one for odd.
@@ -41,30 +60,29 @@ uint8_t Nibble(const CommImage& image, int slot) {
 
 }  // namespace
 
-QString WithTenHzDigit(const QString& eightDigits) {
-  const QChar last = eightDigits.isEmpty() ? QChar(u'0') : eightDigits.back();
-  QChar tenHz = u'0';
-  if (last == u'2' || last == u'7') tenHz = u'5';
-  else if (last == u'3') tenHz = u'3';
-  else if (last == u'6') tenHz = u'6';
+QByteArray WithTenHzDigit(const QByteArray& eightDigits) {
+  const char last = eightDigits.isEmpty() ? '0' : eightDigits.back();
+  char tenHz = '0';
+  if (last == '2' || last == '7') tenHz = '5';
+  else if (last == '3') tenHz = '3';
+  else if (last == '6') tenHz = '6';
   return eightDigits + tenHz;
 }
 
 void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodingContext& ctx) {
   if (slot < 0 || slot >= SlotCount) return;
-  const QString shown = FreDataToShow(TrimNullStr(r.RxFre), ctx.Bands);
+  const QByteArray rxTrimmed = TrimmedRaw(r.RxFre);
+  const std::optional<double> mhz = ReceiveMhz(rxTrimmed, ctx.Bands);
   const int address = SlotAddress(slot);
   if (slot < FlaggedSlotCount) {
     // Start from the filled value 0xF and clear bits: a bad field must not spill into the
     // neighbour's nibble.
     RequireInRange(r.ScanSkip, 0, 3);
-    bool ok = false;
-    const double fre = ToDouble(shown, &ok);
-    const bool txBand = !(ok && IsNumeric(shown) && IsInSubBand(fre));
+    const bool txBand = !(mhz && IsInSubBand(*mhz));
     const bool empty = r.CHUsed != 1;
     SetNibble(image, slot, static_cast<uint8_t>((txBand ? 8 : 0) | (empty ? 4 : 0) | r.ScanSkip));
   }
-  QByteArray rx = TrimmedRaw(r.RxFre);
+  QByteArray rx = rxTrimmed;
   if (rx.isEmpty()) rx = "FFFFFFFF";
   PutDigits8(image, address, rx);
   PutDigits8(image, address + 4, TrimmedRaw(r.OffsetFre));
@@ -84,7 +102,7 @@ void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodin
   PutByte(image, address + 14, r.En_CDCSS % 256);
   PutByte(image, address + 15, r.De_CDCSS % 256);
   PutByte(image, address + 16, r.BusyLock + 16L * r.PTTID);
-  PutByte(image, address + 17, ctx.Bands.FindRxBand(shown));
+  PutByte(image, address + 17, mhz ? ctx.Bands.FindRxBand(QString::number(*mhz, 'f', 5)) : BandRules::BandCount);
   PutByte(image, address + 18, r.SqlMode);
   PutByte(image, address + 19, r.OptSig);
   PutByte(image, address + 20, r.TwoToneNo);
@@ -144,19 +162,19 @@ bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArr
 bool SetChannelByCommData(const CommImage& image, int address, int16_t chNo, int16_t scanSkip, FreData& record) {
   FreData r = record;
   r.CHNo = chNo;
-  QString rx = StoredDigits(image, address);
-  if (!IsNumeric(rx)) rx = QStringLiteral("FFFFFFFF");
-  if (rx == QLatin1String("FFFFFFFF")) {
+  QByteArray rx = StoredDigits(image, address);
+  if (!DigitsNumeric(rx)) rx = "FFFFFFFF";
+  if (rx == "FFFFFFFF") {
     r.CHUsed = 0;
     record = r;
     return false;
   }
   r.CHUsed = 1;
   r.ScanSkip = scanSkip;
-  QString offset = StoredDigits(image, address + 4);
-  if (!IsNumeric(offset)) offset = QStringLiteral("00000000");
-  r.RxFre.SetAscii(WithTenHzDigit(rx));
-  r.OffsetFre.SetAscii(WithTenHzDigit(offset));
+  QByteArray offset = StoredDigits(image, address + 4);
+  if (!DigitsNumeric(offset)) offset = "00000000";
+  r.RxFre.SetBytes(WithTenHzDigit(rx));
+  r.OffsetFre.SetBytes(WithTenHzDigit(offset));
   r.FreStep = image.Byte(address + 8);
   const uint8_t b9 = image.Byte(address + 9);
   r.TxInhibit = b9 & 1;
@@ -203,8 +221,8 @@ void SetTvByCommData(const CommImage& image, TvEntry& e) {
   const bool vfo = e.TvNo > TvListCount;
   e.TvUsed = vfo ? 1 : (image.MapBit(TvBitmap, e.TvNo - 1) ? 0 : 1);
   if (e.TvUsed != 1) return;
-  const QString s = StoredDigits(image, vfo ? TvVfo : TvEntries + TvEntrySize * (e.TvNo - 1));
-  if (IsNumeric(s)) e.TvFre.SetAscii(s);
+  const QByteArray s = StoredDigits(image, vfo ? TvVfo : TvEntries + TvEntrySize * (e.TvNo - 1));
+  if (DigitsNumeric(s)) e.TvFre.SetBytes(s);
   else e.TvUsed = 0;
 }
 

@@ -26,4 +26,4 @@ void SetTvByCommData(const CommImage& image, TvEntry& entry);
 bool SetChannelByCommData(const CommImage& image, int slotAddress, int16_t chNo, int16_t scanSkip, FreData& record);
 
 // The 8 stored digits plus the rebuilt 10 Hz digit (the channel form).
-QString WithTenHzDigit(const QString& eightDigits);
+QByteArray WithTenHzDigit(const QByteArray& eightDigits);

@@ -1,0 +1,97 @@
+// Encoding a full configuration into the radio image and decoding it back: each well under a
+// millisecond, so a write or a completed read never waits on the coders.
+
+#include "app/band_rules.h"
+#include "app/legacy_codec.h"
+#include "app/notifier.h"
+#include "radiolink/comm_data.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentNotifier : public Notifier {
+ public:
+  Answer Show(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
+};
+
+// Every table full: 758 channels, all limit channels, TV entries, lists and the book in use.
+ConfigData FullConfig() {
+  ConfigData c;
+  RadioData& r = c.RadioData;
+  r.NormalCHCount = MaxNormalChannels;
+  for (int i = 0; i < MaxNormalChannels; ++i) {
+    FreData& ch = c.NormalChannels[static_cast<std::size_t>(i)];
+    ch.CHNo = static_cast<int16_t>(i + 1);
+    ch.CHUsed = 1;
+    ch.RxFre.SetAscii(QStringLiteral("04%1").arg(3500 + i, 4, 10, QLatin1Char(u'0')) + QStringLiteral("250"));
+    ch.OffsetFre.SetAscii("000500000");
+    ch.CHName.SetBytes("CH");
+  }
+  for (int k = 0; k < LimitChannelCount; ++k) {
+    r.LimitChannels[static_cast<std::size_t>(k)] = c.NormalChannels[0];
+    r.LimitChannels[static_cast<std::size_t>(k)].CHNo = static_cast<int16_t>(k + 1);
+  }
+  for (HyperSet& set : r.HyperSets) {
+    for (int k = 0; k < HyperChannelCount; ++k) {
+      set.HyperCH[static_cast<std::size_t>(k)] = c.NormalChannels[0];
+      set.HyperCH[static_cast<std::size_t>(k)].CHNo = static_cast<int16_t>(k + 1);
+    }
+  }
+  for (int k = 0; k < TvEntryCount; ++k) {
+    TvEntry& e = r.TvList[static_cast<std::size_t>(k)];
+    e.TvNo = static_cast<int16_t>(k + 1);
+    e.TvUsed = 1;
+    e.TvFre.SetAscii("04351250");
+  }
+  for (FiveToneCode& code : r.SettingsPart.FiveToneData.CallList) {
+    code.CodeLen = 40;
+    code.Code.SetBytes(QByteArray(40, '1'));
+    code.Name.SetBytes("NAME");
+  }
+  for (DtmfCode& code : r.SettingsPart.DtmfData.DTMFCode) {
+    code.CodeLen = 24;
+    code.Code.SetBytes(QByteArray(24, '9'));
+  }
+  for (CommBookEntry& e : r.CommBook) {
+    e.CallID.SetBytes("12345");
+    e.CallName.SetBytes("OFFICE");
+  }
+  return c;
+}
+
+void BM_EncodeFullImage(benchmark::State& state) {
+  BandRules bands;
+  LegacyCodec codec;
+  SilentNotifier note;
+  const ImageCodingContext ctx{bands, codec, note};
+  const ConfigData config = FullConfig();
+  CommImage image;
+  for (auto _ : state) {
+    ConfigData work = config;
+    InitCommData(image);
+    benchmark::DoNotOptimize(SetAllCommData(image, work, AreaSwitches{}, ctx));
+  }
+}
+BENCHMARK(BM_EncodeFullImage)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeFullImage(benchmark::State& state) {
+  BandRules bands;
+  LegacyCodec codec;
+  SilentNotifier note;
+  const ImageCodingContext ctx{bands, codec, note};
+  ConfigData config = FullConfig();
+  CommImage image;
+  InitCommData(image);
+  SetAllCommData(image, config, AreaSwitches{}, ctx);
+  for (auto _ : state) {
+    ConfigData back;
+    GetAllCommData(image, back, AreaSwitches{}, codec);
+    benchmark::DoNotOptimize(back.RadioData.NormalCHCount);
+  }
+}
+BENCHMARK(BM_DecodeFullImage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

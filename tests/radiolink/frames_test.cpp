@@ -1,0 +1,257 @@
+// Request frames, thresholds, checksums, the identification layout and the reply validators.
+
+#include "app/builtin_texts.h"
+#include "radiolink/comm_image.h"
+#include "radiolink/frames.h"
+#include "support/recording_notifier.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+
+// A received buffer: the echo of the request, then the reply.
+QByteArray Received(const QByteArray& request, const QByteArray& reply) { return request + reply; }
+
+TEST(Frames, RequestBytesAndThresholds) {
+  struct Case {
+    const char* name;
+    QByteArray frame;
+    QByteArray expected;
+    long answerLen;
+    long threshold;
+  };
+  CommImage image;
+  const Case cases[] = {
+      {"mode entry", ModeEntryFrame(), Hex("50524F4752414D"), ProgramAckLen, 10},
+      {"identification", IdentRequestFrame(), Hex("02"), IdentReplyLen, 17},
+      {"block read 0x7FF0", ReadRequestFrame(0x7FF0, 16), Hex("527FF010"), 16 + BlockFrameOverhead, 26},
+      {"password block", ReadRequestFrame(0x60, 16), Hex("52006010"), 16 + BlockFrameOverhead, 26},
+      {"block write 0x0100", WriteFrame(image, 0x0100, 16),
+       Hex("57010010") + QByteArray(16, '\0') + Hex("1106"), SingleByteReplyLen, 23},
+      {"end", EndFrame(), Hex("454E44"), SingleByteReplyLen, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.frame.toHex(), c.expected.toHex());
+    EXPECT_EQ(ReceiveThreshold(c.frame.size(), c.answerLen), c.threshold);
+  }
+}
+
+TEST(Frames, ChecksumCoversAddressLengthAndData) {
+  // The test-data write of address 16 with sixteen 01 bytes.
+  const QByteArray frame = BlockFrame(16, QByteArray(16, '\x01'));
+  ASSERT_EQ(frame.size(), 22);
+  EXPECT_EQ(static_cast<uint8_t>(frame[20]), 0x30);
+  EXPECT_EQ(static_cast<uint8_t>(frame[21]), 0x06);
+  EXPECT_TRUE(IsChecksumOK(frame, 1));
+  QByteArray wrong = frame;
+  wrong[20] = static_cast<char>(0x31);
+  EXPECT_FALSE(IsChecksumOK(wrong, 1));
+  // Sums wrap at 8 bits.
+  EXPECT_EQ(BlockChecksum(Hex("FF02")), 0x01);
+}
+
+LinkState ReadingAt(long address) {
+  LinkState link;
+  link.CommAddr = address;
+  link.EchoLen = 4;
+  return link;
+}
+
+QByteArray GoodBlock(long address) {
+  QByteArray data;
+  for (int i = 0; i < 16; ++i) data.append(static_cast<char>(0xA0 + i));
+  return BlockFrame(address, data);
+}
+
+TEST(Frames, ReadReplyAcceptedAndStored) {
+  const LinkState link = ReadingAt(0x2400);
+  const QByteArray received = Received(ReadRequestFrame(0x2400, 16), GoodBlock(0x2400));
+  EXPECT_TRUE(IsReadReply(received, link));
+  CommImage image;
+  ASSERT_TRUE(StoreReadBlock(received, link, image));
+  EXPECT_EQ(image.Byte(0x2400), 0xA0);
+  EXPECT_EQ(image.Byte(0x240F), 0xAF);
+  EXPECT_EQ(image.Byte(0x2410), 0x00);
+}
+
+TEST(Frames, MalformedBlockRepliesAreRejected) {
+  const LinkState link = ReadingAt(0x2400);
+  const QByteArray echo = ReadRequestFrame(0x2400, 16);
+  const QByteArray good = GoodBlock(0x2400);
+  const auto changed = [&](int index, int delta) {
+    QByteArray b = good;
+    b[index] = static_cast<char>(static_cast<uint8_t>(b[index]) + delta);
+    return b;
+  };
+  QByteArray otherLength = BlockFrame(0x2400, QByteArray(17, '\xA0'));
+  struct Case {
+    const char* name;
+    QByteArray reply;
+  };
+  const Case cases[] = {
+      {"another address, checksum right", GoodBlock(0x2410)},
+      {"length byte 17, checksum right", otherLength},
+      {"length byte 15, checksum right", BlockFrame(0x2400, QByteArray(15, '\xA0'))},
+      {"last byte not 06", changed(21, 1)},
+      {"checksum one too high", changed(20, 1)},
+      {"checksum one too low", changed(20, -1)},
+      {"wrong lead byte", changed(0, 1)},
+      {"one extra byte", good + Hex("00")},
+      {"noise before the block", Hex("00") + good},
+      {"one byte short", good.left(21)},
+      {"nothing", QByteArray()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(IsReadReply(Received(echo, c.reply), link));
+    CommImage image;
+    EXPECT_FALSE(StoreReadBlock(Received(echo, c.reply), link, image));
+    EXPECT_EQ(image.Byte(0x2400), 0x00);
+  }
+}
+
+TEST(Frames, SingleByteAndAcknowledgementReplies) {
+  LinkState link;
+  link.EchoLen = 3;
+  const QByteArray end = EndFrame();
+  EXPECT_TRUE(IsAckReply(Received(end, Hex("06")), link));
+  EXPECT_FALSE(IsAckReply(Received(end, Hex("0606")), link));
+  EXPECT_FALSE(IsAckReply(Received(end, Hex("0A")), link));
+  EXPECT_FALSE(IsAckReply(end, link));
+  EXPECT_TRUE(IsResendReply(Received(end, Hex("0A")), link));
+  EXPECT_FALSE(IsResendReply(Received(end, Hex("0A00")), link));
+
+  link.EchoLen = 7;
+  const QByteArray entry = ModeEntryFrame();
+  const QByteArray ack = ProgramAckReply();
+  ASSERT_EQ(ack.size(), 3);
+  EXPECT_EQ(ack.left(2), QByteArray(ProgramAckLetters));
+  EXPECT_TRUE(IsProgramAck(Received(entry, ack), link));
+  EXPECT_FALSE(IsProgramAck(Received(entry, ack + Hex("00")), link));  // one extra byte
+  EXPECT_FALSE(IsProgramAck(Received(entry, ack.left(2)), link));
+  EXPECT_FALSE(IsProgramAck(Received(entry, ack.left(2) + Hex("0A")), link));
+}
+
+QByteArray IdentReply(const QByteArray& model, uint8_t band, const QByteArray& version, uint8_t flags, uint8_t state) {
+  QByteArray r(1, 'I');
+  r += model;
+  r.append(static_cast<char>(band));
+  r += version;
+  r.append(static_cast<char>(flags));
+  r.append(static_cast<char>(state));
+  r.append('\x06');
+  return r;
+}
+
+TEST(Frames, IdentificationLayout) {
+  struct Case {
+    const char* name;
+    QByteArray model;
+    QByteArray version;
+    uint8_t flags;
+    uint8_t state;
+    QString modelText;
+    QString versionText;
+    std::array<int16_t, 4> flagsAfter;
+    int16_t killed;
+    int16_t stunned;
+  };
+  const Case cases[] = {
+      {"plain", "Brenvik", "V100", 0x00, 0x00, "Brenvik", "V100", {0, 0, 0, 0}, 0, 0},
+      {"model ends at 00", QByteArray("ABC\0DEF", 7), "V100", 0x00, 0x00, "ABC", "V100", {0, 0, 0, 0}, 0, 0},
+      {"model ends at FF", QByteArray("AB\xFF" "CDEF", 7), "V100", 0x00, 0x00, "AB", "V100", {0, 0, 0, 0}, 0, 0},
+      {"version skips FF", "Brenvik", QByteArray("V\xFF" "10", 4), 0x00, 0x00, "Brenvik", "V10", {0, 0, 0, 0}, 0, 0},
+      {"flags bits 7..4", "Brenvik", "V100", 0xA5, 0x00, "Brenvik", "V100", {1, 0, 1, 0}, 0, 0},
+      {"killed and stunned", "Brenvik", "V100", 0x00, 0x03, "Brenvik", "V100", {0, 0, 0, 0}, -1, -1},
+      {"stunned only", "Brenvik", "V100", 0x00, 0xFE, "Brenvik", "V100", {0, 0, 0, 0}, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkState link;
+    link.EchoLen = 1;
+    ASSERT_TRUE(ParseIdentReply(Received(IdentRequestFrame(), IdentReply(c.model, 5, c.version, c.flags, c.state)), link));
+    EXPECT_EQ(link.RadioModelText, c.modelText);
+    EXPECT_EQ(link.RadioVersionText, c.versionText);
+    EXPECT_EQ(link.RadioBand, 5);
+    EXPECT_EQ(link.RadioFeatureFlags, c.flagsAfter);
+    EXPECT_EQ(link.RadioKilled, c.killed);
+    EXPECT_EQ(link.RadioStunned, c.stunned);
+  }
+}
+
+TEST(Frames, FeatureFlagOnceSetStaysSet) {
+  LinkState link;
+  link.EchoLen = 1;
+  link.RadioFeatureFlags = {1, 0, 0, 0};
+  ASSERT_TRUE(ParseIdentReply(Received(IdentRequestFrame(), IdentReply("Brenvik", 0, "V100", 0x40, 0)), link));
+  EXPECT_EQ(link.RadioFeatureFlags, (std::array<int16_t, 4>{1, 1, 0, 0}));
+}
+
+TEST(Frames, MalformedIdentificationStoresNothing) {
+  const QByteArray good = IdentReply("Brenvik", 0, "V100", 0, 0);
+  QByteArray badLead = good;
+  badLead[0] = 'J';
+  QByteArray badEnd = good;
+  badEnd[15] = '\x0A';
+  for (const QByteArray& reply : {badLead, badEnd, good + Hex("00"), good.left(15)}) {
+    LinkState link;
+    link.EchoLen = 1;
+    link.RadioModelText = "before";
+    EXPECT_FALSE(ParseIdentReply(Received(IdentRequestFrame(), reply), link));
+    EXPECT_EQ(link.RadioModelText, "before");
+  }
+}
+
+class CheckIdentTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InitMessages(messages); }
+  LinkState Reported(const QString& model, const QString& version, int16_t band, int16_t op) {
+    LinkState link;
+    link.RadioModelText = model;
+    link.RadioVersionText = version;
+    link.RadioBand = band;
+    link.CommOperation = op;
+    return link;
+  }
+  BuiltInMessages messages;
+  RecordingNotifier note;
+};
+
+TEST_F(CheckIdentTest, MatchingRadioPasses) {
+  EXPECT_TRUE(CheckRadioIdent(Reported("Brenvik", "V100", 0, CommOpWrite), 0, messages, 1, note));
+  EXPECT_TRUE(note.shown.isEmpty());
+}
+
+TEST_F(CheckIdentTest, WrongModelAndBandOnWriteShowTwoMessages) {
+  EXPECT_FALSE(CheckRadioIdent(Reported("ABC", "V100", 1, CommOpWrite), 0, messages, 1, note));
+  ASSERT_EQ(note.shown.size(), 2);
+  EXPECT_EQ(note.shown[0].text, "Model type is wrong. Overwrite?\r\nPC is Brenvik\r\nRadio is ABC");
+  EXPECT_EQ(note.shown[1].text, InLang(messages.BandWrongText, 1));
+  EXPECT_EQ(note.shown[1].icon, Notifier::Icon::Exclamation);
+}
+
+TEST_F(CheckIdentTest, WrongVersionNamesBothVersions) {
+  EXPECT_FALSE(CheckRadioIdent(Reported("Brenvik", "V101", 0, CommOpRead), 0, messages, 1, note));
+  ASSERT_EQ(note.shown.size(), 1);
+  EXPECT_EQ(note.shown[0].text, "Version is wrong. Overwrite?\r\nPC is V100\r\nRadio is V101");
+}
+
+TEST_F(CheckIdentTest, KilledAndStunnedStopOnlyAWrite) {
+  LinkState link = Reported("Brenvik", "V100", 3, CommOpRead);
+  link.RadioKilled = -1;
+  link.RadioStunned = -1;
+  EXPECT_TRUE(CheckRadioIdent(link, 0, messages, 1, note));  // a read accepts any band too
+  link.CommOperation = CommOpWrite;
+  link.RadioBand = 0;
+  EXPECT_FALSE(CheckRadioIdent(link, 0, messages, 1, note));
+  ASSERT_EQ(note.shown.size(), 1);
+  EXPECT_EQ(note.shown[0].text, InLang(messages.RadioKilledText, 1));
+  link.RadioKilled = 0;
+  EXPECT_FALSE(CheckRadioIdent(link, 0, messages, 2, note));
+  EXPECT_EQ(note.shown.back().text, InLang(messages.RadioStunnedText, 2));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// Option, alarm, scan and band-memory set areas.
+
+#include "coder_fixture.h"
+#include "radiolink/image_settings.h"
+
+namespace {
+
+class SettingsCoding : public CoderTest {
+ protected:
+  RadioData radio;
+  OptionData& o = radio.SettingsPart.OptionData;
+};
+
+TEST_F(SettingsCoding, LongPressTimeTravelsInTenMillisecondUnits) {
+  o.LongPressTime = 15;
+  ASSERT_TRUE(SetCommDataByOption(image, radio, ctx));
+  EXPECT_EQ(image.Byte(654), 150);
+  struct Case {
+    uint8_t stored;
+    int16_t time;
+  };
+  for (const Case& c : {Case{150, 15}, Case{255, 25}, Case{9, 0}}) {
+    image.SetByte(654, c.stored);
+    SetOptionByCommData(image, radio);
+    EXPECT_EQ(o.LongPressTime, c.time);
+  }
+}
+
+TEST_F(SettingsCoding, PackedOptionBytes) {
+  o.DisplaySubMode = 1;
+  o.ClearMemoryLock = 1;
+  o.TXSpread = 1;
+  o.ARTSAlarm = 1;
+  o.AMOption = 1;
+  o.SQLKeyFun = 1;
+  radio.SettingsPart.DtmfData.PreSendDelay = 7;
+  radio.SettingsPart.DtmfData.SendTime = 9;
+  o.ScramblerFre1 = 3300;
+  ASSERT_TRUE(SetCommDataByOption(image, radio, ctx));
+  EXPECT_EQ(At(656, 4), Hex("89910709"));
+  EXPECT_EQ(At(668, 4), Hex("E40C0000"));
+}
+
+TEST_F(SettingsCoding, PowerOnTexts) {
+  o.PowerOnText.SetBytes("Welcome");
+  o.PowerOnPass.SetEmpty();
+  ASSERT_TRUE(SetCommDataByOption(image, radio, ctx));
+  EXPECT_EQ(At(992, 14), QByteArray("Welcome") + QByteArray(7, '\0'));
+  EXPECT_EQ(At(720, 7), QByteArray(7, '\0'));
+  SetOptionByCommData(image, radio);
+  EXPECT_EQ(o.PowerOnText.Raw(), QByteArray("Welcome\0      ", 14));
+  EXPECT_EQ(o.PowerOnPass.Raw(), QByteArray("\0      ", 7));
+}
+
+TEST_F(SettingsCoding, OptionEncoderFailures) {
+  struct Case {
+    const char* name;
+    void (*spoil)(OptionData&);
+  };
+  const Case cases[] = {
+      {"byte field above 255", [](OptionData& v) { v.TOT = 256; }},
+      {"long press above 25", [](OptionData& v) { v.LongPressTime = 26; }},
+      {"packed flag of 2 in bit 7", [](OptionData& v) { v.DisplaySubMode = 2; }},
+      {"scrambler above 16 bits", [](OptionData& v) { v.ScramblerFre2 = 65536; }},
+      {"negative scrambler", [](OptionData& v) { v.ScramblerFre1 = -1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    note.shown.clear();
+    RadioData r;
+    c.spoil(r.SettingsPart.OptionData);
+    EXPECT_FALSE(SetCommDataByOption(image, r, ctx));
+    EXPECT_EQ(note.Texts(), QStringList{"SetCommDataByOptionError"});
+  }
+}
+
+TEST_F(SettingsCoding, DoubleByteTextFailsOnAChineseSystem) {
+  LegacyCodec gbk(LegacyCodec::Page::GB18030);
+  ImageCodingContext chinese{bands, gbk, note};
+  o.PowerOnText.SetBytes(QByteArray("\xC4\xE3\xBA\xC3"));  // two characters of two bytes each
+  EXPECT_FALSE(SetCommDataByOption(image, radio, chinese));
+  EXPECT_TRUE(SetCommDataByOption(image, radio, ctx));  // single bytes on a Western system
+}
+
+TEST_F(SettingsCoding, OptionAreaIsWrittenWholeAndNothingAfterIt) {
+  image.Fill(640, 687, 0xEE);
+  ASSERT_TRUE(SetCommDataByOption(image, radio, ctx));
+  for (int a = 640; a <= 671; ++a) ASSERT_EQ(image.Byte(a), 0x00) << a;
+  for (int a = 672; a <= 687; ++a) ASSERT_EQ(image.Byte(a), 0xEE) << a;
+}
+
+TEST_F(SettingsCoding, BandMemorySetsAndAlarm) {
+  radio.HyperSets[0].NormalIDL = 300;
+  radio.HyperSets[1].VFOTrack = 1;
+  radio.HyperSets[1].VFOBandEdge = 1;
+  radio.HyperSets[1].TvFunction = 1;
+  radio.HyperSets[1].VFOCHSelect = 1;
+  SetHyperSetCommData(image, radio.HyperSets[0], 1);
+  SetHyperSetCommData(image, radio.HyperSets[1], 2);
+  EXPECT_EQ(At(692, 2), Hex("2C01"));
+  EXPECT_EQ(image.Byte(717), 0x42);
+  EXPECT_EQ(image.Byte(718), 0x11);
+  HyperSet back;
+  SetHyperSetByCommData(image, back, 2);
+  EXPECT_EQ(back.VFOTrack, 1);
+  EXPECT_EQ(back.VFOBandEdge, 1);
+  EXPECT_EQ(back.MainSide, 0);
+  EXPECT_EQ(back.VFOCHSelect, 1);
+
+  radio.SettingsPart.AlertData.AlertCH = 757;
+  SetAlertCommData(image, radio.SettingsPart.AlertData);
+  EXPECT_EQ(At(935, 2), Hex("F502"));
+}
+
+TEST_F(SettingsCoding, ScanArea) {
+  ScanData s;
+  s.ScanMode = 2;
+  s.PriorityCH2 = 0x0123;
+  SetScanCommData(image, s);
+  EXPECT_EQ(image.Byte(944), 2);
+  EXPECT_EQ(At(956, 2), Hex("2301"));
+  ScanData back;
+  SetScanByCommData(image, back);
+  EXPECT_EQ(back, s);
+}
+
+}  // namespace

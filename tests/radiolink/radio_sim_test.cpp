@@ -1,0 +1,148 @@
+// The simulated radio in-process: what it answers, byte for byte, and its fault switches.
+
+#include "radiosim/line_settings.h"
+#include "radiosim/radio_sim.h"
+
+#include "radiolink/link_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+
+uint8_t Sum(const QByteArray& b) {
+  unsigned s = 0;
+  for (char c : b) s += static_cast<uint8_t>(c);
+  return static_cast<uint8_t>(s);
+}
+
+QByteArray Ack() { return QByteArray(ProgramAckLetters) + Hex("06"); }
+
+QByteArray WriteFrame(int address, const QByteArray& data) {
+  QByteArray f = Hex("57");
+  f.append(static_cast<char>(address >> 8));
+  f.append(static_cast<char>(address & 0xFF));
+  f.append(static_cast<char>(data.size()));
+  f += data;
+  f.append(static_cast<char>(Sum(f.mid(1))));
+  f.append('\x06');
+  return f;
+}
+
+class RadioSimTest : public ::testing::Test {
+ protected:
+  // Sends a request and returns what came back after the echo.
+  QByteArray Ask(const QByteArray& request) {
+    const QByteArray back = sim.Receive(request);
+    EXPECT_EQ(back.left(request.size()), request);  // the cable echo
+    return back.mid(request.size());
+  }
+  RadioSim sim;
+};
+
+TEST_F(RadioSimTest, NothingBeforeTheModeEntry) {
+  EXPECT_EQ(Ask(Hex("02")), QByteArray());
+  EXPECT_EQ(Ask(Hex("52006010")), QByteArray());
+  EXPECT_EQ(Ask("PROGRAM"), Ack());
+  EXPECT_EQ(sim.CurrentMode(), RadioSim::Mode::Program);
+}
+
+TEST_F(RadioSimTest, IdentificationLayout) {
+  Ask("PROGRAM");
+  sim.Identity.Band = 1;
+  sim.Identity.FeatureBits = 0xA0;
+  sim.Identity.Stunned = true;
+  EXPECT_EQ(Ask(Hex("02")).toHex(), (Hex("49") + "Brenvik" + Hex("01") + "V100" + Hex("A00206")).toHex());
+  sim.Identity.Model = "AB";
+  sim.Identity.Version = "V1";
+  EXPECT_EQ(Ask(Hex("02")).toHex(), (Hex("49") + "AB" + Hex("0000000000") + Hex("01") + "V1" + Hex("FFFF") + Hex("A00206")).toHex());
+}
+
+TEST_F(RadioSimTest, BlockReadWriteAndEnd) {
+  Ask("PROGRAM");
+  const QByteArray data = Hex("000102030405060708090A0B0C0D0E0F");
+  EXPECT_EQ(Ask(WriteFrame(0x2400, data)), Hex("06"));
+  const QByteArray block = Ask(Hex("52240010"));
+  EXPECT_EQ(block, WriteFrame(0x2400, data));  // a block answer has the write frame's form
+  QByteArray bad = WriteFrame(0x2410, data);
+  bad[20] = static_cast<char>(bad[20] + 1);
+  EXPECT_EQ(Ask(bad), Hex("0A"));  // wrong checksum: send again
+  EXPECT_EQ(sim.Memory()[0x2410], 0);
+  EXPECT_EQ(Ask("END"), Hex("06"));
+  EXPECT_EQ(sim.CurrentMode(), RadioSim::Mode::Idle);
+  EXPECT_EQ(sim.EndCount(), 1);
+}
+
+TEST_F(RadioSimTest, RequestsSplitAcrossReads) {
+  QByteArray back;
+  for (char c : QByteArray("PROGRAM") + Hex("02")) back += sim.Receive(QByteArray(1, c));
+  EXPECT_EQ(back.size(), 8 + 3 + 16);
+  EXPECT_EQ(back.mid(7, 3), Ack());  // the answer follows the last echoed byte of its request
+  EXPECT_EQ(back.at(10), '\x02');
+}
+
+TEST_F(RadioSimTest, PasswordBlockAndTestData) {
+  sim.SetPassword("12");
+  for (int i = 0; i < 32; ++i) sim.Memory()[static_cast<std::size_t>(i)] = static_cast<uint8_t>(0x40 + i);
+  Ask("PROGRAM");
+  const QByteArray pass = Ask(Hex("52006010"));
+  ASSERT_EQ(pass.size(), 22);
+  EXPECT_EQ(pass.mid(16, 4), Hex("3132FFFF"));
+  EXPECT_EQ(static_cast<uint8_t>(pass[20]), Sum(pass.mid(1, 19)));
+  EXPECT_EQ(Ask(Hex("52001010")).mid(4, 16), QByteArray::fromHex("505152535455565758595A5B5C5D5E5F"));
+  // Calibration bytes take writes only in factory mode; the information block never.
+  EXPECT_EQ(Ask(WriteFrame(0x0000, QByteArray(16, '\x01'))), QByteArray());
+  EXPECT_EQ(Ask(WriteFrame(0x0060, QByteArray(16, '\x01'))), QByteArray());
+  EXPECT_EQ(Ask(FactoryEntryText), Ack());
+  EXPECT_EQ(Ask(WriteFrame(0x0010, QByteArray(16, '\x01'))), Hex("06"));
+  EXPECT_EQ(sim.Memory()[16], 1);
+  EXPECT_EQ(Ask("PROGRAM"), Ack());  // entered again in normal mode without an end command
+}
+
+TEST_F(RadioSimTest, FaultSwitches) {
+  Ask("PROGRAM");
+  sim.Faults.BadChecksum = true;
+  const QByteArray block = Ask(Hex("52010010"));
+  EXPECT_EQ(static_cast<uint8_t>(block[20]), static_cast<uint8_t>(Sum(block.mid(1, 19)) + 1));
+  sim.Faults.BadChecksum = false;
+
+  sim.Faults.LoseReplies = 1;
+  EXPECT_EQ(Ask(Hex("02")), QByteArray());
+  EXPECT_EQ(Ask(Hex("02")).size(), 16);
+
+  sim.Faults.Noise = Hex("AA55");
+  EXPECT_EQ(Ask(WriteFrame(0x0100, QByteArray(16, '\0'))), Hex("06AA55"));
+  sim.Faults.Noise.clear();
+
+  sim.Faults.ResendRequests = 2;
+  EXPECT_EQ(Ask(WriteFrame(0x2010, QByteArray(16, '\x07'))), Hex("0A"));
+  EXPECT_EQ(Ask(WriteFrame(0x2010, QByteArray(16, '\x07'))), Hex("0A"));
+  EXPECT_EQ(sim.Memory()[0x2010], 0);
+  EXPECT_EQ(Ask(WriteFrame(0x2010, QByteArray(16, '\x07'))), Hex("06"));
+  EXPECT_EQ(sim.Memory()[0x2010], 7);
+
+  sim.LineSettingsMatch = false;
+  EXPECT_EQ(Ask(Hex("02")), QByteArray());
+  sim.LineSettingsMatch = true;
+  sim.Faults.Silent = true;
+  EXPECT_EQ(Ask("END"), QByteArray());
+  EXPECT_EQ(sim.EndCount(), 0);
+}
+
+TEST(LineSettings, ExpectationsAndNames) {
+  ExpectedLine expected;
+  EXPECT_TRUE(LineMatches(expected, {2, 3}));
+  expected.StopBits = 2;
+  expected.Handshaking = ParseHandshaking("rtscts");
+  EXPECT_TRUE(LineMatches(expected, {2, 2}));
+  EXPECT_FALSE(LineMatches(expected, {1, 2}));
+  EXPECT_FALSE(LineMatches(expected, {2, 3}));
+  EXPECT_EQ(ParseHandshaking("both"), 3);
+  EXPECT_EQ(ParseHandshaking("1"), 1);
+  EXPECT_EQ(ParseHandshaking("4"), std::nullopt);
+  EXPECT_EQ(RadioSim::ByteDelayMicros(9600, 1), 1041);
+  EXPECT_EQ(RadioSim::ByteDelayMicros(9600, 2), 1145);
+}
+
+}  // namespace

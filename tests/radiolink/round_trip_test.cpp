@@ -1,0 +1,138 @@
+// A whole configuration through the image and back.
+
+#include "coder_fixture.h"
+#include "radiolink/comm_data.h"
+#include "radiolink/link_state.h"
+#include "support/random_config.h"
+
+namespace {
+
+class RoundTrip : public CoderTest {
+ protected:
+  // Encodes config into a freshly filled image; false when an encoder failed.
+  bool Encode(ConfigData config, CommImage& out, const AreaSwitches& switches) {
+    InitCommData(out);
+    return SetAllCommData(out, config, switches, ctx);
+  }
+  ConfigData Decode(const CommImage& in, const AreaSwitches& switches) {
+    ConfigData config;
+    NumberTables(config);
+    GetAllCommData(in, config, switches, codec);
+    return config;
+  }
+  void ExpectRoundTrip(const ConfigData& original, const AreaSwitches& switches) {
+    CommImage first;
+    ASSERT_TRUE(Encode(original, first, switches)) << note.Texts().join(", ").toStdString();
+    const ConfigData back = Decode(first, switches);
+    EXPECT_EQ(back.RadioData, original.RadioData);
+    EXPECT_EQ(back.NormalChannels, original.NormalChannels);
+    // Decoded and encoded again, the image keeps every byte.
+    CommImage second;
+    ASSERT_TRUE(Encode(back, second, switches));
+    for (int a = 0; a < CommImage::Size; ++a) {
+      ASSERT_EQ(second.Byte(a), first.Byte(a)) << "address " << a;
+    }
+  }
+};
+
+TEST_F(RoundTrip, DefaultConfiguration) {
+  ConfigData config;
+  NumberTables(config);
+  // The radio always holds the six channels of each band-memory set.
+  RandomConfig gen(1);
+  for (HyperSet& set : config.RadioData.HyperSets) {
+    for (int k = 0; k < HyperChannelCount; ++k) gen.FillChannel(set.HyperCH[static_cast<std::size_t>(k)], static_cast<int16_t>(k + 1), 1);
+  }
+  // The forms the radio gives back for the empty texts and the own IDs.
+  RadioData& r = config.RadioData;
+  r.SettingsPart.OptionData.PowerOnPass.SetEmpty();
+  r.SettingsPart.OptionData.PowerOnText.SetEmpty();
+  r.SettingsPart.DtmfData.SelfID.SetBytes("000");
+  r.SettingsPart.DtmfData.Separator = 14;
+  r.SettingsPart.DtmfData.GroupCode = 255;
+  r.SettingsPart.FiveToneData.SelfID.SetEmpty();
+  for (FiveToneCode* c : {&r.SettingsPart.FiveToneData.PTTIDBegin, &r.SettingsPart.FiveToneData.PTTIDEnd}) {
+    c->ToneTime = 70;
+    c->Code.SetBytes("");
+  }
+  for (FiveToneCode& c : r.SettingsPart.FiveToneData.CallList) {
+    c.ToneTime = 70;
+    c.Code.SetBytes("");
+    c.Name.SetEmpty();
+  }
+  for (FiveToneInfoCode& c : r.SettingsPart.FiveToneData.InfoCode) {
+    c.Code.SetBytes("");
+    c.Name.SetEmpty();
+  }
+  for (TwoToneEntry& e : r.SettingsPart.TwoToneData.Entry) e.Name.SetEmpty();
+  for (DtmfCode* c : {&r.SettingsPart.DtmfData.PTTIDBegin, &r.SettingsPart.DtmfData.PTTIDEnd}) c->Code.SetEmpty();
+  for (DtmfCode& c : r.SettingsPart.DtmfData.DTMFCode) c.Code.SetEmpty();
+  r.SettingsPart.DtmfData.KillCode.Code.SetEmpty();
+  r.SettingsPart.DtmfData.StunCode.Code.SetEmpty();
+  for (int i = 0; i < CommBookSize; ++i) {
+    r.CommBook[static_cast<std::size_t>(i)].BookNo = static_cast<int16_t>(i);
+    r.CommBook[static_cast<std::size_t>(i)].CallID.SetEmpty();
+    r.CommBook[static_cast<std::size_t>(i)].CallName.SetEmpty();
+  }
+  ExpectRoundTrip(config, AreaSwitches{true, true});
+}
+
+TEST_F(RoundTrip, RandomConfigurations) {
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    RandomConfig gen(seed);
+    ExpectRoundTrip(gen.Make(true), AreaSwitches{true, true});
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST_F(RoundTrip, ScanSwitchOffSendsZerosAndKeepsTheScanSettings) {
+  RandomConfig gen(7);
+  ConfigData config = gen.Make(true);
+  const AreaSwitches off{false, true};
+  CommImage image;
+  ASSERT_TRUE(Encode(config, image, off));
+  EXPECT_EQ(image.Bytes(944, 14), QByteArray(14, '\0'));
+  ConfigData back;
+  NumberTables(back);
+  back.RadioData.SettingsPart.ScanData.ScanMode = 9;
+  GetAllCommData(image, back, off, codec);
+  EXPECT_EQ(back.RadioData.SettingsPart.ScanData.ScanMode, 9);
+}
+
+TEST_F(RoundTrip, FailingFrequencyEncoderStopsBeforeTheOptions) {
+  RandomConfig gen(3);
+  ConfigData config = gen.Make(true);
+  config.RadioData.LimitChannels[0].CHUsed = 1;
+  config.RadioData.LimitChannels[0].FreStep = 999;
+  config.RadioData.SettingsPart.OptionData.TOT = 77;
+  CommImage image;
+  EXPECT_FALSE(Encode(config, image, AreaSwitches{}));
+  EXPECT_EQ(note.Texts(), QStringList{"SetCommDataByFrequencyError"});
+  EXPECT_EQ(image.Byte(650), 0);
+}
+
+TEST_F(RoundTrip, FailingOptionEncoderStopsBeforeFiveTone) {
+  RandomConfig gen(4);
+  ConfigData config = gen.Make(true);
+  config.RadioData.SettingsPart.OptionData.TOT = 999;
+  config.RadioData.SettingsPart.FiveToneData.Byte0 = 0x55;
+  CommImage image;
+  EXPECT_FALSE(Encode(config, image, AreaSwitches{}));
+  EXPECT_EQ(note.Texts(), QStringList{"SetCommDataByOptionError"});
+  EXPECT_EQ(image.Byte(800), 0);
+}
+
+TEST_F(RoundTrip, BandVariantFollowsTheRadio) {
+  LinkState link;
+  link.RadioBand = 1;
+  ConfigData config;
+  SetBandByRadio(link, config, bands);
+  BandRules variant1;
+  variant1.SetBandLimits(1);
+  EXPECT_EQ(config.BandVariant, 1);
+  EXPECT_EQ(bands.RxBandLow, variant1.RxBandLow);
+  EXPECT_EQ(bands.TxBandHigh, variant1.TxBandHigh);
+}
+
+}  // namespace
