@@ -1,6 +1,7 @@
 #include "app/data_files.h"
 
 #include "app/band_rules.h"
+#include "app/builtin_texts.h"
 #include "app/file_names.h"
 #include "app/main_redraw.h"
 #include "app/notifier.h"
@@ -68,6 +69,11 @@ bool Stage(QSaveFile& file, const QByteArray& bytes) {
 
 void FileErrorReport::Show() const {
   if (Notify) Notify->Show(Text, Title, Notifier::Icon::None, Notifier::Buttons::Ok);
+}
+
+FileErrorReport MakeFileErrorReport(Notifier& notify, const BuiltInMessages& messages, int langIndex,
+                                    const QString& title) {
+  return FileErrorReport{&notify, InLang(messages.FileErrorText, langIndex), title};
 }
 
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check) {

@@ -14,6 +14,7 @@
 class BandRules;
 class MainRedraw;
 class Notifier;
+struct BuiltInMessages;
 
 // How a file error is shown: the "file error." text of the current language, OK only.
 struct FileErrorReport {
@@ -22,6 +23,10 @@ struct FileErrorReport {
   QString Title;  // the application's title
   void Show() const;
 };
+
+// The report in the language of langIndex (1 English, 2 Chinese), under the application's title.
+FileErrorReport MakeFileErrorReport(Notifier& notify, const BuiltInMessages& messages, int langIndex,
+                                    const QString& title);
 
 // A data file and its channel file as read from disk and checked.
 struct DataFileSet {

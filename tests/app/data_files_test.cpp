@@ -1,3 +1,4 @@
+#include "app/builtin_texts.h"
 #include "app/channel_tables.h"
 #include "app/data_files.h"
 #include "app/file_names.h"
@@ -255,6 +256,15 @@ TEST_F(DataFiles, DamagedFilesAreRefusedWholesale) {
     EXPECT_EQ(ReadWholeFile(dat), datBytes) << c.name;
     EXPECT_EQ(ReadWholeFile(fre), freBytes) << c.name;
   }
+}
+
+TEST_F(DataFiles, TheFileErrorSpeaksTheCurrentLanguage) {
+  BuiltInMessages messages;
+  InitMessages(messages);
+  const FileErrorReport chinese = MakeFileErrorReport(notifier, messages, 2, "Taldrin");
+  EXPECT_FALSE(OpenDataFileAt(cfg, f.rules, Path("none.dat"), chinese, nullptr));
+  EXPECT_EQ(notifier.Texts(), QStringList{QString::fromUtf8("文件错误。")});
+  EXPECT_EQ(MakeFileErrorReport(notifier, messages, 1, {}).Text, "file error.");
 }
 
 TEST_F(DataFiles, AShortTestDataFileFailsTheOpenInTestMode) {
