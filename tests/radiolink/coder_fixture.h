@@ -5,7 +5,7 @@
 #include "app/legacy_codec.h"
 #include "radiolink/comm_image.h"
 #include "radiolink/image_coding.h"
-#include "support/recording_notifier.h"
+#include "support/fake_notifier.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ class CoderTest : public ::testing::Test {
 
   BandRules bands;
   LegacyCodec codec{LegacyCodec::Page::Windows1252};
-  RecordingNotifier note;
+  FakeNotifier note;
   ImageCodingContext ctx{bands, codec, note};
   CommImage image;
 };

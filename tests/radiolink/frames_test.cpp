@@ -3,7 +3,7 @@
 #include "app/builtin_texts.h"
 #include "radiolink/comm_image.h"
 #include "radiolink/frames.h"
-#include "support/recording_notifier.h"
+#include "support/fake_notifier.h"
 
 #include <gtest/gtest.h>
 
@@ -217,12 +217,12 @@ class CheckIdentTest : public ::testing::Test {
     return link;
   }
   BuiltInMessages messages;
-  RecordingNotifier note;
+  FakeNotifier note;
 };
 
 TEST_F(CheckIdentTest, MatchingRadioPasses) {
   EXPECT_TRUE(CheckRadioIdent(Reported("Brenvik", "V100", 0, CommOpWrite), 0, messages, 1, note));
-  EXPECT_TRUE(note.shown.isEmpty());
+  EXPECT_TRUE(note.shown.empty());
 }
 
 TEST_F(CheckIdentTest, WrongModelAndBandOnWriteShowTwoMessages) {

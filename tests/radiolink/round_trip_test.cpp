@@ -1,6 +1,7 @@
 // A whole configuration through the image and back.
 
 #include "coder_fixture.h"
+#include "app/config_defaults.h"
 #include "radiolink/comm_data.h"
 #include "radiolink/link_state.h"
 #include "support/random_config.h"
@@ -36,45 +37,17 @@ class RoundTrip : public CoderTest {
 };
 
 TEST_F(RoundTrip, DefaultConfiguration) {
-  ConfigData config;
-  NumberTables(config);
-  // The radio always holds the six channels of each band-memory set.
-  RandomConfig gen(1);
-  for (HyperSet& set : config.RadioData.HyperSets) {
-    for (int k = 0; k < HyperChannelCount; ++k) gen.FillChannel(set.HyperCH[static_cast<std::size_t>(k)], static_cast<int16_t>(k + 1), 1);
-  }
-  // The forms the radio gives back for the empty texts and the own IDs.
-  RadioData& r = config.RadioData;
-  r.SettingsPart.OptionData.PowerOnPass.SetEmpty();
-  r.SettingsPart.OptionData.PowerOnText.SetEmpty();
-  r.SettingsPart.DtmfData.SelfID.SetBytes("000");
-  r.SettingsPart.DtmfData.Separator = 14;
-  r.SettingsPart.DtmfData.GroupCode = 255;
-  r.SettingsPart.FiveToneData.SelfID.SetEmpty();
-  for (FiveToneCode* c : {&r.SettingsPart.FiveToneData.PTTIDBegin, &r.SettingsPart.FiveToneData.PTTIDEnd}) {
-    c->ToneTime = 70;
-    c->Code.SetBytes("");
-  }
-  for (FiveToneCode& c : r.SettingsPart.FiveToneData.CallList) {
-    c.ToneTime = 70;
-    c.Code.SetBytes("");
-    c.Name.SetEmpty();
-  }
-  for (FiveToneInfoCode& c : r.SettingsPart.FiveToneData.InfoCode) {
-    c.Code.SetBytes("");
-    c.Name.SetEmpty();
-  }
-  for (TwoToneEntry& e : r.SettingsPart.TwoToneData.Entry) e.Name.SetEmpty();
-  for (DtmfCode* c : {&r.SettingsPart.DtmfData.PTTIDBegin, &r.SettingsPart.DtmfData.PTTIDEnd}) c->Code.SetEmpty();
-  for (DtmfCode& c : r.SettingsPart.DtmfData.DTMFCode) c.Code.SetEmpty();
-  r.SettingsPart.DtmfData.KillCode.Code.SetEmpty();
-  r.SettingsPart.DtmfData.StunCode.Code.SetEmpty();
-  for (int i = 0; i < CommBookSize; ++i) {
-    r.CommBook[static_cast<std::size_t>(i)].BookNo = static_cast<int16_t>(i);
-    r.CommBook[static_cast<std::size_t>(i)].CallID.SetEmpty();
-    r.CommBook[static_cast<std::size_t>(i)].CallName.SetEmpty();
-  }
-  ExpectRoundTrip(config, AreaSwitches{true, true});
+  ConfigData defaults;
+  NumberTables(defaults);
+  InitRadioData(defaults);
+  const AreaSwitches both{true, true};
+  CommImage image;
+  ASSERT_TRUE(Encode(defaults, image, both)) << note.Texts().join(", ").toStdString();
+  // The defaults come back in the radio's text forms; from there on the trip changes nothing.
+  const ConfigData back = Decode(image, both);
+  EXPECT_EQ(back.RadioData.SettingsPart.OptionData.LongPressTime, defaults.RadioData.SettingsPart.OptionData.LongPressTime);
+  EXPECT_EQ(back.RadioData.HyperSets[0].HyperCH[0].RxFre, defaults.RadioData.HyperSets[0].HyperCH[0].RxFre);
+  ExpectRoundTrip(back, both);
 }
 
 TEST_F(RoundTrip, RandomConfigurations) {
