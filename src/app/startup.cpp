@@ -1,0 +1,89 @@
+#include "app/startup.h"
+
+#include "app/app_context.h"
+#include "app/setup_file.h"
+#include "radiolink/first_run_link.h"
+#include "radiolink/port_list.h"
+
+namespace {
+const QString FeatureFlagFileName = QStringLiteral("Setting.ini");
+const QString BatchFunFileName = QStringLiteral("BatchFun.ini");
+
+QString TrimNull(const QString& text) {
+  const qsizetype nul = text.indexOf(QChar(u'\0'));
+  return (nul < 0 ? text : text.left(nul)).trimmed();
+}
+}  // namespace
+
+QString ModelShowName(const QString& text) {
+  const QString name = TrimNull(text);
+  return name == QStringLiteral("Brenvik") ? QStringLiteral("Morlanda") : name;
+}
+
+void SelectLanguageByLocale(AppContext& ctx, const QString& systemLocaleName) {
+  ctx.Lang.SetLanguage(systemLocaleName == QStringLiteral("zh_CN") ? LangTexts::Chinese : LangTexts::English);
+}
+
+void InitFunEnable(AppContext& ctx) {
+  ctx.ScanFunEnabled = 0;
+  ctx.AlertFunEnabled = -1;
+  ctx.HelpEnabled = 0;
+}
+
+void ClearEditPositions(AppContext& ctx) {
+  ctx.EditGridRow = 0;
+  ctx.EditColumn = 0;
+  ctx.TvCellRow = {0, 0};
+}
+
+bool StartupBeforeSplash(AppContext& ctx, StartupServices& services) {
+  ctx.InitNoConfirm = 0;
+  ctx.TreeViewMode = 0;
+  SelectLanguageByLocale(ctx, services.SystemLocaleName);
+
+  ctx.Config.EditChannelNo = 0;
+  ctx.EnteredPassword.clear();
+  ctx.TvFreMin = 10.0;
+  ctx.TvFreMax = 999.0;
+  ctx.ModelName = QStringLiteral("Brenvik");
+  ctx.ModelDisplayName = ModelShowName(ctx.ModelName);
+  ctx.RadioVersion = QStringLiteral("V100");
+  ctx.Config.ChannelTableType = 0;
+  ctx.Config.BandVariant = 0;
+  ctx.EchoLen = 0;
+  ctx.ReadBlockLen = 16;
+  ctx.WriteBlockLen = 16;
+  ctx.IsWinNT60 = 0;
+
+  ReadSetupFile(ctx);
+
+  if (!IsComPortPresent(services.Ports, ctx.ComPortNumber)) ctx.ComPortNumber = GetFirstComPort(services.Ports);
+
+  if (ctx.FirstRunFlag != 0 && services.FirstRun != nullptr) {
+    if (services.FirstRun->ShowLinkTest(ctx)) ctx.FirstRunFlag = 0;
+    if (ctx.FirstRunFlag != 0) return false;
+    WriteSetupKey(ctx, SetupKeys::IsFirstRun, QStringLiteral("0"));
+  }
+  WriteSetupKey(ctx, SetupKeys::ComPort, ctx.ComPortNumber);
+
+  ClearEditPositions(ctx);
+  InitMessages(ctx.Messages);
+  InitButtonCaptions(ctx.Messages);
+  InitPrintTexts(ctx.PrintTexts);
+  InitFunEnable(ctx);
+  return true;
+}
+
+void StartupAfterSplash(AppContext& ctx) {
+  if (ctx.HelpEnabled != 0) {
+    ctx.HelpFile = ctx.Paths.ReadPath(ctx.Lang.LangIndex == LangTexts::Chinese ? QStringLiteral("TaldrinC.chm")
+                                                                               : QStringLiteral("TaldrinE.chm"));
+  }
+  LoadBatchFun(ctx.BatchFunFlags, ctx.Paths.WritePath(BatchFunFileName));
+  ctx.RadioFeatureFlags = ReadFeatureFlags(ctx.Paths.WritePath(FeatureFlagFileName));
+}
+
+QString StartPicturePath(const AppContext& ctx) {
+  return ctx.Paths.ReadPath(ctx.Lang.LangIndex == LangTexts::Chinese ? QStringLiteral("StartC.jpg")
+                                                                     : QStringLiteral("StartE.jpg"));
+}
