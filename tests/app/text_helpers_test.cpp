@@ -1,0 +1,51 @@
+#include "app/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DtmfForms, StarAndHashStandForEAndF) {
+  EXPECT_EQ(DtmfDataToShow("12E4F"), "12*4#");
+  EXPECT_EQ(DtmfDataToShow("12e4f"), "12e4f");
+  EXPECT_EQ(DtmfShowToData("12*4#"), "12E4F");
+  EXPECT_EQ(DtmfShowToData(DtmfDataToShow("0123456789ABCDEF")), "0123456789ABCDEF");
+  EXPECT_EQ(DtmfDataToShow(""), "");
+}
+
+TEST(ByteToHex2, TwoUpperCaseDigits) {
+  EXPECT_EQ(ByteToHex2(5), "05");
+  EXPECT_EQ(ByteToHex2(171), "AB");
+  EXPECT_EQ(ByteToHex2(0), "00");
+  EXPECT_EQ(ByteToHex2(255), "FF");
+}
+
+TEST(OctPad, PadsButNeverCuts) {
+  EXPECT_EQ(OctPad(83, 3), "123");
+  EXPECT_EQ(OctPad(7, 3), "007");
+  EXPECT_EQ(OctPad(511, 2), "777");
+  EXPECT_EQ(OctPad(0, 0), "0");
+  EXPECT_EQ(OctPad(-1, 3), "177777");  // the 16-bit pattern, never a "-"
+}
+
+TEST(FileNameOfPath, PartAfterTheLastSeparator) {
+  EXPECT_EQ(FileNameOfPath("C:\\radio\\new.dat"), "new.dat");
+  EXPECT_EQ(FileNameOfPath("/home/user/radio/new.dat"), "new.dat");
+  EXPECT_EQ(FileNameOfPath("a\\b/c.dat"), "c.dat");
+  EXPECT_EQ(FileNameOfPath("a/b\\c.dat"), "c.dat");
+  EXPECT_EQ(FileNameOfPath("new.dat"), "new.dat");
+  EXPECT_EQ(FileNameOfPath("/home/user/"), "");
+  EXPECT_EQ(FileNameOfPath("C:\\radio\\"), "");
+  EXPECT_EQ(FileNameOfPath(""), "");
+}
+
+TEST(ValOrDefault, RoundsHalvesToEven) {
+  EXPECT_EQ(ValOrDefault("2.5", -1), 2);
+  EXPECT_EQ(ValOrDefault("3.5", -1), 4);
+  EXPECT_EQ(ValOrDefault("-7", -1), -7);
+  EXPECT_EQ(ValOrDefault(" 42 ", -1), 42);
+  EXPECT_EQ(ValOrDefault("abc", -1), -1);
+  EXPECT_EQ(ValOrDefault("", 17), 17);
+  EXPECT_EQ(ValOrDefault("1e12", 17), 17);  // beyond 32 bits
+}
+
+}  // namespace
