@@ -3,6 +3,7 @@
 // feature switches and the program's folders. main() owns one; a test builds a fresh one, so no
 // state leaks between tests. Code receives the context by reference.
 
+#include "app/band_rules.h"
 #include "app/builtin_texts.h"
 #include "app/config_data.h"
 #include "app/feature_flags_file.h"
@@ -27,6 +28,8 @@ struct AppContext {
   ProgramPaths Paths;
 
   ConfigData Config;
+  // Band limits of the current band variant and the band-memory bands.
+  BandRules Bands;
 
   // Language state (LangIndex, LangFileName, LangFile) and the lookup of its texts.
   LangTexts Lang;

@@ -2,11 +2,8 @@
 
 #include "app/app_context.h"
 #include "app/profile_file.h"
+#include "app/vb_number.h"
 
-#include <QFileInfo>
-#include <QLocale>
-
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -16,9 +13,9 @@ constexpr int MaxSetupChars = 511;
 
 std::optional<int> ReadInteger(const QString& text) {
   bool ok = false;
-  const double v = QLocale::c().toDouble(text, &ok);
-  if (!ok || v < -32768.5 || v > 32767.5) return std::nullopt;
-  return static_cast<int>(std::lround(v));
+  const double v = ToDouble(text, &ok);
+  if (!ok || !(v > -32768.5 && v < 32767.5)) return std::nullopt;
+  return static_cast<int>(RoundHalfEven(v));
 }
 
 // A Boolean text: a number (non-zero is true) or "True"/"False".

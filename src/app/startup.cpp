@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app_context.h"
+#include "app/freq_forms.h"
 #include "app/setup_file.h"
 #include "radiolink/first_run_link.h"
 #include "radiolink/port_list.h"
@@ -9,14 +10,10 @@ namespace {
 const QString FeatureFlagFileName = QStringLiteral("Setting.ini");
 const QString BatchFunFileName = QStringLiteral("BatchFun.ini");
 
-QString TrimNull(const QString& text) {
-  const qsizetype nul = text.indexOf(QChar(u'\0'));
-  return (nul < 0 ? text : text.left(nul)).trimmed();
-}
 }  // namespace
 
 QString ModelShowName(const QString& text) {
-  const QString name = TrimNull(text);
+  const QString name = TrimNullStr(text);
   return name == QStringLiteral("Brenvik") ? QStringLiteral("Morlanda") : name;
 }
 
@@ -50,6 +47,7 @@ bool StartupBeforeSplash(AppContext& ctx, StartupServices& services) {
   ctx.RadioVersion = QStringLiteral("V100");
   ctx.Config.ChannelTableType = 0;
   ctx.Config.BandVariant = 0;
+  ctx.Bands.SetBandLimits(ctx.Config.BandVariant);
   ctx.EchoLen = 0;
   ctx.ReadBlockLen = 16;
   ctx.WriteBlockLen = 16;
@@ -66,6 +64,7 @@ bool StartupBeforeSplash(AppContext& ctx, StartupServices& services) {
   }
   WriteSetupKey(ctx, SetupKeys::ComPort, ctx.ComPortNumber);
 
+  ctx.Bands.InitHyperBands();
   ClearEditPositions(ctx);
   InitMessages(ctx.Messages);
   InitButtonCaptions(ctx.Messages);

@@ -1,18 +1,16 @@
 #include "app/ui/form_language.h"
 
 #include "app/lang_texts.h"
+#include "app/vb_number.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QTabBar>
 #include <QVariant>
 #include <QWidget>
-
-#include <cmath>
 
 namespace {
 
@@ -77,9 +75,9 @@ void ApplyTabs(QTabBar* tabs, const LangTexts& lang) {
 
 bool ReadTextId(const QString& text, int& id) {
   bool ok = false;
-  const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+  const double v = ToDouble(text, &ok);
   if (!ok || !(v > -32768.5 && v < 32767.5)) return false;
-  id = static_cast<int>(std::lround(v));
+  id = static_cast<int>(RoundHalfEven(v));
   return true;
 }
 
