@@ -31,6 +31,7 @@ TEST_F(ModelChoiceTest, AnotherVariantNeedsTheUsersOk) {
   EXPECT_EQ(ctx.Bands.TxBandHigh[0], 174.0);
   EXPECT_EQ(newFiles, 0);
 
+  InitMessages(ctx.Messages);
   ctx.Lang.SetLanguage(2);
   EXPECT_TRUE(ApplyBandVariantChoice(ctx, 1, newDataFile));  // the empty script answers OK
   EXPECT_EQ(ctx.Config.BandVariant, 1);
