@@ -4,7 +4,13 @@
 
 #include "app/radio_record.h"
 
+#include <QString>
+
+#include <array>
 #include <cstdint>
+
+inline constexpr int FactoryTestDataSize = 32;
+using FactoryTestBytes = std::array<uint8_t, FactoryTestDataSize>;
 
 struct ConfigData {
   ::RadioData RadioData;                 // everything but the normal channels
@@ -17,4 +23,30 @@ struct ConfigData {
   int16_t BandVariant = 0;                // band variant of the program; saved into RadioData
   int16_t ChannelTableType = NormalTable;  // the table the grid and channel operations work on
   int16_t EditChannelNo = 0;              // the grid's channel for the channel dialog
+
+  // Factory test mode: switched on once at start by the marker file. The calibration bytes and
+  // their saved copy are copied, compared and filed only while it is on.
+  int16_t TestModeEnabled = 0;
+  FactoryTestBytes FactoryTestData{};
+  FactoryTestBytes SavedFactoryTestData{};
+  QString TestDataPath;  // the last test data file read or written
+
+  // The data file pair the configuration belongs to.
+  QString DataFileName = QStringLiteral("new.dat");
+  int16_t DataFileUntitled = -1;  // -1 until saved or opened: Save then acts as Save As
+  QString BookFilePath = QStringLiteral("new.cb");
+
+  // Settings > Initialise sets it around its New, so the template keeps all its channels.
+  int16_t InitNoConfirm = 0;
+  // Setup key "FactoryFres": non-zero keeps every template channel on New as well.
+  int16_t FactoryFresFlag = 0;
+
+  // One channel copied from the grid; it survives New, Open and reads from the radio.
+  FreData ChannelClipboard;
+  // Per grid (0 channels, 1 unused, 2 TV list): something was copied or cut there.
+  std::array<int16_t, 3> GridClipboardFlags{};
+
+  // What the radio reported of itself last; a new configuration forgets it.
+  int16_t RadioKilled = 0;
+  int16_t RadioStunned = 0;
 };

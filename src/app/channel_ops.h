@@ -1,0 +1,74 @@
+#pragma once
+// The operations on one channel of the table ChannelTableType selects: test, create, change,
+// remove, and copy through the channel clipboard. The grid's cell editors write only through
+// these.
+
+#include "app/config_data.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class BandRules;
+class LegacyCodec;
+class Notifier;
+
+// What the operations that check frequencies or store texts need besides the data.
+struct ChannelOpsEnv {
+  const BandRules& Rules;
+  const LegacyCodec& Codec;     // the code page of the channel names
+  Notifier* Notify = nullptr;   // for "No Find Data!"
+};
+
+// The grid columns SetChannelField knows.
+enum ChannelColumn : int {
+  ReceiveColumn = 1,
+  TransmitColumn = 2,
+  NameColumn = 3,
+  StepColumn = 4,
+  BandwidthColumn = 5,
+  PowerColumn = 7,
+  DecodeToneColumn = 8,
+  EncodeToneColumn = 9,
+  SignallingColumn = 10,
+};
+
+// Sub-fields of the tone columns.
+enum ToneSubField : int { ToneTypeField = 0, CtcssField = 1, DcsField = 2 };
+
+// A normal channel is present when the list holds its number; a limit or band-memory channel
+// when it is marked used. False for unknown tables and numbers outside the table.
+bool IsChannelUsed(const ConfigData& cfg, int number);
+
+// The clipboard keys of a grid; only grid 0 (the channel grid) has them, and they work on the
+// normal channels. Copy and cut take a present, used channel, or empty the clipboard when there
+// is none; cut then removes it. Paste writes the clipboard as that channel (keeping the number),
+// appending it when the number is free, or removes the channel when the clipboard is empty.
+// Copy and cut return whether a channel was taken.
+bool CopyChannel(ConfigData& cfg, int gridIndex, int number);
+bool CutChannel(ConfigData& cfg, int gridIndex, int number);
+void PasteChannel(ConfigData& cfg, int gridIndex, int number);
+
+// Removes a normal channel (closing the gap) or marks a limit channel unused; nothing for the
+// band-memory sets or unknown tables.
+void DeleteChannel(ConfigData& cfg, int number, int tableType);
+
+// The record the channel dialog shows for a number without a channel.
+FreData NewBlankChannel(int number);
+
+// One tone field of a channel of the current table: "De_CTC_Type", "De_CTCSS", "De_CDCSS",
+// "En_CTC_Type", "En_CTCSS", "En_CDCSS" (the DCS fields as code + 512 when inverted). 0 for a
+// missing channel or an unknown name.
+int16_t GetChannelTone(const ConfigData& cfg, int number, const QString& fieldName);
+
+// Gives a number that has no channel yet its first receive frequency: a default record with the
+// frequency pulled into its band, the transmit frequency into a transmit band and the offset and
+// direction that reach it. False (nothing stored) for a full normal table, a number outside the
+// table or one already in the normal list.
+bool SetChannelRxFre(ConfigData& cfg, const ChannelOpsEnv& env, int number, const QString& rxText);
+
+// Writes one grid column's value into an existing channel and stores the record back. A normal
+// number without a channel shows "No Find Data!" and changes nothing. False when nothing was
+// stored, or when a name holds a character the code page cannot hold (the name then stays).
+bool SetChannelField(ConfigData& cfg, const ChannelOpsEnv& env, int number, const QString& value, int column,
+                     int subField = 0);

@@ -1,0 +1,58 @@
+#pragma once
+// The data file (one RadioData record of 11,901 bytes) and its channel file (one 89-byte FreData
+// per normal channel), plus in test mode the test data file. Every load reads the whole set into
+// temporaries and checks it before anything is taken; every save writes the whole set through
+// QSaveFile and only then makes it the saved copy.
+
+#include "app/config_data.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class BandRules;
+class MainRedraw;
+class Notifier;
+struct BuiltInMessages;
+
+// How a file error is shown: the "file error." text of the current language, OK only.
+struct FileErrorReport {
+  Notifier* Notify = nullptr;
+  QString Text = QStringLiteral("file error.");
+  QString Title;  // the application's title
+  void Show() const;
+};
+
+// The report in the language of langIndex (1 English, 2 Chinese), under the application's title.
+FileErrorReport MakeFileErrorReport(Notifier& notify, const BuiltInMessages& messages, int langIndex,
+                                    const QString& title);
+
+// A data file and its channel file as read from disk and checked.
+struct DataFileSet {
+  ::RadioData Radio;
+  std::vector<FreData> Channels;  // Radio.NormalCHCount records in file order
+};
+
+enum class BandVariantCheck { Required, Ignored };
+
+// Reads and checks a data file and its channel file: the data file must hold at least 11,901
+// bytes, the count lie in 0..758, the band variant be 0 or 1 (unless ignored, as for templates),
+// the channel file exist and hold count records, and the channel numbers of each table lie in
+// the table and be distinct. Null for anything else. Never creates a file.
+std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check);
+
+// Writes the data file, its channel file and, in test mode, its test data file from the working
+// data. Only when every file is written does the saved copy take the working data, the name
+// become `path` and the data count as titled; otherwise the file error is shown and nothing
+// changes (the previous files survive). A path whose companion would be the data file itself
+// is refused the same way.
+bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report);
+bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report);
+
+// Reads the set at `path` (in test mode its test data file too, when present) and, when it is
+// whole, makes it the saved copy and the working data, takes its band variant, sets the name and
+// redraws. A damaged or missing set shows the file error and changes nothing.
+bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, const FileErrorReport& report,
+                    MainRedraw* redraw);
+bool OpenDataFile(ConfigData& cfg, BandRules& rules, const FileErrorReport& report, MainRedraw* redraw);

@@ -1,0 +1,22 @@
+#pragma once
+// The names of the files that go with a data file, and the lookup of the files the program
+// ships (templates, the test-mode marker).
+
+#include <QString>
+#include <QStringList>
+
+// The companion of a data file whose path ends in `ending` ("fre" for the channel file, ".ted"
+// for the test data file). A file name with an extension keeps the rule existing pairs were made
+// by: the path's last ending-length characters are replaced (radio.dat -> radio.fre, radio.ted).
+// Any other name gets the ending appended in the same folder (radio -> radio.fre). A path with
+// no file name has no companion: "".
+QString CompanionPath(const QString& dataPath, const QString& ending);
+QString ChannelFilePath(const QString& dataPath);
+QString TestDataFilePath(const QString& dataPath);
+
+// True when the two paths name the same file (after making them absolute and clean, and through
+// links for files that exist).
+bool SameFilePath(const QString& a, const QString& b);
+
+// The first folder of `folders` that holds `relativePath`, joined with it; "" when none does.
+QString FindShippedFile(const QStringList& folders, const QString& relativePath);

@@ -1,0 +1,40 @@
+#include "settings/comm_book_sort.h"
+
+#include <utility>
+
+namespace {
+constexpr int32_t UnreadableKey = 0x100000;  // above FFFFF, the highest five-digit key
+}
+
+int32_t CommBookSortKey(const FixedText<5>& callId) {
+  QByteArray text;
+  for (char c : callId.bytes) {
+    if (c == '\0') break;
+    text += c == ' ' ? 'A' : c;
+  }
+  while (text.size() < 5) text += 'B';
+  int32_t key = 0;
+  for (char c : text) {
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (digit < 0) return UnreadableKey;
+    key = key * 16 + digit;
+  }
+  return key;
+}
+
+void SortCommBook(std::array<CommBookEntry, CommBookSize>& book) {
+  std::array<int32_t, CommBookSize> keys{};
+  for (std::size_t i = 0; i < book.size(); ++i) keys[i] = CommBookSortKey(book[i].CallID);
+  for (std::size_t i = 0; i + 1 < book.size(); ++i) {
+    for (std::size_t j = i + 1; j < book.size(); ++j) {
+      if (keys[j] < keys[i]) {
+        std::swap(keys[i], keys[j]);
+        std::swap(book[i], book[j]);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < book.size(); ++i) book[i].BookNo = static_cast<int16_t>(i);
+}

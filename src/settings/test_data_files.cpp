@@ -1,0 +1,53 @@
+#include "settings/test_data_files.h"
+
+#include "app/file_names.h"
+#include "app/freq_forms.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+constexpr qint64 MarkerRecordSize = 128;
+}
+
+void InitTestData(ConfigData& cfg, const QString& markerPath, const QString& markerText) {
+  cfg.FactoryTestData.fill(0);
+  cfg.SavedFactoryTestData = cfg.FactoryTestData;
+  cfg.TestModeEnabled = 0;
+  QFile marker(markerPath);
+  if (!marker.exists() || !marker.open(QIODevice::ReadOnly)) return;
+  const QByteArray record = marker.read(MarkerRecordSize);
+  if (record.isEmpty() || markerText.isEmpty()) return;
+  // The marker is compared byte for byte as the file holds it.
+  const QString text = TrimNullStr(QString::fromLatin1(record));
+  if (text == markerText) cfg.TestModeEnabled = -1;
+}
+
+TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestBytes& buffer) {
+  QFile file(path);
+  if (path.isEmpty() || !file.exists()) return TestFileRead::Missing;
+  if (!file.open(QIODevice::ReadOnly)) return TestFileRead::Damaged;
+  const QByteArray bytes = file.read(FactoryTestDataSize);
+  if (bytes.size() != FactoryTestDataSize) return TestFileRead::Damaged;
+  for (int i = 0; i < FactoryTestDataSize; ++i) buffer[static_cast<std::size_t>(i)] = static_cast<uint8_t>(bytes[i]);
+  cfg.TestDataPath = path;
+  return TestFileRead::Read;
+}
+
+bool WriteTestDataFile(ConfigData& cfg, const QString& path, const FactoryTestBytes& buffer) {
+  if (path.isEmpty()) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const QByteArray bytes(reinterpret_cast<const char*>(buffer.data()), FactoryTestDataSize);
+  if (file.write(bytes) != bytes.size() || !file.commit()) return false;
+  cfg.TestDataPath = path;
+  return true;
+}
+
+TestFileRead LoadTestDataFile(ConfigData& cfg, const QString& dataPath) {
+  return ReadTestDataFile(cfg, TestDataFilePath(dataPath), cfg.SavedFactoryTestData);
+}
+
+bool SaveTestDataFile(ConfigData& cfg, const QString& dataPath) {
+  return WriteTestDataFile(cfg, TestDataFilePath(dataPath), cfg.SavedFactoryTestData);
+}

@@ -1,0 +1,294 @@
+#include "app/builtin_texts.h"
+#include "app/channel_tables.h"
+#include "app/data_files.h"
+#include "app/file_names.h"
+#include "app/saved_copy.h"
+#include "support/config_fixture.h"
+#include "support/fake_notifier.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class DataFiles : public ::testing::Test {
+ protected:
+  ConfigFixture f;
+  ConfigData& cfg = *f.cfg;
+  QTemporaryDir dir;
+  FakeNotifier notifier;
+  FileErrorReport report{&notifier, "file error.", "Taldrin"};
+
+  QString Path(const QString& name) const { return dir.filePath(name); }
+
+  // Three normal channels and a few settings away from their defaults.
+  void FillSample() {
+    NewChannel(cfg, 7, "145.5", 0, 0);
+    NewChannel(cfg, 3, "438.125", 0, 0);
+    cfg.NormalChannels[1].CHName.SetAscii("RPT");
+    cfg.RadioData.SettingsPart.OptionData.TOT = 4;
+    cfg.RadioData.CommBook[2].CallID.SetAscii("12345");
+  }
+};
+
+TEST_F(DataFiles, RoundTripIsByteExact) {
+  FillSample();
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("a.dat"), report));
+  EXPECT_TRUE(notifier.shown.empty());
+  EXPECT_EQ(cfg.DataFileName, Path("a.dat"));
+  EXPECT_EQ(cfg.DataFileUntitled, 0);
+  EXPECT_FALSE(IsDataModified(cfg));
+  const QByteArray data = ReadWholeFile(Path("a.dat"));
+  const QByteArray channels = ReadWholeFile(Path("a.fre"));
+  EXPECT_EQ(data.size(), 11901);
+  EXPECT_EQ(channels.size(), 3 * 89);
+
+  ConfigFixture other;
+  ASSERT_TRUE(OpenDataFileAt(*other.cfg, other.rules, Path("a.dat"), report, nullptr));
+  EXPECT_EQ(other.cfg->RadioData, cfg.RadioData);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(other.cfg->NormalChannels[i], cfg.NormalChannels[i]);
+  EXPECT_FALSE(IsDataModified(*other.cfg));
+  EXPECT_EQ(other.cfg->DataFileUntitled, 0);
+
+  ASSERT_TRUE(SaveDataFileAs(*other.cfg, Path("b.dat"), report));
+  EXPECT_EQ(ReadWholeFile(Path("b.dat")), data);
+  EXPECT_EQ(ReadWholeFile(Path("b.fre")), channels);
+}
+
+TEST_F(DataFiles, OpeningAVariantOneFileSwitchesTheBands) {
+  cfg.BandVariant = 1;
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("v1.dat"), report));
+  ConfigFixture other;
+  ASSERT_TRUE(OpenDataFileAt(*other.cfg, other.rules, Path("v1.dat"), report, nullptr));
+  EXPECT_EQ(other.cfg->BandVariant, 1);
+  EXPECT_EQ(other.rules.TxBandLow[0], 144.0);
+}
+
+TEST_F(DataFiles, ASmallerSaveLeavesNoStaleRecords) {
+  FillSample();
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("a.dat"), report));
+  cfg.RadioData.NormalCHCount = 1;
+  ASSERT_TRUE(SaveDataFile(cfg, report));
+  EXPECT_EQ(QFileInfo(Path("a.fre")).size(), 89);
+}
+
+TEST(CompanionPaths, KeepTheOldRuleForNamesWithAnExtension) {
+  const struct {
+    const char* data;
+    const char* fre;
+    const char* ted;
+  } cases[] = {
+      {"/r/a.dat", "/r/a.fre", "/r/a.ted"},
+      {"/r/x.bin", "/r/x.fre", "/r/x.ted"},
+      {"new.dat", "new.fre", "new.ted"},
+      {"/r/abc", "/r/abc.fre", "/r/abc.ted"},      // no extension: stays in its folder
+      {"/r/ab/c", "/r/ab/c.fre", "/r/ab/c.ted"},   // no longer /r/afre
+      {"/r/a.b", "/r/a.b.fre", "/r/a.b.ted"},       // the whole name would be replaced
+      {"/r/x.fre", "/r/x.fre", "/r/x.ted"},        // the data file itself: refused by the save
+      {"/r/", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChannelFilePath(c.data), c.fre) << c.data;
+    EXPECT_EQ(TestDataFilePath(c.data), c.ted) << c.data;
+  }
+}
+
+TEST_F(DataFiles, ASaveWhoseCompanionIsTheDataFileIsRefused) {
+  ASSERT_TRUE(WriteWholeFile(Path("x.fre"), "keep"));
+  EXPECT_FALSE(SaveDataFileAs(cfg, Path("x.fre"), report));
+  EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
+  EXPECT_EQ(ReadWholeFile(Path("x.fre")), "keep");
+  EXPECT_EQ(cfg.DataFileName, "new.dat");
+
+  cfg.TestModeEnabled = -1;
+  ASSERT_TRUE(WriteWholeFile(Path("y.ted"), "keep"));
+  EXPECT_FALSE(SaveDataFileAs(cfg, Path("y.ted"), report));
+  EXPECT_EQ(ReadWholeFile(Path("y.ted")), "keep");
+}
+
+TEST_F(DataFiles, AFailedSaveKeepsThePreviousFilesAndTheChange) {
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("a.dat"), report));
+  const QByteArray before = ReadWholeFile(Path("a.dat"));
+  const QByteArray beforeChannels = ReadWholeFile(Path("a.fre"));
+
+  cfg.RadioData.SettingsPart.OptionData.Beep = 1;
+  // The channel file cannot be written: a folder stands in its place.
+  ASSERT_TRUE(QFile::remove(Path("a.fre")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("a.fre"));
+  EXPECT_FALSE(SaveDataFile(cfg, report));
+  EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
+  EXPECT_EQ(notifier.shown[0].buttons, Notifier::Buttons::Ok);
+  EXPECT_EQ(notifier.shown[0].title, "Taldrin");
+  EXPECT_TRUE(IsDataModified(cfg));
+  EXPECT_EQ(cfg.OldRadioData.SettingsPart.OptionData.Beep, 0);
+  EXPECT_EQ(ReadWholeFile(Path("a.dat")), before);
+
+  // A save into a folder that does not exist fails the same way and keeps the old name.
+  ASSERT_TRUE(QDir(dir.path()).rmdir("a.fre"));
+  ASSERT_TRUE(WriteWholeFile(Path("a.fre"), beforeChannels));
+  notifier.Clear();
+  EXPECT_FALSE(SaveDataFileAs(cfg, Path("missing/b.dat"), report));
+  EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
+  EXPECT_EQ(cfg.DataFileName, Path("a.dat"));
+  EXPECT_TRUE(IsDataModified(cfg));
+
+  notifier.Clear();
+  EXPECT_TRUE(SaveDataFile(cfg, report));
+  EXPECT_FALSE(IsDataModified(cfg));
+}
+
+TEST_F(DataFiles, TestModeFilesTheTestBytesBesideTheDataFile) {
+  cfg.TestModeEnabled = -1;
+  cfg.FactoryTestData[5] = 0xA5;
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("t.dat"), report));
+  const QByteArray ted = ReadWholeFile(Path("t.ted"));
+  ASSERT_EQ(ted.size(), 32);
+  EXPECT_EQ(static_cast<uint8_t>(ted[5]), 0xA5);
+  EXPECT_EQ(cfg.TestDataPath, Path("t.ted"));
+
+  // A save whose test data file cannot be written fails as a whole.
+  cfg.FactoryTestData[6] = 1;
+  ASSERT_TRUE(QFile::remove(Path("t.ted")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("t.ted"));
+  EXPECT_FALSE(SaveDataFile(cfg, report));
+  EXPECT_TRUE(IsDataModified(cfg));
+  ASSERT_TRUE(QDir(dir.path()).rmdir("t.ted"));
+
+  // Opening without a test data file keeps the test bytes in use.
+  ConfigFixture other;
+  other.cfg->TestModeEnabled = -1;
+  other.cfg->FactoryTestData[0] = 9;
+  other.cfg->SavedFactoryTestData[0] = 9;
+  ASSERT_TRUE(OpenDataFileAt(*other.cfg, other.rules, Path("t.dat"), report, nullptr));
+  EXPECT_EQ(other.cfg->FactoryTestData[0], 9);
+  EXPECT_FALSE(IsDataModified(*other.cfg));
+
+  // Outside test mode no test data file is written.
+  cfg.TestModeEnabled = 0;
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("plain.dat"), report));
+  EXPECT_FALSE(QFileInfo::exists(Path("plain.ted")));
+}
+
+// Each damaged set gives the file error and leaves the data and the files as they were.
+TEST_F(DataFiles, DamagedFilesAreRefusedWholesale) {
+  FillSample();
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("good.dat"), report));
+  const QByteArray goodData = ReadWholeFile(Path("good.dat"));
+  const QByteArray goodChannels = ReadWholeFile(Path("good.fre"));
+
+  auto withInt16 = [](QByteArray bytes, int offset, int16_t value) {
+    bytes[offset] = static_cast<char>(value & 0xFF);
+    bytes[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const QString& dat, const QString& fre)> damage;
+  };
+  const Case cases[] = {
+      {"missing", [](const QString&, const QString&) {}},
+      {"empty", [&](const QString& d, const QString& c) { WriteWholeFile(d, {}), WriteWholeFile(c, goodChannels); }},
+      {"one byte short",
+       [&](const QString& d, const QString& c) { WriteWholeFile(d, goodData.left(11900)), WriteWholeFile(c, goodChannels); }},
+      {"count 759",
+       [&](const QString& d, const QString& c) {
+         WriteWholeFile(d, withInt16(goodData, 6908, 759)), WriteWholeFile(c, goodChannels);
+       }},
+      {"count -1",
+       [&](const QString& d, const QString& c) {
+         WriteWholeFile(d, withInt16(goodData, 6908, -1)), WriteWholeFile(c, goodChannels);
+       }},
+      {"channel file one record short",
+       [&](const QString& d, const QString& c) { WriteWholeFile(d, goodData), WriteWholeFile(c, goodChannels.left(178)); }},
+      {"duplicate channel number",
+       [&](const QString& d, const QString& c) {
+         WriteWholeFile(d, goodData), WriteWholeFile(c, withInt16(goodChannels, 89, 1));
+       }},
+      {"channel number outside the table",
+       [&](const QString& d, const QString& c) {
+         WriteWholeFile(d, goodData), WriteWholeFile(c, withInt16(goodChannels, 89, 759));
+       }},
+      {"limit channel number twice",
+       [&](const QString& d, const QString& c) {
+         WriteWholeFile(d, withInt16(goodData, 8311 + 89, 1)), WriteWholeFile(c, goodChannels);
+       }},
+      {"unknown band variant",
+       [&](const QString& d, const QString& c) {
+         WriteWholeFile(d, withInt16(goodData, 0, 2)), WriteWholeFile(c, goodChannels);
+       }},
+      {"companion missing", [&](const QString& d, const QString&) { WriteWholeFile(d, goodData); }},
+  };
+
+  // The configuration in memory: something else than the files, with an unsaved change.
+  InitData(cfg, f.rules, StartTemplates{});
+  cfg.DataFileName = Path("current.dat");
+  cfg.RadioData.SettingsPart.OptionData.TOT = 9;
+  const auto radioBefore = std::make_unique<RadioData>(cfg.RadioData);
+  const auto savedBefore = std::make_unique<RadioData>(cfg.OldRadioData);
+  const FreData channelBefore = cfg.NormalChannels[0];
+
+  int n = 0;
+  for (const Case& c : cases) {
+    const QString dat = Path(QString("bad%1.dat").arg(n));
+    const QString fre = Path(QString("bad%1.fre").arg(n++));
+    c.damage(dat, fre);
+    const bool datExisted = QFileInfo::exists(dat);
+    const bool freExisted = QFileInfo::exists(fre);
+    const QByteArray datBytes = ReadWholeFile(dat);
+    const QByteArray freBytes = ReadWholeFile(fre);
+    notifier.Clear();
+
+    EXPECT_FALSE(OpenDataFileAt(cfg, f.rules, dat, report, nullptr)) << c.name;
+    EXPECT_EQ(notifier.Texts(), QStringList{"file error."}) << c.name;
+    EXPECT_EQ(cfg.RadioData, *radioBefore) << c.name;
+    EXPECT_EQ(cfg.OldRadioData, *savedBefore) << c.name;
+    EXPECT_EQ(cfg.NormalChannels[0], channelBefore) << c.name;
+    EXPECT_EQ(cfg.DataFileName, Path("current.dat")) << c.name;
+    EXPECT_EQ(cfg.BandVariant, 0) << c.name;
+    EXPECT_TRUE(IsDataModified(cfg)) << c.name;
+    EXPECT_EQ(QFileInfo::exists(dat), datExisted) << c.name;  // opening never creates a file
+    EXPECT_EQ(QFileInfo::exists(fre), freExisted) << c.name;
+    EXPECT_EQ(ReadWholeFile(dat), datBytes) << c.name;
+    EXPECT_EQ(ReadWholeFile(fre), freBytes) << c.name;
+  }
+}
+
+TEST_F(DataFiles, TheFileErrorSpeaksTheCurrentLanguage) {
+  BuiltInMessages messages;
+  InitMessages(messages);
+  const FileErrorReport chinese = MakeFileErrorReport(notifier, messages, 2, "Taldrin");
+  EXPECT_FALSE(OpenDataFileAt(cfg, f.rules, Path("none.dat"), chinese, nullptr));
+  EXPECT_EQ(notifier.Texts(), QStringList{QString::fromUtf8("文件错误。")});
+  EXPECT_EQ(MakeFileErrorReport(notifier, messages, 1, {}).Text, "file error.");
+}
+
+TEST_F(DataFiles, AShortTestDataFileFailsTheOpenInTestMode) {
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("t.dat"), report));
+  ASSERT_TRUE(WriteWholeFile(Path("t.ted"), QByteArray(31, '\1')));
+  ConfigFixture other;
+  other.cfg->TestModeEnabled = -1;
+  FakeNotifier n2;
+  EXPECT_FALSE(OpenDataFileAt(*other.cfg, other.rules, Path("t.dat"), FileErrorReport{&n2, "file error.", {}}, nullptr));
+  EXPECT_EQ(n2.Texts(), QStringList{"file error."});
+  EXPECT_EQ(other.cfg->DataFileName, "new.dat");
+}
+
+TEST_F(DataFiles, ALongerDataFileFromAnOlderSaveStillOpens) {
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("a.dat"), report));
+  QByteArray longer = ReadWholeFile(Path("a.dat"));
+  longer.append(100, 'x');
+  ASSERT_TRUE(WriteWholeFile(Path("a.dat"), longer));
+  QByteArray channels = ReadWholeFile(Path("a.fre"));
+  channels.append(ReadWholeFile(Path("a.fre")));  // a stale record beyond the count
+  ASSERT_TRUE(WriteWholeFile(Path("a.fre"), channels));
+  ConfigFixture other;
+  EXPECT_TRUE(OpenDataFileAt(*other.cfg, other.rules, Path("a.dat"), report, nullptr));
+  EXPECT_EQ(other.cfg->RadioData.NormalCHCount, 1);
+}
+
+}  // namespace

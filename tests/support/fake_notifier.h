@@ -1,0 +1,33 @@
+#pragma once
+// A Notifier for tests: records every message it is asked to show and answers from a script.
+
+#include "app/notifier.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+class FakeNotifier : public Notifier {
+ public:
+  struct Shown {
+    QString text;
+    QString title;
+    Icon icon;
+    Buttons buttons;
+  };
+
+  // Answers given in order; when the script runs out, Ok (or Yes for a yes/no question).
+  void Script(std::initializer_list<Answer> answers) { answers_.insert(answers_.end(), answers); }
+
+  Answer Show(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+
+  QStringList Texts() const;
+  void Clear() { shown.clear(); }
+
+  std::vector<Shown> shown;
+
+ private:
+  std::deque<Answer> answers_;
+};
