@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
 
   MessageBoxNotifier notifier;
   AppContext ctx(notifier, ProgramPaths::FromEnvironment());
+  ctx.TestModeMarker = ReadTestModeMarker();
   SystemPortList ports([&ctx] { return ctx.ComPortNumber; });
   StartupServices services{ports, nullptr, QLocale::system().name()};
   if (!StartupBeforeSplash(ctx, services)) return 0;

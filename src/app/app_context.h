@@ -41,7 +41,6 @@ struct AppContext {
   QString ModelDisplayName = QStringLiteral("Morlanda");
   QString RadioVersion = QStringLiteral("V100");
 
-  int16_t InitNoConfirm = 0;
   int16_t TreeViewMode = 0;  // 0: the function tree is shown
   QString EnteredPassword;
   double TvFreMin = 10.0;
@@ -54,18 +53,20 @@ struct AppContext {
   int32_t ReadBlockLen = 16;
   int32_t WriteBlockLen = 16;
 
-  // Setup file values.
+  // Setup file values (FactoryFresFlag lives with the configuration, whose New reads it).
   int16_t FirstRunFlag = 0;    // Boolean -1/0
   QString ComPortNumber;       // the port's system name; "" is no port
   int16_t ComHandshaking = 0;  // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both
   int16_t ComStopBit = 1;      // 1 or 2
-  int16_t FactoryFresFlag = 0;
 
   // Feature switches, fixed at start by InitFunEnable.
   int16_t ScanFunEnabled = 0;
   int16_t AlertFunEnabled = -1;
   int16_t HelpEnabled = 0;
   QString HelpFile;  // only set while HelpEnabled
+
+  // The text the test-mode marker file must hold: a per-user setting, never shown or logged.
+  QString TestModeMarker;
 
   RadioFeatureFlagArray RadioFeatureFlags{};
   BatchFunFlagArray BatchFunFlags{};

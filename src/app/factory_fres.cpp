@@ -4,6 +4,6 @@
 #include "app/setup_file.h"
 
 bool StoreFactoryFres(AppContext& ctx, bool checked) {
-  ctx.FactoryFresFlag = checked ? 1 : 0;
-  return WriteSetupKey(ctx, SetupKeys::FactoryFres, QString::number(ctx.FactoryFresFlag));
+  ctx.Config.FactoryFresFlag = checked ? 1 : 0;
+  return WriteSetupKey(ctx, SetupKeys::FactoryFres, QString::number(ctx.Config.FactoryFresFlag));
 }

@@ -65,7 +65,7 @@ void ReadSetupFile(AppContext& ctx) {
   if (ctx.ComPortNumber.isEmpty()) ctx.ComPortNumber = s.Shipped(SetupKeys::ComPort);
   ctx.ComHandshaking = s.Get<int16_t>(SetupKeys::Handshaking, ReadInteger, [](int v) { return v >= 0 && v <= 3; }, 0);
   ctx.ComStopBit = s.Get<int16_t>(SetupKeys::StopBit, ReadInteger, [](int v) { return v == 1 || v == 2; }, 1);
-  ctx.FactoryFresFlag = s.Get<int16_t>(SetupKeys::FactoryFres, ReadInteger, any, 0);
+  ctx.Config.FactoryFresFlag = s.Get<int16_t>(SetupKeys::FactoryFres, ReadInteger, any, 0);
 }
 
 bool WriteSetupKey(const AppContext& ctx, const QString& key, const QString& value) {

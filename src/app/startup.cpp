@@ -1,14 +1,21 @@
 #include "app/startup.h"
 
 #include "app/app_context.h"
+#include "app/config_defaults.h"
 #include "app/freq_forms.h"
+#include "app/start_templates.h"
 #include "app/setup_file.h"
 #include "radiolink/first_run_link.h"
 #include "radiolink/port_list.h"
+#include "settings/test_data_files.h"
+
+#include <QDate>
+#include <QSettings>
 
 namespace {
 const QString FeatureFlagFileName = QStringLiteral("Setting.ini");
 const QString BatchFunFileName = QStringLiteral("BatchFun.ini");
+const QString TestModeMarkerFileName = QStringLiteral("TestData.ini");
 
 }  // namespace
 
@@ -34,7 +41,7 @@ void ClearEditPositions(AppContext& ctx) {
 }
 
 bool StartupBeforeSplash(AppContext& ctx, StartupServices& services) {
-  ctx.InitNoConfirm = 0;
+  ctx.Config.InitNoConfirm = 0;
   ctx.TreeViewMode = 0;
   SelectLanguageByLocale(ctx, services.SystemLocaleName);
 
@@ -66,6 +73,8 @@ bool StartupBeforeSplash(AppContext& ctx, StartupServices& services) {
 
   ctx.Bands.InitHyperBands();
   ClearEditPositions(ctx);
+  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  InitEmbeddedInfo(ctx.Config.EmbeddedInfo, ctx.ModelName, QDate::currentDate());
   InitMessages(ctx.Messages);
   InitButtonCaptions(ctx.Messages);
   InitPrintTexts(ctx.PrintTexts);
@@ -74,6 +83,7 @@ bool StartupBeforeSplash(AppContext& ctx, StartupServices& services) {
 }
 
 void StartupAfterSplash(AppContext& ctx) {
+  InitTestData(ctx.Config, ctx.Paths.ReadPath(TestModeMarkerFileName), ctx.TestModeMarker);
   if (ctx.HelpEnabled != 0) {
     ctx.HelpFile = ctx.Paths.ReadPath(ctx.Lang.LangIndex == LangTexts::Chinese ? QStringLiteral("TaldrinC.chm")
                                                                                : QStringLiteral("TaldrinE.chm"));
@@ -85,4 +95,19 @@ void StartupAfterSplash(AppContext& ctx) {
 QString StartPicturePath(const AppContext& ctx) {
   return ctx.Paths.ReadPath(ctx.Lang.LangIndex == LangTexts::Chinese ? QStringLiteral("StartC.jpg")
                                                                      : QStringLiteral("StartE.jpg"));
+}
+
+StartTemplates StartTemplatesFor(const AppContext& ctx) {
+  StartTemplates templates;
+  templates.Folders << ctx.Paths.UserDir() << ctx.Paths.ProgramDirs();
+  templates.ModelName = ctx.ModelName;
+  return templates;
+}
+
+QString ReadTestModeMarker() {
+  // The marker was a constant of the program; it is a setting now, with that constant as its
+  // default, so a workshop can change it without a new build.
+  const QSettings settings(QStringLiteral("Taldrin"), QStringLiteral("Taldrin"));
+  return settings.value(QStringLiteral("Settings/TestModeMarker"), QStringLiteral("Hapwin3_7261_Bencher_CalibStepKey"))
+      .toString();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 struct AppContext;
+struct StartTemplates;
 class FirstRunLink;
 class PortList;
 
@@ -39,6 +40,13 @@ bool StartupBeforeSplash(AppContext& ctx, StartupServices& services);
 // The steps after the start picture is shown: the test mode and test data, the help file, the
 // batch item flags and the radio feature flags.
 void StartupAfterSplash(AppContext& ctx);
+
+// Where New and start-up look for the start-up templates: the user folder, then the program's.
+StartTemplates StartTemplatesFor(const AppContext& ctx);
+
+// The text that switches the factory test mode on when the marker file holds it: the per-user
+// setting "Settings/TestModeMarker", by default the text the marker files were always made with.
+QString ReadTestModeMarker();
 
 // The start picture of the current language ("StartE.jpg" or "StartC.jpg").
 QString StartPicturePath(const AppContext& ctx);

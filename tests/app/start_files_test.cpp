@@ -108,6 +108,30 @@ TEST(StartupAfterSplash, LoadsBothFlagFilesFromTheUserFolder) {
   EXPECT_EQ(ctx.BatchFunFlags[0], 1);
   EXPECT_TRUE(QFileInfo::exists(folders.User(QStringLiteral("BatchFun.ini"))));
   EXPECT_TRUE(ctx.HelpFile.isEmpty());
+  EXPECT_EQ(ctx.Config.TestModeEnabled, 0);  // no marker file
+}
+
+TEST(StartupAfterSplash, TheMarkerFileWithTheSettingsTextSwitchesTheTestModeOn) {
+  const struct {
+    QByteArray file;
+    int16_t mode;
+  } cases[] = {
+      {"workshop-key", -1},
+      {"workshop-key" + QByteArray(1, '\0') + "rest", -1},
+      {"workshop-key    ", -1},
+      {"Workshop-key", 0},
+      {"other", 0},
+  };
+  for (const auto& c : cases) {
+    ProgramFolders folders;
+    ScriptedNotifier notifier;
+    AppContext ctx(notifier, folders.Paths());
+    ctx.TestModeMarker = QStringLiteral("workshop-key");
+    ASSERT_TRUE(ProgramFolders::WriteAll(folders.Prog(QStringLiteral("TestData.ini")), c.file));
+    StartupAfterSplash(ctx);
+    EXPECT_EQ(ctx.Config.TestModeEnabled, c.mode) << c.file.constData();
+  }
+  EXPECT_EQ(ReadTestModeMarker().size(), 33);  // the setting's default: the long-standing marker
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(StartupTest, LaterRunRewritesOnlyThePortWithTheCorrectedName) {
   EXPECT_EQ(ProgramFolders::ReadAll(SetupPath()), expected);
   EXPECT_EQ(ctx.ComHandshaking, 2);
   EXPECT_EQ(ctx.ComStopBit, 2);
-  EXPECT_EQ(ctx.FactoryFresFlag, 1);
+  EXPECT_EQ(ctx.Config.FactoryFresFlag, 1);
 }
 
 TEST_F(StartupTest, AListedPortStaysAndNoPortAtAllGivesTheEmptyName) {
@@ -163,7 +163,7 @@ TEST_F(StartupTest, BadSetupValuesTakeTheShippedDefaults) {
     ReadSetupFile(ctx);
     EXPECT_EQ(ctx.ComHandshaking, c.handshaking) << c.content;
     EXPECT_EQ(ctx.ComStopBit, c.stopBit) << c.content;
-    EXPECT_EQ(ctx.FactoryFresFlag, c.factoryFres) << c.content;
+    EXPECT_EQ(ctx.Config.FactoryFresFlag, c.factoryFres) << c.content;
     EXPECT_EQ(ctx.FirstRunFlag, c.firstRun) << c.content;
   }
 }
@@ -191,6 +191,10 @@ TEST_F(StartupTest, SetsTheIdentityDefaultsAndSwitches) {
   EXPECT_EQ(InLang(ctx.Messages.WarningText, 2), QString::fromUtf8("警告"));
   EXPECT_EQ(InLang(ctx.Messages.CloseCaptionText, 1), QStringLiteral("&Close"));
   EXPECT_EQ(PrintText(ctx.PrintTexts.ModelTypeText, 1), QStringLiteral("Model Type"));
+  // A new configuration with its embedded-information defaults.
+  EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
+  EXPECT_EQ(ctx.Config.RadioData.NormalCHCount, 1);
+  EXPECT_EQ(ctx.Config.InitNoConfirm, 0);
 }
 
 TEST(ModelShowName, ShowsTheIdentityByItsDisplayName) {

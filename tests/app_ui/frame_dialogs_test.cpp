@@ -64,7 +64,7 @@ TEST_F(FrameDialogsTest, LanguageDialogCancelOrNothingChosenChangesNothing) {
 }
 
 TEST_F(FrameDialogsTest, FactoryFrequencyDialogStoresOnOkOnly) {
-  ctx.FactoryFresFlag = 0;
+  ctx.Config.FactoryFresFlag = 0;
   {
     FrmInit dialog(ctx);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Factory Frequencies"));
@@ -72,13 +72,13 @@ TEST_F(FrameDialogsTest, FactoryFrequencyDialogStoresOnOkOnly) {
     dialog.Check1()->setChecked(true);
     dialog.CommandCancel()->click();
   }
-  EXPECT_EQ(ctx.FactoryFresFlag, 0);
+  EXPECT_EQ(ctx.Config.FactoryFresFlag, 0);
   {
     FrmInit dialog(ctx);
     dialog.Check1()->setChecked(true);
     dialog.CommandOK()->click();
   }
-  EXPECT_EQ(ctx.FactoryFresFlag, 1);
+  EXPECT_EQ(ctx.Config.FactoryFresFlag, 1);
   EXPECT_EQ(ProfileFile(folders.User(SetupFileName)).Read(SetupKeys::Section, SetupKeys::FactoryFres),
             QStringLiteral("1"));
 }

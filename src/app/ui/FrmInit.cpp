@@ -34,7 +34,7 @@ FrmInit::FrmInit(AppContext& ctx, QWidget* parent)
 
   LoadFormLanguage(this, ctx_.Lang);
   SetOKCancelCaption(this, ctx_.Lang);
-  check1_->setChecked(ctx_.FactoryFresFlag != 0);
+  check1_->setChecked(ctx_.Config.FactoryFresFlag != 0);
 
   connect(commandOK_, &QPushButton::clicked, this, [this] {
     StoreFactoryFres(ctx_, check1_->isChecked());

@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/model_choice.h"
-#include "app/band_rules.h"
+#include "app/saved_copy.h"
 #include "app/startup.h"
 #include "app/ui/dialog_captions.h"
 
@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStringList>
 
 FrmModel::FrmModel(AppContext& ctx, std::function<void()> newDataFile, QWidget* parent)
     : QDialog(parent),
@@ -78,10 +77,5 @@ FrmModel::FrmModel(AppContext& ctx, std::function<void()> newDataFile, QWidget* 
 }
 
 void FrmModel::ShowRanges(int variant) {
-  // The four range lines of the variant, the texts its band limits are read from.
-  BandRules rules;
-  rules.SetBandLimits(variant);
-  QStringList lines;
-  for (const QString& line : rules.BandLimitText) lines << line;
-  text1_->setPlainText(lines.join(u'\n'));
+  text1_->setPlainText(BandRangesText(static_cast<int16_t>(variant)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

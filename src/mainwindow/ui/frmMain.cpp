@@ -2,7 +2,10 @@
 
 #include "app/app_context.h"
 #include "app/feature_flags_file.h"
+#include "app/start_templates.h"
+#include "app/startup.h"
 #include "app/ui/FrmLanguage.h"
+#include "app/ui/FrmModel.h"
 #include "app/ui/form_language.h"
 #include "app/ui/frmAbout.h"
 
@@ -18,6 +21,16 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
   QAction* mnuFileExit = mnuFile->addAction(QStringLiteral("1006"));
   mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
   connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* mnuModel = menuBar()->addMenu(QStringLiteral("1060"));
+  mnuModel->setObjectName(QStringLiteral("MnuModel"));
+  QAction* mnuModelInfo = mnuModel->addAction(QStringLiteral("1061"));
+  mnuModelInfo->setObjectName(QStringLiteral("MnuModelInfo"));
+  connect(mnuModelInfo, &QAction::triggered, this, [this] {
+    FrmModel dialog(
+        ctx_, [this] { NewDataFile(ctx_.Config, ctx_.Bands, StartTemplatesFor(ctx_), nullptr); }, this);
+    dialog.exec();
+  });
 
   QMenu* mnuSet = menuBar()->addMenu(QStringLiteral("1030"));
   mnuSet->setObjectName(QStringLiteral("MnuSet"));
