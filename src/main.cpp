@@ -1,12 +1,48 @@
+// Taldrin: wires the context, the adapters and the windows, and runs the start-up.
+
+#include "app/app_context.h"
+#include "app/startup.h"
+#include "app/ui/frmSplash.h"
+#include "app/ui/message_box_notifier.h"
+#include "mainwindow/ui/frmMain.h"
+#include "radiolink/port_list.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLocale>
+#include <QTimer>
+
+#include <memory>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Taldrin"));
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Morlanda"));
-  window.resize(800, 600);
-  window.show();
-  return QApplication::exec();
+  QApplication::setApplicationVersion(QStringLiteral(TALDRIN_VERSION));
+
+  MessageBoxNotifier notifier;
+  AppContext ctx(notifier, ProgramPaths::FromEnvironment());
+  ctx.TestModeMarker = ReadTestModeMarker();
+  SystemPortList ports([&ctx] { return ctx.ComPortNumber; });
+  StartupServices services{ports, nullptr, QLocale::system().name()};
+  if (!StartupBeforeSplash(ctx, services)) return 0;
+
+  // For a look at the running program without a user (screenshots under a virtual display):
+  // TALDRIN_AUTOCLOSE_MS closes the main window that many milliseconds after it is shown.
+  bool autoCloseOk = false;
+  const int autoCloseMs = qEnvironmentVariableIntValue("TALDRIN_AUTOCLOSE_MS", &autoCloseOk);
+
+  std::unique_ptr<frmMain> mainWindow;
+  auto* splash = new frmSplash(StartPicturePath(ctx), ctx.ModelDisplayName, [&] {
+    mainWindow = std::make_unique<frmMain>(ctx);
+    notifier.SetParent(mainWindow.get());
+    mainWindow->show();
+    if (autoCloseOk && autoCloseMs > 0) QTimer::singleShot(autoCloseMs, mainWindow.get(), &QWidget::close);
+  });
+  splash->setAttribute(Qt::WA_DeleteOnClose);
+  splash->show();
+  splash->repaint();
+
+  StartupAfterSplash(ctx);
+  const int result = QApplication::exec();
+  notifier.SetParent(nullptr);
+  return result;
 }

@@ -1,0 +1,41 @@
+#include "app/feature_flags_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+constexpr int RecordSize = 8;
+constexpr RadioFeatureFlagArray UnreadableFlags{1, 1, 1, 0};
+}  // namespace
+
+RadioFeatureFlagArray ReadFeatureFlags(const QString& path) {
+  QFile file(path);
+  // Opening for reading and writing creates a missing file, as the random-access open did.
+  if (!file.open(QIODevice::ReadWrite) && !file.open(QIODevice::ReadOnly)) return UnreadableFlags;
+  QByteArray bytes = file.read(RecordSize);
+  if (file.error() != QFileDevice::NoError) return UnreadableFlags;
+  bytes.append(QByteArray(RecordSize - bytes.size(), '\0'));
+  RadioFeatureFlagArray flags{};
+  for (int i = 0; i < 4; ++i) {
+    flags[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | (static_cast<uint8_t>(bytes[2 * i + 1]) << 8));
+  }
+  return flags;
+}
+
+bool WriteFeatureFlags(const QString& path, const RadioFeatureFlagArray& flags) {
+  QByteArray content;
+  {
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly)) content = old.readAll();
+  }
+  if (content.size() < RecordSize) content.resize(RecordSize);
+  for (int i = 0; i < 4; ++i) {
+    const auto v = static_cast<uint16_t>(flags[i]);
+    content[2 * i] = static_cast<char>(v & 0xFF);
+    content[2 * i + 1] = static_cast<char>(v >> 8);
+  }
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  out.write(content);
+  return out.commit();
+}

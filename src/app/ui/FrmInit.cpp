@@ -1,0 +1,44 @@
+#include "app/ui/FrmInit.h"
+
+#include "app/app_context.h"
+#include "app/factory_fres.h"
+#include "app/ui/dialog_captions.h"
+#include "app/ui/form_language.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FrmInit::FrmInit(AppContext& ctx, QWidget* parent)
+    : QDialog(parent),
+      ctx_(ctx),
+      check1_(new QCheckBox(this)),
+      commandOK_(new QPushButton(this)),
+      commandCancel_(new QPushButton(this)) {
+  setObjectName(QStringLiteral("FrmInit"));
+  setProperty("Tag", 1411);
+  check1_->setObjectName(QStringLiteral("Check1"));
+  check1_->setProperty("Tag", 1412);
+  commandOK_->setObjectName(QStringLiteral("CommandOK"));
+  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
+  commandOK_->setDefault(true);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(commandOK_);
+  buttons->addWidget(commandCancel_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(check1_);
+  layout->addLayout(buttons);
+
+  LoadFormLanguage(this, ctx_.Lang);
+  SetOKCancelCaption(this, ctx_.Lang);
+  check1_->setChecked(ctx_.Config.FactoryFresFlag != 0);
+
+  connect(commandOK_, &QPushButton::clicked, this, [this] {
+    StoreFactoryFres(ctx_, check1_->isChecked());
+    accept();
+  });
+  connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
+}

@@ -1,0 +1,43 @@
+#include "printing/report_texts.h"
+
+#include <stdexcept>
+
+namespace {
+PrintTextTable Texts(const char* english, const char* chinese) {
+  return {QString(), QString::fromUtf8(english), QString::fromUtf8(chinese)};
+}
+}  // namespace
+
+void InitPrintTexts(PrintTexts& t) {
+  t.OffOnText[1][1] = QStringLiteral("OFF");
+  t.OffOnText[1][2] = QString::fromUtf8("关");
+  t.OffOnText[2][1] = QStringLiteral("ON");
+  t.OffOnText[2][2] = QString::fromUtf8("开");
+  t.FileNameText = Texts("File Name", "文件名");
+  t.SelectAllButtonText = Texts("Select &All", "选择所有(&A)");
+  t.ClearAllButtonText = Texts("&Clear All", "清除所有(&C)");
+  t.SetupButtonText = Texts("&Set", "设置(&S)");
+  t.PrintItemText[0] = Texts("Channel Infomation", "信道信息");
+  t.PrintItemText[1] = Texts("VHF Channel Infomation", "VHF信道信息");
+  t.PrintItemText[2] = Texts("Radio Channel Infomation", "Radio信道信息");
+  t.PrintItemText[3] = Texts("Option", "功能设定");
+  t.PrintItemText[4] = Texts("DTMF", "DTMF");
+  t.PrintItemText[5] = Texts("2Tone", "2Tone");
+  t.PrintItemText[6] = Texts("5Tone", "5Tone");
+  t.PrintItemText[7] = Texts("Communication Book", "通信簿");
+  t.PrintItemText[8] = Texts("Embedded Message", "嵌入信息");
+  t.PrintTitleText = Texts("Taldrin Radio Programming Information", "Taldrin 对讲机编程信息");
+  t.OkButtonText = Texts("&OK", "确定(&O)");
+  t.CancelButtonText = Texts("&Cancel", "取消(&C)");
+  t.ModelTypeText = Texts("Model Type", "机型类型");
+  t.SelectPrintItemsText = Texts("Please select printing items.", "请选择打印项目。");
+}
+
+const QString& PrintText(const PrintTextTable& table, int langIndex) {
+  return table.at(static_cast<std::size_t>(langIndex < 0 ? table.size() : langIndex));
+}
+
+const QString& OffOnText(const PrintTexts& texts, int value, int langIndex) {
+  const int row = value + 1;
+  return PrintText(texts.OffOnText.at(static_cast<std::size_t>(row < 0 ? texts.OffOnText.size() : row)), langIndex);
+}
