@@ -2,7 +2,7 @@
 #include "app/model_choice.h"
 
 #include "support/program_folders.h"
-#include "support/scripted_notifier.h"
+#include "support/fake_notifier.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 class ModelChoiceTest : public ::testing::Test {
  protected:
   ProgramFolders folders;
-  ScriptedNotifier notifier;
+  FakeNotifier notifier;
   AppContext ctx{notifier, folders.Paths()};
   int newFiles = 0;
   std::function<void()> newDataFile = [this] { ++newFiles; };
@@ -25,7 +25,7 @@ TEST_F(ModelChoiceTest, TheSameVariantAsksNothingAndChangesNothing) {
 }
 
 TEST_F(ModelChoiceTest, AnotherVariantNeedsTheUsersOk) {
-  notifier.answers = {Notifier::Answer::Cancel};
+  notifier.Script({Notifier::Answer::Cancel});
   EXPECT_FALSE(ApplyBandVariantChoice(ctx, 1, newDataFile));
   EXPECT_EQ(ctx.Config.BandVariant, 0);
   EXPECT_EQ(ctx.Bands.TxBandHigh[0], 174.0);

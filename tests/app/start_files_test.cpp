@@ -7,7 +7,7 @@
 #include "channeledit/batch_flags.h"
 
 #include "support/program_folders.h"
-#include "support/scripted_notifier.h"
+#include "support/fake_notifier.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -100,7 +100,7 @@ TEST(BatchFunFile, AnUnreadableFileLeavesTheFlags) {
 
 TEST(StartupAfterSplash, LoadsBothFlagFilesFromTheUserFolder) {
   ProgramFolders folders;
-  ScriptedNotifier notifier;
+  FakeNotifier notifier;
   AppContext ctx(notifier, folders.Paths());
   ASSERT_TRUE(ProgramFolders::WriteAll(folders.User(QStringLiteral("Setting.ini")), QByteArray::fromHex("0500060007000800")));
   StartupAfterSplash(ctx);
@@ -124,7 +124,7 @@ TEST(StartupAfterSplash, TheMarkerFileWithTheSettingsTextSwitchesTheTestModeOn) 
   };
   for (const auto& c : cases) {
     ProgramFolders folders;
-    ScriptedNotifier notifier;
+    FakeNotifier notifier;
     AppContext ctx(notifier, folders.Paths());
     ctx.TestModeMarker = QStringLiteral("workshop-key");
     ASSERT_TRUE(ProgramFolders::WriteAll(folders.Prog(QStringLiteral("TestData.ini")), c.file));

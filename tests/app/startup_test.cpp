@@ -5,7 +5,7 @@
 #include "radiolink/port_list.h"
 
 #include "support/program_folders.h"
-#include "support/scripted_notifier.h"
+#include "support/fake_notifier.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,7 +48,7 @@ class StartupTest : public ::testing::Test {
   void WriteSetup(const QByteArray& content) { ASSERT_TRUE(ProgramFolders::WriteAll(SetupPath(), content)); }
 
   ProgramFolders folders;
-  ScriptedNotifier notifier;
+  FakeNotifier notifier;
   AppContext ctx{notifier, folders.Paths()};
   FakePorts ports;
   FakeFirstRun firstRun;

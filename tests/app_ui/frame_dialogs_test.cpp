@@ -8,7 +8,7 @@
 #include "app/ui/frmSplash.h"
 
 #include "support/program_folders.h"
-#include "support/scripted_notifier.h"
+#include "support/fake_notifier.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,7 +23,7 @@ namespace {
 class FrameDialogsTest : public ::testing::Test {
  protected:
   ProgramFolders folders;
-  ScriptedNotifier notifier;
+  FakeNotifier notifier;
   AppContext ctx{notifier, folders.Paths()};
   int reloads = 0;
 };

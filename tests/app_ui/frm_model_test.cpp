@@ -2,7 +2,7 @@
 #include "app/ui/FrmModel.h"
 
 #include "support/program_folders.h"
-#include "support/scripted_notifier.h"
+#include "support/fake_notifier.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -16,7 +16,7 @@ class FrmModelTest : public ::testing::Test {
  protected:
   void SetUp() override { InitMessages(ctx.Messages); }
   ProgramFolders folders;
-  ScriptedNotifier notifier;
+  FakeNotifier notifier;
   AppContext ctx{notifier, folders.Paths()};
   int newFiles = 0;
   std::function<void()> newDataFile = [this] { ++newFiles; };
@@ -59,7 +59,7 @@ TEST_F(FrmModelTest, CancelOrTheSameVariantChangesNothing) {
     dialog.CommandOK()->click();
   }
   {
-    notifier.answers = {Notifier::Answer::Cancel};
+    notifier.Script({Notifier::Answer::Cancel});
     FrmModel dialog(ctx, newDataFile);
     dialog.BandList()->setCurrentIndex(1);
     dialog.CommandOK()->click();
