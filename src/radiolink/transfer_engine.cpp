@@ -357,7 +357,9 @@ void TransferEngine::OnReceive() {
     else KeepRadioTestBytes(reply);
     svc_.Timer.Stop();
     ReadNextTestBlock();
-  } else if (IsReadReply(reply, link)) {
+  } else if (link.CommAddr >= CommStartAddr && IsReadReply(reply, link)) {
+    // (Before the first block, CommAddr is one block short of the start; an answer for that
+    // address is a stray test-data block, not an image block.)
     StoreReadBlock(reply, link, CommData);
     CommNextStep(-1);
   }
