@@ -5,7 +5,9 @@
 #include "app/ui/frmSplash.h"
 #include "app/ui/message_box_notifier.h"
 #include "mainwindow/ui/frmMain.h"
+#include "radiolink/factory_entry.h"
 #include "radiolink/port_list.h"
+#include "radiolink/ui/frmLink.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -21,8 +23,10 @@ int main(int argc, char** argv) {
   MessageBoxNotifier notifier;
   AppContext ctx(notifier, ProgramPaths::FromEnvironment());
   ctx.TestModeMarker = ReadTestModeMarker();
+  ctx.FactoryEntryText = ReadFactoryEntrySetting();
   SystemPortList ports([&ctx] { return ctx.ComPortNumber; });
-  StartupServices services{ports, nullptr, QLocale::system().name()};
+  FirstRunLinkWindow firstRun;
+  StartupServices services{ports, &firstRun, QLocale::system().name()};
   if (!StartupBeforeSplash(ctx, services)) return 0;
 
   // For a look at the running program without a user (screenshots under a virtual display):

@@ -12,6 +12,7 @@
 #include "app/program_paths.h"
 #include "channeledit/batch_flags.h"
 #include "printing/report_texts.h"
+#include "radiolink/link_state.h"
 
 #include <QString>
 
@@ -36,10 +37,11 @@ struct AppContext {
   BuiltInMessages Messages;
   ::PrintTexts PrintTexts;
 
-  // Identity the radio must report, and its display form.
-  QString ModelName = QStringLiteral("Brenvik");
+  // The link with the radio: what was sent last, where a transfer stands, what the radio
+  // reported, and the identity it must report (Link.ModelName, Link.RadioVersion).
+  LinkState Link;
+  // The display form of the expected model identity.
   QString ModelDisplayName = QStringLiteral("Morlanda");
-  QString RadioVersion = QStringLiteral("V100");
 
   int16_t TreeViewMode = 0;  // 0: the function tree is shown
   QString EnteredPassword;
@@ -47,11 +49,6 @@ struct AppContext {
   double TvFreMax = 999.0;
   // This is never Windows NT 6.0, so the port lists always come from the system.
   int16_t IsWinNT60 = 0;
-
-  // Link values.
-  int32_t EchoLen = 0;
-  int32_t ReadBlockLen = 16;
-  int32_t WriteBlockLen = 16;
 
   // Setup file values (FactoryFresFlag lives with the configuration, whose New reads it).
   int16_t FirstRunFlag = 0;    // Boolean -1/0
@@ -67,8 +64,13 @@ struct AppContext {
 
   // The text the test-mode marker file must hold: a per-user setting, never shown or logged.
   QString TestModeMarker;
+  // The seven letters that open the radio's factory test mode: a per-user setting without a
+  // default. While it is not set, a write in test mode is refused rather than tried.
+  QString FactoryEntryText;
 
-  RadioFeatureFlagArray RadioFeatureFlags{};
+  // The feature flags live with the link, which fills them from the identification; this name
+  // is kept for the code that reads and writes their file.
+  RadioFeatureFlagArray& RadioFeatureFlags = Link.RadioFeatureFlags;
   BatchFunFlagArray BatchFunFlags{};
 
   // Grid positions of the cell editors (row and column of the channel grid, and of the TV list).

@@ -49,15 +49,15 @@ bool StartupBeforeSplash(AppContext& ctx, StartupServices& services) {
   ctx.EnteredPassword.clear();
   ctx.TvFreMin = 10.0;
   ctx.TvFreMax = 999.0;
-  ctx.ModelName = QStringLiteral("Brenvik");
-  ctx.ModelDisplayName = ModelShowName(ctx.ModelName);
-  ctx.RadioVersion = QStringLiteral("V100");
+  ctx.Link.ModelName = QStringLiteral("Brenvik");
+  ctx.ModelDisplayName = ModelShowName(ctx.Link.ModelName);
+  ctx.Link.RadioVersion = QStringLiteral("V100");
   ctx.Config.ChannelTableType = 0;
   ctx.Config.BandVariant = 0;
   ctx.Bands.SetBandLimits(ctx.Config.BandVariant);
-  ctx.EchoLen = 0;
-  ctx.ReadBlockLen = 16;
-  ctx.WriteBlockLen = 16;
+  ctx.Link.EchoLen = 0;
+  ctx.Link.ReadBlockLen = 16;
+  ctx.Link.WriteBlockLen = 16;
   ctx.IsWinNT60 = 0;
 
   ReadSetupFile(ctx);
@@ -74,7 +74,7 @@ bool StartupBeforeSplash(AppContext& ctx, StartupServices& services) {
   ctx.Bands.InitHyperBands();
   ClearEditPositions(ctx);
   InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
-  InitEmbeddedInfo(ctx.Config.EmbeddedInfo, ctx.ModelName, QDate::currentDate());
+  InitEmbeddedInfo(ctx.Config.EmbeddedInfo, ctx.Link.ModelName, QDate::currentDate());
   InitMessages(ctx.Messages);
   InitButtonCaptions(ctx.Messages);
   InitPrintTexts(ctx.PrintTexts);
@@ -100,7 +100,7 @@ QString StartPicturePath(const AppContext& ctx) {
 StartTemplates StartTemplatesFor(const AppContext& ctx) {
   StartTemplates templates;
   templates.Folders << ctx.Paths.UserDir() << ctx.Paths.ProgramDirs();
-  templates.ModelName = ctx.ModelName;
+  templates.ModelName = ctx.Link.ModelName;
   return templates;
 }
 

@@ -37,7 +37,6 @@ QString VersionText(const QByteArray& reply) {
 }  // namespace
 
 QByteArray ModeEntryFrame() { return QByteArrayLiteral("PROGRAM"); }
-QByteArray FactoryEntryFrame() { return QByteArray(FactoryEntryText); }
 QByteArray IdentRequestFrame() { return QByteArray(1, static_cast<char>(IdentRequestByte)); }
 QByteArray EndFrame() { return QByteArrayLiteral("END"); }
 

@@ -27,7 +27,6 @@ inline constexpr int SingleByteReplyLen = 1;
 
 // Request frames.
 QByteArray ModeEntryFrame();    // "PROGRAM"
-QByteArray FactoryEntryFrame(); // the factory test mode entry
 QByteArray IdentRequestFrame(); // 0x02
 QByteArray EndFrame();          // "END"
 QByteArray ReadRequestFrame(long address, long length);

@@ -11,8 +11,6 @@
 // The two letters with which the radio acknowledges the mode entry (then 0x06). Agreed with the
 // radio's firmware; the program and the simulated radio share this one value.
 inline constexpr char ProgramAckLetters[] = "KV";
-// The mode entry that opens the link for the factory test data.
-inline constexpr char FactoryEntryText[] = "FACTEST";
 
 inline constexpr int FeatureFlagCount = 4;
 

@@ -175,9 +175,9 @@ TEST_F(StartupTest, SetsTheIdentityDefaultsAndSwitches) {
   ctx.TvCellRow = {3, 1};
   ctx.ScanFunEnabled = -1;
   EXPECT_TRUE(Start());
-  EXPECT_EQ(ctx.ModelName, QStringLiteral("Brenvik"));
+  EXPECT_EQ(ctx.Link.ModelName, QStringLiteral("Brenvik"));
   EXPECT_EQ(ctx.ModelDisplayName, QStringLiteral("Morlanda"));
-  EXPECT_EQ(ctx.RadioVersion, QStringLiteral("V100"));
+  EXPECT_EQ(ctx.Link.RadioVersion, QStringLiteral("V100"));
   EXPECT_EQ(ctx.Config.ChannelTableType, 0);
   EXPECT_EQ(ctx.Config.BandVariant, 0);
   EXPECT_EQ(ctx.IsWinNT60, 0);

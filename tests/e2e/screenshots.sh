@@ -15,6 +15,9 @@ rm -f "$out"/*.png
 run_one() {  # language tag, locale
   local tag=$1 locale=$2 home
   home=$(mktemp -d)
+  # Past the first run: the first-run link test would wait for a radio.
+  mkdir -p "$home/language"
+  sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
   # The inner script runs inside the virtual display.
   xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$tag" "$locale" "$home" <<'INNER'
 set -euo pipefail

@@ -94,7 +94,8 @@ TEST_F(RadioSimTest, PasswordBlockAndTestData) {
   // Calibration bytes take writes only in factory mode; the information block never.
   EXPECT_EQ(Ask(WriteFrame(0x0000, QByteArray(16, '\x01'))), QByteArray());
   EXPECT_EQ(Ask(WriteFrame(0x0060, QByteArray(16, '\x01'))), QByteArray());
-  EXPECT_EQ(Ask(FactoryEntryText), Ack());
+  sim.FactoryEntry = "QWERTYU";
+  EXPECT_EQ(Ask("QWERTYU"), Ack());
   EXPECT_EQ(Ask(WriteFrame(0x0010, QByteArray(16, '\x01'))), Hex("06"));
   EXPECT_EQ(sim.Memory()[16], 1);
   EXPECT_EQ(Ask("PROGRAM"), Ack());  // entered again in normal mode without an end command

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +36,7 @@ void Usage() {
       "  --model TEXT --version TEXT --band N --flags N   identification\n"
       "  --killed --stunned        report the radio as killed or stunned\n"
       "  --password TEXT           programming password (up to 4 characters)\n"
+      "  --factory-entry TEXT      the seven letters that open the factory test mode\n"
       "  --silent                  never answer\n"
       "  --lose N                  lose the next N answers\n"
       "  --bad-checksum            send block answers with a wrong checksum\n"
@@ -100,6 +102,13 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(arg, "--killed")) sim.Identity.Killed = true;
     else if (!std::strcmp(arg, "--stunned")) sim.Identity.Stunned = true;
     else if (!std::strcmp(arg, "--password")) sim.SetPassword(QByteArray(next()).left(4));
+    else if (!std::strcmp(arg, "--factory-entry")) {
+      sim.FactoryEntry = QByteArray(next());
+      if (sim.FactoryEntry.size() != 7) {
+        std::fputs("radiosim: the factory entry has seven letters\n", stderr);
+        return 2;
+      }
+    }
     else if (!std::strcmp(arg, "--silent")) sim.Faults.Silent = true;
     else if (!std::strcmp(arg, "--lose") && ToLong(next(), n) && n >= 0) sim.Faults.LoseReplies = static_cast<int>(n);
     else if (!std::strcmp(arg, "--bad-checksum")) sim.Faults.BadChecksum = true;
@@ -168,8 +177,18 @@ int main(int argc, char** argv) {
     const QByteArray out = sim.Receive(QByteArray(buffer, static_cast<qsizetype>(n)));
     const long delay = RadioSim::ByteDelayMicros(baud, line ? line->StopBits : 1);
     if (delay > 0) {
+      // Paced against a schedule rather than by sleeping a byte time each, so the oversleep of
+      // every wake-up does not add up: the bytes leave at the line's rate.
+      timespec next{};
+      clock_gettime(CLOCK_MONOTONIC, &next);
       for (char c : out) {
-        usleep(static_cast<useconds_t>(delay));
+        next.tv_nsec += delay * 1000L;
+        while (next.tv_nsec >= 1000000000L) {
+          next.tv_nsec -= 1000000000L;
+          ++next.tv_sec;
+        }
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr) == EINTR) {
+        }
         if (!WriteAll(master, &c, 1)) break;
       }
     } else {

@@ -69,21 +69,18 @@ bool RadioSim::TakeRequest(QByteArray& answer) {
   answer.clear();
   while (!pending_.isEmpty()) {
     const char c = pending_.at(0);
-    if (c == 'P' || c == FactoryEntryText[0]) {
-      const QByteArray entry = c == 'P' ? QByteArray("PROGRAM") : QByteArray(FactoryEntryText);
-      const qsizetype n = std::min<qsizetype>(pending_.size(), EntryLen);
-      if (pending_.left(n) != entry.left(n)) {
-        pending_.remove(0, 1);
-        continue;
-      }
+    // A mode entry is taken in any mode; its letters may begin like another request, so the
+    // other readings are tried when the bytes stop matching an entry.
+    const qsizetype n = std::min<qsizetype>(pending_.size(), EntryLen);
+    const bool program = pending_.left(n) == QByteArray("PROGRAM").left(n);
+    const bool factory = FactoryEntry.size() == EntryLen && pending_.left(n) == FactoryEntry.left(n);
+    qsizetype need = 0;
+    if (program || factory) {
       if (n < EntryLen) return false;
+      need = EntryLen;
     } else if (mode_ == Mode::Idle) {
       pending_.remove(0, 1);
       continue;
-    }
-    qsizetype need = 0;
-    if (c == 'P' || c == FactoryEntryText[0]) {
-      need = EntryLen;
     } else if (static_cast<uint8_t>(c) == 0x02) {
       need = 1;
     } else if (c == 'R') {
@@ -92,8 +89,8 @@ bool RadioSim::TakeRequest(QByteArray& answer) {
       if (pending_.size() < FrameHead) return false;
       need = FrameHead + U8(pending_, 3) + 2;
     } else if (c == 'E') {
-      const qsizetype n = std::min<qsizetype>(pending_.size(), 3);
-      if (pending_.left(n) != QByteArray("END").left(n)) {
+      const qsizetype e = std::min<qsizetype>(pending_.size(), 3);
+      if (pending_.left(e) != QByteArray("END").left(e)) {
         pending_.remove(0, 1);
         continue;
       }
@@ -114,8 +111,8 @@ bool RadioSim::TakeRequest(QByteArray& answer) {
 
 QByteArray RadioSim::Answer(const QByteArray& request) {
   const char c = request.at(0);
-  if (c == 'P' || c == FactoryEntryText[0]) {
-    mode_ = c == 'P' ? Mode::Program : Mode::Factory;
+  if (request == QByteArray("PROGRAM") || (!FactoryEntry.isEmpty() && request == FactoryEntry)) {
+    mode_ = request == QByteArray("PROGRAM") ? Mode::Program : Mode::Factory;
     QByteArray ack(ProgramAckLetters);
     ack.append(Ack);
     return ack;

@@ -38,6 +38,8 @@ class RadioSim {
 
   RadioSimIdentity Identity;
   RadioSimFaults Faults;
+  // The seven letters that open the factory test mode; empty: the radio knows no factory mode.
+  QByteArray FactoryEntry;
   // False while the port's line settings differ from the radio's: requests get no answer.
   bool LineSettingsMatch = true;
 

@@ -57,7 +57,7 @@ FrmModel::FrmModel(AppContext& ctx, std::function<void()> newDataFile, QWidget* 
   label1_[1]->setText(ctx_.Lang.GetLangText(2302));
   SetOKCancelCaption(this, ctx_.Lang);
 
-  combo1_[0]->addItem(ModelShowName(ctx_.ModelName));
+  combo1_[0]->addItem(ModelShowName(ctx_.Link.ModelName));
   combo1_[0]->setCurrentIndex(0);
   combo1_[0]->setEnabled(false);
   {

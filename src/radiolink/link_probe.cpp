@@ -1,0 +1,53 @@
+#include "radiolink/link_probe.h"
+
+#include "radiolink/frames.h"
+#include "radiolink/reply_timer.h"
+
+namespace {
+constexpr int EntryEcho = 7;
+}
+
+LinkProbe::LinkProbe(SerialLink& port, ReplyTimer& waitTimer) : port_(port), timer_(waitTimer) {
+  port_.SetReceiveHandler([this] { OnReceive(); });
+  timer_.SetTimeoutHandler([this] { OnTimeout(); });
+}
+
+LinkProbe::~LinkProbe() {
+  Close();
+  port_.SetReceiveHandler({});
+  timer_.SetTimeoutHandler({});
+}
+
+bool LinkProbe::InitComm2(const SerialSettings& settings) {
+  timer_.Stop();
+  port_.Close();
+  return port_.Open(settings);
+}
+
+void LinkProbe::WriteLink2() {
+  port_.ClearBuffers();
+  port_.SetReceiveThreshold(EntryEcho + ProgramAckLen);
+  port_.Write(ModeEntryFrame());
+  timer_.Start(WaitMs);
+}
+
+void LinkProbe::Close() {
+  timer_.Stop();
+  port_.Close();
+}
+
+bool LinkProbe::IsLink2(const QByteArray& buffer) {
+  return buffer.size() == EntryEcho + ProgramAckLen && buffer.mid(EntryEcho) == ProgramAckReply();
+}
+
+void LinkProbe::OnReceive() {
+  const QByteArray buffer = port_.ReadAll();
+  if (!IsLink2(buffer) || !timer_.IsActive()) return;
+  timer_.Stop();
+  if (OnAcknowledged) OnAcknowledged();
+}
+
+void LinkProbe::OnTimeout() {
+  timer_.Stop();
+  if (OnNoAnswer) OnNoAnswer();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The first-run link test without its window: open the chosen port with the stored handshaking
+// and stop bits, send the mode entry "PROGRAM" and wait 300 ms for the radio's acknowledgement.
+// Only the mode entry is sent: no identification and no end command.
+
+#include "radiolink/serial_link.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+class ReplyTimer;
+
+class LinkProbe {
+ public:
+  static constexpr int WaitMs = 300;
+
+  LinkProbe(SerialLink& port, ReplyTimer& waitTimer);
+  ~LinkProbe();
+  LinkProbe(const LinkProbe&) = delete;
+  LinkProbe& operator=(const LinkProbe&) = delete;
+
+  // Closes the port when open and opens it with these settings; false when it cannot be opened.
+  bool InitComm2(const SerialSettings& settings);
+  // Sends the mode entry and starts the wait.
+  void WriteLink2();
+  void Close();
+
+  // Exactly the echo of the mode entry and the acknowledgement: 10 bytes, the last three the
+  // acknowledgement letters and 0x06 (the echo itself is not compared).
+  static bool IsLink2(const QByteArray& buffer);
+
+  // Called when the acknowledgement arrived, or when the wait ran out without it.
+  std::function<void()> OnAcknowledged;
+  std::function<void()> OnNoAnswer;
+
+ private:
+  void OnReceive();
+  void OnTimeout();
+
+  SerialLink& port_;
+  ReplyTimer& timer_;
+};

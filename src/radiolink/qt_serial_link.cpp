@@ -1,0 +1,82 @@
+#include "radiolink/qt_serial_link.h"
+
+#include <termios.h>
+
+QtSerialLink::QtSerialLink() {
+  QObject::connect(&port_, &QSerialPort::readyRead, [this] { OnReadyRead(); });
+}
+
+QtSerialLink::~QtSerialLink() { Close(); }
+
+bool QtSerialLink::ApplySettings(const SerialSettings& s) {
+  if (!port_.setBaudRate(QSerialPort::Baud9600) || !port_.setDataBits(QSerialPort::Data8) ||
+      !port_.setParity(QSerialPort::NoParity) ||
+      !port_.setStopBits(s.StopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop)) {
+    return false;
+  }
+  switch (s.Handshaking) {
+    case 0: return port_.setFlowControl(QSerialPort::NoFlowControl);
+    case 1: return port_.setFlowControl(QSerialPort::SoftwareControl);
+    case 2: return port_.setFlowControl(QSerialPort::HardwareControl);
+    case 3: {
+      if (!port_.setFlowControl(QSerialPort::HardwareControl)) return false;
+      termios t{};
+      const int fd = static_cast<int>(port_.handle());
+      if (fd < 0 || tcgetattr(fd, &t) != 0) return false;
+      t.c_iflag |= IXON | IXOFF;
+      return tcsetattr(fd, TCSANOW, &t) == 0;
+    }
+    default: return false;
+  }
+}
+
+bool QtSerialLink::Open(const SerialSettings& settings) {
+  Close();
+  if (settings.PortName.isEmpty()) return false;
+  // A name with a slash is a device path; QSerialPort takes it as it is.
+  port_.setPortName(settings.PortName);
+  if (!port_.open(QIODevice::ReadWrite)) return false;
+  if (!ApplySettings(settings)) {
+    port_.close();
+    return false;
+  }
+  threshold_ = 1;
+  ClearBuffers();
+  return true;
+}
+
+void QtSerialLink::Close() {
+  if (port_.isOpen()) port_.close();
+  buffer_.clear();
+}
+
+void QtSerialLink::ClearBuffers() {
+  if (port_.isOpen()) port_.clear(QSerialPort::AllDirections);
+  buffer_.clear();
+}
+
+bool QtSerialLink::Write(const QByteArray& bytes) {
+  if (!port_.isOpen()) return false;
+  return port_.write(bytes) == bytes.size();
+}
+
+QByteArray QtSerialLink::ReadAll() {
+  if (port_.isOpen()) buffer_.append(port_.readAll());
+  QByteArray all;
+  all.swap(buffer_);
+  return all;
+}
+
+void QtSerialLink::OnReadyRead() {
+  buffer_.append(port_.readAll());
+  // A message box opened by the handler runs the event loop; bytes arriving meanwhile wait in
+  // the buffer instead of entering the handler a second time.
+  if (delivering_) return;
+  delivering_ = true;
+  while (!buffer_.isEmpty() && buffer_.size() >= threshold_) {
+    const qsizetype before = buffer_.size();
+    NotifyReceive();
+    if (buffer_.size() >= before) break;  // the handler took nothing: wait for more bytes
+  }
+  delivering_ = false;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// SerialLink on QSerialPort. The receive threshold is kept by buffering in readyRead until the
+// expected length has arrived. Handshaking mode 3 (RTS/CTS and XON/XOFF together), which
+// QSerialPort does not offer, is set with tcsetattr on the port's handle.
+
+#include "radiolink/serial_link.h"
+
+#include <QSerialPort>
+
+class QtSerialLink : public SerialLink {
+ public:
+  QtSerialLink();
+  ~QtSerialLink() override;
+
+  bool Open(const SerialSettings& settings) override;
+  void Close() override;
+  bool IsOpen() const override { return port_.isOpen(); }
+  void SetReceiveThreshold(int bytes) override { threshold_ = bytes < 1 ? 1 : bytes; }
+  void ClearBuffers() override;
+  bool Write(const QByteArray& bytes) override;
+  QByteArray ReadAll() override;
+
+ private:
+  void OnReadyRead();
+  bool ApplySettings(const SerialSettings& settings);
+
+  QSerialPort port_;
+  QByteArray buffer_;
+  int threshold_ = 1;
+  bool delivering_ = false;
+};

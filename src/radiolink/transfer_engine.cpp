@@ -1,0 +1,514 @@
+#include "radiolink/transfer_engine.h"
+
+#include "app/app_context.h"
+#include "app/main_redraw.h"
+#include "app/saved_copy.h"
+#include "radiolink/comm_data.h"
+#include "radiolink/factory_entry.h"
+#include "radiolink/frames.h"
+#include "radiolink/image_radio_info.h"
+#include "radiolink/password_check.h"
+#include "radiolink/reply_timer.h"
+#include "radiolink/serial_link.h"
+#include "radiolink/transfer_view.h"
+
+#include <exception>
+
+using namespace CommSteps;
+
+namespace {
+constexpr int16_t TextPortError = 2002;
+constexpr int16_t TextRetryQuestion = 2003;
+constexpr int16_t TextReadDone = 2004;
+constexpr int16_t TextWriteDone = 2005;
+constexpr int16_t TextReadFailed = 2006;
+constexpr int16_t TextWriteFailed = 2007;
+constexpr int16_t TextInfoFailed = 2008;
+constexpr int16_t TextTestDataNotWritten = 2010;
+
+// The first address each operation reads or writes, and the last a block may start at.
+constexpr long ReadStartAddr = 32;
+constexpr long WriteStartAddr = 256;
+constexpr long InfoEndAddr = 255;
+}  // namespace
+
+TransferEngine::TransferEngine(AppContext& ctx, TransferServices services) : ctx_(ctx), svc_(services) {
+  // Exceptions never leave an event: whatever goes wrong inside one ends the transfer as failed.
+  svc_.Port.SetReceiveHandler([this] {
+    try {
+      OnReceive();
+    } catch (const std::exception&) {
+      EndComm(false);
+    }
+  });
+  svc_.Timer.SetTimeoutHandler([this] {
+    try {
+      OnReplyTimeout();
+    } catch (const std::exception&) {
+      EndComm(false);
+    }
+  });
+  Skips.BlockLen = ctx_.Link.WriteBlockLen;
+}
+
+TransferEngine::~TransferEngine() {
+  svc_.Port.SetReceiveHandler({});
+  svc_.Timer.SetTimeoutHandler({});
+}
+
+LinkState& TransferEngine::Link() { return ctx_.Link; }
+
+bool TransferEngine::IsBusy() const { return ctx_.Link.CommOperation != CommOpNone; }
+
+QString TransferEngine::FailureText(int16_t operation) const {
+  switch (operation) {
+    case CommOpRead: return ctx_.Lang.GetLangText(TextReadFailed);
+    case CommOpWrite: return ctx_.Lang.GetLangText(TextWriteFailed);
+    default: return ctx_.Lang.GetLangText(TextInfoFailed);
+  }
+}
+
+void TransferEngine::ShowPortError() {
+  ctx_.Notify.Show(ctx_.Lang.GetLangText(TextPortError), QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+}
+
+long TransferEngine::OperationBlockLen() const {
+  return ctx_.Link.CommOperation == CommOpWrite ? ctx_.Link.WriteBlockLen : ctx_.Link.ReadBlockLen;
+}
+
+bool TransferEngine::OpenStoredPort() {
+  return svc_.Port.Open(SerialSettings{ctx_.ComPortNumber, ctx_.ComHandshaking, ctx_.ComStopBit});
+}
+
+bool TransferEngine::OpenCommPort() {
+  LinkState& link = Link();
+  switch (link.CommOperation) {
+    case CommOpRead:
+      CommStartAddr = ReadStartAddr;
+      CommEndAddr = LastBlockAddress;
+      link.CommAddr = ReadStartAddr - link.ReadBlockLen;
+      break;
+    case CommOpWrite:
+      CommStartAddr = WriteStartAddr;
+      CommEndAddr = LastBlockAddress;
+      link.CommAddr = WriteStartAddr - link.WriteBlockLen;
+      break;
+    case CommOpReadInfo:
+      CommStartAddr = ReadStartAddr;
+      CommEndAddr = InfoEndAddr;
+      link.CommAddr = ReadStartAddr - link.ReadBlockLen;
+      break;
+    default: return false;
+  }
+  CommCancel = false;
+  svc_.Timer.Stop();
+  link.CommStep = Idle;
+  ResetRetryCounters();
+  FactoryEntrySent = false;
+  TestWriteDone = false;
+  TestDataPending = false;
+  TestAddress = FactoryTestDataSize;
+  ResendCount = 0;
+  ReadTestBuffer = ctx_.Config.FactoryTestData;
+  if (!OpenStoredPort()) {
+    ShowPortError();
+    return false;
+  }
+  Skips.ProgressPercent = 0;
+  return true;
+}
+
+void TransferEngine::ResetRetryCounters() {
+  ModeEntryTries = Attempts;
+  IdentTries = Attempts;
+  PasswordTries = Attempts;
+  const int16_t op = Link().CommOperation;
+  if (op == CommOpRead || op == CommOpWrite || op == CommOpReadInfo) {
+    const long count = (CommEndAddr - CommStartAddr) / OperationBlockLen() + 1;
+    BlockRetries.assign(static_cast<std::size_t>(count > 0 ? count : 0), Attempts);
+  }
+}
+
+bool TransferEngine::SendFrame(const QByteArray& frame, long answerLen) {
+  LinkState& link = Link();
+  link.EchoLen = frame.size();
+  svc_.Timer.Start(ReplyTimeoutMs);
+  svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(link.EchoLen, answerLen)));
+  svc_.Port.ClearBuffers();
+  return svc_.Port.Write(frame);
+}
+
+void TransferEngine::Send(const QByteArray& frame, long answerLen) {
+  // During the search a port error counts as no answer; the time-out moves on.
+  if (!SendFrame(frame, answerLen) && Link().CommOperation != CommOpSearch) PortFailed();
+}
+
+void TransferEngine::PortFailed() {
+  svc_.Timer.Stop();
+  ShowPortError();
+  EndComm(false);
+}
+
+void TransferEngine::StartFromProgressLoad() {
+  const int16_t op = Link().CommOperation;
+  if (op != CommOpRead && op != CommOpWrite) return;
+  if (op == CommOpWrite && ctx_.Config.TestModeEnabled != 0) EnterTestMode();
+  else SendProgramCmd();
+}
+
+void TransferEngine::SendProgramCmd() { SendEntry(false); }
+
+void TransferEngine::EnterTestMode() {
+  TestDataPending = true;
+  SendEntry(true);
+}
+
+void TransferEngine::SendEntry(bool factory) {
+  const QByteArray frame = factory ? FactoryEntryBytes(ctx_.FactoryEntryText) : ModeEntryFrame();
+  // A port that cannot be opened here would leave the transfer waiting for an answer that
+  // cannot come, inside a window without a way out: the transfer fails instead.
+  if (frame.isEmpty() || (!svc_.Port.IsOpen() && !OpenStoredPort())) {
+    svc_.Timer.Stop();
+    ShowPortError();
+    EndComm(false);
+    return;
+  }
+  Skips.ProgressPercent = 0;
+  Link().CommStep = ModeEntry;
+  FactoryEntrySent = factory;
+  if (!SendFrame(frame, ProgramAckLen)) {
+    // The entry counts as unanswered: the time-out sends it again.
+    svc_.Timer.Stop();
+    ShowPortError();
+    if (IsBusy()) svc_.Timer.Start(ReplyTimeoutMs);
+  }
+}
+
+void TransferEngine::SendIdentRequest() { Send(IdentRequestFrame(), IdentReplyLen); }
+
+void TransferEngine::SendPasswordRead() {
+  Send(PasswordReadFrame(Link().ReadBlockLen), Link().ReadBlockLen + BlockFrameOverhead);
+}
+
+void TransferEngine::SendReadRequest() {
+  Send(ReadRequestFrame(Link().CommAddr, Link().ReadBlockLen), Link().ReadBlockLen + BlockFrameOverhead);
+}
+
+void TransferEngine::SendWriteFrame() {
+  Send(WriteFrame(CommData, Link().CommAddr, Link().WriteBlockLen), SingleByteReplyLen);
+}
+
+void TransferEngine::SendEndCmd() { Send(EndFrame(), SingleByteReplyLen); }
+
+void TransferEngine::StepProgress() {
+  if (Skips.StepProgress() && view_) view_->SetProgressValue(Skips.ProgressPercent);
+}
+
+void TransferEngine::ReadNextBlock() {
+  LinkState& link = Link();
+  link.CommAddr += link.ReadBlockLen;
+  if (link.CommAddr == ImageMap::FlagAreaEnd) Skips.InitReadSkipList(true, CommData);
+  link.CommAddr = Skips.SkipAddress(link.CommAddr);
+  if (link.CommAddr > CommEndAddr) {
+    FinishComm();
+    return;
+  }
+  if (link.CommOperation != CommOpReadInfo) StepProgress();
+  SendReadRequest();
+}
+
+void TransferEngine::ResendReadRequest() {
+  if (Link().CommAddr > LastBlockAddress) FinishComm();
+  else SendReadRequest();
+}
+
+void TransferEngine::WriteNextBlock() {
+  LinkState& link = Link();
+  link.CommAddr += link.WriteBlockLen;
+  link.CommAddr = Skips.SkipAddress(link.CommAddr);
+  ResendCount = 0;
+  StepProgress();
+  if (link.CommAddr > LastBlockAddress) {
+    FinishComm();
+    return;
+  }
+  SendWriteFrame();
+}
+
+void TransferEngine::ResendWriteBlock() {
+  if (Link().CommAddr > LastBlockAddress) FinishComm();
+  else SendWriteFrame();
+}
+
+void TransferEngine::FinishComm() {
+  Link().CommStep = EndFinish;
+  SendEndCmd();
+}
+
+void TransferEngine::RestartComm() {
+  Link().CommStep = EndRestart;
+  SendEndCmd();
+}
+
+void TransferEngine::CommNextStep(int state) {
+  svc_.Timer.Stop();
+  if (CommCancel) {
+    CommCancel = false;
+    EndComm(false);
+    return;
+  }
+  LinkState& link = Link();
+  if (state > 0) link.CommStep = static_cast<int16_t>(state);
+  const int16_t op = link.CommOperation;
+  const bool transfer = op == CommOpRead || op == CommOpWrite || op == CommOpReadInfo;
+  switch (link.CommStep) {
+    case ModeEntry:
+      if (!transfer) break;
+      if (op != CommOpReadInfo && view_) view_->SetProgressValue(0);
+      link.CommStep = Ident;
+      SendIdentRequest();
+      break;
+    case Ident:
+      if (!transfer) break;
+      link.CommStep = Password;
+      SendPasswordRead();
+      break;
+    case Password:
+      if (op == CommOpRead) {
+        link.CommStep = Blocks;
+        if (ctx_.Config.TestModeEnabled != 0) StartReadTestData();
+        else ReadNextBlock();
+      } else if (op == CommOpWrite) {
+        if (ctx_.Config.TestModeEnabled != 0 && FactoryEntrySent) {
+          link.CommStep = TestRead;
+          StartReadTestData();
+        } else {
+          link.CommStep = Blocks;
+          WriteNextBlock();
+        }
+      } else if (op == CommOpReadInfo) {
+        link.CommStep = Blocks;
+        ReadNextBlock();
+      }
+      break;
+    case Blocks:
+      if (op == CommOpRead || op == CommOpReadInfo) {
+        ReadNextBlock();
+      } else if (op == CommOpWrite) {
+        if (FactoryEntrySent) {
+          // The test data are in; the link is entered again in normal mode for the memory.
+          ResetRetryCounters();
+          link.CommStep = ModeEntry;
+          SendProgramCmd();
+        } else {
+          WriteNextBlock();
+        }
+      }
+      break;
+    case TestRead:
+      link.CommStep = TestWrite;
+      StartWriteTestData();
+      break;
+    case TestWrite:
+      if (TestWriteDone) {
+        link.CommStep = Blocks;
+        CommNextStep(-1);
+      } else {
+        WriteNextTestBlock();
+      }
+      break;
+    case EndRestart:
+      link.CommStep = ModeEntry;
+      SendProgramCmd();
+      break;
+    case EndFinish: EndComm(true); break;
+    default: break;
+  }
+}
+
+void TransferEngine::OnReceive() {
+  const QByteArray reply = svc_.Port.ReadAll();
+  LinkState& link = Link();
+  const int16_t op = link.CommOperation;
+  if (op == CommOpSearch) {
+    if (IsProgramAck(reply, link)) SearchStep(SearchAnswer::ModeAck);
+    else if (ParseIdentReply(reply, link)) SearchStep(SearchAnswer::Ident);
+    return;
+  }
+  if (op == CommOpNone) return;
+
+  if (IsAckReply(reply, link)) {
+    CommNextStep(-1);
+  } else if (IsResendReply(reply, link)) {
+    if (op == CommOpWrite && link.CommStep == Blocks) OnResendRequest();
+  } else if (IsProgramAck(reply, link)) {
+    CommNextStep(-1);
+  } else if (ParseIdentReply(reply, link)) {
+    svc_.Timer.Stop();
+    if (CheckRadioIdent(link, ctx_.Config.BandVariant, ctx_.Messages, ctx_.Lang.LangIndex, ctx_.Notify)) {
+      CommNextStep(-1);
+    } else {
+      EndComm(false);
+    }
+  } else if (IsPasswordReply(reply, link)) {
+    OnPasswordReply(reply);
+  } else if (IsTestDataReply(reply)) {
+    if (op == CommOpRead) StoreTestBlock(reply);
+    else KeepRadioTestBytes(reply);
+    svc_.Timer.Stop();
+    ReadNextTestBlock();
+  } else if (link.CommAddr >= CommStartAddr && IsReadReply(reply, link)) {
+    // (Before the first block, CommAddr is one block short of the start; an answer for that
+    // address is a stray test-data block, not an image block.)
+    StoreReadBlock(reply, link, CommData);
+    CommNextStep(-1);
+  }
+  // Anything else is ignored; the time-out decides.
+}
+
+void TransferEngine::OnResendRequest() {
+  svc_.Timer.Stop();
+  // A radio that asks for the same block again and again is treated like one that does not
+  // answer: after as many resends as a request has attempts, the user decides.
+  if (ResendCount < Attempts) {
+    ++ResendCount;
+    ResendWriteBlock();
+  } else {
+    AskRetry(true);
+  }
+}
+
+void TransferEngine::OnPasswordReply(const QByteArray& reply) {
+  if (CheckPassword(reply, Link(), ctx_.EnteredPassword, svc_.Codec)) {
+    CommNextStep(-1);
+    return;
+  }
+  svc_.Timer.Stop();
+  const bool ok = prompts_ != nullptr && prompts_->AskPassword();
+  if (ok && CheckPassword(reply, Link(), ctx_.EnteredPassword, svc_.Codec)) {
+    ResetRetryCounters();
+    RestartComm();
+  } else {
+    EndComm(false);
+  }
+}
+
+void TransferEngine::OnReplyTimeout() {
+  svc_.Timer.Stop();
+  if (CommCancel) {
+    CommCancel = false;
+    EndComm(false);
+    return;
+  }
+  LinkState& link = Link();
+  const int16_t op = link.CommOperation;
+  if (op == CommOpSearch) {
+    OnSearchTimeout();
+    return;
+  }
+  if (op == CommOpNone) return;
+  switch (link.CommStep) {
+    case ModeEntry:
+    case Ident: {
+      const bool entry = link.CommStep == ModeEntry;
+      int& tries = entry ? ModeEntryTries : IdentTries;
+      if (--tries > 0) {
+        // The entry that went unanswered is sent again, the factory entry included.
+        if (entry) SendEntry(FactoryEntrySent);
+        else SendIdentRequest();
+      } else if (op == CommOpReadInfo) {
+        EndComm(false);
+      } else {
+        StartCommSearch();
+      }
+      break;
+    }
+    case Password:
+      if (--PasswordTries > 0) SendPasswordRead();
+      else if (op == CommOpReadInfo) EndComm(false);
+      else AskRetry(false);
+      break;
+    case Blocks: {
+      const long offset = link.CommAddr - CommStartAddr;
+      const long index = offset < 0 ? -1 : offset / OperationBlockLen();
+      if (index < 0 || index >= static_cast<long>(BlockRetries.size())) {
+        EndComm(false);
+      } else if (--BlockRetries[static_cast<std::size_t>(index)] > 0) {
+        if (op == CommOpWrite) ResendWriteBlock();
+        else ResendReadRequest();
+      } else if (op == CommOpReadInfo) {
+        EndComm(false);
+      } else {
+        AskRetry(true);
+      }
+      break;
+    }
+    case TestRead:
+    case TestWrite: RetryTestWrite(); break;
+    case EndRestart:
+      if (ctx_.Notify.Show(ctx_.Lang.GetLangText(TextRetryQuestion), QString(), Notifier::Icon::None,
+                           Notifier::Buttons::RetryCancel) == Notifier::Answer::Retry) {
+        RestartComm();
+      } else {
+        EndComm(false);
+      }
+      break;
+    case EndFinish: EndComm(true); break;
+    default: break;
+  }
+}
+
+void TransferEngine::AskRetry(bool blockState) {
+  svc_.Timer.Stop();
+  if (ctx_.Notify.Show(ctx_.Lang.GetLangText(TextRetryQuestion), QString(), Notifier::Icon::None,
+                       Notifier::Buttons::RetryCancel) != Notifier::Answer::Retry) {
+    EndComm(false);
+    return;
+  }
+  // The transfer resumes with the block whose attempts ran out.
+  if (blockState) Link().CommAddr -= OperationBlockLen();
+  ResetRetryCounters();
+  RestartComm();
+}
+
+void TransferEngine::EndComm(bool success) {
+  if (view_) {
+    TransferView* view = view_;
+    view_ = nullptr;
+    view->CloseProgress();
+  }
+  svc_.Timer.Stop();
+  svc_.Port.Close();
+  LinkState& link = Link();
+  const int16_t op = link.CommOperation == CommOpSearch ? SavedOperation : link.CommOperation;
+  link.CommOperation = op;
+  if (success) ReportSuccess();
+  else ctx_.Notify.Show(FailureText(op), QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+  link.CommStep = Idle;
+  link.CommOperation = CommOpNone;
+  CommCancel = false;
+}
+
+void TransferEngine::ReportSuccess() {
+  const int16_t op = Link().CommOperation;
+  ConfigData& config = ctx_.Config;
+  if (op == CommOpRead) {
+    const QString text = ctx_.Lang.GetLangText(TextReadDone);
+    SetBandByRadio(Link(), config, ctx_.Bands);
+    GetAllCommData(CommData, config, AreaSwitches{ctx_.ScanFunEnabled != 0, ctx_.AlertFunEnabled != 0}, svc_.Codec);
+    if (config.TestModeEnabled != 0) config.FactoryTestData = ReadTestBuffer;
+    config.DataFileName = QStringLiteral("new.dat");
+    config.DataFileUntitled = -1;
+    CopyToOldData(config);
+    if (redraw_) redraw_->ReShowListByData();
+    ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+  } else if (op == CommOpWrite) {
+    QString text = ctx_.Lang.GetLangText(TextWriteDone);
+    // A restarted link goes on without the test data; the memory was written, they were not.
+    if (config.TestModeEnabled != 0 && TestDataPending) text += QStringLiteral("\r\n") + ctx_.Lang.GetLangText(TextTestDataNotWritten);
+    ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+  } else if (op == CommOpReadInfo) {
+    SetRadioInfoByCommData(CommData, config.EmbeddedInfo, svc_.Codec);
+    if (prompts_) prompts_->ShowEmbeddedInfo();
+  }
+}

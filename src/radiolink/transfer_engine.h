@@ -1,0 +1,197 @@
+#pragma once
+// The transfer engine: carries one transfer with the radio (a read of the whole memory, a write
+// of it, or a read of the embedded information) from the mode entry to the end command. It is
+// driven by two events only: the port's receive handler, which offers each answer to the
+// validators and moves the state machine one step, and the reply timer, which resends an
+// unanswered request (three attempts in all) and then asks the user, fails the transfer or
+// searches the port settings. EndComm ends every transfer.
+//
+// Everything runs on one thread and nothing blocks: a read or write runs inside the progress
+// window's modal loop, and the engine only reacts to events.
+
+#include "app/config_data.h"
+#include "radiolink/comm_image.h"
+#include "radiolink/link_state.h"
+#include "radiolink/skip_list.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct AppContext;
+class LegacyCodec;
+class MainRedraw;
+class PortList;
+class ReplyTimer;
+class SerialLink;
+class TransferPrompts;
+class TransferView;
+
+// States of CommStep.
+namespace CommSteps {
+inline constexpr int16_t Idle = 0;
+inline constexpr int16_t ModeEntry = 1;
+inline constexpr int16_t Ident = 2;
+inline constexpr int16_t Password = 3;
+inline constexpr int16_t Blocks = 4;
+inline constexpr int16_t TestRead = 31;   // write in factory mode: the radio's test data
+inline constexpr int16_t TestWrite = 32;  // write in factory mode: the test data written
+inline constexpr int16_t EndRestart = 45;
+inline constexpr int16_t EndFinish = 69;
+}  // namespace CommSteps
+
+struct TransferServices {
+  SerialLink& Port;
+  ReplyTimer& Timer;
+  const PortList& Ports;
+  const LegacyCodec& Codec;
+};
+
+class TransferEngine {
+ public:
+  static constexpr int ReplyTimeoutMs = 300;
+  static constexpr int Attempts = 3;
+  static constexpr int MaxSearchPorts = 16;
+  static constexpr long LastBlockAddress = 32752;
+
+  TransferEngine(AppContext& ctx, TransferServices services);
+  TransferEngine(const TransferEngine&) = delete;
+  TransferEngine& operator=(const TransferEngine&) = delete;
+  ~TransferEngine();
+
+  void SetProgressView(TransferView* view) { view_ = view; }
+  void SetPrompts(TransferPrompts* prompts) { prompts_ = prompts; }
+  void SetRedraw(MainRedraw* redraw) { redraw_ = redraw; }
+  const LegacyCodec& Codec() const { return svc_.Codec; }
+  SerialLink& Port() { return svc_.Port; }
+
+  // The radio memory image of the transfer.
+  CommImage CommData;
+  // The blocks a read or write leaves out, and the progress count.
+  SkipList Skips;
+
+  // Prepares addresses, counters and state for Link.CommOperation and (re)opens the port with
+  // the stored settings. False (after text 2002) when the port cannot be opened.
+  bool OpenCommPort();
+  // What the progress window's load does: the factory entry for a write in test mode,
+  // otherwise the mode entry.
+  void StartFromProgressLoad();
+  // The normal mode entry "PROGRAM".
+  void SendProgramCmd();
+  // The factory entry of a write in test mode.
+  void EnterTestMode();
+  // Cancel of the progress window: the transfer ends at its next answer or time-out.
+  void Cancel() { CommCancel = true; }
+  // A transfer is in progress.
+  bool IsBusy() const;
+
+  // The two events.
+  void OnReceive();
+  void OnReplyTimeout();
+
+  // One step of the machine after an accepted answer; a state above 0 replaces CommStep.
+  void CommNextStep(int state);
+  // Ends the transfer and reports the outcome.
+  void EndComm(bool success);
+
+  // Transfer variables.
+  long CommStartAddr = 0;
+  long CommEndAddr = 0;
+  int ModeEntryTries = Attempts;
+  int IdentTries = Attempts;
+  int PasswordTries = Attempts;
+  std::vector<int> BlockRetries;
+  // "Send again" answers to the block being written; bounded like the attempts.
+  int ResendCount = 0;
+  bool CommCancel = false;
+
+  // Factory test data.
+  bool FactoryEntrySent = false;
+  bool TestWriteDone = false;
+  long TestAddress = 32;
+  // A write in test mode whose test data are not yet written: when it still is at a successful
+  // end (the link was restarted without them), the end says so.
+  bool TestDataPending = false;
+  // The test data a read brings in; they replace FactoryTestData only when the read succeeds.
+  FactoryTestBytes ReadTestBuffer{};
+
+  // Port-settings search.
+  int16_t SavedOperation = 0;
+  QString SavedCaption;
+  QStringList SearchPorts;
+  int SearchPortIndex = 0;
+  QString TrialPort;
+  int16_t TrialHandshaking = 0;
+  int16_t TrialStopBit = 1;
+  bool HasRemembered = false;
+  QString RememberedPort;
+  int16_t RememberedHandshaking = 0;
+  int16_t RememberedStopBit = 1;
+
+  // The failure text of an operation (2006 read, 2007 write, 2008 embedded information).
+  QString FailureText(int16_t operation) const;
+
+ private:
+  friend class TransferEngineTestAccess;
+
+  LinkState& Link();
+  // The common send step: echo length, timer, threshold, empty buffers, one write. False when
+  // the write failed.
+  bool SendFrame(const QByteArray& frame, long answerLen);
+  // A request other than a mode entry could not be written: the transfer fails.
+  void Send(const QByteArray& frame, long answerLen);
+  void PortFailed();
+  bool OpenStoredPort();
+  void ResetRetryCounters();
+  void SendEntry(bool factory);
+
+  void SendIdentRequest();
+  void SendPasswordRead();
+  void SendReadRequest();
+  void SendWriteFrame();
+  void SendEndCmd();
+  void ReadNextBlock();
+  void ResendReadRequest();
+  void WriteNextBlock();
+  void ResendWriteBlock();
+  void FinishComm();
+  void RestartComm();
+  void StepProgress();
+  void AskRetry(bool blockState);
+  void OnResendRequest();
+  void OnPasswordReply(const QByteArray& reply);
+  long OperationBlockLen() const;
+  void ShowPortError();
+  void ReportSuccess();
+
+  // Factory test data (test_data_transfer.cpp).
+  void StartReadTestData();
+  void ReadNextTestBlock();
+  bool IsTestDataReply(const QByteArray& reply) const;
+  void StoreTestBlock(const QByteArray& reply);
+  void KeepRadioTestBytes(const QByteArray& reply);
+  void StartWriteTestData();
+  void WriteNextTestBlock();
+  void RetryTestWrite();
+
+  // Port-settings search (port_search.cpp).
+  enum class SearchAnswer { ModeAck, Ident };
+  void StartCommSearch();
+  void NextSearchSetting(bool advance);
+  bool OpenSearchPort(const QString& port, int handshaking, int stopBits);
+  void StartSearchTry();
+  void SendSearchProgramCmd();
+  void SearchStep(SearchAnswer answer);
+  bool IsSearchModelOK();
+  void EndCommSearch();
+  void SaveComSettings();
+  void OnSearchTimeout();
+
+  AppContext& ctx_;
+  TransferServices svc_;
+  TransferView* view_ = nullptr;
+  TransferPrompts* prompts_ = nullptr;
+  MainRedraw* redraw_ = nullptr;
+};

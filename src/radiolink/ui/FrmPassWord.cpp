@@ -1,0 +1,56 @@
+#include "radiolink/ui/FrmPassWord.h"
+
+#include "app/app_context.h"
+#include "app/freq_forms.h"
+#include "app/ui/dialog_captions.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FrmPassWord::FrmPassWord(AppContext& ctx, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ctx_(ctx),
+      label1_(new QLabel(this)),
+      text1_(new QLineEdit(this)),
+      commandOK_(new QPushButton(this)),
+      commandCancel_(new QPushButton(this)) {
+  setObjectName(QStringLiteral("FrmPassWord"));
+  label1_->setObjectName(QStringLiteral("Label1"));
+  text1_->setObjectName(QStringLiteral("Text1"));
+  commandOK_->setObjectName(QStringLiteral("CommandOK"));
+  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
+  text1_->setEchoMode(QLineEdit::Password);
+  text1_->setAlignment(Qt::AlignCenter);
+  text1_->setMaxLength(4);
+  text1_->setContextMenuPolicy(Qt::NoContextMenu);
+  label1_->setBuddy(text1_);
+  commandOK_->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  row->addWidget(label1_);
+  row->addWidget(text1_);
+  layout->addLayout(row);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(commandOK_);
+  buttons->addWidget(commandCancel_);
+  layout->addLayout(buttons);
+
+  passwordOK_ = 0;
+  setWindowTitle(ctx_.Lang.GetLangText(3100));
+  label1_->setText(ctx_.Lang.GetLangText(3101));
+  SetOKCancelCaption(this, ctx_.Lang);
+  text1_->setText(ctx_.EnteredPassword);
+
+  connect(commandOK_, &QPushButton::clicked, this, [this] {
+    passwordOK_ = -1;
+    ctx_.EnteredPassword = TrimNullStr(text1_->text());
+    accept();
+  });
+  connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
+  setFixedSize(sizeHint());
+}

@@ -1,0 +1,79 @@
+#include "radiolink/ui/FrmProgress.h"
+
+#include "app/app_context.h"
+#include "radiolink/transfer_engine.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+FrmProgress::FrmProgress(AppContext& ctx, TransferEngine& engine, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx),
+      engine_(engine),
+      progressBar1_(new QProgressBar(this)),
+      label1_(new QLabel(this)),
+      label2_(new QLabel(this)),
+      command1_(new QPushButton(QStringLiteral("&Cancel"), this)) {
+  setObjectName(QStringLiteral("FrmProgress"));
+  progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label2_->setObjectName(QStringLiteral("Label2"));
+  command1_->setObjectName(QStringLiteral("Command1"));
+  progressBar1_->setRange(0, 100);
+  progressBar1_->setTextVisible(false);
+  progressBar1_->setMinimumWidth(320);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(progressBar1_);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(label1_);
+  row->addWidget(label2_);
+  row->addStretch();
+  layout->addLayout(row);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(command1_);
+  layout->addLayout(buttons);
+
+  // The caption by operation and language; the label before the percentage.
+  const int16_t op = ctx_.Link.CommOperation;
+  const int index = op == CommOpWrite ? 1 : 0;
+  setWindowTitle(InLang(ctx_.Messages.ProgressCaptionText[static_cast<std::size_t>(index)], ctx_.Lang.LangIndex));
+  label1_->setText(InLang(ctx_.Messages.PercentLabelText, ctx_.Lang.LangIndex));
+  SetProgressValue(0);
+  command1_->setVisible(false);
+  connect(command1_, &QPushButton::clicked, this, [this] { engine_.Cancel(); });
+  setFixedSize(sizeHint());
+}
+
+void FrmProgress::SetProgressValue(int percent) {
+  progressBar1_->setValue(percent);
+  label2_->setText(QString::number(percent) + QStringLiteral("%"));
+}
+
+void FrmProgress::SetCancelVisible(bool visible) { command1_->setVisible(visible); }
+
+void FrmProgress::CloseProgress() {
+  closing_ = true;
+  done(QDialog::Accepted);
+}
+
+void FrmProgress::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (started_) return;
+  started_ = true;
+  // The load sends the first request once the modal loop runs, so that an immediate end can
+  // close the window.
+  QTimer::singleShot(0, this, [this] { engine_.StartFromProgressLoad(); });
+}
+
+void FrmProgress::closeEvent(QCloseEvent* event) {
+  if (!closing_) event->ignore();
+  else QDialog::closeEvent(event);
+}

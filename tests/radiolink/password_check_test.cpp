@@ -1,0 +1,61 @@
+// The password taken from the password block and its check.
+
+#include "app/legacy_codec.h"
+#include "radiolink/frames.h"
+#include "radiolink/password_check.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray PasswordReply(const QByteArray& bytes108to111) {
+  QByteArray data(12, '\0');
+  data += bytes108to111;
+  return ReadRequestFrame(0x60, 16) + BlockFrame(0x60, data);
+}
+
+TEST(PasswordCheck, RadioPasswordAndCheck) {
+  struct Case {
+    QByteArray radio;
+    QString password;
+    QString entered;
+    bool passes;
+  };
+  const std::vector<Case> cases = {
+      {QByteArray::fromHex("FFFFFFFF"), "", "anything", true},
+      {QByteArray::fromHex("00414243"), "", "x", true},
+      {QByteArray::fromHex("31320033"), "12", "12", true},
+      {QByteArray::fromHex("41422020"), "AB", "AB", true},
+      {QByteArray::fromHex("41422020"), "AB", "ab", false},
+      {QByteArray::fromHex("31323334"), "1234", "123", false},
+  };
+  const LegacyCodec codec;
+  LinkState link;
+  link.EchoLen = 4;
+  link.CommStep = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radio.toHex().toStdString());
+    const QByteArray reply = PasswordReply(c.radio);
+    ASSERT_TRUE(IsPasswordReply(reply, link));
+    EXPECT_EQ(RadioPassword(reply, link, codec), c.password);
+    EXPECT_EQ(CheckPassword(reply, link, c.entered, codec), c.passes);
+  }
+}
+
+TEST(PasswordCheck, OnlyTheWholePasswordBlockInStateThree) {
+  LinkState link;
+  link.EchoLen = 4;
+  link.CommStep = 3;
+  const QByteArray good = PasswordReply("1234");
+  EXPECT_TRUE(IsPasswordReply(good, link));
+  QByteArray badSum = good;
+  badSum[badSum.size() - 2] = static_cast<char>(badSum[badSum.size() - 2] + 1);
+  EXPECT_FALSE(IsPasswordReply(badSum, link));
+  EXPECT_FALSE(IsPasswordReply(good + QByteArray(1, '\0'), link));
+  EXPECT_FALSE(IsPasswordReply(good.left(good.size() - 1), link));
+  EXPECT_FALSE(IsPasswordReply(ReadRequestFrame(0x60, 16) + BlockFrame(0x70, QByteArray(16, '\0')), link));
+  link.CommStep = 4;
+  EXPECT_FALSE(IsPasswordReply(good, link));
+}
+
+}  // namespace

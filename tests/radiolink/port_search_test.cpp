@@ -1,0 +1,118 @@
+// The automatic port-settings search against the simulated radio, on injected port lists.
+
+#include "transfer_rig.h"
+
+#include "app/saved_copy.h"
+
+#include "app/profile_file.h"
+#include "app/setup_file.h"
+
+namespace {
+
+class PortSearch : public TransferRig {
+ protected:
+  void SetUp() override {
+    ctx.Config.RadioData.NormalCHCount = 0;
+    CopyToOldData(ctx.Config);
+    ctx.ComPortNumber = QStringLiteral("ttyS3");
+    ctx.ComHandshaking = 0;
+    ctx.ComStopBit = 1;
+    ports.names = {QStringLiteral("ttyS3"), QStringLiteral("ttyS5")};
+    port.RadioPort = QStringLiteral("ttyS5");
+    port.RadioHears = [](const SerialSettings& s) { return s.StopBits == 2 && s.Handshaking == 0; };
+  }
+  QString SetupValue(const QString& key) const {
+    return ProfileFile(ctx.Paths.UserPath(SetupFileName)).Read(SetupKeys::Section, key);
+  }
+  QList<SerialSettings> TrialsOn(const QString& name) const {
+    QList<SerialSettings> out;
+    for (const SerialSettings& s : port.Opens) {
+      if (s.PortName == name) out << s;
+    }
+    return out;
+  }
+};
+
+TEST_F(PortSearch, FindsTheRadioAtTwoStopBitsAndStoresTheSetting) {
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(note.Texts().back(), Text(2004));
+  // The stored setting first (3 mode entries), then 8 settings of ttyS3, then ttyS5 up to (0, 2).
+  EXPECT_EQ(TrialsOn("ttyS3").size(), 1 + 8);
+  const QList<SerialSettings> five = TrialsOn("ttyS5");
+  ASSERT_EQ(five.size(), 5);
+  EXPECT_EQ(five.back(), (SerialSettings{"ttyS5", 0, 2}));
+  EXPECT_EQ(five.at(3), (SerialSettings{"ttyS5", 3, 1}));
+  EXPECT_EQ(ctx.ComPortNumber, QStringLiteral("ttyS5"));
+  EXPECT_EQ(ctx.ComStopBit, 2);
+  EXPECT_EQ(SetupValue(SetupKeys::ComPort), QStringLiteral("ttyS5"));
+  EXPECT_EQ(SetupValue(SetupKeys::Handshaking), QStringLiteral("0"));
+  EXPECT_EQ(SetupValue(SetupKeys::StopBit), QStringLiteral("2"));
+  // The search caption came and went; the Cancel button is hidden again.
+  EXPECT_TRUE(ui.captions.contains(QStringLiteral("Search for communication setting,please wait for a few minutes...")));
+  EXPECT_FALSE(ui.cancelVisible);
+  // A silent setting costs three mode entries 300 ms apart.
+  EXPECT_EQ(clock.Now(), 300 * 3 * (1 + 8 + 4));
+}
+
+TEST_F(PortSearch, PortThatCannotBeOpenedIsLeftAtOnce) {
+  port.OpenablePorts = {QStringLiteral("ttyS5")};
+  ctx.ComPortNumber = QStringLiteral("ttyS5");
+  ctx.ComStopBit = 1;
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(TrialsOn("ttyS3").size(), 1);
+  EXPECT_EQ(note.Texts().back(), Text(2004));
+}
+
+TEST_F(PortSearch, OtherModelIsRememberedAndFailsWithItsMessage) {
+  port.RadioHears = [](const SerialSettings& s) { return s.Handshaking == 1 && s.StopBits == 1; };
+  sim.Identity.Model = "Other";
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(ctx.ComPortNumber, QStringLiteral("ttyS5"));
+  EXPECT_EQ(ctx.ComHandshaking, 1);
+  EXPECT_EQ(note.Texts().mid(1),
+            QStringList({InLang(ctx.Messages.ModelWrongText, 1) + "\r\nPC is Brenvik\r\nRadio is Other", Text(2006)}));
+}
+
+TEST_F(PortSearch, NoPortFailsAtOnce) {
+  ports.names.clear();
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(note.Texts().back(), Text(2006));
+  EXPECT_EQ(port.Opens.size(), 1);
+  EXPECT_EQ(ctx.ComPortNumber, QStringLiteral("ttyS3"));
+}
+
+TEST_F(PortSearch, CancelEndsAtTheNextTimeOut) {
+  port.RadioHears = [](const SerialSettings&) { return false; };
+  ASSERT_TRUE(commands.PrepareWrite());
+  engine.SetProgressView(&ui);
+  engine.StartFromProgressLoad();
+  clock.Advance(900 + 450);  // three mode entries, then half-way into the first trial
+  ASSERT_EQ(ctx.Link.CommOperation, CommOpSearch);
+  EXPECT_TRUE(ui.cancelVisible);
+  engine.Cancel();
+  clock.Advance(300);
+  EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
+  EXPECT_EQ(note.Texts().back(), Text(2007));
+}
+
+TEST_F(PortSearch, LateAcknowledgementIsNoIdentification) {
+  // ttyS3 acknowledges the mode entry but answers the identification request with a second
+  // acknowledgement; the model text of an earlier identification must not make it the port.
+  port.RadioPort.clear();
+  port.RadioHears = {};
+  ctx.Link.RadioModelText = QStringLiteral("Brenvik");
+  bool searching = false;
+  port.Alter = [&](const QByteArray& frame, const QByteArray& back) {
+    if (ctx.Link.CommOperation == CommOpSearch) searching = true;
+    if (!searching) return frame;  // silent until the search starts
+    if (ctx.Link.CommOperation == CommOpSearch && frame == QByteArray::fromHex("02") && port.Opens.back().PortName == "ttyS3") {
+      return frame + ProgramAckReply();
+    }
+    return back;
+  };
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(ctx.ComPortNumber, QStringLiteral("ttyS5"));
+  EXPECT_EQ(note.Texts().back(), Text(2004));
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The factory test data inside reads and writes, against the simulated radio.
+
+#include "transfer_rig.h"
+
+#include "app/saved_copy.h"
+
+namespace {
+
+QByteArray Req(long address) { return ReadRequestFrame(address, 16); }
+
+class TestDataTransfer : public TransferRig {
+ protected:
+  void SetUp() override {
+    ctx.Config.TestModeEnabled = -1;
+    ctx.Config.RadioData.NormalCHCount = 0;
+    for (int i = 0; i < 32; ++i) {
+      sim.Memory()[static_cast<std::size_t>(i)] = static_cast<uint8_t>(0xA0 + i);
+      ctx.Config.FactoryTestData[static_cast<std::size_t>(i)] = static_cast<uint8_t>(i);
+    }
+    CopyToOldData(ctx.Config);
+  }
+  QByteArray RadioTestBytes() const { return QByteArray(reinterpret_cast<const char*>(sim.Memory().data()), 32); }
+  static QByteArray Bytes(const FactoryTestBytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), 32); }
+  const QByteArray entry = "QWERTYU";
+};
+
+TEST_F(TestDataTransfer, ReadBringsTheTestDataAfterThePassword) {
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(port.Written.mid(3, 3), QList<QByteArray>({Req(0), Req(16), Req(32)}));
+  EXPECT_EQ(Bytes(ctx.Config.FactoryTestData), RadioTestBytes());
+  EXPECT_EQ(Bytes(ctx.Config.SavedFactoryTestData), RadioTestBytes());
+  EXPECT_EQ(note.Texts().back(), Text(2004));
+}
+
+TEST_F(TestDataTransfer, LostTestReplyFailsTheReadAndKeepsTheData) {
+  port.BeforeWrite = [&](const QByteArray& frame) {
+    if (frame == Req(16)) sim.Faults.LoseReplies = 1;
+  };
+  const FactoryTestBytes before = ctx.Config.FactoryTestData;
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(note.Texts().back(), Text(2006));
+  EXPECT_EQ(ctx.Config.FactoryTestData, before);
+}
+
+TEST_F(TestDataTransfer, RepliesForAnotherAddressOrLengthAreRefused) {
+  struct Case {
+    const char* name;
+    int address;
+    int length;
+  };
+  // A reply for the other block, beyond the 32 bytes, or longer than a block.
+  for (const Case& c : {Case{"other block", 16, 16}, Case{"past the end", 24, 16}, Case{"too long", 0, 32}}) {
+    SCOPED_TRACE(c.name);
+    note.Clear();
+    QByteArray data;
+    for (int i = 0; i < c.length; ++i) data.append(static_cast<char>(0x55));
+    const QByteArray crafted = BlockFrame(c.address, data);
+    port.Alter = [&](const QByteArray& frame, const QByteArray& back) {
+      return frame == Req(0) ? frame + crafted : back;
+    };
+    const FactoryTestBytes before = ctx.Config.FactoryTestData;
+    ASSERT_TRUE(Read());
+    EXPECT_EQ(ctx.Config.FactoryTestData, before);
+    EXPECT_EQ(note.Texts().back(), Text(2006));
+  }
+}
+
+TEST_F(TestDataTransfer, WriteInFactoryModeWritesTheTestDataThenTheMemory) {
+  ctx.FactoryEntryText = QString::fromLatin1(entry);
+  sim.FactoryEntry = entry;
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(note.Texts().back(), Text(2005));
+  const QList<QByteArray> head = port.Written.mid(0, 11);
+  FactoryTestBytes sent{};
+  for (int i = 0; i < 32; ++i) sent[static_cast<std::size_t>(i)] = static_cast<uint8_t>(i);
+  sent[0] = 0xA0;
+  sent[1] = 0xA1;
+  const QByteArray s = Bytes(sent);
+  EXPECT_EQ(head, QList<QByteArray>({entry, QByteArray::fromHex("02"), Req(0x60), Req(0), Req(16), BlockFrame(0, s.left(16)),
+                                     BlockFrame(16, s.mid(16)), "PROGRAM", QByteArray::fromHex("02"), Req(0x60),
+                                     WriteFrame(engine.CommData, 256, 16)}));
+  EXPECT_EQ(RadioTestBytes(), s);
+  EXPECT_EQ(Bytes(ctx.Config.FactoryTestData), s);
+}
+
+TEST_F(TestDataTransfer, WriteIsRefusedWhileTheFactoryEntryIsNotSet) {
+  for (const QString& setting : {QString(), QStringLiteral("SHORT"), QStringLiteral("NOT 7!!")}) {
+    note.Clear();
+    ctx.FactoryEntryText = setting;
+    EXPECT_FALSE(commands.PrepareWrite());
+    EXPECT_EQ(note.Texts(), QStringList({Text(2009)}));
+    EXPECT_TRUE(port.Opens.isEmpty());
+  }
+  // A read in test mode needs no factory entry.
+  EXPECT_TRUE(Read());
+  EXPECT_EQ(note.Texts().back(), Text(2004));
+}
+
+TEST_F(TestDataTransfer, RetriedTestWriteReportsThatTheTestDataWereNotWritten) {
+  ctx.FactoryEntryText = QString::fromLatin1(entry);
+  sim.FactoryEntry = entry;
+  port.BeforeWrite = [&](const QByteArray& frame) {
+    if (frame.size() == 22 && frame.startsWith(QByteArray::fromHex("570010"))) sim.Faults.LoseReplies = 1;
+  };
+  note.Script({Notifier::Answer::Ok, Notifier::Answer::Retry});
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2003), Text(2005) + "\r\n" + Text(2010)}));
+  // After Retry the link is entered in normal mode; no test frame follows.
+  const qsizetype end = port.Written.indexOf("END");
+  ASSERT_GE(end, 0);
+  EXPECT_EQ(port.Written.at(end + 1), QByteArray("PROGRAM"));
+  for (qsizetype i = end; i < port.Written.size(); ++i) EXPECT_NE(port.Written.at(i).mid(0, 2), QByteArray::fromHex("5700"));
+}
+
+TEST_F(TestDataTransfer, OutsideTestModeNoTestFrameIsSent) {
+  ctx.Config.TestModeEnabled = 0;
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(port.Written.front(), QByteArray("PROGRAM"));
+  EXPECT_EQ(port.Written.at(3), WriteFrame(engine.CommData, 256, 16));
+}
+
+}  // namespace

@@ -1,0 +1,363 @@
+// The transfer engine driven byte by byte against the simulated radio, with a fake clock.
+
+#include "transfer_rig.h"
+
+#include "app/saved_copy.h"
+#include "radiolink/password_check.h"
+#include "settings/comm_book_sort.h"
+#include "support/random_config.h"
+
+namespace {
+
+QByteArray Req(long address) { return ReadRequestFrame(address, 16); }
+QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+
+class TransferEngineTest : public TransferRig {
+ protected:
+  // A radio holding a random configuration with a good many channels, identified with its band.
+  ConfigData PrepareRadio(uint32_t seed) {
+    ConfigData config;
+    for (;; ++seed) {
+      RandomConfig gen(seed);
+      config = gen.Make(false);
+      if (config.RadioData.NormalCHCount > 100) break;
+    }
+    SortCommBook(config);
+    const CommImage image = Encoded(config, ctx.Bands, codec, note);
+    LoadRadio(image);
+    sim.Identity.Band = static_cast<uint8_t>(config.BandVariant);
+    note.Clear();
+    return config;
+  }
+  // What the coders decode from the radio's memory into the configuration held before: the
+  // blocks a read leaves out keep the image's fill pattern.
+  ConfigData Decoded(ConfigData config) {
+    CommImage image;
+    InitCommData(image);
+    for (int a = 32; a < CommImage::Size; ++a) image.SetByte(a, sim.Memory()[static_cast<std::size_t>(a)]);
+    SkipList skips;
+    skips.InitReadSkipList(true, image);
+    for (int a = 928; a < CommImage::Size; a += 16) {
+      if (skips.SkipAddress(a) != a) image.SetBytes(a, QByteArray(16, '\0'));
+    }
+    GetAllCommData(image, config, AreaSwitches{false, true}, codec);
+    return config;
+  }
+  // The frames written after the first one equal to `frame` (which is included).
+  QList<QByteArray> WrittenFrom(const QByteArray& frame, int count) const {
+    const qsizetype i = port.Written.indexOf(frame);
+    return i < 0 ? QList<QByteArray>() : port.Written.mid(i, count);
+  }
+};
+
+TEST_F(TransferEngineTest, WholeReadTakesTheRadiosConfiguration) {
+  PrepareRadio(11);
+  ctx.Config.DataFileName = QStringLiteral("mine.dat");
+  ConfigData expected = Decoded(ctx.Config);
+  ASSERT_GT(expected.RadioData.NormalCHCount, 0);
+  ASSERT_TRUE(Read());
+  expected.BandVariant = ctx.Config.BandVariant;
+  EXPECT_EQ(ctx.Config.RadioData.SettingsPart, expected.RadioData.SettingsPart);
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, expected.RadioData.CommBook);
+  EXPECT_EQ(ctx.Config.RadioData.HyperSets, expected.RadioData.HyperSets);
+  EXPECT_EQ(ctx.Config.NormalChannels, expected.NormalChannels);
+  // Every block the read did not skip is in the image byte for byte.
+  for (long a = 32; a <= 32752; a += 16) {
+    if (a >= 928 && engine.Skips.SkipAddress(a) != a) continue;
+    ASSERT_EQ(engine.CommData.Bytes(static_cast<int>(a), 16),
+              QByteArray(reinterpret_cast<const char*>(sim.Memory().data()) + a, 16))
+        << "block " << a;
+  }
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmReadText, 1), Text(2004)}));
+  EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
+  EXPECT_FALSE(IsDataModified(ctx.Config));
+  EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_EQ(ui.closed, 1);
+  EXPECT_EQ(port.Written.front(), QByteArray("PROGRAM"));
+  EXPECT_EQ(port.Written.mid(1, 3), QList<QByteArray>({Hex("02"), Req(0x60), Req(0x20)}));
+  EXPECT_EQ(port.Written.back(), QByteArray("END"));
+  EXPECT_EQ(ui.progress.front(), 0);
+}
+
+TEST_F(TransferEngineTest, WholeWriteSendsWhatTheCodersGive) {
+  RandomConfig gen(23);
+  ctx.Config = gen.Make(false);
+  ctx.Bands.SetBandLimits(ctx.Config.BandVariant);
+  sim.Identity.Band = static_cast<uint8_t>(ctx.Config.BandVariant);
+  const std::array<uint8_t, RadioSim::MemorySize> before = sim.Memory();
+  ConfigData sorted = ctx.Config;
+  SortCommBook(sorted);
+  const CommImage expected = Encoded(sorted, ctx.Bands, codec, note);
+  note.Clear();
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmWriteText, 1), Text(2005)}));
+  int written = 0;
+  for (long a = 256; a <= 32752; a += 16) {
+    const bool skipped = engine.Skips.SkipAddress(a) != a;
+    const QByteArray radio(reinterpret_cast<const char*>(sim.Memory().data()) + a, 16);
+    const QByteArray old(reinterpret_cast<const char*>(before.data()) + a, 16);
+    ASSERT_EQ(radio, skipped ? old : expected.Bytes(static_cast<int>(a), 16)) << "block " << a;
+    if (!skipped) {
+      ++written;
+      EXPECT_EQ(CountWritten(WriteFrame(expected, a, 16)), 1) << "block " << a;
+    }
+  }
+  EXPECT_EQ(written, engine.Skips.BlockTotal);
+  EXPECT_EQ(ui.progress.back(), 100);
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, sorted.RadioData.CommBook);
+}
+
+TEST_F(TransferEngineTest, LostBlockIsAskedThreeTimesThenResumedAfterRetry) {
+  PrepareRadio(5);
+  int lose = 3;
+  port.BeforeWrite = [&](const QByteArray& frame) {
+    if (frame == Req(0x300) && lose > 0) {
+      --lose;
+      sim.Faults.LoseReplies = 1;
+    }
+  };
+  std::vector<int64_t> times;
+  port.BeforeWrite = [&, inner = port.BeforeWrite](const QByteArray& frame) {
+    if (frame == Req(0x300)) times.push_back(clock.Now());
+    inner(frame);
+  };
+  note.Script({Notifier::Answer::Ok, Notifier::Answer::Retry});
+  const ConfigData expected = Decoded(ctx.Config);
+  ASSERT_TRUE(Read());
+  ASSERT_EQ(times.size(), 4u);
+  EXPECT_EQ(times[1] - times[0], 300);
+  EXPECT_EQ(times[2] - times[1], 300);
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmReadText, 1), Text(2003), Text(2004)}));
+  // The link is left and entered again; the read goes on with the block that failed.
+  EXPECT_EQ(WrittenFrom(QByteArray("END"), 6),
+            QList<QByteArray>({"END", "PROGRAM", Hex("02"), Req(0x60), Req(0x300), Req(0x310)}));
+  EXPECT_EQ(ctx.Config.NormalChannels, expected.NormalChannels);
+}
+
+TEST_F(TransferEngineTest, WrongChecksumEveryTimeFailsAfterTheQuestion) {
+  PrepareRadio(5);
+  const RadioData before = ctx.Config.RadioData;
+  port.BeforeWrite = [&](const QByteArray& frame) { sim.Faults.BadChecksum = frame == Req(0x2400) || frame == Req(0x40); };
+  note.Script({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(CountWritten(Req(0x40)), 3);
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmReadText, 1), Text(2003), Text(2006)}));
+  EXPECT_EQ(ctx.Config.RadioData, before);
+  EXPECT_FALSE(port.IsOpen());
+}
+
+TEST_F(TransferEngineTest, SendAgainIsHonouredAndThenBounded) {
+  ctx.Config.RadioData.NormalCHCount = 0;
+  sim.Faults.ResendRequests = 2;
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(note.Texts().back(), Text(2005));
+  EXPECT_EQ(CountWritten(WriteFrame(engine.CommData, 0x100, 16)), 3);
+
+  // A radio that never stops asking: three resends, then the retry question.
+  note.Clear();
+  port.Written.clear();
+  sim.Faults.ResendRequests = 1000;
+  note.Script({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(CountWritten(WriteFrame(engine.CommData, 0x100, 16)), 4);
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmWriteText, 1), Text(2003), Text(2007)}));
+}
+
+struct IdentCase {
+  const char* name;
+  int16_t operation;
+  QByteArray model;
+  QByteArray version;
+  uint8_t band;
+  bool killed;
+  bool stunned;
+  std::vector<int> messages;  // 0 the confirmation; negative: a built-in message
+  bool succeeds;
+};
+
+TEST_F(TransferEngineTest, IdentificationChecks) {
+  // -1 model, -2 version, -3 band, -4 killed, -5 stunned
+  const std::vector<IdentCase> cases = {
+      {"killed write", CommOpWrite, "Brenvik", "V100", 0, true, false, {0, -4, 2007}, false},
+      {"stunned write", CommOpWrite, "Brenvik", "V100", 0, false, true, {0, -5, 2007}, false},
+      {"killed and stunned write", CommOpWrite, "Brenvik", "V100", 0, true, true, {0, -4, 2007}, false},
+      {"killed read", CommOpRead, "Brenvik", "V100", 0, true, false, {0, 2004}, true},
+      {"wrong model read", CommOpRead, "Other", "V100", 0, false, false, {0, -1, 2006}, false},
+      {"wrong version read", CommOpRead, "Brenvik", "V200", 0, false, false, {0, -2, 2006}, false},
+      {"wrong band write", CommOpWrite, "Brenvik", "V100", 1, false, false, {0, -3, 2007}, false},
+      {"wrong model and band write", CommOpWrite, "Other", "V100", 1, false, false, {0, -1, -3, 2007}, false},
+      {"other band read", CommOpRead, "Brenvik", "V100", 1, false, false, {0, 2004}, true},
+  };
+  for (const IdentCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    note.Clear();
+    port.Written.clear();
+    ctx.Config.BandVariant = 0;
+    ctx.Bands.SetBandLimits(0);
+    ctx.Config.RadioData.NormalCHCount = 0;
+    CopyToOldData(ctx.Config);
+    sim.Identity = RadioSimIdentity{c.model, c.band, c.version, 0, c.killed, c.stunned};
+    ASSERT_TRUE(c.operation == CommOpRead ? Read() : Write());
+    QStringList expected;
+    for (int m : c.messages) {
+      const BuiltInMessages& b = ctx.Messages;
+      switch (m) {
+        case 0: expected << InLang(c.operation == CommOpRead ? b.ConfirmReadText : b.ConfirmWriteText, 1); break;
+        case -1: expected << InLang(b.ModelWrongText, 1) + "\r\nPC is Brenvik\r\nRadio is " + QString::fromLatin1(c.model); break;
+        case -2: expected << InLang(b.VersionWrongText, 1) + "\r\nPC is V100\r\nRadio is " + QString::fromLatin1(c.version); break;
+        case -3: expected << InLang(b.BandWrongText, 1); break;
+        case -4: expected << InLang(b.RadioKilledText, 1); break;
+        case -5: expected << InLang(b.RadioStunnedText, 1); break;
+        default: expected << Text(m);
+      }
+    }
+    EXPECT_EQ(note.Texts(), expected);
+    if (!c.succeeds) {
+      EXPECT_EQ(port.Written.count(Req(0x60)), 0);
+      EXPECT_EQ(port.Written.back(), Hex("02"));
+    } else {
+      EXPECT_EQ(ctx.Config.BandVariant, c.band);
+    }
+    EXPECT_FALSE(port.IsOpen());
+  }
+}
+
+TEST_F(TransferEngineTest, PasswordAskedAndChecked) {
+  struct Case {
+    const char* name;
+    QString entered;
+    std::deque<std::optional<QString>> answers;
+    int asked;
+    int lastText;
+  };
+  const std::vector<Case> cases = {
+      {"typed before", "12", {}, 0, 2004},
+      {"right in the dialog", "", {QString("12")}, 1, 2004},
+      {"wrong in the dialog", "", {QString("13")}, 1, 2006},
+      {"dialog cancelled", "", {std::nullopt}, 1, 2006},
+  };
+  sim.SetPassword(QByteArray("12\0" "3", 4));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    note.Clear();
+    port.Written.clear();
+    ui.passwordAsked = 0;
+    ctx.EnteredPassword = c.entered;
+    ui.passwords = c.answers;
+    ASSERT_TRUE(Read());
+    EXPECT_EQ(ui.passwordAsked, c.asked);
+    EXPECT_EQ(note.Texts().back(), Text(c.lastText));
+    if (c.asked == 1 && c.lastText == 2004) {
+      // The link starts again from the mode entry and the second password block passes.
+      EXPECT_EQ(WrittenFrom(Req(0x60), 6), QList<QByteArray>({Req(0x60), "END", "PROGRAM", Hex("02"), Req(0x60), Req(0x20)}));
+    }
+  }
+}
+
+TEST_F(TransferEngineTest, UnansweredEndStillSucceeds) {
+  PrepareRadio(9);
+  port.BeforeWrite = [&](const QByteArray& frame) {
+    if (frame == "END") sim.Faults.LoseReplies = 1;
+  };
+  const ConfigData expected = Decoded(ctx.Config);
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(note.Texts().back(), Text(2004));
+  EXPECT_EQ(CountWritten("END"), 1);
+  EXPECT_EQ(ctx.Config.NormalChannels, expected.NormalChannels);
+}
+
+TEST_F(TransferEngineTest, EmbeddedInformationRead) {
+  const QByteArray serial = "SN-0001-XYZ     ";
+  for (int i = 0; i < 16; ++i) sim.Memory()[static_cast<std::size_t>(64 + i)] = static_cast<uint8_t>(serial[i]);
+  ASSERT_TRUE(commands.ReadRMGDataFromRadio());
+  Run();
+  EXPECT_EQ(ui.infoShown, 1);
+  EXPECT_TRUE(note.Texts().isEmpty());
+  EXPECT_EQ(port.Written.back(), QByteArray("END"));
+  EXPECT_EQ(port.Written.at(port.Written.size() - 2), Req(240));
+
+  // A silent radio: three mode entries, then the failure; no search.
+  note.Clear();
+  port.Written.clear();
+  sim.Faults.Silent = true;
+  ASSERT_TRUE(commands.ReadRMGDataFromRadio());
+  Run();
+  EXPECT_EQ(port.Written, QList<QByteArray>({"PROGRAM", "PROGRAM", "PROGRAM"}));
+  EXPECT_EQ(note.Texts(), QStringList({Text(2008)}));
+  EXPECT_EQ(ui.infoShown, 1);
+}
+
+TEST_F(TransferEngineTest, PortLostBeforeTheWindowLoadsEndsTheTransfer) {
+  ASSERT_TRUE(commands.PrepareRead());
+  port.Close();
+  port.OpenablePorts = {QStringLiteral("ttyS9")};
+  engine.SetProgressView(&ui);
+  engine.StartFromProgressLoad();
+  EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
+  EXPECT_EQ(ui.closed, 1);
+  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2002), Text(2006)}));
+  EXPECT_FALSE(timer.IsActive());
+}
+
+TEST_F(TransferEngineTest, PortThatCannotBeOpenedStopsTheCommand) {
+  port.OpenablePorts = {QStringLiteral("ttyS9")};
+  EXPECT_FALSE(commands.PrepareRead());
+  EXPECT_EQ(note.Texts(), QStringList({Text(2002)}));
+  EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
+}
+
+TEST_F(TransferEngineTest, CancelledConfirmationChangesNothing) {
+  note.Script({Notifier::Answer::Cancel});
+  const QString name = ctx.Config.DataFileName;
+  EXPECT_FALSE(commands.PrepareRead());
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
+  EXPECT_EQ(ctx.Config.DataFileName, name);
+  EXPECT_TRUE(port.Written.isEmpty());
+}
+
+TEST_F(TransferEngineTest, SaveQuestionBeforeARead) {
+  struct Case {
+    const char* name;
+    Notifier::Answer answer;
+    bool saveWorks;
+    bool goesOn;
+    int saves;
+  };
+  const std::vector<Case> cases = {
+      {"cancel stops", Notifier::Answer::Cancel, true, false, 0},
+      {"no goes on", Notifier::Answer::No, true, true, 0},
+      {"yes with a save goes on", Notifier::Answer::Yes, true, true, 1},
+      {"yes whose save fails stops", Notifier::Answer::Yes, false, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    note.Clear();
+    files.saves = 0;
+    files.saveResult = c.saveWorks;
+    ctx.Config.RadioData.SettingsPart.OptionData.LongPressTime = 7;
+    ctx.Config.OldRadioData.SettingsPart.OptionData.LongPressTime = 3;
+    note.Script({c.answer});
+    if (c.goesOn) note.Script({Notifier::Answer::Cancel});
+    EXPECT_FALSE(commands.PrepareRead());
+    EXPECT_EQ(files.saves, c.saves);
+    EXPECT_EQ(note.Texts().front(), ctx.Lang.SectionText("MSG", "9001"));
+    // Going on means the confirmation came next (answered Cancel here).
+    EXPECT_EQ(note.Texts().size(), c.goesOn ? 2 : 1);
+    EXPECT_EQ(note.shown.front().buttons, Notifier::Buttons::YesNoCancel);
+    EXPECT_EQ(ctx.Config.RadioData.SettingsPart.OptionData.LongPressTime, 7);
+  }
+}
+
+TEST_F(TransferEngineTest, FailingEncoderStopsTheWriteBeforeAnyByte) {
+  ctx.Config.RadioData.LimitChannels[0].CHUsed = 1;
+  ctx.Config.RadioData.LimitChannels[0].FreStep = 999;
+  EXPECT_FALSE(commands.PrepareWrite());
+  EXPECT_TRUE(port.Written.isEmpty());
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
+  EXPECT_EQ(ctx.Link.EncodeOK, 0);
+}
+
+}  // namespace

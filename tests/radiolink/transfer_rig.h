@@ -1,0 +1,139 @@
+#pragma once
+// The transfer engine against the simulated radio in-process: a fake port that delivers the
+// radio's bytes one at a time, a fake clock for the reply timer, a scripted notifier and fake
+// windows. No real time passes.
+
+#include "app/app_context.h"
+#include "app/start_templates.h"
+#include "mainwindow/radio_command_handlers.h"
+#include "radiolink/comm_data.h"
+#include "radiolink/frames.h"
+#include "radiolink/port_list.h"
+#include "radiolink/transfer_commands.h"
+#include "radiolink/transfer_engine.h"
+#include "radiolink/transfer_view.h"
+#include "app/legacy_codec.h"
+#include "support/fake_clock.h"
+#include "support/fake_notifier.h"
+#include "support/program_folders.h"
+#include "support/sim_serial_link.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+
+class InjectedPorts : public PortList {
+ public:
+  QStringList names;
+  QStringList PortNames() const override { return names; }
+};
+
+class FakeTransferUi : public TransferView, public TransferPrompts {
+ public:
+  explicit FakeTransferUi(AppContext& ctx) : ctx_(ctx) {}
+  void SetProgressValue(int percent) override { progress.push_back(percent); }
+  QString Caption() const override { return caption; }
+  void SetCaption(const QString& c) override { caption = c; captions << c; }
+  void SetCancelVisible(bool visible) override { cancelVisible = visible; }
+  void CloseProgress() override { ++closed; }
+  // The next answer of the password dialog: a text for OK, nullopt for Cancel.
+  bool AskPassword() override {
+    ++passwordAsked;
+    if (passwords.empty() || !passwords.front()) {
+      if (!passwords.empty()) passwords.pop_front();
+      return false;
+    }
+    ctx_.EnteredPassword = *passwords.front();
+    passwords.pop_front();
+    return true;
+  }
+  void ShowEmbeddedInfo() override { ++infoShown; }
+
+  std::vector<int> progress;
+  QString caption = QStringLiteral("Read");
+  QStringList captions;
+  bool cancelVisible = false;
+  int closed = 0;
+  std::deque<std::optional<QString>> passwords;
+  int passwordAsked = 0;
+  int infoShown = 0;
+
+ private:
+  AppContext& ctx_;
+};
+
+class FakeFiles : public MainFileCommands {
+ public:
+  bool SaveFromMenu() override {
+    ++saves;
+    return saveResult;
+  }
+  void CommitOpenEdit() override { ++commits; }
+  bool saveResult = true;
+  int saves = 0;
+  int commits = 0;
+};
+
+class TransferRig : public ::testing::Test {
+ protected:
+  TransferRig() : ctx(note, folders.Paths()), ui(ctx) {
+    InitData(ctx.Config, ctx.Bands, StartTemplates{});
+    InitMessages(ctx.Messages);
+    ctx.ComPortNumber = QStringLiteral("ttyUSB0");
+    ports.names = {QStringLiteral("ttyUSB0")};
+    engine.SetPrompts(&ui);
+  }
+
+  // Delivers bytes and fires timers until the transfer has ended (or nothing is left to do).
+  void Run(int maxEvents = 200000) {
+    for (int n = 0; n < maxEvents && ctx.Link.CommOperation != CommOpNone; ++n) {
+      if (port.HasPending()) port.Deliver();
+      else if (!clock.FireNext()) break;
+    }
+  }
+  // Program > Read or Program > Write as far as the engine, then the progress window's load.
+  bool Read() {
+    if (!commands.PrepareRead()) return false;
+    engine.SetProgressView(&ui);
+    engine.StartFromProgressLoad();
+    Run();
+    return true;
+  }
+  bool Write() {
+    if (!commands.PrepareWrite()) return false;
+    engine.SetProgressView(&ui);
+    engine.StartFromProgressLoad();
+    Run();
+    return true;
+  }
+
+  // The memory of the radio as the coders write it for config (book sorted first).
+  static CommImage Encoded(ConfigData config, const BandRules& bands, const LegacyCodec& codec, Notifier& note,
+                           const AreaSwitches& switches = AreaSwitches{false, true}) {
+    CommImage image;
+    InitCommData(image);
+    const ImageCodingContext coding{bands, codec, note};
+    EXPECT_TRUE(SetAllCommData(image, config, switches, coding));
+    return image;
+  }
+  void LoadRadio(const CommImage& image) {
+    for (int a = 0; a < CommImage::Size; ++a) sim.Memory()[static_cast<std::size_t>(a)] = image.Byte(a);
+  }
+  QString Text(int id) const { return ctx.Lang.GetLangText(static_cast<int16_t>(id)); }
+  int CountWritten(const QByteArray& frame) const { return static_cast<int>(port.Written.count(frame)); }
+
+  FakeNotifier note;
+  ProgramFolders folders;
+  AppContext ctx;
+  RadioSim sim;
+  FakeClock clock;
+  FakeTimer timer{clock};
+  SimSerialLink port{sim};
+  InjectedPorts ports;
+  LegacyCodec codec{LegacyCodec::Page::Windows1252};
+  TransferEngine engine{ctx, TransferServices{port, timer, ports, codec}};
+  FakeFiles files;
+  TransferCommands commands{ctx, engine, &files};
+  FakeTransferUi ui;
+};

@@ -1,0 +1,164 @@
+// The port dialog, the first-run window and the password dialog, offscreen, with injected port
+// lists and the simulated radio.
+
+#include "app/app_context.h"
+#include "app/builtin_texts.h"
+#include "app/profile_file.h"
+#include "app/setup_file.h"
+#include "radiolink/port_list.h"
+#include "radiolink/ui/FrmComSet.h"
+#include "radiolink/ui/FrmPassWord.h"
+#include "radiolink/ui/frmLink.h"
+#include "support/fake_clock.h"
+#include "support/fake_notifier.h"
+#include "support/program_folders.h"
+#include "support/sim_serial_link.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Ports : public PortList {
+ public:
+  QStringList names;
+  QStringList PortNames() const override { return names; }
+};
+
+class PortWindows : public ::testing::Test {
+ protected:
+  PortWindows() : ctx(note, folders.Paths()) {}
+  QString StoredPort() const {
+    return ProfileFile(ctx.Paths.UserPath(SetupFileName)).Read(SetupKeys::Section, SetupKeys::ComPort, "(none)");
+  }
+  static QStringList Items(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+  }
+  FakeNotifier note;
+  ProgramFolders folders;
+  AppContext ctx;
+  Ports ports;
+};
+
+TEST_F(PortWindows, PortDialogListsChoosesAndStores) {
+  ports.names = {"ttyS3", "ttyS4"};
+  ctx.ComPortNumber = "ttyUSB5";  // no longer there
+  {
+    FrmComSet dialog(ctx, ports);
+    EXPECT_EQ(Items(dialog.Combo1()), QStringList({"ttyS3", "ttyS4"}));
+    EXPECT_EQ(dialog.Combo1()->currentText(), "ttyS3");
+    dialog.CommandCancel()->click();
+    EXPECT_EQ(ctx.ComPortNumber, "ttyUSB5");
+    EXPECT_EQ(StoredPort(), "(none)");
+  }
+  {
+    FrmComSet dialog(ctx, ports);
+    dialog.Combo1()->setCurrentIndex(1);
+    emit dialog.Combo1()->activated(1);
+    EXPECT_EQ(dialog.PortID(), "ttyS4");
+    // The adapter of the chosen port goes: the first remaining port is chosen.
+    ports.names = {"ttyS3"};
+    dialog.ReShowComPorts();
+    EXPECT_EQ(dialog.PortID(), "ttyS3");
+    ports.names = {"ttyS3", "ttyS4"};
+    dialog.ReShowComPorts();
+    EXPECT_EQ(dialog.PortID(), "ttyS3");
+    dialog.Combo1()->setCurrentIndex(1);
+    dialog.CommandOK()->click();
+    EXPECT_EQ(ctx.ComPortNumber, "ttyS4");
+    EXPECT_EQ(StoredPort(), "ttyS4");
+  }
+  {
+    ports.names.clear();
+    FrmComSet dialog(ctx, ports);
+    EXPECT_EQ(dialog.Combo1()->currentIndex(), -1);
+    dialog.CommandOK()->click();
+    EXPECT_EQ(ctx.ComPortNumber, "");
+    EXPECT_EQ(StoredPort(), "ttyS4");  // nothing written
+  }
+}
+
+TEST_F(PortWindows, FirstRunWindowProvesTheLink) {
+  ports.names = {"ttyS0", "/dev/pts/7"};
+  ctx.ComPortNumber = "/dev/pts/7";
+  ctx.FirstRunFlag = -1;
+  RadioSim sim;
+  SimSerialLink port(sim);
+  port.RadioPort = "/dev/pts/7";
+  FakeClock clock;
+  FakeTimer wait(clock);
+  frmLink window(ctx, ports, port, wait);
+  EXPECT_EQ(window.windowTitle(), "Initial Setup");
+  EXPECT_EQ(Items(window.Combo1()), QStringList({"ttyS0", "/dev/pts/7"}));
+  EXPECT_EQ(window.Combo1()->currentText(), "/dev/pts/7");
+  // The box shows the CR LF line ends as plain line breaks.
+  EXPECT_TRUE(window.Text1()->toPlainText().startsWith(ctx.Lang.SectionText("MSG", "9014") + "\n\n" +
+                                                        ctx.Lang.SectionText("MSG", "9010") + "\n"));
+
+  // The wrong port first: no answer within the wait.
+  window.Combo1()->setCurrentIndex(0);
+  window.Command1()->click();
+  EXPECT_EQ(ctx.ComPortNumber, "ttyS0");
+  EXPECT_EQ(StoredPort(), "ttyS0");
+  port.Deliver();
+  EXPECT_TRUE(clock.FireNext());
+  EXPECT_EQ(note.Texts(), QStringList({"Communication Error!"}));
+  EXPECT_EQ(ctx.FirstRunFlag, -1);
+
+  // The radio's port: acknowledged, the flag cleared, the window closes 100 ms later.
+  window.show();
+  window.Combo1()->setCurrentIndex(1);
+  window.Command1()->click();
+  port.Deliver();
+  EXPECT_EQ(ctx.FirstRunFlag, 0);
+  EXPECT_EQ(StoredPort(), "/dev/pts/7");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
+  EXPECT_EQ(window.result(), QDialog::Accepted);
+  EXPECT_FALSE(port.IsOpen());
+}
+
+TEST_F(PortWindows, FirstRunWindowWithoutPorts) {
+  ctx.ComPortNumber = "ttyS0";
+  RadioSim sim;
+  SimSerialLink port(sim);
+  FakeClock clock;
+  FakeTimer wait(clock);
+  frmLink window(ctx, ports, port, wait);
+  EXPECT_EQ(ctx.ComPortNumber, "");
+  window.Command1()->click();
+  EXPECT_EQ(note.Texts(), QStringList({"Cannot Open Communication Port."}));
+  EXPECT_EQ(note.shown.front().icon, Notifier::Icon::Critical);
+  window.Command2()->click();
+  EXPECT_EQ(window.result(), QDialog::Rejected);
+}
+
+TEST_F(PortWindows, PasswordDialog) {
+  ctx.EnteredPassword = "12";
+  {
+    FrmPassWord dialog(ctx);
+    EXPECT_EQ(dialog.windowTitle(), ctx.Lang.GetLangText(3100));
+    EXPECT_EQ(dialog.Text1()->text(), "12");
+    EXPECT_EQ(dialog.Text1()->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(dialog.Text1(), "345");
+    EXPECT_EQ(dialog.Text1()->text(), "1234");  // a fifth character cannot be typed
+    dialog.CommandCancel()->click();
+    EXPECT_EQ(dialog.PasswordOK(), 0);
+    EXPECT_EQ(ctx.EnteredPassword, "12");
+  }
+  {
+    FrmPassWord dialog(ctx);
+    dialog.Text1()->setText("AB  ");
+    dialog.CommandOK()->click();
+    EXPECT_EQ(dialog.PasswordOK(), -1);
+    EXPECT_EQ(ctx.EnteredPassword, "AB");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// A serial port wired to an in-process simulated radio. What is written goes to the radio; what
+// the radio sends back (the cable echo, then its answer) is "in flight" until the test delivers
+// it, one byte at a time, raising the receive handler whenever the threshold is reached, as a
+// real port does. Tests list which ports exist and which line settings the radio hears.
+
+#include "radiolink/serial_link.h"
+#include "radiosim/radio_sim.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class SimSerialLink : public SerialLink {
+ public:
+  explicit SimSerialLink(RadioSim& sim) : sim_(sim) {}
+
+  // Ports that can be opened; empty: any non-empty name.
+  QStringList OpenablePorts;
+  // The port the radio is on; empty: every openable port.
+  QString RadioPort;
+  // Whether the radio hears the line at these settings; unset: always.
+  std::function<bool(const SerialSettings&)> RadioHears;
+  // The next n writes fail.
+  int FailWrites = 0;
+  // Runs before a frame reaches the radio (to switch faults for one request).
+  std::function<void(const QByteArray& frame)> BeforeWrite;
+  // Replaces what comes back for a frame (echo included).
+  std::function<QByteArray(const QByteArray& frame, const QByteArray& back)> Alter;
+
+  bool Open(const SerialSettings& settings) override;
+  void Close() override;
+  bool IsOpen() const override { return open_; }
+  void SetReceiveThreshold(int bytes) override { threshold_ = bytes; }
+  void ClearBuffers() override;
+  bool Write(const QByteArray& bytes) override;
+  QByteArray ReadAll() override;
+
+  // Bytes waiting to arrive.
+  bool HasPending() const { return !pending_.isEmpty(); }
+  // Delivers the bytes in flight one by one (and those the handler's next request brings).
+  void Deliver();
+  // Puts bytes in flight as if the radio had sent them.
+  void Inject(const QByteArray& bytes) { pending_.append(bytes); }
+
+  // Every open, in order, and every frame written.
+  QList<SerialSettings> Opens;
+  QList<QByteArray> Written;
+  int Threshold() const { return threshold_; }
+
+ private:
+  RadioSim& sim_;
+  bool open_ = false;
+  SerialSettings settings_;
+  int threshold_ = 1;
+  QByteArray pending_;
+  QByteArray buffer_;
+};
