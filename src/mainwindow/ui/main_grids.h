@@ -7,6 +7,7 @@
 // their minimum widths (a grid wider than the area reaches past its right edge) and the channel
 // grid's filler column takes any excess width.
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -16,9 +17,12 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
+
 class QTableWidget;
 struct AppContext;
+struct FreData;
 
 class MainGrids : public QWidget {
   Q_OBJECT
@@ -38,6 +42,13 @@ class MainGrids : public QWidget {
   void ReShowGrid(int grid, int row);
   // Shows grid 0, 1 or 2 (and the panel with grid 0 for the band-memory sets).
   void SelectGridView(int view);
+  // The window caption from the model and the data file name (part of ReShowListByData).
+  void UpdateCaption();
+
+  // A cell's text in the grid's own coordinates: row 0 the headers, column 0 the row labels.
+  QString CellText(int grid, int row, int col) const;
+  // Makes a cell current, as a click on it would (row and column 1 and above).
+  void SetCurrentCell(int grid, int row, int col);
 
   // Commits the open channel-grid editor and hides it; the TV list editor as well.
   void SaveOldData();
@@ -94,6 +105,24 @@ class MainGrids : public QWidget {
  private:
   struct Impl;
   friend struct Impl;
+
+  void ShowCHInfoByList(int row, const FreData& ch);
+  void ClearGridRow(int row);
+  bool EnsureRxBeforeEdit(int row);
+  void ShowToneEditor(bool decode, int mode);
+  void OpenEditor(int row, int col);
+  void GridEnterCell(int grid);
+  void GridClick(int grid);
+  void ToneTypeClick(bool decode);
+  void ToneListClick(bool decode, bool dcs);
+  void PlainListClick(int column);
+  bool FilterGridKey(int grid, QKeyEvent* key);
+  bool FilterTextEditorKey(QLineEdit* box, QKeyEvent* key);
+  bool FilterListKey(QComboBox* box, QKeyEvent* key);
+  void LayoutGrids();
+  void ConnectEditors();
+  void SetRowLabels(QTableWidget* grid, const QStringList& labels);
+  void PlaceOverCell(QWidget* editor, int grid, int row, int col, bool takeHeight);
 
   AppContext& ctx_;
   std::function<void()> openChannelDialog_;
