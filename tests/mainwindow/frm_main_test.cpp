@@ -15,6 +15,7 @@
 #include "support/program_folders.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -235,6 +236,64 @@ TEST_F(FrmMainTest, OpeningANamedFile) {
   EXPECT_TRUE(w->OpenNamedFile(dir.filePath("good.dat")));
   EXPECT_EQ(ctx.Config.NormalChannels[0].Power, 1);
   EXPECT_EQ(w->windowTitle(), "Veskor[Morlanda][File:" + dir.filePath("good.dat") + "]");
+}
+
+// The normal channel with a number, or null.
+const FreData* NormalChannel(const ConfigData& cfg, int number) {
+  for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) {
+    if (cfg.NormalChannels[static_cast<std::size_t>(i)].CHNo == number) return &cfg.NormalChannels[static_cast<std::size_t>(i)];
+  }
+  return nullptr;
+}
+
+// Opens the receive-frequency editor of a normal row and types into it, without Enter.
+void TypeIntoReceiveEditor(frmMain& w, int row, const QString& text) {
+  w.Grids()->SetCurrentCell(0, row, 1);
+  w.Grids()->GridDblClick(0);
+  ASSERT_TRUE(w.Grids()->TextFreRx->isVisibleTo(w.Grids()));
+  w.Grids()->TextFreRx->setText(text);
+}
+
+TEST_F(FrmMainTest, TableSwitchCommitsTheOpenEditToItsOwnTable) {
+  auto w = MakeWindow();
+  ASSERT_EQ(NormalChannel(ctx.Config, 5), nullptr);
+  const FreData limitBefore = ctx.Config.RadioData.LimitChannels[4];
+  TypeIntoReceiveEditor(*w, 5, "145.125");
+  w->Action("mnuEditCH_Limit")->trigger();
+  ASSERT_NE(NormalChannel(ctx.Config, 5), nullptr);
+  EXPECT_EQ(NormalChannel(ctx.Config, 5)->RxFre.Ascii(), "014512500");
+  EXPECT_EQ(ctx.Config.RadioData.LimitChannels[4].RxFre.Ascii(), limitBefore.RxFre.Ascii());
+  EXPECT_FALSE(w->Grids()->IsEditorOpen());
+}
+
+TEST_F(FrmMainTest, CommandsThatReplaceTheDataFirstCommitTheOpenEdit) {
+  struct Case {
+    const char* action;
+    std::vector<Notifier::Answer> answers;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"TNewFile", {Notifier::Answer::No, Notifier::Answer::Ok}, true},
+      {"MnuSetInit", {Notifier::Answer::No}, true},
+      {"mnuFileNew", {Notifier::Answer::Cancel}, false},
+      {"TOpenFile", {Notifier::Answer::Cancel}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+    auto w = MakeWindow();
+    notifier.Clear();
+    TypeIntoReceiveEditor(*w, 7, "146.5");
+    for (Notifier::Answer a : c.answers) notifier.Script({a});
+    w->Action(c.action)->trigger();
+    // The edit was committed before the change test, so the save question was asked about it.
+    ASSERT_FALSE(notifier.shown.empty());
+    EXPECT_EQ(notifier.shown[0].buttons, Notifier::Buttons::YesNoCancel);
+    EXPECT_EQ(NormalChannel(ctx.Config, 7) != nullptr, !c.replaced);
+    // No editor is left open to write its old text into the data later.
+    EXPECT_FALSE(w->Grids()->IsEditorOpen());
+    EXPECT_FALSE(w->Grids()->TextFreRx->isVisibleTo(w->Grids()));
+  }
 }
 
 // Geometry in pixels of a rectangle in twips, as the window converts it.

@@ -10,7 +10,6 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/text_menu_hook.h"
 #include "mainwindow/file_commands.h"
-#include "mainwindow/grid_formats.h"
 #include "mainwindow/main_commands.h"
 #include "mainwindow/window_placement.h"
 #include "mainwindow/ui/main_file_dialogs.h"
@@ -117,9 +116,6 @@ frmMain::frmMain(AppContext& ctx, QSettings* placementStore, FileDialogs* dialog
   picSplitter_->raise();
   LoadFormLanguage(this, ctx_.Lang);
   RestorePlacement();
-  for (QLineEdit* box : {grids_->Text1, grids_->Text2}) {
-    if (box != nullptr && !IsTextMenuHooked(box)) HookTextMenu(box);
-  }
   LoadShowTree();
   ShowListByData();
   grids_->SetLoadDone(true);
@@ -261,17 +257,11 @@ QAction* frmMain::Action(const QString& name) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
-void frmMain::ReShowListByData() {
-  grids_->ReShowListByData();
-  UpdateCaption();
-}
+void frmMain::ReShowListByData() { grids_->ReShowListByData(); }
 
 void frmMain::ReShowGrid(int gridIndex, int gridRow) { grids_->ReShowGrid(gridIndex, gridRow); }
 
-void frmMain::ShowListByData() {
-  grids_->ShowListByData();
-  UpdateCaption();
-}
+void frmMain::ShowListByData() { grids_->ShowListByData(); }
 
 void frmMain::Form_ReLoad() {
   LoadFormLanguage(this, ctx_.Lang);
@@ -294,9 +284,7 @@ bool frmMain::OpenNamedFile(const QString& path) {
   }
 }
 
-void frmMain::UpdateCaption() {
-  setWindowTitle(MainCaption(ctx_.ModelDisplayName, ctx_.Lang.GetLangText(2012), ctx_.Config.DataFileName));
-}
+void frmMain::UpdateCaption() { grids_->UpdateCaption(); }
 
 void frmMain::LoadShowTree() {
   dataFileFilter_ = DataFileDialogFilter(ctx_);
