@@ -371,11 +371,15 @@ TEST_F(MainGridsTest, EditorListsAndTheUserToneOnce) {
 TEST_F(MainGridsTest, GridsShareTheAreaWithTheirMinimumWidths) {
   grids.resize(300, 400);
   EXPECT_EQ(Channels()->width(), MainGrids::Twips(11438));
-  EXPECT_EQ(Channels()->columnWidth(11), 0);
+  EXPECT_EQ(grids.MSFlexGrid1[1]->width(), 300);
   EXPECT_EQ(grids.MSFlexGrid1[2]->width(), 300);
-  grids.resize(MainGrids::Twips(11438) + 40, 400);
-  EXPECT_EQ(Channels()->columnWidth(11), 40);
+  grids.resize(1000, 400);
+  const int filler = Channels()->columnWidth(11);
+  EXPECT_GT(filler, 0);
+  grids.resize(1040, 400);
+  EXPECT_EQ(Channels()->columnWidth(11), filler + 40);  // every pixel more goes to the filler
   EXPECT_EQ(Channels()->pos(), QPoint(0, 0));
+  EXPECT_EQ(Channels()->width(), 1040);
   EXPECT_EQ(Channels()->height(), 400);
 }
 

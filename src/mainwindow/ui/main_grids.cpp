@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -21,7 +22,8 @@ namespace {
 
 // Column widths of the channel grid in twips (column 0 is the label column).
 constexpr int LabelColumnWidth = 800;
-constexpr int DefaultColumnWidth = 810;
+// Wide enough for a frequency in the grid's font; the spec-free default of the other columns.
+constexpr int DefaultColumnWidth = 1000;
 constexpr int ChannelHeaderHeight = 500;
 constexpr int BandwidthWidth = 1500;
 constexpr int PowerWidth = 1200;
@@ -58,6 +60,7 @@ class FillGuard {
 QTableWidget* MakeGrid(QWidget* parent, int index, int dataColumns) {
   auto* grid = new QTableWidget(parent);
   grid->setObjectName(QStringLiteral("MSFlexGrid1_%1").arg(index));
+  grid->setFont(QFont(QStringLiteral("Arial"), 9));
   grid->setColumnCount(dataColumns);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -76,7 +79,8 @@ QTableWidget* MakeGrid(QWidget* parent, int index, int dataColumns) {
   cols->setSectionResizeMode(QHeaderView::Fixed);
   cols->setMinimumSectionSize(0);
   cols->setDefaultSectionSize(MainGrids::Twips(DefaultColumnWidth));
-  cols->setDefaultAlignment(Qt::AlignCenter);
+  // The header text wraps: the style draws it with these flags.
+  cols->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
   cols->setSectionsClickable(false);
   cols->setHighlightSections(false);
   rows->setHighlightSections(false);
@@ -358,10 +362,16 @@ void MainGrids::InitShowListContent() {
 
   // The current cell ends in the filler column of the last even row: a double click that
   // follows a table switch finds nothing to edit there.
+  // The cell is made current without selecting it, and the grid stays at its first row.
   for (QTableWidget* grid : MSFlexGrid1) {
     const QSignalBlocker blocker(grid);
     const int lastEven = grid->rowCount() - (grid->rowCount() % 2 == 0 ? 0 : 1);
-    if (lastEven >= 1) grid->setCurrentCell(lastEven - 1, grid->columnCount() - 1);
+    if (lastEven >= 1) {
+      grid->clearSelection();
+      grid->setCurrentCell(lastEven - 1, grid->columnCount() - 1, QItemSelectionModel::NoUpdate);
+    }
+    grid->scrollToTop();
+    grid->horizontalScrollBar()->setValue(0);
   }
   initListBusy_ = false;
 }
@@ -507,13 +517,27 @@ void MainGrids::resizeEvent(QResizeEvent* event) {
   LayoutGrids();
 }
 
+// The filler column takes what the other columns leave of the grid, so a grid wider than its
+// minimum shows no horizontal scroll bar; every pixel the grid grows goes to the filler.
+void MainGrids::FitFillerColumn(QTableWidget* grid) {
+  const int filler = grid->columnCount() - 1;
+  int used = 0;
+  for (int c = 0; c < filler; ++c) {
+    if (!grid->isColumnHidden(c)) used += grid->columnWidth(c);
+  }
+  const int frame = 2 * grid->frameWidth();
+  const int scrollBar = grid->verticalScrollBar()->sizeHint().width();
+  const int room = grid->width() - frame - grid->verticalHeader()->width() - scrollBar - used;
+  grid->setColumnWidth(filler, std::max(0, room));
+}
+
 void MainGrids::LayoutGrids() {
   for (int g = 0; g < 3; ++g) {
     QTableWidget* grid = MSFlexGrid1[static_cast<std::size_t>(g)];
     const int minimum = Twips(GridMinWidthTwips[static_cast<std::size_t>(g)]);
     const int w = std::max(width(), minimum);
     grid->setGeometry(0, 0, w, height());
-    if (g != 2) grid->setColumnWidth(grid->columnCount() - 1, std::max(0, w - minimum));
+    if (g != 2) FitFillerColumn(grid);
     QLabel* corner = d_->Corner[static_cast<std::size_t>(g)];
     const int frame = grid->frameWidth();
     corner->setGeometry(frame, frame, grid->verticalHeader()->width(), grid->horizontalHeader()->height());

@@ -120,6 +120,7 @@ class MainGrids : public QWidget {
   bool FilterTextEditorKey(QLineEdit* box, QKeyEvent* key);
   bool FilterListKey(QComboBox* box, QKeyEvent* key);
   void LayoutGrids();
+  static void FitFillerColumn(QTableWidget* grid);
   void ConnectEditors();
   void SetRowLabels(QTableWidget* grid, const QStringList& labels);
   void PlaceOverCell(QWidget* editor, int grid, int row, int col, bool takeHeight);
