@@ -151,12 +151,23 @@ TEST_F(FrmMainTest, LanguageChangeRebuildsTreeMenusAndFilter) {
 
 TEST_F(FrmMainTest, TreeAndMenusSwitchTablesAndReachOneDispatch) {
   auto w = MakeWindow();
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
   w->Action("mnuEditCH_Limit")->trigger();
   EXPECT_EQ(ctx.Config.ChannelTableType, 1);
   w->NodeClick("N100");
   EXPECT_EQ(ctx.Config.ChannelTableType, 0);
   w->NodeClick("N103");
   EXPECT_EQ(ctx.Config.ChannelTableType, 3);
+  // A click on a node, and Enter on it, do the same.
+  QTreeWidgetItem* limit = w->tvTreeView()->topLevelItem(0)->child(0)->child(1);
+  const QRect limitRect = w->tvTreeView()->visualItemRect(limit);
+  QTest::mouseClick(w->tvTreeView()->viewport(), Qt::LeftButton, {}, limitRect.center());
+  EXPECT_EQ(ctx.Config.ChannelTableType, 1);
+  w->tvTreeView()->setCurrentItem(w->tvTreeView()->topLevelItem(0)->child(0)->child(2));
+  QTest::keyClick(w->tvTreeView(), Qt::Key_Return);
+  EXPECT_EQ(ctx.Config.ChannelTableType, 2);
+  w->NodeClick("N103");
   // The root and "CH" switch nothing and open nothing.
   w->NodeClick("N0");
   w->NodeClick("N1");

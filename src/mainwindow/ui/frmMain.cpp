@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
@@ -84,6 +85,8 @@ frmMain::frmMain(AppContext& ctx, QSettings* placementStore, FileDialogs* dialog
   tvTreeView_->setColumnCount(1);
   connect(tvTreeView_, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item, int) { NodeClick(item->data(0, NodeKeyRole).toString()); });
+  // Enter on the selected node does what a click does, for keyboard users.
+  tvTreeView_->installEventFilter(this);
 
   grids_ = new MainGrids(ctx_, client_);
   grids_->setObjectName(QStringLiteral("MainGrids"));
@@ -364,6 +367,16 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tvTreeView_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    QTreeWidgetItem* item = tvTreeView_->currentItem();
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier &&
+        item != nullptr) {
+      NodeClick(item->data(0, NodeKeyRole).toString());
+      return true;
+    }
+    return false;
+  }
   if (watched != imgSplitter_) return QMainWindow::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
