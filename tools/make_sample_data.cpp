@@ -42,7 +42,7 @@ bool FillChannel(ConfigData& cfg, const ChannelOpsEnv& env, int number) {
   if (encodeType == 1) ok = ok && set(QString::number((i * 7) % 51), EncodeToneColumn, CtcssField);
   if (encodeType == 2) ok = ok && set(QString::number((i * 5) % 512), EncodeToneColumn, DcsField);
   ok = ok && set(QString::number(i % 4), SignallingColumn);
-  // Every fifth channel listens 600 kHz off its receive frequency.
+  // Every fifth channel transmits off its receive frequency (a repeater split).
   if (i % 5 == 0) ok = ok && set(QString::number(mhz + (base < 200 ? 0.6 : 5.0), 'f', 5), TransmitColumn);
   return ok;
 }
