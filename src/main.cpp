@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -33,13 +35,28 @@ int main(int argc, char** argv) {
   // TALDRIN_AUTOCLOSE_MS closes the main window that many milliseconds after it is shown.
   bool autoCloseOk = false;
   const int autoCloseMs = qEnvironmentVariableIntValue("TALDRIN_AUTOCLOSE_MS", &autoCloseOk);
+  // TALDRIN_START_TABLE (0..3) chooses a channel table as the Edit menu would, once shown.
+  bool startTableOk = false;
+  const int startTable = qEnvironmentVariableIntValue("TALDRIN_START_TABLE", &startTableOk);
 
+  // A data file named on the command line is opened once the main window shows.
+  const QStringList arguments = QApplication::arguments();
+  const QString startFile = arguments.size() > 1 ? arguments.at(1) : QString();
+
+  // The window placement lives with the other per-user settings.
+  QSettings placementStore(QStringLiteral("Taldrin"), QStringLiteral("Taldrin"));
   std::unique_ptr<frmMain> mainWindow;
   auto* splash = new frmSplash(StartPicturePath(ctx), ctx.ModelDisplayName, [&] {
-    mainWindow = std::make_unique<frmMain>(ctx);
+    mainWindow = std::make_unique<frmMain>(ctx, &placementStore);
     notifier.SetParent(mainWindow.get());
     mainWindow->show();
     if (autoCloseOk && autoCloseMs > 0) QTimer::singleShot(autoCloseMs, mainWindow.get(), &QWidget::close);
+    if (!startFile.isEmpty()) mainWindow->OpenNamedFile(startFile);
+    if (startTableOk && startTable >= NormalTable && startTable <= HyperSet2Table) {
+      const MainCommand tables[] = {MainCommand::TableNormal, MainCommand::TableLimit, MainCommand::TableHyper1,
+                                    MainCommand::TableHyper2};
+      mainWindow->RunCommand(tables[startTable]);
+    }
   });
   splash->setAttribute(Qt::WA_DeleteOnClose);
   splash->show();

@@ -1,27 +1,33 @@
 #!/usr/bin/env bash
-# Starts the real program as a new user would (an empty user folder) under a virtual display,
-# once in English and once with a Chinese locale, and takes a screenshot of the start picture and
-# one of the main window. Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
-#   tests/e2e/screenshots.sh <taldrin program> <folder for the screenshots>
+# Starts the real program as a new user would (an empty user folder) under a virtual display, in
+# English and with a Chinese locale, and takes screenshots: the start picture, the main window
+# with the default data, the main window with a data file of 758 channels opened (named on the
+# command line), and that file's first band-memory set with its panel. Exits 77 (skipped) when
+# xvfb-run, ImageMagick or xwininfo is missing.
+#   tests/e2e/screenshots.sh <taldrin program> <folder for the screenshots> [make_sample_data program]
 set -euo pipefail
 program=$(realpath "$1")
 out=$2
+maker=${3:-$(dirname "$program")/make_sample_data}
 for tool in xvfb-run import xwininfo; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 mkdir -p "$out"
 rm -f "$out"/*.png
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+"$maker" "$data/many.dat" 758 0 >/dev/null
 
-run_one() {  # language tag, locale
-  local tag=$1 locale=$2 home
+run_one() {  # shot name, locale, data file or "", start table or "", also shoot the start picture
+  local shot=$1 locale=$2 file=$3 table=$4 start=$5 home
   home=$(mktemp -d)
   # Past the first run: the first-run link test would wait for a radio.
   mkdir -p "$home/language"
   sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
   # The inner script runs inside the virtual display.
-  xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$tag" "$locale" "$home" <<'INNER'
+  xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$file" "$table" "$start" <<'INNER'
 set -euo pipefail
-program=$1 out=$2 tag=$3 locale=$4 home=$5
+program=$1 out=$2 shot=$3 locale=$4 home=$5 file=$6 table=$7 start=$8
 wait_for() {  # pattern in the window tree, seconds
   local i
   for ((i = 0; i < $2 * 10; i++)); do
@@ -30,32 +36,42 @@ wait_for() {  # pattern in the window tree, seconds
   done
   return 1
 }
-env TALDRIN_HOME="$home" LANG="$locale" LC_ALL="$locale" LANGUAGE= TALDRIN_AUTOCLOSE_MS=1500 \
-    QT_QPA_PLATFORM=xcb "$program" &
+args=()
+[ -n "$file" ] && args+=("$file")
+# A new user: no user folder, no stored settings.
+env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
+    TALDRIN_AUTOCLOSE_MS=2000 TALDRIN_START_TABLE="$table" QT_QPA_PLATFORM=xcb "$program" "${args[@]}" &
 pid=$!
 # The start picture is a 9435 x 6660 twip window: 629 x 444 at 96 dpi.
-if wait_for ' 629x444+' 20; then
-  sleep 0.3
-  import -window root "$out/start-$tag.png"
-else
-  echo "no start picture seen ($tag)"
+if [ "$start" = 1 ]; then
+  if wait_for ' 629x444+' 20; then
+    sleep 0.3
+    import -window root "$out/start-${shot#main-}.png"
+  else
+    echo "no start picture seen ($shot)"
+  fi
 fi
 if wait_for 'Veskor\[Morlanda\]' 20; then
-  sleep 0.6
-  import -window root "$out/main-$tag.png"
+  sleep 1.0
+  import -window root "$out/$shot.png"
 else
-  echo "no main window seen ($tag)"
+  echo "no main window seen ($shot)"
 fi
 wait "$pid"
 INNER
   rm -rf "$home"
 }
 
-run_one en C.UTF-8
-run_one zh zh_CN.UTF-8
+run_one main-en C.UTF-8 "" "" 1
+run_one many-en C.UTF-8 "$data/many.dat" "" 0
+run_one panel-en C.UTF-8 "$data/many.dat" 2 0
+run_one main-zh zh_CN.UTF-8 "" "" 1
+run_one many-zh zh_CN.UTF-8 "$data/many.dat" "" 0
+run_one panel-zh zh_CN.UTF-8 "$data/many.dat" 2 0
 
 status=0
-for shot in start-en main-en start-zh main-zh; do
+shots="start-en main-en many-en panel-en start-zh main-zh many-zh panel-zh"
+for shot in $shots; do
   if [ -s "$out/$shot.png" ]; then
     echo "taken: $out/$shot.png"
   else
@@ -63,9 +79,11 @@ for shot in start-en main-en start-zh main-zh; do
     status=1
   fi
 done
-# The start picture and the main window must not look the same, nor the two languages' windows.
+# No two of these may look the same: the start picture and the window, the two languages, the
+# default and the many-channel data, the channel list and the band-memory set.
 if [ $status -eq 0 ]; then
-  for pair in "start-en main-en" "start-zh main-zh" "main-en main-zh" "start-en start-zh"; do
+  for pair in "start-en main-en" "start-zh main-zh" "main-en main-zh" "start-en start-zh" \
+      "main-en many-en" "many-en panel-en" "main-zh many-zh" "many-zh panel-zh" "panel-en panel-zh"; do
     set -- $pair
     diff=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)
     if [ "${diff%% *}" = "0" ]; then

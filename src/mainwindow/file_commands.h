@@ -1,0 +1,50 @@
+#pragma once
+// The File menu's New, Open, Save and Save As and Settings > Initialise, with the questions they
+// ask before they touch the data. The data files themselves are app/data_files.h's business and
+// the change test app/saved_copy.h's.
+//
+// Every command first commits a cell edit still open in the grid, so neither the change test nor
+// the new data meet a stale edit. A "save it now?" answered Cancel ends the command, and so does a
+// Yes whose save is cancelled or fails: nothing is ever replaced that the user asked to keep.
+
+#include <QString>
+
+#include <functional>
+
+struct AppContext;
+class FileDialogs;
+class MainRedraw;
+struct FileErrorReport;
+
+class FileCommands {
+ public:
+  FileCommands(AppContext& ctx, FileDialogs& dialogs) : ctx_(ctx), dialogs_(dialogs) {}
+
+  // Who redraws the window after the data were replaced (null: nothing is shown).
+  void SetRedraw(MainRedraw* redraw) { redraw_ = redraw; }
+  // Commits the open cell edit, if any.
+  void SetCommitOpenEdit(std::function<void()> commit) { commitOpenEdit_ = std::move(commit); }
+  // Told when the data file name changed by a save (the caption shows it).
+  void SetNameChanged(std::function<void()> changed) { nameChanged_ = std::move(changed); }
+
+  // Each returns whether it went through: the data replaced, or saved.
+  bool New();
+  bool Initialise();
+  bool Open();
+  bool Save();
+  bool SaveAs();
+  // Opens a named file without asking anything (a file named on the command line).
+  bool OpenNamed(const QString& path);
+
+ private:
+  // The "save it now?" question with Yes, No and Cancel; true when the command may go on.
+  bool AskToSave(const QString& question);
+  void CommitOpenEdit();
+  FileErrorReport Report() const;
+
+  AppContext& ctx_;
+  FileDialogs& dialogs_;
+  MainRedraw* redraw_ = nullptr;
+  std::function<void()> commitOpenEdit_;
+  std::function<void()> nameChanged_;
+};

@@ -1,0 +1,185 @@
+#include "mainwindow/grid_formats.h"
+
+#include "app/band_rules.h"
+#include "app/freq_forms.h"
+#include "app/lang_texts.h"
+#include "app/legacy_codec.h"
+#include "app/text_helpers.h"
+#include "app/vb_number.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NormalRows = MaxNormalChannels + 1;
+constexpr int LimitRows = LimitChannelCount + 1;
+constexpr int HyperRows = HyperChannelCount + 1;
+constexpr int DcsCodeCount = 512;
+constexpr int TvVfoRow = TvEntryCount;  // row 129
+
+// The text at index, or the text at 0 for an index outside the list (how the display treats a
+// tone or code it has no entry for).
+QString AtOrFirst(const QStringList& list, int index) {
+  if (list.isEmpty()) return QString();
+  return index >= 0 && index < list.size() ? list[index] : list[0];
+}
+
+QString TransmitText(const FreData& ch, const QString& rxShow, const BandRules& rules) {
+  if (rxShow.isEmpty()) return QString();
+  if (ch.OffsetDir != 1 && ch.OffsetDir != 2) return rxShow;
+  const double rx = ToDouble(rxShow);
+  const double offset = ToDouble(OffsetDataToShow(TrimNullStr(ch.OffsetFre), rules));
+  return FormatNumber(ch.OffsetDir == 1 ? rx - offset : rx + offset, u"#.00000");
+}
+
+QString BandwidthText(int16_t value) {
+  if (value == 0) return QStringLiteral("25K");
+  if (value == 2 || value < 0) return QStringLiteral("12.5K");
+  return QStringLiteral("20K");
+}
+
+std::optional<QString> PowerText(int16_t value, const ChannelRowLists& lists) {
+  if (value < 0) return std::nullopt;
+  switch (value) {
+    case 1: return lists.PowerMid + QLatin1Char('1');
+    case 2: return lists.PowerMid + QLatin1Char('2');
+    case 3: return lists.PowerHigh;
+    default: return lists.PowerLow;
+  }
+}
+
+QString SignallingText(const FreData& ch, const ChannelRowLists& lists) {
+  switch (ch.OptSig) {
+    case 1: return QStringLiteral("DTMF M") + QString::number(ch.DTMFCodeNo + 1);
+    case 2: return QStringLiteral("2tone ") + QString::number(ch.TwoToneNo);
+    case 3: return QStringLiteral("5tone ") + QString::number(ch.FiveToneNo);
+    default: return lists.NoneText;
+  }
+}
+
+}  // namespace
+
+int GridRowCount(int tableType) {
+  switch (tableType) {
+    case NormalTable: return NormalRows;
+    case LimitTable: return LimitRows;
+    case HyperSet1Table:
+    case HyperSet2Table: return HyperRows;
+    default: return 0;
+  }
+}
+
+QString GridRowLabel(int tableType, int row, const BandRules& rules) {
+  if (row < 1 || row >= GridRowCount(tableType)) return QString();
+  switch (tableType) {
+    case NormalTable: return QString::number(row);
+    case LimitTable: return QLatin1Char(row % 2 == 1 ? 'L' : 'U') + QString::number((row + 1) / 2);
+    default: return rules.HyperBandCaption(row);
+  }
+}
+
+QString TvRowLabel(int row) {
+  if (row < 1 || row > TvVfoRow) return QString();
+  return row == TvVfoRow ? QStringLiteral("VFO") : QString::number(row);
+}
+
+QStringList StepTexts() {
+  return {QStringLiteral("2.5K"), QStringLiteral("5K"),  QStringLiteral("6.25K"), QStringLiteral("10K"),
+          QStringLiteral("12.5K"), QStringLiteral("15K"), QStringLiteral("20K"),   QStringLiteral("25K"),
+          QStringLiteral("30K"),  QStringLiteral("50K")};
+}
+
+QStringList CtcssToneTexts() {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(CtcssTones.size()));
+  for (double tone : CtcssTones) texts.append(FormatNumber(tone, u"0.0"));
+  return texts;
+}
+
+QStringList DcsCodeTexts() {
+  QStringList texts;
+  texts.reserve(DcsCodeCount);
+  for (int k = 0; k < DcsCodeCount; ++k) texts.append(OctPad(static_cast<int16_t>(k), 3) + QLatin1Char('N'));
+  return texts;
+}
+
+ChannelRowLists MakeChannelRowLists(const LangTexts& lang, const QStringList& ctcss) {
+  ChannelRowLists lists;
+  lists.Steps = StepTexts();
+  lists.Ctcss = ctcss;
+  lists.Dcs = DcsCodeTexts();
+  lists.NoneText = lang.GetLangText(1206);
+  lists.PowerLow = lang.GetLangText(1204);
+  lists.PowerMid = lang.GetLangText(1221);
+  lists.PowerHigh = lang.GetLangText(1205);
+  return lists;
+}
+
+QString ToneCellText(int16_t type, int16_t ctcss, int16_t dcs, int16_t inverted, const ChannelRowLists& lists) {
+  switch (type) {
+    case 1: return AtOrFirst(lists.Ctcss, ctcss);
+    case 2: {
+      QString code = QLatin1Char('D') + AtOrFirst(lists.Dcs, dcs);
+      if (inverted >= 1 && code.endsWith(QLatin1Char('N'))) code.back() = QLatin1Char('I');
+      return code;
+    }
+    default: return lists.NoneText;
+  }
+}
+
+ChannelRowTexts FormatChannelRow(const FreData& ch, const ChannelRowLists& lists, const BandRules& rules,
+                                 const LegacyCodec& codec) {
+  ChannelRowTexts t;
+  const QString rxShow = FreDataToShow(TrimNullStr(ch.RxFre), rules);
+  t[1] = rxShow;
+  t[2] = TransmitText(ch, rxShow, rules);
+  t[3] = TrimNullStr(codec.Decode(ch.CHName.Raw()));
+  t[4] = ch.FreStep >= 0 && ch.FreStep < lists.Steps.size() ? lists.Steps[ch.FreStep] : QString();
+  t[5] = BandwidthText(ch.WideNarrow);
+  t[7] = PowerText(ch.Power, lists);
+  t[8] = ToneCellText(ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.De_CDCSS_Inv, lists);
+  t[9] = ToneCellText(ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_CDCSS_Inv, lists);
+  t[10] = SignallingText(ch, lists);
+  return t;
+}
+
+const FreData* ChannelOfRow(const ConfigData& cfg, int row) {
+  if (row < 1 || row >= GridRowCount(cfg.ChannelTableType)) return nullptr;
+  const auto at = static_cast<std::size_t>(row - 1);
+  const FreData* r = nullptr;
+  switch (cfg.ChannelTableType) {
+    case NormalTable: {
+      const int count = std::clamp<int>(cfg.RadioData.NormalCHCount, 0, MaxNormalChannels);
+      for (int i = 0; i < count; ++i) {
+        if (cfg.NormalChannels[static_cast<std::size_t>(i)].CHNo == row) return &cfg.NormalChannels[static_cast<std::size_t>(i)];
+      }
+      return nullptr;
+    }
+    case LimitTable: r = &cfg.RadioData.LimitChannels[at]; break;
+    case HyperSet1Table: r = &cfg.RadioData.HyperSets[0].HyperCH[at]; break;
+    case HyperSet2Table: r = &cfg.RadioData.HyperSets[1].HyperCH[at]; break;
+    default: return nullptr;
+  }
+  return r->CHUsed == 1 ? r : nullptr;
+}
+
+std::vector<int> NormalRowIndexes(const ConfigData& cfg) {
+  std::vector<int> rows(NormalRows, -1);
+  const int count = std::clamp<int>(cfg.RadioData.NormalCHCount, 0, MaxNormalChannels);
+  for (int i = 0; i < count; ++i) {
+    const int number = cfg.NormalChannels[static_cast<std::size_t>(i)].CHNo;
+    if (number < 1 || number > MaxNormalChannels) continue;
+    int& slot = rows[static_cast<std::size_t>(number)];
+    if (slot < 0) slot = i;
+  }
+  return rows;
+}
+
+QString MainCaption(const QString& modelDisplayName, const QString& dataFileText, const QString& dataFileName) {
+  return QStringLiteral("Veskor[") + modelDisplayName + QStringLiteral("][") + dataFileText + QLatin1Char(':') +
+         dataFileName + QLatin1Char(']');
+}
+
+QString TvCellText(const TvEntry& entry, const BandRules& rules) {
+  return entry.TvUsed == 1 ? Fre8ToShow(TrimNullStr(entry.TvFre), rules) : QString();
+}

@@ -1,0 +1,284 @@
+// The file commands' flows: which questions they ask, which files they write and whether the
+// data are replaced, for changed and unchanged, titled and untitled data and every answer.
+
+#include "mainwindow/file_commands.h"
+
+#include "app/app_context.h"
+#include "app/data_files.h"
+#include "app/saved_copy.h"
+#include "app/start_templates.h"
+#include "app/startup.h"
+#include "mainwindow/file_dialogs.h"
+
+#include "support/fake_notifier.h"
+#include "support/program_folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+
+namespace {
+
+using A = Notifier::Answer;
+
+// Answers the open and save boxes from a script and records what they were asked.
+class ScriptedDialogs : public FileDialogs {
+ public:
+  std::optional<QString> OpenFileName(const QString& filter) override {
+    calls.push_back(QStringLiteral("open ") + filter);
+    return Next();
+  }
+  std::optional<QString> SaveFileName(const QString& presetName, const QString& filter) override {
+    calls.push_back(QStringLiteral("save ") + presetName + QStringLiteral(" ") + filter);
+    return Next();
+  }
+  std::deque<std::optional<QString>> names;
+  QStringList calls;
+
+ private:
+  std::optional<QString> Next() {
+    if (names.empty()) return std::nullopt;
+    std::optional<QString> n = names.front();
+    names.pop_front();
+    return n;
+  }
+};
+
+// Stands for the window's redraw and its open cell editor.
+struct Window {
+  int commits = 0;
+  int nameChanges = 0;
+};
+
+enum class Cmd { New, Initialise, Open, Save, SaveAs };
+
+// The data's marker: the power of the first channel. The saved data hold SavedMark; changed data
+// hold ChangedMark; a new configuration holds the default; the file offered to Open holds FileMark.
+constexpr int16_t SavedMark = 2;
+constexpr int16_t ChangedMark = 3;
+constexpr int16_t FileMark = 1;
+
+// Placeholders in the expected prompts.
+const QString SaveQuestion = QStringLiteral("The data have been changed. Save them now?");
+const QString ModifiedQuestion = QStringLiteral("File has been modify,save it now?");
+const QString ClearAll = QStringLiteral("All data will be cleared.");
+const QString OverwriteA = QStringLiteral("\"a.dat\"file will be Overwrite,Continue?");
+const QString FileError = QStringLiteral("file error.");
+
+struct FlowCase {
+  const char* name;
+  Cmd command;
+  bool changed;
+  bool untitled;
+  std::vector<A> answers;
+  std::vector<std::optional<QString>> dialogNames;  // relative to the test folder
+  QStringList prompts;
+  QString written;  // the data file written, relative to the test folder; "" for none
+  std::optional<int16_t> markAfter;  // the marker after the command; nullopt: the default
+  int dialogCalls;
+};
+
+void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
+
+class FileCommandsTest : public ::testing::TestWithParam<FlowCase> {
+ protected:
+  void SetUp() override {
+    InitMessages(ctx.Messages);
+    InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+    defaultMark = ctx.Config.NormalChannels[0].Power;
+    ASSERT_NE(defaultMark, SavedMark);
+    ASSERT_NE(defaultMark, FileMark);
+
+    // The file Open finds: c.dat with its own marker.
+    ctx.Config.NormalChannels[0].Power = FileMark;
+    FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
+    ASSERT_TRUE(SaveDataFileAs(ctx.Config, Path("c.dat"), report));
+    ASSERT_TRUE(WriteWholeFile(Path("bad.dat"), QByteArray(100, '\0')));
+    InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+
+    commands.SetRedraw(nullptr);
+    commands.SetCommitOpenEdit([this] { ++window.commits; });
+    commands.SetNameChanged([this] { ++window.nameChanges; });
+  }
+
+  // Puts the data in the case's state: saved under a.dat or untitled, then changed or not.
+  void Prepare(const FlowCase& c) {
+    ctx.Config.NormalChannels[0].Power = SavedMark;
+    if (c.untitled) {
+      CopyToOldData(ctx.Config);
+    } else {
+      FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
+      ASSERT_TRUE(SaveDataFileAs(ctx.Config, Path("a.dat"), report));
+      ASSERT_TRUE(QFile::remove(Path("a.dat")));
+      ASSERT_TRUE(QFile::remove(Path("a.fre")));
+    }
+    if (c.changed) ctx.Config.NormalChannels[0].Power = ChangedMark;
+    ASSERT_EQ(IsDataModified(ctx.Config), c.changed);
+  }
+
+  bool Run(Cmd command) {
+    switch (command) {
+      case Cmd::New: return commands.New();
+      case Cmd::Initialise: return commands.Initialise();
+      case Cmd::Open: return commands.Open();
+      case Cmd::Save: return commands.Save();
+      case Cmd::SaveAs: return commands.SaveAs();
+    }
+    return false;
+  }
+
+  QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+  static bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+  }
+
+  QTemporaryDir dir;
+  ProgramFolders folders;
+  FakeNotifier notifier;
+  AppContext ctx{notifier, folders.Paths()};
+  ScriptedDialogs dialogs;
+  FileCommands commands{ctx, dialogs};
+  Window window;
+  int16_t defaultMark = 0;
+};
+
+TEST_P(FileCommandsTest, Flow) {
+  const FlowCase& c = GetParam();
+  Prepare(c);
+  const QString nameBefore = ctx.Config.DataFileName;
+  notifier.Clear();
+  for (A a : c.answers) notifier.Script({a});
+  for (const auto& n : c.dialogNames) dialogs.names.push_back(n ? std::optional<QString>(Path(*n)) : std::nullopt);
+
+  Run(c.command);
+
+  EXPECT_EQ(notifier.Texts(), c.prompts);
+  for (const QString& name : {QStringLiteral("a.dat"), QStringLiteral("b.dat"), QStringLiteral("x.fre")}) {
+    EXPECT_EQ(QFileInfo::exists(Path(name)), name == c.written) << name.toStdString();
+  }
+  EXPECT_EQ(ctx.Config.NormalChannels[0].Power, c.markAfter.value_or(defaultMark));
+  EXPECT_EQ(dialogs.calls.size(), c.dialogCalls) << dialogs.calls.join(" | ").toStdString();
+  EXPECT_GE(window.commits, 1);  // an open cell edit is committed before anything else
+  if (c.markAfter == std::optional<int16_t>(c.changed ? ChangedMark : SavedMark) && c.written.isEmpty()) {
+    EXPECT_EQ(ctx.Config.DataFileName, nameBefore);  // nothing happened: the name stays too
+  }
+}
+
+const std::optional<QString> Cancelled = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, FileCommandsTest,
+    ::testing::Values(
+        // New
+        FlowCase{"NewUnchangedOk", Cmd::New, false, true, {A::Ok}, {}, {ClearAll}, {}, std::nullopt, 0},
+        FlowCase{"NewUnchangedCancel", Cmd::New, false, true, {A::Cancel}, {}, {ClearAll}, {}, SavedMark, 0},
+        FlowCase{"NewChangedNo", Cmd::New, true, true, {A::No, A::Ok}, {}, {SaveQuestion, ClearAll}, {}, std::nullopt, 0},
+        FlowCase{"NewChangedCancelEnds", Cmd::New, true, true, {A::Cancel}, {}, {SaveQuestion}, {}, ChangedMark, 0},
+        FlowCase{"NewChangedUntitledYesSaves", Cmd::New, true, true, {A::Yes, A::Ok}, {QStringLiteral("b.dat")},
+                 {SaveQuestion, ClearAll}, QStringLiteral("b.dat"), std::nullopt, 1},
+        FlowCase{"NewChangedUntitledYesSaveCancelledEnds", Cmd::New, true, true, {A::Yes}, {Cancelled},
+                 {SaveQuestion}, {}, ChangedMark, 1},
+        FlowCase{"NewChangedTitledYesOverwrite", Cmd::New, true, false, {A::Yes, A::Ok, A::Ok}, {},
+                 {SaveQuestion, OverwriteA, ClearAll}, QStringLiteral("a.dat"), std::nullopt, 0},
+        FlowCase{"NewChangedTitledYesOverwriteCancelledEnds", Cmd::New, true, false, {A::Yes, A::Cancel}, {},
+                 {SaveQuestion, OverwriteA}, {}, ChangedMark, 0},
+        FlowCase{"NewSavedThenClearCancelled", Cmd::New, true, false, {A::Yes, A::Ok, A::Cancel}, {},
+                 {SaveQuestion, OverwriteA, ClearAll}, QStringLiteral("a.dat"), ChangedMark, 0},
+        // Settings > Initialise
+        FlowCase{"InitUnchangedAsksNothing", Cmd::Initialise, false, true, {}, {}, {}, {}, std::nullopt, 0},
+        FlowCase{"InitChangedNo", Cmd::Initialise, true, true, {A::No}, {}, {SaveQuestion}, {}, std::nullopt, 0},
+        FlowCase{"InitChangedCancelEnds", Cmd::Initialise, true, true, {A::Cancel}, {}, {SaveQuestion}, {},
+                 ChangedMark, 0},
+        // Open
+        FlowCase{"OpenUnchanged", Cmd::Open, false, true, {}, {QStringLiteral("c.dat")}, {}, {}, FileMark, 1},
+        FlowCase{"OpenUnchangedDialogCancelled", Cmd::Open, false, true, {}, {Cancelled}, {}, {}, SavedMark, 1},
+        FlowCase{"OpenChangedCancelEnds", Cmd::Open, true, true, {A::Cancel}, {}, {ModifiedQuestion}, {}, ChangedMark,
+                 0},
+        FlowCase{"OpenChangedNo", Cmd::Open, true, true, {A::No}, {QStringLiteral("c.dat")}, {ModifiedQuestion}, {},
+                 FileMark, 1},
+        FlowCase{"OpenChangedYesSaveCancelledEnds", Cmd::Open, true, true, {A::Yes}, {Cancelled}, {ModifiedQuestion},
+                 {}, ChangedMark, 1},
+        FlowCase{"OpenBadFileKeepsData", Cmd::Open, false, false, {}, {QStringLiteral("bad.dat")}, {FileError}, {},
+                 SavedMark, 1},
+        FlowCase{"OpenMissingFileKeepsData", Cmd::Open, true, true, {A::No}, {QStringLiteral("none.dat")},
+                 {ModifiedQuestion, FileError}, {}, ChangedMark, 1},
+        // Save and Save As
+        FlowCase{"SaveUntitledAsksForName", Cmd::Save, true, true, {}, {QStringLiteral("b.dat")}, {},
+                 QStringLiteral("b.dat"), ChangedMark, 1},
+        FlowCase{"SaveUntitledCancelled", Cmd::Save, true, true, {}, {Cancelled}, {}, {}, ChangedMark, 1},
+        FlowCase{"SaveTitledOk", Cmd::Save, true, false, {A::Ok}, {}, {OverwriteA}, QStringLiteral("a.dat"),
+                 ChangedMark, 0},
+        FlowCase{"SaveTitledCancel", Cmd::Save, true, false, {A::Cancel}, {}, {OverwriteA}, {}, ChangedMark, 0},
+        FlowCase{"SaveAsCompanionWouldBeTheFile", Cmd::SaveAs, true, false, {}, {QStringLiteral("x.fre")},
+                 {FileError}, {}, ChangedMark, 1}),
+    [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
+
+class FileCommandsNamesTest : public FileCommandsTest {};
+
+TEST_F(FileCommandsNamesTest, SaveAsTakesTheNameAndTellsTheCaption) {
+  dialogs.names.push_back(Path("b.dat"));
+  ASSERT_TRUE(commands.SaveAs());
+  EXPECT_EQ(dialogs.calls, QStringList{QStringLiteral("save new.dat Data File (*.dat)")});
+  EXPECT_EQ(ctx.Config.DataFileName, Path("b.dat"));
+  EXPECT_EQ(ctx.Config.DataFileUntitled, 0);
+  EXPECT_EQ(window.nameChanges, 1);
+  EXPECT_FALSE(IsDataModified(ctx.Config));
+}
+
+TEST_F(FileCommandsNamesTest, FailedSaveAsKeepsNameAndUntitled) {
+  dialogs.names.push_back(Path("no-such-folder/b.dat"));
+  EXPECT_FALSE(commands.SaveAs());
+  EXPECT_EQ(notifier.Texts(), QStringList{FileError});
+  EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
+  EXPECT_EQ(ctx.Config.DataFileUntitled, -1);
+  EXPECT_EQ(window.nameChanges, 0);
+}
+
+TEST_F(FileCommandsNamesTest, OpenTakesNameAndClearsUntitledBadOpenKeepsThem) {
+  dialogs.names.push_back(Path("bad.dat"));
+  EXPECT_FALSE(commands.Open());
+  EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
+  EXPECT_EQ(ctx.Config.DataFileUntitled, -1);
+
+  dialogs.names.push_back(Path("c.dat"));
+  EXPECT_TRUE(commands.Open());
+  EXPECT_EQ(ctx.Config.DataFileName, Path("c.dat"));
+  EXPECT_EQ(ctx.Config.DataFileUntitled, 0);
+  EXPECT_FALSE(IsDataModified(ctx.Config));
+}
+
+TEST_F(FileCommandsNamesTest, InitialiseSetsTheNoConfirmFlagOnlyWhileItRuns) {
+  EXPECT_TRUE(commands.Initialise());
+  EXPECT_EQ(ctx.Config.InitNoConfirm, 0);
+  EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
+  EXPECT_EQ(ctx.Config.DataFileUntitled, -1);
+}
+
+TEST_F(FileCommandsNamesTest, ChineseTextsAndAMissingSaveQuestion) {
+  ctx.Lang.SetLanguage(2);
+  ctx.Config.NormalChannels[0].Power = ChangedMark;
+  notifier.Script({A::No, A::Cancel});
+  EXPECT_FALSE(commands.New());
+  ASSERT_EQ(notifier.shown.size(), 2u);
+  EXPECT_EQ(notifier.shown[1].text, QString::fromUtf8("所有数据将被清空。"));
+  EXPECT_EQ(notifier.shown[1].buttons, Notifier::Buttons::OkCancel);
+  EXPECT_EQ(notifier.shown[0].buttons, Notifier::Buttons::YesNoCancel);
+  EXPECT_EQ(notifier.shown[0].icon, Notifier::Icon::Exclamation);
+
+  // A language file without the key still asks, with an empty text.
+  QFile::remove(folders.Prog(QStringLiteral("language/chinese.ini")));
+  notifier.Clear();
+  notifier.Script({A::Cancel});
+  EXPECT_FALSE(commands.New());
+  EXPECT_EQ(notifier.Texts(), QStringList{QString()});
+}
+
+}  // namespace

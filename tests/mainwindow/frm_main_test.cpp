@@ -1,0 +1,446 @@
+// The main window offscreen: its menus, tree and toolbar, the dispatch of their commands, the
+// layout with splitter and view toggles, the stored placement and the exit.
+
+#include "mainwindow/ui/frmMain.h"
+
+#include "app/app_context.h"
+#include "app/data_files.h"
+#include "app/saved_copy.h"
+#include "app/start_templates.h"
+#include "app/startup.h"
+#include "mainwindow/file_dialogs.h"
+#include "mainwindow/ui/main_grids.h"
+
+#include "support/fake_notifier.h"
+#include "support/program_folders.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <stdexcept>
+
+namespace {
+
+class QueueDialogs : public FileDialogs {
+ public:
+  std::optional<QString> OpenFileName(const QString&) override { return Next(); }
+  std::optional<QString> SaveFileName(const QString& preset, const QString&) override {
+    presets << preset;
+    return Next();
+  }
+  std::deque<std::optional<QString>> names;
+  QStringList presets;
+
+ private:
+  std::optional<QString> Next() {
+    if (names.empty()) return std::nullopt;
+    auto n = names.front();
+    names.pop_front();
+    return n;
+  }
+};
+
+class RecordingRadio : public RadioCommandHandlers {
+ public:
+  void ReadFromRadio() override { calls << "read"; }
+  void WriteToRadio() override { calls << "write"; }
+  void ReadRMGDataFromRadio() override { calls << "emg"; }
+  void ShowComSet() override { calls << "port"; }
+  void ShowPassWord() override { calls << "password"; }
+  QStringList calls;
+};
+
+class FrmMainTest : public ::testing::Test {
+ protected:
+  FrmMainTest() {
+    InitMessages(ctx.Messages);
+    InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  }
+
+  std::unique_ptr<frmMain> MakeWindow(QSettings* store = nullptr) {
+    auto w = std::make_unique<frmMain>(ctx, store, &dialogs);
+    return w;
+  }
+
+  QStringList TreeChildren(QTreeWidgetItem* item) {
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i) texts << item->child(i)->text(0);
+    return texts;
+  }
+
+  QTemporaryDir dir;
+  ProgramFolders folders;
+  FakeNotifier notifier;
+  AppContext ctx{notifier, folders.Paths()};
+  QueueDialogs dialogs;
+};
+
+TEST_F(FrmMainTest, LoadsMenusTreeToolbarAndCaption) {
+  auto w = MakeWindow();
+  EXPECT_EQ(w->windowTitle(), "Veskor[Morlanda][File:new.dat]");
+
+  QStringList bar;
+  for (QAction* a : w->menuBar()->actions()) bar << a->objectName();
+  EXPECT_EQ(bar, (QStringList{"mnuFile", "MnuModel", "mnuEdit", "MnuSet", "mnuPro", "MnuView", "MnuHelp"}));
+  EXPECT_EQ(w->Action("mnuFileNew")->text(), "&New");
+  EXPECT_EQ(w->Action("mnuFileNew")->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(w->Action("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+  for (const char* hidden : {"mnuFilePrint", "mnuFileBar0", "MnuViewRadio", "MnuViewScan", "mnuTestData",
+                             "MnuHelpContent"}) {
+    EXPECT_FALSE(w->Action(hidden)->isVisible()) << hidden;
+  }
+  for (const char* shown : {"MnuViewAlert", "mnuFileBar1", "MnuHelpAbout", "mnuEditCH_Hyper2", "MnuCHBatch"}) {
+    EXPECT_TRUE(w->Action(shown)->isVisible()) << shown;
+  }
+  EXPECT_TRUE(w->Action("MnuViewToolBar")->isChecked());
+  EXPECT_TRUE(w->Action("MnuViewStatusBar")->isChecked());
+
+  ASSERT_EQ(w->tvTreeView()->topLevelItemCount(), 1);
+  QTreeWidgetItem* root = w->tvTreeView()->topLevelItem(0);
+  EXPECT_EQ(root->text(0), "Morlanda");
+  EXPECT_TRUE(root->isExpanded());
+  ASSERT_GE(root->childCount(), 1);
+  EXPECT_TRUE(root->child(0)->isExpanded());
+  EXPECT_EQ(TreeChildren(root).size(), 8);
+  EXPECT_EQ(TreeChildren(root->child(0)).first(), "Normal Channels");
+  EXPECT_EQ(w->tvTreeView()->selectedItems().size(), 0);
+
+  QStringList keys;
+  for (QAction* a : w->tbToolBar()->actions()) {
+    keys << a->objectName();
+    EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+  }
+  EXPECT_EQ(keys, (QStringList{"TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}));
+  EXPECT_EQ(w->Action("TOpenFile")->toolTip(), w->Action("mnuFileOpen")->text());
+  EXPECT_EQ(w->Action("TCommPort")->toolTip(), "");
+  EXPECT_EQ(w->DataFileFilter(), "Data File (*.dat)");
+}
+
+TEST_F(FrmMainTest, TestModeAddsItsTreeNodeAndMenuItem) {
+  ctx.Config.TestModeEnabled = -1;
+  auto w = MakeWindow();
+  QTreeWidgetItem* root = w->tvTreeView()->topLevelItem(0);
+  EXPECT_EQ(root->child(root->childCount() - 1)->text(0), ctx.Lang.GetLangText(8000));
+  EXPECT_TRUE(w->Action("mnuTestData")->isVisible());
+}
+
+TEST_F(FrmMainTest, LanguageChangeRebuildsTreeMenusAndFilter) {
+  auto w = MakeWindow();
+  w->tvTreeView()->topLevelItem(0)->setExpanded(false);
+  ctx.Lang.SetLanguage(2);
+  w->Form_ReLoad();
+  QTreeWidgetItem* root = w->tvTreeView()->topLevelItem(0);
+  EXPECT_TRUE(root->isExpanded());
+  EXPECT_EQ(TreeChildren(root->child(0)).first(), QString::fromUtf8("普通信道"));
+  EXPECT_EQ(w->Action("mnuFileNew")->text(), QString::fromUtf8("新建(&N)"));
+  EXPECT_EQ(w->DataFileFilter(), QString::fromUtf8("数据文件 (*.dat)"));
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Veskor[Morlanda][文件:new.dat]"));
+}
+
+TEST_F(FrmMainTest, TreeAndMenusSwitchTablesAndReachOneDispatch) {
+  auto w = MakeWindow();
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  w->Action("mnuEditCH_Limit")->trigger();
+  EXPECT_EQ(ctx.Config.ChannelTableType, 1);
+  w->NodeClick("N100");
+  EXPECT_EQ(ctx.Config.ChannelTableType, 0);
+  w->NodeClick("N103");
+  EXPECT_EQ(ctx.Config.ChannelTableType, 3);
+  // A click on a node, and Enter on it, do the same.
+  QTreeWidgetItem* limit = w->tvTreeView()->topLevelItem(0)->child(0)->child(1);
+  const QRect limitRect = w->tvTreeView()->visualItemRect(limit);
+  QTest::mouseClick(w->tvTreeView()->viewport(), Qt::LeftButton, {}, limitRect.center());
+  EXPECT_EQ(ctx.Config.ChannelTableType, 1);
+  w->tvTreeView()->setCurrentItem(w->tvTreeView()->topLevelItem(0)->child(0)->child(2));
+  QTest::keyClick(w->tvTreeView(), Qt::Key_Return);
+  EXPECT_EQ(ctx.Config.ChannelTableType, 2);
+  w->NodeClick("N103");
+  // The root and "CH" switch nothing and open nothing.
+  w->NodeClick("N0");
+  w->NodeClick("N1");
+  EXPECT_EQ(ctx.Config.ChannelTableType, 3);
+  EXPECT_TRUE(w->Grids()->MSFlexGrid1[0]->isVisibleTo(w->Grids()));
+
+  // Windows of later work are present and reach the dispatch; until they exist they do nothing.
+  QStringList reached;
+  for (MainCommand c : {MainCommand::Options, MainCommand::Dtmf, MainCommand::CommBook, MainCommand::ChannelBatch}) {
+    w->Dispatcher().Bind(c, [&reached, c] { reached << CommandName(c); });
+  }
+  w->NodeClick("N4");
+  w->Action("MnuViewDTMF")->trigger();
+  w->NodeClick("N8");
+  w->Action("MnuCHBatch")->trigger();
+  EXPECT_EQ(reached, (QStringList{"MnuViewSetMode", "MnuViewDTMF", "MnuCommBook", "MnuCHBatch"}));
+  EXPECT_TRUE(notifier.shown.empty());
+}
+
+TEST_F(FrmMainTest, AnErrorInACommandIsReportedAndTheWindowGoesOn) {
+  auto w = MakeWindow();
+  w->Dispatcher().Bind(MainCommand::Options, [] { throw std::runtime_error("broken"); });
+  w->Action("MnuViewSetMode")->trigger();
+  w->NodeClick("N4");
+  EXPECT_EQ(notifier.Texts(), (QStringList{"MnuViewSetMode Error! broken", "MnuViewSetMode Error! broken"}));
+  w->Dispatcher().Bind(MainCommand::FileNew, [] { throw std::bad_alloc(); });
+  w->Action("TNewFile")->trigger();
+  EXPECT_EQ(notifier.shown.size(), 3u);
+  w->Action("mnuEditCH_Limit")->trigger();
+  EXPECT_EQ(ctx.Config.ChannelTableType, 1);
+}
+
+TEST_F(FrmMainTest, RadioCommandsGoToTheirHandlers) {
+  auto w = MakeWindow();
+  w->Action("mnuProRead")->trigger();  // no handlers yet: nothing happens
+  RecordingRadio radio;
+  w->SetRadioCommands(&radio);
+  w->Action("mnuProRead")->trigger();
+  w->Action("TCommWrite")->trigger();
+  w->NodeClick("N9");
+  w->Action("TCommPort")->trigger();
+  w->Action("MnuProPassWord")->trigger();
+  w->Action("MnuSetCom")->trigger();
+  EXPECT_EQ(radio.calls, (QStringList{"read", "write", "emg", "port", "password", "port"}));
+}
+
+TEST_F(FrmMainTest, FileCommandsFromToolbarAndCaptionAfterSaveAs) {
+  auto w = MakeWindow();
+  ctx.Config.NormalChannels[0].Power = 3;  // changed data
+  notifier.Script({Notifier::Answer::No, Notifier::Answer::Ok});
+  w->Action("TNewFile")->trigger();
+  EXPECT_EQ(notifier.shown.size(), 2u);
+  EXPECT_FALSE(IsDataModified(ctx.Config));
+
+  const QString path = dir.filePath("many.dat");
+  dialogs.names.push_back(path);
+  w->Action("TSaveFile")->trigger();  // untitled: Save As, preset with the current name
+  EXPECT_EQ(dialogs.presets, QStringList{"new.dat"});
+  EXPECT_EQ(ctx.Config.DataFileName, path);
+  EXPECT_EQ(w->windowTitle(), "Veskor[Morlanda][File:" + path + "]");
+  EXPECT_TRUE(w->SaveFromMenu());  // asks to overwrite; the fake answers Ok
+  EXPECT_EQ(notifier.shown.back().text, "\"many.dat\"file will be Overwrite,Continue?");
+}
+
+TEST_F(FrmMainTest, OpeningANamedFile) {
+  auto w = MakeWindow();
+  ctx.Config.NormalChannels[0].Power = 1;
+  FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("good.dat"), report));
+  NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
+
+  EXPECT_FALSE(w->OpenNamedFile(dir.filePath("missing.dat")));
+  EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
+  EXPECT_EQ(ctx.Config.DataFileName, "new.dat");
+  EXPECT_EQ(w->windowTitle(), "Veskor[Morlanda][File:new.dat]");
+
+  EXPECT_TRUE(w->OpenNamedFile(dir.filePath("good.dat")));
+  EXPECT_EQ(ctx.Config.NormalChannels[0].Power, 1);
+  EXPECT_EQ(w->windowTitle(), "Veskor[Morlanda][File:" + dir.filePath("good.dat") + "]");
+}
+
+// The normal channel with a number, or null.
+const FreData* NormalChannel(const ConfigData& cfg, int number) {
+  for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) {
+    if (cfg.NormalChannels[static_cast<std::size_t>(i)].CHNo == number) return &cfg.NormalChannels[static_cast<std::size_t>(i)];
+  }
+  return nullptr;
+}
+
+// Opens the receive-frequency editor of a normal row and types into it, without Enter.
+void TypeIntoReceiveEditor(frmMain& w, int row, const QString& text) {
+  w.Grids()->SetCurrentCell(0, row, 1);
+  w.Grids()->GridDblClick(0);
+  ASSERT_TRUE(w.Grids()->TextFreRx->isVisibleTo(w.Grids()));
+  w.Grids()->TextFreRx->setText(text);
+}
+
+TEST_F(FrmMainTest, TableSwitchCommitsTheOpenEditToItsOwnTable) {
+  auto w = MakeWindow();
+  ASSERT_EQ(NormalChannel(ctx.Config, 5), nullptr);
+  const FreData limitBefore = ctx.Config.RadioData.LimitChannels[4];
+  TypeIntoReceiveEditor(*w, 5, "145.125");
+  w->Action("mnuEditCH_Limit")->trigger();
+  ASSERT_NE(NormalChannel(ctx.Config, 5), nullptr);
+  EXPECT_EQ(NormalChannel(ctx.Config, 5)->RxFre.Ascii(), "014512500");
+  EXPECT_EQ(ctx.Config.RadioData.LimitChannels[4].RxFre.Ascii(), limitBefore.RxFre.Ascii());
+  EXPECT_FALSE(w->Grids()->IsEditorOpen());
+}
+
+TEST_F(FrmMainTest, CommandsThatReplaceTheDataFirstCommitTheOpenEdit) {
+  struct Case {
+    const char* action;
+    std::vector<Notifier::Answer> answers;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"TNewFile", {Notifier::Answer::No, Notifier::Answer::Ok}, true},
+      {"MnuSetInit", {Notifier::Answer::No}, true},
+      {"mnuFileNew", {Notifier::Answer::Cancel}, false},
+      {"TOpenFile", {Notifier::Answer::Cancel}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+    auto w = MakeWindow();
+    notifier.Clear();
+    TypeIntoReceiveEditor(*w, 7, "146.5");
+    for (Notifier::Answer a : c.answers) notifier.Script({a});
+    w->Action(c.action)->trigger();
+    // The edit was committed before the change test, so the save question was asked about it.
+    ASSERT_FALSE(notifier.shown.empty());
+    EXPECT_EQ(notifier.shown[0].buttons, Notifier::Buttons::YesNoCancel);
+    EXPECT_EQ(NormalChannel(ctx.Config, 7) != nullptr, !c.replaced);
+    // No editor is left open to write its old text into the data later.
+    EXPECT_FALSE(w->Grids()->IsEditorOpen());
+    EXPECT_FALSE(w->Grids()->TextFreRx->isVisibleTo(w->Grids()));
+  }
+}
+
+// Geometry in pixels of a rectangle in twips, as the window converts it.
+QRect Px(const frmMain& w, const TwipRect& r) {
+  const TwipsScale& s = w.Scale();
+  return QRect(s.ToPixels(r.Left), s.ToPixels(r.Top), std::max(0, s.ToPixels(r.Width)),
+               std::max(0, s.ToPixels(r.Height)));
+}
+
+TEST_F(FrmMainTest, LayoutFollowsSplitterAndViewToggles) {
+  auto w = MakeWindow();
+  w->resize(1000, 700);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  EXPECT_EQ(w->SplitterLeft(), InitialSplitterLeft);
+  const MainLayout before = w->Layout();
+  EXPECT_EQ(w->tvTreeView()->geometry(), Px(*w, before.Tree));
+  EXPECT_EQ(w->Grids()->geometry(), Px(*w, before.Grids));
+  EXPECT_EQ(w->imgSplitter()->geometry(), Px(*w, before.SplitterImage));
+  EXPECT_GT(before.Tree.Top, 0);
+  EXPECT_EQ(w->Grids()->geometry().left(), w->tvTreeView()->geometry().right() + 1 + 2);  // 30 twips gap
+  const int treeBottom = w->tvTreeView()->geometry().bottom();
+  EXPECT_EQ(treeBottom + 1, w->sbStatusBar()->geometry().top());
+
+  w->Action("MnuViewToolBar")->trigger();
+  EXPECT_FALSE(w->Action("MnuViewToolBar")->isChecked());
+  EXPECT_FALSE(w->tbToolBar()->isVisible());
+  EXPECT_EQ(w->tvTreeView()->geometry().top(), 0);
+  EXPECT_EQ(w->Grids()->geometry().top(), 0);
+  EXPECT_EQ(w->SplitterLeft(), InitialSplitterLeft);
+
+  w->Action("MnuViewStatusBar")->trigger();
+  EXPECT_FALSE(w->sbStatusBar()->isVisible());
+  EXPECT_EQ(w->tvTreeView()->geometry().bottom() + 1, w->ClientArea()->height());
+  EXPECT_EQ(w->Grids()->geometry().bottom() + 1, w->ClientArea()->height() - 2);
+
+  w->Action("MnuViewToolBar")->trigger();
+  w->Action("MnuViewStatusBar")->trigger();
+  EXPECT_EQ(w->Layout().Tree, before.Tree);
+
+  w->SizeControls(0);
+  EXPECT_EQ(w->SplitterLeft(), SplitLimit);
+  const int outer = w->Scale().ToTwips(w->frameGeometry().width());
+  w->SizeControls(outer);
+  EXPECT_EQ(w->SplitterLeft(), outer - SplitLimit);
+}
+
+TEST_F(FrmMainTest, SplitterDragStopsAtItsLimits) {
+  auto w = MakeWindow();
+  w->resize(1000, 700);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  QWidget* img = w->imgSplitter();
+  const int outerPx = w->frameGeometry().width();
+
+  QTest::mousePress(img, Qt::LeftButton, {}, QPoint(2, 10));
+  EXPECT_TRUE(w->picSplitter()->isVisible());
+  QTest::mouseMove(img, QPoint(60, 10));
+  EXPECT_EQ(w->picSplitter()->x(), img->x() + 60);
+  QTest::mouseRelease(img, Qt::LeftButton, {}, QPoint(60, 10));
+  EXPECT_FALSE(w->picSplitter()->isVisible());
+  EXPECT_EQ(w->SplitterLeft(), InitialSplitterLeft + 60 * 15);
+  EXPECT_EQ(w->tvTreeView()->width(), 160 + 60);
+
+  // Far to the left stops at 30 twips, far to the right at half the window.
+  img = w->imgSplitter();
+  QTest::mousePress(img, Qt::LeftButton, {}, QPoint(2, 10));
+  QTest::mouseMove(img, QPoint(-5000, 10));
+  QTest::mouseRelease(img, Qt::LeftButton, {}, QPoint(-5000, 10));
+  EXPECT_EQ(w->SplitterLeft(), SplitLimit);
+
+  QTest::mousePress(img, Qt::LeftButton, {}, QPoint(2, 10));
+  QTest::mouseMove(img, QPoint(5000, 10));
+  QTest::mouseRelease(img, Qt::LeftButton, {}, QPoint(5000, 10));
+  EXPECT_EQ(w->SplitterLeft(), w->Scale().ToTwips(outerPx) / 2);
+
+  // A move without a press moves nothing.
+  QTest::mouseMove(img, QPoint(10, 10));
+  EXPECT_FALSE(w->picSplitter()->isVisible());
+  EXPECT_EQ(w->SplitterLeft(), w->Scale().ToTwips(outerPx) / 2);
+}
+
+TEST_F(FrmMainTest, NarrowWindowSnapsBack) {
+  auto w = MakeWindow();
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  w->resize(100, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->Scale().ToTwips(w->frameGeometry().width()), MinimumWindowWidth);
+}
+
+TEST_F(FrmMainTest, PlacementStoredAtExitAndRestoredAtStart) {
+  QSettings store(dir.filePath("placement.ini"), QSettings::IniFormat);
+  QRect outer;
+  {
+    auto w = MakeWindow(&store);
+    // First run: the window covers the screen from its top-left corner.
+    const QRect screen = w->screen()->geometry();
+    EXPECT_EQ(w->frameGeometry().topLeft(), screen.topLeft());
+    EXPECT_EQ(w->frameGeometry().size(), screen.size());
+    w->setGeometry(40, 30, 700, 500);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    outer = w->frameGeometry();
+    w->close();
+  }
+  // The outer rectangle, in twips.
+  EXPECT_EQ(store.value("Settings/MainLeft").toString(), QString::number(outer.x() * 15));
+  EXPECT_EQ(store.value("Settings/MainTop").toString(), QString::number(outer.y() * 15));
+  EXPECT_EQ(store.value("Settings/MainWidth").toString(), QString::number(outer.width() * 15));
+  EXPECT_EQ(store.value("Settings/MainHeight").toString(), QString::number(outer.height() * 15));
+  {
+    auto w = MakeWindow(&store);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(w->frameGeometry(), outer);
+    w->showMinimized();
+    w->setGeometry(10, 10, 300, 300);
+    w->close();  // a minimised window stores nothing
+  }
+  EXPECT_EQ(store.value("Settings/MainWidth").toString(), QString::number(outer.width() * 15));
+
+  // A placement that lies off the screen comes back on it.
+  store.setValue("Settings/MainLeft", "900000");
+  auto w = MakeWindow(&store);
+  EXPECT_EQ(w->frameGeometry().topLeft(), w->screen()->geometry().topLeft());
+}
+
+TEST_F(FrmMainTest, ExitWritesTheFeatureFlags) {
+  ctx.RadioFeatureFlags = {1, -1, 3, 0x0102};
+  auto w = MakeWindow();
+  w->show();
+  w->Action("mnuFileExit")->trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(ProgramFolders::ReadAll(folders.User("Setting.ini")),
+            QByteArray::fromHex("0100ffff03000201"));
+}
+
+}  // namespace

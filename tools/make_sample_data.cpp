@@ -1,0 +1,86 @@
+// Writes a data file full of channels, for trying the program and for the screenshots of the
+// main window with a long channel list:
+//   make_sample_data <data file> [channel count, default 758] [band variant, default 0]
+// The channels alternate between the VHF and UHF amateur bands with varied names, steps,
+// bandwidths, power levels, tones and signalling, so every column of the grid shows something.
+
+#include "app/band_rules.h"
+#include "app/channel_ops.h"
+#include "app/config_data.h"
+#include "app/data_files.h"
+#include "app/legacy_codec.h"
+#include "app/start_templates.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+bool FillChannel(ConfigData& cfg, const ChannelOpsEnv& env, int number) {
+  const int i = number - 1;
+  // 12.5 kHz apart, VHF and UHF in turn.
+  const double base = i % 2 == 0 ? 144.0 : 430.0;
+  const double mhz = base + (i / 2) * 0.0125;
+  const QString rx = QString::number(mhz, 'f', 5);
+  if (!SetChannelRxFre(cfg, env, number, rx)) return false;
+  const auto set = [&](const QString& value, int column, int subField = 0) {
+    return SetChannelField(cfg, env, number, value, column, subField);
+  };
+  bool ok = set(QStringLiteral("CH%1").arg(number, 3, 10, QLatin1Char('0')), NameColumn);
+  ok = ok && set(QString::number(i % 10), StepColumn);
+  ok = ok && set(QString::number(i % 3), BandwidthColumn);
+  ok = ok && set(QString::number(i % 4), PowerColumn);
+  const int decodeType = i % 3;
+  ok = ok && set(QString::number(decodeType), DecodeToneColumn, ToneTypeField);
+  if (decodeType == 1) ok = ok && set(QString::number(i % 51), DecodeToneColumn, CtcssField);
+  if (decodeType == 2) ok = ok && set(QString::number(i % 1024), DecodeToneColumn, DcsField);
+  const int encodeType = (i + 1) % 3;
+  ok = ok && set(QString::number(encodeType), EncodeToneColumn, ToneTypeField);
+  if (encodeType == 1) ok = ok && set(QString::number((i * 7) % 51), EncodeToneColumn, CtcssField);
+  if (encodeType == 2) ok = ok && set(QString::number((i * 5) % 512), EncodeToneColumn, DcsField);
+  ok = ok && set(QString::number(i % 4), SignallingColumn);
+  // Every fifth channel transmits off its receive frequency (a repeater split).
+  if (i % 5 == 0) ok = ok && set(QString::number(mhz + (base < 200 ? 0.6 : 5.0), 'f', 5), TransmitColumn);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage: make_sample_data <data file> [channel count] [band variant]\n");
+    return 2;
+  }
+  const int count = args.size() > 2 ? args.at(2).toInt() : MaxNormalChannels;
+  const int variant = args.size() > 3 ? args.at(3).toInt() : 0;
+  if (count < 0 || count > MaxNormalChannels || (variant != 0 && variant != 1)) {
+    std::fprintf(stderr, "channel count 0..%d, band variant 0 or 1\n", MaxNormalChannels);
+    return 2;
+  }
+
+  BandRules rules;
+  rules.SetBandLimits(variant);
+  auto cfg = std::make_unique<ConfigData>();
+  cfg->BandVariant = static_cast<int16_t>(variant);
+  InitData(*cfg, rules, StartTemplates{});
+  cfg->RadioData.NormalCHCount = 0;
+  const LegacyCodec codec(LegacyCodec::Page::Windows1252);
+  const ChannelOpsEnv env{rules, codec, nullptr};
+  for (int number = 1; number <= count; ++number) {
+    if (!FillChannel(*cfg, env, number)) {
+      std::fprintf(stderr, "channel %d could not be made\n", number);
+      return 1;
+    }
+  }
+  if (!SaveDataFileAs(*cfg, args.at(1), FileErrorReport{})) {
+    std::fprintf(stderr, "could not write %s\n", qPrintable(args.at(1)));
+    return 1;
+  }
+  std::printf("%s: %d channels\n", qPrintable(args.at(1)), count);
+  return 0;
+}
