@@ -8,6 +8,7 @@
 #include "radiolink/factory_entry.h"
 #include "radiolink/port_list.h"
 #include "radiolink/ui/frmLink.h"
+#include "radiolink/ui/radio_commands.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -46,9 +47,12 @@ int main(int argc, char** argv) {
   // The window placement lives with the other per-user settings.
   QSettings placementStore(QStringLiteral("Taldrin"), QStringLiteral("Taldrin"));
   std::unique_ptr<frmMain> mainWindow;
+  std::unique_ptr<RadioCommands> radio;  // destroyed before the window it reports to
   auto* splash = new frmSplash(StartPicturePath(ctx), ctx.ModelDisplayName, [&] {
     mainWindow = std::make_unique<frmMain>(ctx, &placementStore);
     notifier.SetParent(mainWindow.get());
+    radio = std::make_unique<RadioCommands>(ctx, mainWindow.get(), mainWindow.get(), mainWindow.get());
+    mainWindow->SetRadioCommands(radio.get());
     mainWindow->show();
     if (autoCloseOk && autoCloseMs > 0) QTimer::singleShot(autoCloseMs, mainWindow.get(), &QWidget::close);
     if (!startFile.isEmpty()) mainWindow->OpenNamedFile(startFile);
