@@ -368,7 +368,11 @@ void MainGrids::InitShowListContent() {
     const int lastEven = grid->rowCount() - (grid->rowCount() % 2 == 0 ? 0 : 1);
     if (lastEven >= 1) {
       grid->clearSelection();
+      // Without auto-scroll, so a visible grid does not jump to its last row.
+      const bool autoScroll = grid->hasAutoScroll();
+      grid->setAutoScroll(false);
       grid->setCurrentCell(lastEven - 1, grid->columnCount() - 1, QItemSelectionModel::NoUpdate);
+      grid->setAutoScroll(autoScroll);
     }
     grid->scrollToTop();
     grid->horizontalScrollBar()->setValue(0);
