@@ -1,0 +1,85 @@
+// The program's own wiring end to end: the main window's Program menu commands, through the
+// radio commands, the modal progress window and the QSerialPort adapter, against the radiosim
+// program on a pseudo-terminal.
+
+#include "mainwindow/ui/frmMain.h"
+
+#include "app/app_context.h"
+#include "app/saved_copy.h"
+#include "app/start_templates.h"
+#include "app/startup.h"
+#include "mainwindow/ui/main_grids.h"
+#include "radiolink/ui/radio_commands.h"
+#include "settings/comm_book_sort.h"
+
+#include "support/fake_notifier.h"
+#include "support/program_folders.h"
+#include "support/radiosim_process.h"
+#include "support/random_config.h"
+
+#include "app/freq_forms.h"
+
+#include <QTableWidget>
+
+#include <algorithm>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramTransfer, WriteThenReadThroughTheMenusAndTheRealPort) {
+  ProgramFolders folders;
+  FakeNotifier notifier;
+  AppContext ctx{notifier, folders.Paths()};
+  InitMessages(ctx.Messages);
+  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+
+  RadioSimProcess sim;
+  const QString device = sim.Start({QStringLiteral("--band"), QStringLiteral("0")});
+  ASSERT_FALSE(device.isEmpty());
+  ctx.ComPortNumber = device;
+
+  // A configuration of many channels, as if opened from a file.
+  RandomConfig gen(7);
+  ctx.Config = gen.Make(false);
+  ctx.Config.BandVariant = 0;
+  ctx.Config.RadioData.BandVariant = 0;
+  ctx.Bands.SetBandLimits(0);
+  SortCommBook(ctx.Config);
+  CopyToOldData(ctx.Config);
+  const ConfigData written = ctx.Config;
+
+  frmMain window(ctx);
+  RadioCommands radio(ctx, &window, &window, &window);
+  window.SetRadioCommands(&radio);
+
+  window.RunCommand(MainCommand::WriteRadio);
+  ASSERT_FALSE(notifier.shown.empty());
+  EXPECT_EQ(notifier.Texts().back(), ctx.Lang.GetLangText(2005)) << notifier.Texts().join(" | ").toStdString();
+
+  // Forget the channels, then read them back from the radio.
+  notifier.Clear();
+  InitData(ctx.Config, ctx.Bands, StartTemplates{});
+  window.ReShowListByData();
+  window.RunCommand(MainCommand::ReadRadio);
+  ASSERT_FALSE(notifier.shown.empty());
+  EXPECT_EQ(notifier.Texts().back(), ctx.Lang.GetLangText(2004)) << notifier.Texts().join(" | ").toStdString();
+
+  // The read rebuilds the normal channels in ascending channel order.
+  const int count = written.RadioData.NormalCHCount;
+  ASSERT_EQ(ctx.Config.RadioData.NormalCHCount, count);
+  std::vector<FreData> expected(written.NormalChannels.begin(), written.NormalChannels.begin() + count);
+  std::sort(expected.begin(), expected.end(), [](const FreData& a, const FreData& b) { return a.CHNo < b.CHNo; });
+  const std::vector<FreData> read(ctx.Config.NormalChannels.begin(), ctx.Config.NormalChannels.begin() + count);
+  EXPECT_EQ(read, expected);
+  // And the grid shows them: the row of the first channel holds its receive frequency.
+  ASSERT_GT(count, 0);
+  EXPECT_EQ(window.Grids()->CellText(0, expected[0].CHNo, 1), FreDataToShow(expected[0].RxFre.Ascii(), ctx.Bands));
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, written.RadioData.CommBook);
+  EXPECT_FALSE(IsDataModified(ctx.Config));
+  EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
+  EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
+}
+
+}  // namespace
