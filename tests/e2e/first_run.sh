@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# A new user's first start under a virtual display, with the simulated radio on a pseudo-terminal
+# standing in for the cable: the "Initial Setup" window appears first, OK proves the link, then
+# the start picture and the main window follow and the setup file records the first run as done.
+# Once in English and once with a Chinese locale; a screenshot of the first-run window and of the
+# main window after it. Exits 77 (skipped) when xvfb-run, xdotool, ImageMagick or xwininfo is missing.
+#   tests/e2e/first_run.sh <taldrin program> <radiosim program> <folder for the screenshots>
+set -euo pipefail
+program=$(realpath "$1")
+radiosim=$(realpath "$2")
+out=$3
+for tool in xvfb-run xdotool import xwininfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+mkdir -p "$out"
+
+run_one() {  # language tag, locale
+  local tag=$1 locale=$2 home
+  home=$(mktemp -d)
+  xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$radiosim" "$out" "$tag" "$locale" "$home" <<'INNER'
+set -euo pipefail
+program=$1 radiosim=$2 out=$3 tag=$4 locale=$5 home=$6
+wait_for() {  # pattern in the window tree, seconds
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    if xwininfo -root -tree 2>/dev/null | grep -q -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+coproc SIM { exec "$radiosim"; }
+read -r -t 10 device <&"${SIM[0]}"
+trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
+# The shipped setup file as a new user gets it, with the cable's port already chosen.
+mkdir -p "$home/language"
+sed "s|^comPort=.*|comPort=$device|" "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+grep -q '^IsFirstRun=1' "$home/language/mysetup.ini"
+env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
+    TALDRIN_AUTOCLOSE_MS=1500 QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+wait_for '"Initial Setup"' 20 || { echo "no first-run window ($tag)"; exit 1; }
+sleep 0.5
+import -window root "$out/firstrun-$tag.png"
+win=$(xdotool search --name 'Initial Setup' | head -n 1)
+xdotool windowfocus --sync "$win" key Return
+wait_for 'Veskor\[Morlanda\]' 20 || { echo "no main window after the link test ($tag)"; exit 1; }
+sleep 0.8
+import -window root "$out/firstrun-main-$tag.png"
+wait "$pid"
+grep -q '^IsFirstRun=0' "$home/language/mysetup.ini" || { echo "first run not recorded ($tag)"; exit 1; }
+INNER
+  rm -rf "$home"
+}
+
+run_one en C.UTF-8
+run_one zh zh_CN.UTF-8
+for shot in firstrun-en firstrun-main-en firstrun-zh firstrun-main-zh; do
+  [ -s "$out/$shot.png" ] || { echo "missing: $out/$shot.png"; exit 1; }
+  echo "taken: $out/$shot.png"
+done
