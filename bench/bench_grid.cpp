@@ -3,7 +3,7 @@
 // measured beside it.
 
 #include "app/app_context.h"
-#include "app/notifier.h"
+#include "bench_support.h"
 #include "mainwindow/ui/main_grids.h"
 
 #include <QApplication>
@@ -17,22 +17,13 @@
 
 namespace {
 
-class SilentNotifier : public Notifier {
- public:
-  Answer Show(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-};
-
 // A full normal table with every column showing something.
 void FillChannels(ConfigData& c) {
-  c.RadioData.NormalCHCount = MaxNormalChannels;
+  FillNormalChannels(c);
   for (int i = 0; i < MaxNormalChannels; ++i) {
     FreData& ch = c.NormalChannels[static_cast<std::size_t>(i)];
     ch.CHNo = static_cast<int16_t>(MaxNormalChannels - i);  // list order is not row order
-    ch.CHUsed = 1;
-    ch.RxFre.SetAscii(QStringLiteral("04%1").arg(3500 + i, 4, 10, QLatin1Char(u'0')) + QStringLiteral("250"));
-    ch.OffsetFre.SetAscii("000500000");
     ch.OffsetDir = static_cast<int16_t>(i % 3);
-    ch.CHName.SetBytes("CH");
     ch.FreStep = static_cast<int16_t>(i % 10);
     ch.WideNarrow = static_cast<int16_t>(i % 3);
     ch.Power = static_cast<int16_t>(i % 4);

@@ -3,31 +3,18 @@
 
 #include "app/band_rules.h"
 #include "app/legacy_codec.h"
-#include "app/notifier.h"
+#include "bench_support.h"
 #include "radiolink/comm_data.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class SilentNotifier : public Notifier {
- public:
-  Answer Show(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-};
-
 // Every table full: 758 channels, all limit channels, TV entries, lists and the book in use.
 ConfigData FullConfig() {
   ConfigData c;
   RadioData& r = c.RadioData;
-  r.NormalCHCount = MaxNormalChannels;
-  for (int i = 0; i < MaxNormalChannels; ++i) {
-    FreData& ch = c.NormalChannels[static_cast<std::size_t>(i)];
-    ch.CHNo = static_cast<int16_t>(i + 1);
-    ch.CHUsed = 1;
-    ch.RxFre.SetAscii(QStringLiteral("04%1").arg(3500 + i, 4, 10, QLatin1Char(u'0')) + QStringLiteral("250"));
-    ch.OffsetFre.SetAscii("000500000");
-    ch.CHName.SetBytes("CH");
-  }
+  FillNormalChannels(c);
   for (int k = 0; k < LimitChannelCount; ++k) {
     r.LimitChannels[static_cast<std::size_t>(k)] = c.NormalChannels[0];
     r.LimitChannels[static_cast<std::size_t>(k)].CHNo = static_cast<int16_t>(k + 1);

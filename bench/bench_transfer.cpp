@@ -18,6 +18,7 @@
 #include "radiolink/transfer_commands.h"
 #include "radiolink/transfer_engine.h"
 #include "radiosim/radio_sim.h"
+#include "bench_support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,11 +37,6 @@
 namespace {
 
 constexpr double LineSecondsPerByte = 10.0 / 9600.0;  // start bit, 8 data bits, 1 stop bit
-
-class SilentNotifier : public Notifier {
- public:
-  Answer Show(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-};
 
 class OnePort : public PortList {
  public:
@@ -63,15 +59,7 @@ class CountingSerialLink : public QtSerialLink {
 // Every normal and limit channel in use, so no channel slot is skipped.
 void FillConfig(ConfigData& c) {
   RadioData& r = c.RadioData;
-  r.NormalCHCount = MaxNormalChannels;
-  for (int i = 0; i < MaxNormalChannels; ++i) {
-    FreData& ch = c.NormalChannels[static_cast<std::size_t>(i)];
-    ch.CHNo = static_cast<int16_t>(i + 1);
-    ch.CHUsed = 1;
-    ch.RxFre.SetAscii(QStringLiteral("04%1").arg(3500 + i, 4, 10, QLatin1Char(u'0')) + QStringLiteral("250"));
-    ch.OffsetFre.SetAscii("000500000");
-    ch.CHName.SetBytes("CH");
-  }
+  FillNormalChannels(c);
   for (FreData& ch : r.LimitChannels) {
     ch.CHUsed = 1;
     ch.RxFre.SetAscii("435000000");

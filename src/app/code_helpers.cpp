@@ -1,21 +1,13 @@
 #include "app/code_helpers.h"
 
 #include "app/freq_forms.h"
+#include "app/text_helpers.h"
 
 namespace {
 
 const QChar RepeatDigit = QLatin1Char('E');
 
-// Value 0..15 of a hexadecimal digit character in either case; -1 for anything else.
-int HexValue(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= u'0' && u <= u'9') return u - u'0';
-  if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-  if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-  return -1;
-}
-
-bool IsLetterDigit(QChar c) { return HexValue(c) >= 10; }
+bool IsLetterDigit(QChar c) { return HexDigitValue(c) >= 10; }
 
 }  // namespace
 
@@ -77,7 +69,7 @@ QString EncodeCallCode(const QString& code, const QString& ownId) {
 
 void RaiseCodeIfEqual(const QString& a, QString& b) {
   if (a.isEmpty() || b.isEmpty() || a != b) return;
-  const int value = HexValue(b.back());
+  const int value = HexDigitValue(b.back());
   if (value < 0) return;  // only digit codes are raised; anything else stays as it is
   b.back() = QString::number((value + 1) % 16, 16).toUpper().at(0);
 }

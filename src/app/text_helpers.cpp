@@ -29,6 +29,13 @@ QString DtmfShowToData(const QString& shown) {
   return data;
 }
 
+int HexDigitValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
 QString ByteToHex2(uint8_t value) {
   return QString::number(value, 16).toUpper().rightJustified(2, u'0');
 }

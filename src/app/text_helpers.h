@@ -11,6 +11,10 @@ QString DtmfShowToData(const QString& shown);
 
 // Two upper-case hexadecimal digits ("05", "AB").
 QString ByteToHex2(uint8_t value);
+// The value 0..15 of a hexadecimal digit character in either case; -1 for anything else.
+int HexDigitValue(char16_t c);
+inline int HexDigitValue(QChar c) { return HexDigitValue(c.unicode()); }
+inline int HexDigitValue(char c) { return HexDigitValue(static_cast<char16_t>(static_cast<unsigned char>(c))); }
 
 // The octal digits of value, padded on the left with "0" to at least width characters; a longer
 // result is kept whole. A negative value is written as its 16-bit pattern ("177777" for -1).

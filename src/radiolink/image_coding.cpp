@@ -1,6 +1,7 @@
 #include "radiolink/image_coding.h"
 
 #include "app/legacy_codec.h"
+#include "app/text_helpers.h"
 
 void PutByte(CommImage& image, int address, long value) {
   if (value < 0 || value > 255) throw ImageEncodeError{};
@@ -26,13 +27,6 @@ bool IsSingleByteText(const QByteArray& raw, const LegacyCodec& codec) {
 
 void RequireSingleByte(const QByteArray& raw, const LegacyCodec& codec) {
   if (!IsSingleByteText(raw, codec)) throw ImageEncodeError{};
-}
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
 }
 
 uint8_t HexPair(char high, char low) {

@@ -33,8 +33,6 @@ void RequireInRange(long value, long first, long last);
 bool IsSingleByteText(const QByteArray& raw, const LegacyCodec& codec);
 void RequireSingleByte(const QByteArray& raw, const LegacyCodec& codec);
 
-// The value of a hexadecimal digit character, or -1.
-int HexDigitValue(char c);
 // The byte of two hexadecimal digit characters; raises the error for anything else.
 uint8_t HexPair(char high, char low);
 

@@ -1,6 +1,7 @@
 #include "radiolink/image_fivetone.h"
 
 #include "app/notifier.h"
+#include "app/text_helpers.h"
 
 using namespace ImageMap;
 

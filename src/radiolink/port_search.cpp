@@ -118,12 +118,7 @@ void TransferEngine::SearchStep(SearchAnswer answer) {
   const bool expected = (link.CommStep == CommSteps::ModeEntry && answer == SearchAnswer::ModeAck) ||
                         (link.CommStep == CommSteps::Ident && answer == SearchAnswer::Ident);
   if (!expected && !CommCancel) return;
-  svc_.Timer.Stop();
-  if (CommCancel) {
-    CommCancel = false;
-    EndComm(false);
-    return;
-  }
+  if (StopTimerAndEndIfCancelled()) return;
   if (link.CommStep == CommSteps::ModeEntry) {
     link.CommStep = CommSteps::Ident;
     SendIdentRequest();

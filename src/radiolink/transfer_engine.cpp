@@ -250,13 +250,16 @@ void TransferEngine::RestartComm() {
   SendEndCmd();
 }
 
-void TransferEngine::CommNextStep(int state) {
+bool TransferEngine::StopTimerAndEndIfCancelled() {
   svc_.Timer.Stop();
-  if (CommCancel) {
-    CommCancel = false;
-    EndComm(false);
-    return;
-  }
+  if (!CommCancel) return false;
+  CommCancel = false;
+  EndComm(false);
+  return true;
+}
+
+void TransferEngine::CommNextStep(int state) {
+  if (StopTimerAndEndIfCancelled()) return;
   LinkState& link = Link();
   if (state > 0) link.CommStep = static_cast<int16_t>(state);
   const int16_t op = link.CommOperation;
@@ -394,12 +397,7 @@ void TransferEngine::OnPasswordReply(const QByteArray& reply) {
 }
 
 void TransferEngine::OnReplyTimeout() {
-  svc_.Timer.Stop();
-  if (CommCancel) {
-    CommCancel = false;
-    EndComm(false);
-    return;
-  }
+  if (StopTimerAndEndIfCancelled()) return;
   LinkState& link = Link();
   const int16_t op = link.CommOperation;
   if (op == CommOpSearch) {

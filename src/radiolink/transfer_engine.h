@@ -143,6 +143,9 @@ class TransferEngine {
   // A request other than a mode entry could not be written: the transfer fails.
   void Send(const QByteArray& frame, long answerLen);
   void PortFailed();
+  // Every reply and timeout first stops the timer; a cancel asked for meanwhile ends the
+  // transfer as failed there (true: nothing else is to be done).
+  bool StopTimerAndEndIfCancelled();
   bool OpenStoredPort();
   void ResetRetryCounters();
   void SendEntry(bool factory);

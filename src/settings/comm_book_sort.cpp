@@ -1,5 +1,7 @@
 #include "settings/comm_book_sort.h"
 
+#include "app/text_helpers.h"
+
 #include <utility>
 
 namespace {
@@ -15,10 +17,7 @@ int32_t CommBookSortKey(const FixedText<5>& callId) {
   while (text.size() < 5) text += 'B';
   int32_t key = 0;
   for (char c : text) {
-    int digit = -1;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    const int digit = HexDigitValue(c);
     if (digit < 0) return UnreadableKey;
     key = key * 16 + digit;
   }

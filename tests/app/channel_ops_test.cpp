@@ -1,39 +1,18 @@
 #include "app/channel_ops.h"
 #include "app/channel_tables.h"
 #include "app/freq_forms.h"
-#include "app/legacy_codec.h"
-#include "support/config_fixture.h"
-#include "support/fake_notifier.h"
+#include "support/channel_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 namespace {
 
-class ChannelOps : public ::testing::Test {
+class ChannelOps : public ChannelFixture {
  protected:
-  ConfigFixture f;
-  ConfigData& cfg = *f.cfg;
-  LegacyCodec codec{LegacyCodec::Page::Windows1252};
-  FakeNotifier notifier;
-  ChannelOpsEnv env{f.rules, codec, &notifier};
-
-  void SetNumbers(std::initializer_list<int> numbers) {
-    cfg.RadioData.NormalCHCount = 0;
-    for (int n : numbers) NewChannel(cfg, n, "145", 0, 0);
-  }
-  std::vector<int> Numbers() const {
-    std::vector<int> out;
-    for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) out.push_back(cfg.NormalChannels[i].CHNo);
-    return out;
-  }
   const FreData& Normal(int number) const {
-    for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) {
-      if (cfg.NormalChannels[i].CHNo == number) return cfg.NormalChannels[i];
-    }
     static const FreData none;
-    return none;
+    const FreData* found = FindNormal(number);
+    return found != nullptr ? *found : none;
   }
   // The channel's transmit side as it is stored: offset text and direction.
   static std::pair<QString, int> Tx(const FreData& r) { return {r.OffsetFre.Ascii(), r.OffsetDir}; }

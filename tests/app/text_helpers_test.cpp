@@ -19,6 +19,19 @@ TEST(ByteToHex2, TwoUpperCaseDigits) {
   EXPECT_EQ(ByteToHex2(255), "FF");
 }
 
+// The byte decoders hand over raw bytes (a high byte is a negative char), the code rules QChars.
+TEST(HexDigitValue, DigitsInEitherCaseOthersAreMinusOne) {
+  EXPECT_EQ(HexDigitValue('0'), 0);
+  EXPECT_EQ(HexDigitValue('9'), 9);
+  EXPECT_EQ(HexDigitValue('A'), 10);
+  EXPECT_EQ(HexDigitValue('f'), 15);
+  EXPECT_EQ(HexDigitValue(QChar(u'F')), 15);
+  for (char c : {'G', 'g', '@', '/', ':', ' ', '\0', '\xFF', '\xC6'}) EXPECT_EQ(HexDigitValue(c), -1) << int(c);
+  // A wide character whose low byte is a digit is still no digit.
+  EXPECT_EQ(HexDigitValue(QChar(0x0141)), -1);
+  EXPECT_EQ(HexDigitValue(QChar(0xFF10)), -1);  // fullwidth zero
+}
+
 TEST(OctPad, PadsButNeverCuts) {
   EXPECT_EQ(OctPad(83, 3), "123");
   EXPECT_EQ(OctPad(7, 3), "007");

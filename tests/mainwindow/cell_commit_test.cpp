@@ -2,40 +2,13 @@
 
 #include "app/channel_tables.h"
 #include "app/freq_forms.h"
-#include "app/legacy_codec.h"
-#include "support/config_fixture.h"
-#include "support/fake_notifier.h"
+#include "support/channel_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 namespace {
 
-class CellCommit : public ::testing::Test {
- protected:
-  ConfigFixture f;
-  ConfigData& cfg = *f.cfg;
-  LegacyCodec codec{LegacyCodec::Page::Windows1252};
-  FakeNotifier notifier;
-  ChannelOpsEnv env{f.rules, codec, &notifier};
-
-  void SetNumbers(std::initializer_list<int> numbers) {
-    cfg.RadioData.NormalCHCount = 0;
-    for (int n : numbers) NewChannel(cfg, n, "145", 0, 0);
-  }
-  std::vector<int> Numbers() const {
-    std::vector<int> out;
-    for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) out.push_back(cfg.NormalChannels[i].CHNo);
-    return out;
-  }
-  const FreData* Normal(int number) const {
-    for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) {
-      if (cfg.NormalChannels[i].CHNo == number) return &cfg.NormalChannels[i];
-    }
-    return nullptr;
-  }
-};
+using CellCommit = ChannelFixture;
 
 TEST_F(CellCommit, EditorOfEachColumn) {
   const std::pair<int, CellEditor> cases[] = {
@@ -75,14 +48,14 @@ TEST_F(CellCommit, ListsOpenOnTheShownValue) {
 TEST_F(CellCommit, ReceiveTextCreatesChangesAndRemoves) {
   SetNumbers({1, 3});
   EXPECT_EQ(CommitRxText(cfg, env, 2, "145.125"), RxCommit::Created);
-  const FreData* created = Normal(2);
+  const FreData* created = FindNormal(2);
   ASSERT_NE(created, nullptr);
   EXPECT_EQ(TrimNullStr(created->RxFre), "014512500");
   EXPECT_EQ(created->OffsetDir, 0);
   EXPECT_EQ(TrimNullStr(created->OffsetFre), "000000000");
 
   EXPECT_EQ(CommitRxText(cfg, env, 2, "146.5"), RxCommit::Changed);
-  EXPECT_EQ(TrimNullStr(Normal(2)->RxFre), "014650000");
+  EXPECT_EQ(TrimNullStr(FindNormal(2)->RxFre), "014650000");
 
   EXPECT_EQ(CommitRxText(cfg, env, 1, ""), RxCommit::Removed);
   EXPECT_EQ(Numbers(), (std::vector<int>{3, 2}));
@@ -116,9 +89,9 @@ TEST_F(CellCommit, TransmitAndNameOfAMissingChannelWriteNothing) {
   EXPECT_EQ(cfg.NormalChannels, before);
 
   EXPECT_TRUE(CommitNameText(cfg, env, 1, "HOME"));
-  EXPECT_EQ(Normal(1)->CHName.Raw(), QByteArray("HOME   "));
+  EXPECT_EQ(FindNormal(1)->CHName.Raw(), QByteArray("HOME   "));
   EXPECT_TRUE(CommitTxText(cfg, env, 1, "145.6"));
-  EXPECT_EQ(Normal(1)->OffsetDir, 2);
+  EXPECT_EQ(FindNormal(1)->OffsetDir, 2);
 }
 
 TEST_F(CellCommit, ListChoicesStoreTheirValue) {
@@ -130,7 +103,7 @@ TEST_F(CellCommit, ListChoicesStoreTheirValue) {
   EXPECT_TRUE(CommitListChoice(cfg, env, 7, DecodeToneColumn, 33, CtcssField));
   EXPECT_TRUE(CommitListChoice(cfg, env, 7, EncodeToneColumn, 512 + 19, DcsField));
   EXPECT_FALSE(CommitListChoice(cfg, env, 7, PowerColumn, -1));
-  const FreData& ch = *Normal(7);
+  const FreData& ch = *FindNormal(7);
   EXPECT_EQ(ch.FreStep, 4);
   EXPECT_EQ(ch.Power, 3);
   EXPECT_EQ(ch.OptSig, 2);

@@ -5,6 +5,7 @@
 #include "app/freq_forms.h"
 #include "app/start_templates.h"
 #include "mainwindow/grid_formats.h"
+#include "support/channel_fixture.h"
 #include "support/fake_notifier.h"
 #include "support/program_folders.h"
 
@@ -32,16 +33,8 @@ class MainGridsTest : public ::testing::Test {
     grids.ShowListByData();
   }
 
-  void SetNumbers(std::initializer_list<int> numbers) {
-    ctx.Config.RadioData.NormalCHCount = 0;
-    for (int n : numbers) NewChannel(ctx.Config, n, "145", 0, 0);
-  }
-  const FreData* Normal(int number) const {
-    for (int i = 0; i < ctx.Config.RadioData.NormalCHCount; ++i) {
-      if (ctx.Config.NormalChannels[i].CHNo == number) return &ctx.Config.NormalChannels[i];
-    }
-    return nullptr;
-  }
+  void SetNumbers(std::initializer_list<int> numbers) { SetChannelNumbers(ctx.Config, numbers); }
+  const FreData* Normal(int number) const { return FindNormalChannel(ctx.Config, number); }
   void ShowTable(int table) {
     grids.SaveOldData();
     ctx.Config.ChannelTableType = static_cast<int16_t>(table);

@@ -2,11 +2,11 @@
 
 #include "app/app_context.h"
 #include "app/factory_fres.h"
+#include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "app/ui/form_language.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,14 +20,9 @@ FrmInit::FrmInit(AppContext& ctx, QWidget* parent)
   setProperty("Tag", 1411);
   check1_->setObjectName(QStringLiteral("Check1"));
   check1_->setProperty("Tag", 1412);
-  commandOK_->setObjectName(QStringLiteral("CommandOK"));
-  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
-  commandOK_->setDefault(true);
+  NameOKCancelButtons(commandOK_, commandCancel_);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(commandOK_);
-  buttons->addWidget(commandCancel_);
+  auto* buttons = NewButtonRow({commandOK_, commandCancel_});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(check1_);
   layout->addLayout(buttons);

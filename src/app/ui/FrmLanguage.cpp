@@ -2,9 +2,9 @@
 
 #include "app/app_context.h"
 #include "app/language_choice.h"
+#include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,14 +21,9 @@ FrmLanguage::FrmLanguage(AppContext& ctx, std::function<void()> formReLoad, QWid
   setObjectName(QStringLiteral("FrmLanguage"));
   label1_->setObjectName(QStringLiteral("Label1"));
   list1_->setObjectName(QStringLiteral("List1"));
-  commandOK_->setObjectName(QStringLiteral("CommandOK"));
-  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
-  commandOK_->setDefault(true);
+  NameOKCancelButtons(commandOK_, commandCancel_);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(commandOK_);
-  buttons->addWidget(commandCancel_);
+  auto* buttons = NewButtonRow({commandOK_, commandCancel_});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label1_);
   layout->addWidget(list1_);

@@ -4,12 +4,12 @@
 #include "app/model_choice.h"
 #include "app/saved_copy.h"
 #include "app/startup.h"
+#include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,9 +36,7 @@ FrmModel::FrmModel(AppContext& ctx, std::function<void()> newDataFile, QWidget* 
   text1_->setEnabled(false);
   text1_->setMinimumWidth(QFontMetrics(text1_->font()).horizontalAdvance(QStringLiteral("Rx(400 - 523 MHz) Tx(430 - 440 MHz)")) + 40);
   text1_->setFixedHeight(QFontMetrics(text1_->font()).lineSpacing() * 4 + 16);
-  commandOK_->setObjectName(QStringLiteral("CommandOK"));
-  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
-  commandOK_->setDefault(true);
+  NameOKCancelButtons(commandOK_, commandCancel_);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(label1_[0], 0, 0);
@@ -46,10 +44,7 @@ FrmModel::FrmModel(AppContext& ctx, std::function<void()> newDataFile, QWidget* 
   layout->addWidget(label1_[1], 1, 0);
   layout->addWidget(combo1_[1], 1, 1);
   layout->addWidget(text1_, 2, 0, 1, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(commandOK_);
-  buttons->addWidget(commandCancel_);
+  auto* buttons = NewButtonRow({commandOK_, commandCancel_});
   layout->addLayout(buttons, 3, 0, 1, 2);
 
   setWindowTitle(ctx_.Lang.GetLangText(2300));

@@ -23,3 +23,10 @@ void ComboBoxAdapter::AddItem(const QString& text) {
 QString ComboBoxAdapter::Text() const {
   return box_.isEditable() ? box_.currentText() : ComboList::Text();
 }
+
+void FillComboList(QComboBox* box, const QStringList& items) {
+  const QSignalBlocker blocker(box);
+  box->clear();
+  box->addItems(items);
+  box->setCurrentIndex(-1);
+}

@@ -3,7 +3,12 @@
 
 #include "app/list_helpers.h"
 
+#include <QStringList>
+
 class QComboBox;
+
+// Replaces the items without sending a signal and leaves no item selected.
+void FillComboList(QComboBox* box, const QStringList& items);
 
 class ComboBoxAdapter : public ComboList {
  public:

@@ -1,11 +1,11 @@
 #include "app/ui/frmAbout.h"
 
 #include "app/app_context.h"
+#include "app/ui/dialog_buttons.h"
 #include "app/ui/form_language.h"
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -48,10 +48,7 @@ frmAbout::frmAbout(AppContext& ctx, QWidget* parent)
   layout->addWidget(lblVersion_, 1, 1);
   layout->addWidget(lblDescription_, 2, 1);
   layout->addWidget(lblDisclaimer_, 3, 0, 1, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK_);
-  layout->addLayout(buttons, 4, 0, 1, 2);
+  layout->addLayout(NewButtonRow({cmdOK_}), 4, 0, 1, 2);
   setMinimumWidth(420);
 
   LoadFormLanguage(this, ctx.Lang);

@@ -30,13 +30,6 @@ constexpr std::array<int, 9> CheckOrder = {0, 1, 2, 3, 7, 4, 5, 6, 8};
 
 int T(int twips) { return MainGrids::Twips(twips); }
 
-void FillList(QComboBox* box, const QStringList& items) {
-  const QSignalBlocker blocker(box);
-  box->clear();
-  box->addItems(items);
-  box->setCurrentIndex(-1);
-}
-
 }  // namespace
 
 BandPanel::BandPanel(AppContext& ctx, QWidget* parent) : QGroupBox(parent), ctx_(ctx) {
@@ -101,15 +94,15 @@ void BandPanel::FillLists() {
   }
   for (int i = 0; i < PanelListCount; ++i) {
     if (i == NormalIdLeftList || i == NormalIdRightList) continue;
-    FillList(Combo2[static_cast<std::size_t>(i)], PanelListItems(i, ctx_.Lang, ctx_.Bands));
+    FillComboList(Combo2[static_cast<std::size_t>(i)], PanelListItems(i, ctx_.Lang, ctx_.Bands));
   }
   FillNormalIdLists();
 }
 
 void BandPanel::FillNormalIdLists() {
   const NormalIdLists lists = BuildNormalIdLists(ctx_.Config, ctx_.Bands);
-  FillList(Combo2[NormalIdLeftList], lists.Left);
-  FillList(Combo2[NormalIdRightList], lists.Right);
+  FillComboList(Combo2[NormalIdLeftList], lists.Left);
+  FillComboList(Combo2[NormalIdRightList], lists.Right);
 }
 
 void BandPanel::ShowSet() {

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/text_helpers.h"
+#include "app/ui/combo_adapter.h"
 #include "app/ui/text_menu_hook.h"
 #include "mainwindow/ui/band_panel.h"
 #include "mainwindow/ui/main_grids_impl.h"
@@ -123,13 +124,6 @@ void WriteItems(QComboBox* box, const QStringList& items, int from = 0) {
   }
 }
 
-void SetList(QComboBox* box, const QStringList& items) {
-  const QSignalBlocker blocker(box);
-  box->clear();
-  box->addItems(items);
-  box->setCurrentIndex(-1);
-}
-
 }  // namespace
 
 MainGrids::MainGrids(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx), d_(new Impl) {
@@ -191,14 +185,14 @@ MainGrids::MainGrids(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(c
   Combo1 = MakeList(this, QStringLiteral("Combo1"));
 
   // The design-time lists: the tone texts, the last two tone types and signallings.
-  SetList(ComboCTCSS, CtcssToneTexts());
-  SetList(ComboDe_CTCSS, CtcssToneTexts());
-  SetList(ComboEn_CTCSS, CtcssToneTexts());
-  SetList(ComboDCS, DcsCodeTexts());
+  FillComboList(ComboCTCSS, CtcssToneTexts());
+  FillComboList(ComboDe_CTCSS, CtcssToneTexts());
+  FillComboList(ComboEn_CTCSS, CtcssToneTexts());
+  FillComboList(ComboDCS, DcsCodeTexts());
   for (QComboBox* type : {ComboDe_CTC_Type, ComboEn_CTC_Type}) {
-    SetList(type, {QString(), QStringLiteral("CTCSS"), QStringLiteral("DCS")});
+    FillComboList(type, {QString(), QStringLiteral("CTCSS"), QStringLiteral("DCS")});
   }
-  SetList(ComboOptSig, {QString(), QStringLiteral("DTMF"), QStringLiteral("2Tone"), QStringLiteral("5Tone")});
+  FillComboList(ComboOptSig, {QString(), QStringLiteral("DTMF"), QStringLiteral("2Tone"), QStringLiteral("5Tone")});
 
   ConnectEditors();
   LayoutGrids();
@@ -249,9 +243,9 @@ void MainGrids::LoadShowList() {
   Text2->hide();
   Combo1->hide();
 
-  SetList(Combo1, StepTexts());
-  SetList(ComboStep, StepTexts());
-  SetList(ComboWN, {QStringLiteral("25KHz"), QStringLiteral("20KHz"), QStringLiteral("12.5KHz")});
+  FillComboList(Combo1, StepTexts());
+  FillComboList(ComboStep, StepTexts());
+  FillComboList(ComboWN, {QStringLiteral("25KHz"), QStringLiteral("20KHz"), QStringLiteral("12.5KHz")});
   WriteItems(ComboPower, {text(1204), text(1221) + QLatin1Char('1'), text(1221) + QLatin1Char('2'), text(1205)});
   WriteItems(ComboDe_CTC_Type, {text(1206)});
   WriteItems(ComboEn_CTC_Type, {text(1206)});
@@ -273,8 +267,8 @@ void MainGrids::LoadShowList() {
     for (const char suffix : {'N', 'I'}) {
       for (int k = 0; k < DcsCount; ++k) dcs.append(QLatin1Char('D') + OctPad(static_cast<int16_t>(k), 3) + QLatin1Char(suffix));
     }
-    SetList(ComboDe_CDCSS, dcs);
-    SetList(ComboEn_CDCSS, dcs);
+    FillComboList(ComboDe_CDCSS, dcs);
+    FillComboList(ComboEn_CDCSS, dcs);
   }
 
   QStringList ctcss;

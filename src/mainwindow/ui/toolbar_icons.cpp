@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -24,17 +25,20 @@ const QColor Info(40, 110, 200);
 
 QPen InkPen(qreal width = 1.6) { return QPen(Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
+// A closed outline through the corners in order.
+QPainterPath Outline(std::initializer_list<QPointF> corners) {
+  QPainterPath path;
+  auto it = corners.begin();
+  path.moveTo(*it);
+  for (++it; it != corners.end(); ++it) path.lineTo(*it);
+  path.closeSubpath();
+  return path;
+}
+
 void DrawPage(QPainter& p) {
-  QPainterPath page;
-  page.moveTo(7, 3);
-  page.lineTo(19, 3);
-  page.lineTo(26, 10);
-  page.lineTo(26, 29);
-  page.lineTo(7, 29);
-  page.closeSubpath();
   p.setPen(InkPen());
   p.setBrush(Paper);
-  p.drawPath(page);
+  p.drawPath(Outline({{7, 3}, {19, 3}, {26, 10}, {26, 29}, {7, 29}}));
   QPainterPath fold;
   fold.moveTo(19, 3);
   fold.lineTo(19, 10);
@@ -48,36 +52,15 @@ void DrawPage(QPainter& p) {
 void DrawFolder(QPainter& p) {
   p.setPen(InkPen());
   p.setBrush(Folder.darker(115));
-  QPainterPath back;
-  back.moveTo(3, 8);
-  back.lineTo(11, 8);
-  back.lineTo(14, 11);
-  back.lineTo(26, 11);
-  back.lineTo(26, 26);
-  back.lineTo(3, 26);
-  back.closeSubpath();
-  p.drawPath(back);
+  p.drawPath(Outline({{3, 8}, {11, 8}, {14, 11}, {26, 11}, {26, 26}, {3, 26}}));  // back
   p.setBrush(Folder);
-  QPainterPath front;
-  front.moveTo(3, 26);
-  front.lineTo(8, 15);
-  front.lineTo(30, 15);
-  front.lineTo(26, 26);
-  front.closeSubpath();
-  p.drawPath(front);
+  p.drawPath(Outline({{3, 26}, {8, 15}, {30, 15}, {26, 26}}));  // front
 }
 
 void DrawDiskette(QPainter& p) {
   p.setPen(InkPen());
   p.setBrush(Disk);
-  QPainterPath body;
-  body.moveTo(4, 4);
-  body.lineTo(24, 4);
-  body.lineTo(28, 8);
-  body.lineTo(28, 28);
-  body.lineTo(4, 28);
-  body.closeSubpath();
-  p.drawPath(body);
+  p.drawPath(Outline({{4, 4}, {24, 4}, {28, 8}, {28, 28}, {4, 28}}));
   p.setBrush(QColor(210, 214, 222));
   p.drawRect(QRectF(9, 4, 13, 8));
   p.setBrush(Disk.darker(150));
@@ -113,14 +96,9 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to, const QColor& color) {
   p.setPen(QPen(color, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawLine(from, to);
   const qreal dir = to.x() > from.x() ? 1.0 : -1.0;
-  QPainterPath head;
-  head.moveTo(to.x() + 3 * dir, to.y());
-  head.lineTo(to.x() - 2 * dir, to.y() - 4);
-  head.lineTo(to.x() - 2 * dir, to.y() + 4);
-  head.closeSubpath();
   p.setPen(Qt::NoPen);
   p.setBrush(color);
-  p.drawPath(head);
+  p.drawPath(Outline({{to.x() + 3 * dir, to.y()}, {to.x() - 2 * dir, to.y() - 4}, {to.x() - 2 * dir, to.y() + 4}}));
 }
 
 void DrawRead(QPainter& p) {
@@ -139,13 +117,7 @@ void DrawPlug(QPainter& p) {
   p.setPen(InkPen());
   p.setBrush(QColor(90, 96, 110));
   // A nine-pin connector shell with its cable.
-  QPainterPath shell;
-  shell.moveTo(5, 9);
-  shell.lineTo(27, 9);
-  shell.lineTo(24, 19);
-  shell.lineTo(8, 19);
-  shell.closeSubpath();
-  p.drawPath(shell);
+  p.drawPath(Outline({{5, 9}, {27, 9}, {24, 19}, {8, 19}}));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(230, 210, 120));
   for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(9.0 + i * 3.5, 12.5), 1.1, 1.1);

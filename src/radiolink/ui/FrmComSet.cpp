@@ -1,6 +1,7 @@
 #include "radiolink/ui/FrmComSet.h"
 
 #include "app/app_context.h"
+#include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "radiolink/port_choice.h"
 #include "radiolink/ui/port_combo.h"
@@ -22,21 +23,16 @@ FrmComSet::FrmComSet(AppContext& ctx, const PortList& ports, QWidget* parent)
   setObjectName(QStringLiteral("FrmComSet"));
   combo1_->setObjectName(QStringLiteral("Combo1"));
   label1_->setObjectName(QStringLiteral("Label1"));
-  commandOK_->setObjectName(QStringLiteral("CommandOK"));
-  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
+  NameOKCancelButtons(commandOK_, commandCancel_);
   combo1_->setMinimumWidth(160);
   label1_->setBuddy(combo1_);
-  commandOK_->setDefault(true);
 
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   row->addWidget(label1_);
   row->addWidget(combo1_);
   layout->addLayout(row);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(commandOK_);
-  buttons->addWidget(commandCancel_);
+  auto* buttons = NewButtonRow({commandOK_, commandCancel_});
   layout->addLayout(buttons);
 
   setWindowTitle(ctx_.Lang.GetLangText(1401));

@@ -2,12 +2,12 @@
 
 #include "app/app_context.h"
 #include "app/freq_forms.h"
+#include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -77,11 +77,7 @@ FrmEMG::FrmEMG(const AppContext& ctx, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(frame);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(commandClose_);
-  buttons->addWidget(commandHelp_);
-  layout->addLayout(buttons);
+  layout->addLayout(NewButtonRow({commandClose_, commandHelp_}));
   // The version box has the window's colour.
   text1_[5]->setStyleSheet(QStringLiteral("background: palette(window);"));
   SetCloseHelpCaptions(this, ctx_.Messages, lang);

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/freq_forms.h"
+#include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 
 #include <QHBoxLayout>
@@ -20,24 +21,19 @@ FrmPassWord::FrmPassWord(AppContext& ctx, QWidget* parent)
   setObjectName(QStringLiteral("FrmPassWord"));
   label1_->setObjectName(QStringLiteral("Label1"));
   text1_->setObjectName(QStringLiteral("Text1"));
-  commandOK_->setObjectName(QStringLiteral("CommandOK"));
-  commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
+  NameOKCancelButtons(commandOK_, commandCancel_);
   text1_->setEchoMode(QLineEdit::Password);
   text1_->setAlignment(Qt::AlignCenter);
   text1_->setMaxLength(4);
   text1_->setContextMenuPolicy(Qt::NoContextMenu);
   label1_->setBuddy(text1_);
-  commandOK_->setDefault(true);
 
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   row->addWidget(label1_);
   row->addWidget(text1_);
   layout->addLayout(row);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(commandOK_);
-  buttons->addWidget(commandCancel_);
+  auto* buttons = NewButtonRow({commandOK_, commandCancel_});
   layout->addLayout(buttons);
 
   passwordOK_ = 0;

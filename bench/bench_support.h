@@ -1,0 +1,27 @@
+#pragma once
+// What several benchmarks set up alike: a notifier that answers every box with OK, and a full
+// normal channel table.
+
+#include "app/config_data.h"
+#include "app/notifier.h"
+
+#include <QLatin1Char>
+#include <QString>
+
+class SilentNotifier : public Notifier {
+ public:
+  Answer Show(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
+};
+
+// All 758 normal channels in use, numbered in order, each on its own frequency with an offset.
+inline void FillNormalChannels(ConfigData& c) {
+  c.RadioData.NormalCHCount = MaxNormalChannels;
+  for (int i = 0; i < MaxNormalChannels; ++i) {
+    FreData& ch = c.NormalChannels[static_cast<std::size_t>(i)];
+    ch.CHNo = static_cast<int16_t>(i + 1);
+    ch.CHUsed = 1;
+    ch.RxFre.SetAscii(QStringLiteral("04%1").arg(3500 + i, 4, 10, QLatin1Char(u'0')) + QStringLiteral("250"));
+    ch.OffsetFre.SetAscii("000500000");
+    ch.CHName.SetBytes("CH");
+  }
+}
