@@ -23,7 +23,7 @@ namespace {
 
 // Column widths of the channel grid in twips (column 0 is the label column).
 constexpr int LabelColumnWidth = 800;
-// Wide enough for a frequency in the grid's font; the spec-free default of the other columns.
+// Wide enough for a frequency in the grid's font; the width of the columns that have no set width.
 constexpr int DefaultColumnWidth = 1000;
 constexpr int ChannelHeaderHeight = 500;
 constexpr int BandwidthWidth = 1500;
