@@ -47,6 +47,11 @@ FrmProgress::FrmProgress(AppContext& ctx, TransferEngine& engine, QWidget* paren
   setWindowTitle(InLang(ctx_.Messages.ProgressCaptionText[static_cast<std::size_t>(index)], ctx_.Lang.LangIndex));
   label1_->setText(InLang(ctx_.Messages.PercentLabelText, ctx_.Lang.LangIndex));
   SetProgressValue(0);
+  // The Cancel button shows only during the port search: keep its room so the fixed-size
+  // window does not squeeze it when it appears.
+  QSizePolicy keepRoom = command1_->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  command1_->setSizePolicy(keepRoom);
   command1_->setVisible(false);
   connect(command1_, &QPushButton::clicked, this, [this] { engine_.Cancel(); });
   setFixedSize(sizeHint());
