@@ -288,6 +288,21 @@ TEST_F(TransferEngineTest, EmbeddedInformationRead) {
   EXPECT_EQ(port.Written, QList<QByteArray>({"PROGRAM", "PROGRAM", "PROGRAM"}));
   EXPECT_EQ(note.Texts(), QStringList({Text(2008)}));
   EXPECT_EQ(ui.infoShown, 1);
+
+  // The answers to block 48 lost: the block is asked three times, then the failure; no question.
+  note.Clear();
+  port.Written.clear();
+  sim.Faults.Silent = false;
+  port.BeforeWrite = [&](const QByteArray& frame) {
+    if (frame == Req(48)) sim.Faults.LoseReplies = 1;
+  };
+  ASSERT_TRUE(commands.ReadRMGDataFromRadio());
+  Run();
+  EXPECT_EQ(CountWritten(Req(48)), 3);
+  EXPECT_EQ(CountWritten(Req(64)), 0);
+  EXPECT_EQ(note.Texts(), QStringList({Text(2008)}));
+  EXPECT_EQ(ui.infoShown, 1);
+  EXPECT_FALSE(port.IsOpen());
 }
 
 TEST_F(TransferEngineTest, PortLostBeforeTheWindowLoadsEndsTheTransfer) {
