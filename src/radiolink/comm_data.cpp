@@ -9,6 +9,7 @@
 #include "radiolink/image_settings.h"
 #include "radiolink/image_two_tone.h"
 #include "radiolink/link_state.h"
+#include "settings/comm_book_sort.h"
 
 bool SetAllCommData(CommImage& image, ConfigData& config, const AreaSwitches& switches, const ImageCodingContext& ctx) {
   RadioData& radio = config.RadioData;
@@ -22,6 +23,10 @@ bool SetAllCommData(CommImage& image, ConfigData& config, const AreaSwitches& sw
   if (!SetCommDataBy5Tone(image, radio, ctx)) return false;
   if (!SetCommDataBy2Tone(image, radio, ctx)) return false;
   if (!SetCommDataByDTMF(image, radio, ctx)) return false;
+  // The book goes to the radio in call-ID order, numbered 0..99 in that order. It is sorted
+  // only when the write gets this far, so a write stopped by an earlier encoder leaves the
+  // working data as they were.
+  SortCommBook(config);
   return SetCommDataByDTMFCommuBook(image, radio, ctx);
 }
 

@@ -42,7 +42,9 @@ bool LinkProbe::IsLink2(const QByteArray& buffer) {
 
 void LinkProbe::OnReceive() {
   const QByteArray buffer = port_.ReadAll();
-  if (!IsLink2(buffer) || !timer_.IsActive()) return;
+  // An acknowledgement that comes after the wait ran out still proves the link: the radio is
+  // there, only slow, and the user should not have to press OK again.
+  if (!IsLink2(buffer)) return;
   timer_.Stop();
   if (OnAcknowledged) OnAcknowledged();
 }

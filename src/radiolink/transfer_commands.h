@@ -22,7 +22,7 @@ class TransferCommands {
   // progress total. True when the progress window is to open.
   bool PrepareRead();
   // Write: refused in test mode while the factory entry is not set; then the port, the
-  // confirmation, the book sorted, every area encoded and the skip list. True when the
+  // confirmation, every area encoded (the book sorted just before its turn) and the skip list. True when the
   // progress window is to open.
   bool PrepareWrite();
   // The embedded-information read; it runs on without a window. False when it did not start.

@@ -47,6 +47,15 @@ TEST(LinkProbe, AnswerOrNoAnswer) {
   EXPECT_EQ(silences, 1);
   EXPECT_EQ(clock.Now(), 300);
 
+  // An acknowledgement that arrives after the wait ran out still counts.
+  sim.Faults.Silent = false;
+  ASSERT_TRUE(probe.InitComm2(SerialSettings{"ttyUSB0", 0, 1}));
+  probe.WriteLink2();
+  EXPECT_TRUE(clock.FireNext());
+  EXPECT_EQ(silences, 2);
+  port.Deliver();
+  EXPECT_EQ(acks, 2);
+
   // No port.
   EXPECT_FALSE(probe.InitComm2(SerialSettings{"", 0, 1}));
 }

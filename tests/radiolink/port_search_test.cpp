@@ -73,6 +73,30 @@ TEST_F(PortSearch, OtherModelIsRememberedAndFailsWithItsMessage) {
             QStringList({InLang(ctx.Messages.ModelWrongText, 1) + "\r\nPC is Brenvik\r\nRadio is Other", Text(2006)}));
 }
 
+TEST_F(PortSearch, AcknowledgementWithoutIdentificationMovesOn) {
+  // ttyS3 acknowledges the mode entry under every setting but never identifies itself.
+  port.RadioPort.clear();
+  port.RadioHears = {};
+  bool searching = false;
+  port.Alter = [&](const QByteArray& frame, const QByteArray& back) {
+    if (ctx.Link.CommOperation == CommOpSearch) searching = true;
+    if (!searching) return frame;  // silent until the search starts
+    if (port.Opens.back().PortName == "ttyS3" && frame == QByteArray::fromHex("02")) return frame;
+    return back;
+  };
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(note.Texts().back(), Text(2004));
+  // Each of the eight settings of ttyS3: one mode entry, three identification requests.
+  const QList<SerialSettings> three = TrialsOn("ttyS3");
+  ASSERT_EQ(three.size(), 1 + 8);
+  EXPECT_EQ(three.at(2), (SerialSettings{"ttyS3", 1, 1}));
+  EXPECT_EQ(CountWritten(QByteArray::fromHex("02")), 8 * 3 + 2);
+  EXPECT_EQ(clock.Now(), 300 * 3 * (1 + 8));
+  EXPECT_EQ(ctx.ComPortNumber, QStringLiteral("ttyS5"));
+  EXPECT_EQ(ctx.ComHandshaking, 0);
+  EXPECT_EQ(ctx.ComStopBit, 1);
+}
+
 TEST_F(PortSearch, NoPortFailsAtOnce) {
   ports.names.clear();
   ASSERT_TRUE(Read());

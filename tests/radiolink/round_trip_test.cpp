@@ -4,6 +4,7 @@
 #include "app/config_defaults.h"
 #include "radiolink/comm_data.h"
 #include "radiolink/link_state.h"
+#include "settings/comm_book_sort.h"
 #include "support/random_config.h"
 
 namespace {
@@ -21,7 +22,9 @@ class RoundTrip : public CoderTest {
     GetAllCommData(in, config, switches, codec);
     return config;
   }
-  void ExpectRoundTrip(const ConfigData& original, const AreaSwitches& switches) {
+  // The encoders sort the book first, so what comes back is the sorted book.
+  void ExpectRoundTrip(ConfigData original, const AreaSwitches& switches) {
+    SortCommBook(original);
     CommImage first;
     ASSERT_TRUE(Encode(original, first, switches)) << note.Texts().join(", ").toStdString();
     const ConfigData back = Decode(first, switches);

@@ -112,6 +112,23 @@ TEST_F(TestDataTransfer, RetriedTestWriteReportsThatTheTestDataWereNotWritten) {
   for (qsizetype i = end; i < port.Written.size(); ++i) EXPECT_NE(port.Written.at(i).mid(0, 2), QByteArray::fromHex("5700"));
 }
 
+TEST_F(TestDataTransfer, SendAgainWhileTheTestDataAreWrittenIsIgnored) {
+  ctx.FactoryEntryText = QString::fromLatin1(entry);
+  sim.FactoryEntry = entry;
+  // The radio answers the first test write frame with 0x0A instead of 0x06.
+  const QByteArray resend(1, static_cast<char>(ResendByte));
+  port.Alter = [&](const QByteArray& frame, const QByteArray& back) {
+    return frame.size() == 22 && frame.startsWith(QByteArray::fromHex("570000")) ? frame + resend : back;
+  };
+  note.Script({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+  ASSERT_TRUE(Write());
+  // Not sent again at once: the time-out asks the retry question, and Cancel fails the write.
+  int testFrames = 0;
+  for (const QByteArray& f : port.Written) testFrames += f.size() == 22 && f.startsWith(QByteArray::fromHex("570000"));
+  EXPECT_EQ(testFrames, 1);
+  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2003), Text(2007)}));
+}
+
 TEST_F(TestDataTransfer, OutsideTestModeNoTestFrameIsSent) {
   ctx.Config.TestModeEnabled = 0;
   ASSERT_TRUE(Write());

@@ -7,6 +7,8 @@
 #include "settings/comm_book_sort.h"
 #include "support/random_config.h"
 
+#include <functional>
+
 namespace {
 
 QByteArray Req(long address) { return ReadRequestFrame(address, 16); }
@@ -286,6 +288,21 @@ TEST_F(TransferEngineTest, EmbeddedInformationRead) {
   EXPECT_EQ(port.Written, QList<QByteArray>({"PROGRAM", "PROGRAM", "PROGRAM"}));
   EXPECT_EQ(note.Texts(), QStringList({Text(2008)}));
   EXPECT_EQ(ui.infoShown, 1);
+
+  // The answers to block 48 lost: the block is asked three times, then the failure; no question.
+  note.Clear();
+  port.Written.clear();
+  sim.Faults.Silent = false;
+  port.BeforeWrite = [&](const QByteArray& frame) {
+    if (frame == Req(48)) sim.Faults.LoseReplies = 1;
+  };
+  ASSERT_TRUE(commands.ReadRMGDataFromRadio());
+  Run();
+  EXPECT_EQ(CountWritten(Req(48)), 3);
+  EXPECT_EQ(CountWritten(Req(64)), 0);
+  EXPECT_EQ(note.Texts(), QStringList({Text(2008)}));
+  EXPECT_EQ(ui.infoShown, 1);
+  EXPECT_FALSE(port.IsOpen());
 }
 
 TEST_F(TransferEngineTest, PortLostBeforeTheWindowLoadsEndsTheTransfer) {
@@ -351,13 +368,43 @@ TEST_F(TransferEngineTest, SaveQuestionBeforeARead) {
 }
 
 TEST_F(TransferEngineTest, FailingEncoderStopsTheWriteBeforeAnyByte) {
-  ctx.Config.RadioData.LimitChannels[0].CHUsed = 1;
-  ctx.Config.RadioData.LimitChannels[0].FreStep = 999;
-  EXPECT_FALSE(commands.PrepareWrite());
-  EXPECT_TRUE(port.Written.isEmpty());
-  EXPECT_FALSE(port.IsOpen());
-  EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
-  EXPECT_EQ(ctx.Link.EncodeOK, 0);
+  struct Case {
+    const char* name;
+    std::function<void(ConfigData&)> spoil;
+    QString message;
+  };
+  const std::vector<Case> cases = {
+      {"limit channel step", [](ConfigData& c) { c.RadioData.LimitChannels[0].CHUsed = 1; c.RadioData.LimitChannels[0].FreStep = 999; },
+       "SetCommDataByFrequencyError"},
+      {"DTMF reset time", [](ConfigData& c) { c.RadioData.SettingsPart.DtmfData.ResetTime = 999; }, "SetCommDataByDTMFError"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InitData(ctx.Config, ctx.Bands, StartTemplates{});
+    ctx.Config.RadioData.NormalCHCount = 0;
+    // A book out of call-ID order: the write stops before the book's turn, so it stays as it is.
+    ctx.Config.RadioData.CommBook[0].CallID.SetAscii("99999");
+    ctx.Config.RadioData.CommBook[1].CallID.SetAscii("11111");
+    const ConfigData good = ctx.Config;
+    c.spoil(ctx.Config);
+    const auto book = ctx.Config.RadioData.CommBook;
+    note.Clear();
+    port.Written.clear();
+    EXPECT_FALSE(commands.PrepareWrite());
+    EXPECT_EQ(note.Texts().mid(1), QStringList({c.message}));
+    EXPECT_TRUE(port.Written.isEmpty());
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
+    EXPECT_EQ(ctx.Link.EncodeOK, 0);
+    EXPECT_EQ(ctx.Config.RadioData.CommBook, book);
+
+    // The next write starts normally, and sorts the book on its way.
+    ctx.Config = good;
+    note.Clear();
+    ASSERT_TRUE(Write());
+    EXPECT_EQ(note.Texts().back(), Text(2005));
+    EXPECT_EQ(ctx.Config.RadioData.CommBook[0].CallID.Raw(), QByteArray("11111"));
+  }
 }
 
 }  // namespace

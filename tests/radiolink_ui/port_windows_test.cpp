@@ -67,6 +67,11 @@ TEST_F(PortWindows, PortDialogListsChoosesAndStores) {
     ports.names = {"ttyS3"};
     dialog.ReShowComPorts();
     EXPECT_EQ(dialog.PortID(), "ttyS3");
+    // With no port left nothing is chosen.
+    ports.names.clear();
+    dialog.ReShowComPorts();
+    EXPECT_EQ(dialog.PortID(), "");
+    EXPECT_EQ(dialog.Combo1()->currentIndex(), -1);
     ports.names = {"ttyS3", "ttyS4"};
     dialog.ReShowComPorts();
     EXPECT_EQ(dialog.PortID(), "ttyS3");
@@ -111,6 +116,18 @@ TEST_F(PortWindows, FirstRunWindowProvesTheLink) {
   EXPECT_TRUE(clock.FireNext());
   EXPECT_EQ(note.Texts(), QStringList({"Communication Error!"}));
   EXPECT_EQ(ctx.FirstRunFlag, -1);
+
+  // OK pressed twice: the port is opened again, the command sent again, the wait starts anew.
+  const qsizetype opens = port.Opens.size();
+  window.Command1()->click();
+  clock.Advance(200);
+  window.Command1()->click();
+  EXPECT_EQ(port.Opens.size(), opens + 2);
+  EXPECT_EQ(port.Written.count("PROGRAM"), 3);
+  clock.Advance(299);
+  EXPECT_EQ(note.Texts().size(), 1);
+  clock.Advance(1);
+  EXPECT_EQ(note.Texts().size(), 2);
 
   // The radio's port: acknowledged, the flag cleared, the window closes 100 ms later.
   window.show();

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <exception>
+
 FrmProgress::FrmProgress(AppContext& ctx, TransferEngine& engine, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
@@ -75,7 +77,16 @@ void FrmProgress::showEvent(QShowEvent* event) {
   started_ = true;
   // The load sends the first request once the modal loop runs, so that an immediate end can
   // close the window.
-  QTimer::singleShot(0, this, [this] { engine_.StartFromProgressLoad(); });
+  QTimer::singleShot(0, this, [this] {
+    try {
+      engine_.StartFromProgressLoad();
+    } catch (const std::exception&) {
+      // The load's own report; then the transfer ends as failed, which also closes this window
+      // (it has no other way out).
+      ctx_.Notify.Show(QStringLiteral("ProgressForm_LoadError"), QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+      if (engine_.IsBusy()) engine_.EndComm(false);
+    }
+  });
 }
 
 void FrmProgress::closeEvent(QCloseEvent* event) {

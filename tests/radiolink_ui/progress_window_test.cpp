@@ -1,0 +1,85 @@
+// The progress window offscreen: its load starts the transfer, and only the end of the transfer
+// closes it, also when the load itself goes wrong.
+
+#include "app/app_context.h"
+#include "app/builtin_texts.h"
+#include "radiolink/port_list.h"
+#include "radiolink/transfer_engine.h"
+#include "radiolink/ui/FrmProgress.h"
+#include "app/legacy_codec.h"
+#include "support/fake_clock.h"
+#include "support/fake_notifier.h"
+#include "support/program_folders.h"
+#include "support/sim_serial_link.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OnePort : public PortList {
+ public:
+  QStringList PortNames() const override { return {QStringLiteral("ttyUSB0")}; }
+};
+
+class ProgressWindow : public ::testing::Test {
+ protected:
+  ProgressWindow() : ctx(note, folders.Paths()) {
+    InitMessages(ctx.Messages);
+    ctx.ComPortNumber = QStringLiteral("ttyUSB0");
+  }
+  FakeNotifier note;
+  ProgramFolders folders;
+  AppContext ctx;
+  RadioSim sim;
+  SimSerialLink port{sim};
+  FakeClock clock;
+  FakeTimer timer{clock};
+  OnePort ports;
+  LegacyCodec codec{LegacyCodec::Page::Windows1252};
+  TransferEngine engine{ctx, TransferServices{port, timer, ports, codec}};
+};
+
+TEST_F(ProgressWindow, LoadStartsTheTransferAndOnlyItsEndCloses) {
+  struct Case {
+    const char* name;
+    bool loadFails;
+  };
+  for (const Case& c : {Case{"load sends the mode entry", false}, Case{"load goes wrong", true}}) {
+    SCOPED_TRACE(c.name);
+    note.Clear();
+    port.Written.clear();
+    port.BeforeWrite = [&](const QByteArray&) {
+      if (c.loadFails) throw std::runtime_error("port");
+    };
+    ctx.Link.CommOperation = CommOpRead;
+    ASSERT_TRUE(engine.OpenCommPort());
+    FrmProgress window(ctx, engine);
+    engine.SetProgressView(&window);
+    window.show();
+    if (c.loadFails) {
+      // The load's message, then the failure of the read; the window is gone.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
+      EXPECT_EQ(note.Texts(), QStringList({"ProgressForm_LoadError", ctx.Lang.GetLangText(2006)}));
+      EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
+      EXPECT_FALSE(timer.IsActive());
+    } else {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !port.Written.isEmpty(); }, 2000));
+      EXPECT_EQ(port.Written, QList<QByteArray>({"PROGRAM"}));
+      EXPECT_EQ(window.Label2()->text(), "0%");
+      // Escape and the close box leave it open: the transfer decides.
+      QTest::keyClick(&window, Qt::Key_Escape);
+      window.close();
+      EXPECT_TRUE(window.isVisible());
+      engine.EndComm(false);
+      EXPECT_FALSE(window.isVisible());
+    }
+    engine.SetProgressView(nullptr);
+  }
+}
+
+}  // namespace
