@@ -2,12 +2,16 @@
 
 #include "app/notifier.h"
 #include "app/vb_number.h"
+#include "settings/comm_book_sort.h"
 
 using namespace ImageMap;
 
 namespace {
 
 void EncodeBook(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+  for (const CommBookEntry& e : radio.CommBook) {
+    if (CommBookSortKey(e.CallID) == UnreadableCommBookKey) throw ImageEncodeError{};
+  }
   for (int a = 0; a < CommBookSize; ++a) {
     const CommBookEntry& e = radio.CommBook[static_cast<std::size_t>(a)];
     const QByteArray id = TrimmedRaw(e.CallID);
@@ -27,7 +31,8 @@ void EncodeBook(CommImage& image, const RadioData& radio, const ImageCodingConte
 
 }  // namespace
 
-bool SetCommDataByDTMFCommuBook(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+bool SetCommDataByDTMFCommuBook(CommImage& image, RadioData& radio, const ImageCodingContext& ctx) {
+  SortCommBook(radio.CommBook);
   try {
     EncodeBook(image, radio, ctx);
     return true;

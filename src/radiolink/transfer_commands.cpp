@@ -7,7 +7,6 @@
 #include "radiolink/factory_entry.h"
 #include "radiolink/serial_link.h"
 #include "radiolink/transfer_engine.h"
-#include "settings/comm_book_sort.h"
 
 namespace {
 constexpr int SaveQuestionMaxChars = 511;
@@ -65,8 +64,6 @@ bool TransferCommands::PrepareWrite() {
   }
   InitCommData(engine_.CommData);
   ctx_.Link.EncodeOK = -1;
-  // The book goes to the radio in call-ID order, numbered 0..99 in that order.
-  SortCommBook(ctx_.Config);
   const ImageCodingContext coding{ctx_.Bands, engine_.Codec(), ctx_.Notify};
   const bool encoded = SetAllCommData(engine_.CommData, ctx_.Config,
                                       AreaSwitches{ctx_.ScanFunEnabled != 0, ctx_.AlertFunEnabled != 0}, coding);

@@ -4,10 +4,6 @@
 
 #include <utility>
 
-namespace {
-constexpr int32_t UnreadableKey = 0x100000;  // above FFFFF, the highest five-digit key
-}
-
 int32_t CommBookSortKey(const FixedText<5>& callId) {
   QByteArray text;
   for (char c : callId.bytes) {
@@ -18,7 +14,7 @@ int32_t CommBookSortKey(const FixedText<5>& callId) {
   int32_t key = 0;
   for (char c : text) {
     const int digit = HexDigitValue(c);
-    if (digit < 0) return UnreadableKey;
+    if (digit < 0) return UnreadableCommBookKey;
     key = key * 16 + digit;
   }
   return key;
