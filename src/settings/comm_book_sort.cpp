@@ -5,18 +5,16 @@
 #include <utility>
 
 int32_t CommBookSortKey(const FixedText<5>& callId) {
-  QByteArray text;
+  int32_t key = 0;
+  std::size_t length = 0;
   for (char c : callId.bytes) {
     if (c == '\0') break;
-    text += c == ' ' ? 'A' : c;
-  }
-  while (text.size() < 5) text += 'B';
-  int32_t key = 0;
-  for (char c : text) {
-    const int digit = HexDigitValue(c);
+    const int digit = HexDigitValue(c == ' ' ? 'A' : c);
     if (digit < 0) return UnreadableCommBookKey;
     key = key * 16 + digit;
+    ++length;
   }
+  for (; length < callId.bytes.size(); ++length) key = key * 16 + 0xB;  // padded with "B"
   return key;
 }
 
