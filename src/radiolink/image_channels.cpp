@@ -45,6 +45,8 @@ std::string_view View(const StoredDigits& digits) { return std::string_view(digi
 
 constexpr std::string_view NoFrequency = "FFFFFFFF";
 
+// The 10 Hz digit the radio drops, rebuilt from the 100 Hz digit: the 6.25, 8.33 and 12.5 kHz
+// rasters end in 25, 75, 33 and 66; everything else in 0.
 char TenHzDigit(char last) {
   if (last == '2' || last == '7') return '5';
   if (last == '3') return '3';
@@ -97,10 +99,6 @@ uint8_t Nibble(const CommImage& image, int slot) {
 }
 
 }  // namespace
-
-QByteArray WithTenHzDigit(const QByteArray& eightDigits) {
-  return eightDigits + TenHzDigit(eightDigits.isEmpty() ? '0' : eightDigits.back());
-}
 
 void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodingContext& ctx) {
   if (slot < 0 || slot >= SlotCount) return;
