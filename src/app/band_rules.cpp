@@ -291,6 +291,10 @@ int BandRules::FindRxBand(const QString& rxShow) const {
   bool ok = false;
   const double fre = ToDouble(TrimNullStr(rxShow), &ok);
   if (!ok) return BandCount;
+  return FindRxBand(fre);
+}
+
+int BandRules::FindRxBand(double fre) const {
   for (int i = 0; i < BandCount; ++i) {
     if (RxBandLow[i] <= fre && fre <= RxBandHigh[i]) return i;
   }

@@ -107,6 +107,8 @@ class BandRules {
 
   // Index 0..3 of the receive band of a display-form frequency; 4 when none or not a number.
   int FindRxBand(const QString& rxShow) const;
+  // The same for a frequency already read as MHz.
+  int FindRxBand(double fre) const;
 
   // The bandwidth to store for a receive frequency: 0 (25 kHz) in the amateur ranges
   // 144..147.9975 and 430..449.9975 MHz, else the given value.

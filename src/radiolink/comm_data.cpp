@@ -23,10 +23,8 @@ bool SetAllCommData(CommImage& image, ConfigData& config, const AreaSwitches& sw
   if (!SetCommDataBy5Tone(image, radio, ctx)) return false;
   if (!SetCommDataBy2Tone(image, radio, ctx)) return false;
   if (!SetCommDataByDTMF(image, radio, ctx)) return false;
-  // The book goes to the radio in call-ID order, numbered 0..99 in that order. It is sorted
-  // only when the write gets this far, so a write stopped by an earlier encoder leaves the
-  // working data as they were.
-  SortCommBook(config);
+  // Run last: it sorts the book, so a write stopped by an earlier encoder leaves the working
+  // data as they were.
   return SetCommDataByDTMFCommuBook(image, radio, ctx);
 }
 

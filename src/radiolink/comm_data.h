@@ -16,7 +16,7 @@ struct AreaSwitches {
 
 // Encodes every area in the radio's order and stops after the first encoder that fails (it has
 // shown its message). Returns EncodeOK. The image must have been filled (InitCommData) just
-// before. The communication book of config is sorted by call ID just before it is encoded.
+// before. The book encoder, run last, sorts the communication book by call ID.
 bool SetAllCommData(CommImage& image, ConfigData& config, const AreaSwitches& switches, const ImageCodingContext& ctx);
 // Decodes every area into the working records. Decoders report nothing.
 void GetAllCommData(const CommImage& image, ConfigData& config, const AreaSwitches& switches, const LegacyCodec& codec);

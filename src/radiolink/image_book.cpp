@@ -1,33 +1,40 @@
 #include "radiolink/image_book.h"
 
 #include "app/notifier.h"
-#include "app/vb_number.h"
+#include "settings/comm_book_sort.h"
+
+#include <array>
+#include <string_view>
 
 using namespace ImageMap;
 
 namespace {
 
 void EncodeBook(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+  for (const CommBookEntry& e : radio.CommBook) {
+    if (CommBookSortKey(e.CallID) == UnreadableCommBookKey) throw ImageEncodeError{};
+  }
   for (int a = 0; a < CommBookSize; ++a) {
     const CommBookEntry& e = radio.CommBook[static_cast<std::size_t>(a)];
-    const QByteArray id = TrimmedRaw(e.CallID);
+    const std::string_view id = TrimmedView(e.CallID);
     const int idAddress = BookIds + BookEntrySize * a;
-    const bool numeric = !id.isEmpty() && IsNumeric(QString::fromLatin1(id));
-    for (int b = 0; b < BookEntrySize; ++b) {
-      image.SetByte(idAddress + b, numeric && b < id.size() ? static_cast<uint8_t>(id[b]) : 0x00);
+    const bool numeric = !id.empty() && IsNumericText(id);
+    for (std::size_t b = 0; b < BookEntrySize; ++b) {
+      image.SetByte(idAddress + static_cast<int>(b), numeric && b < id.size() ? static_cast<uint8_t>(id[b]) : 0x00);
     }
-    const QByteArray name = TrimmedRaw(e.CallName);
+    const std::string_view name = TrimmedView(e.CallName);
     RequireSingleByte(name, ctx.Codec);
     const int nameAddress = BookNames + BookEntrySize * a;
-    for (int c = 0; c < BookEntrySize; ++c) {
-      image.SetByte(nameAddress + c, c < name.size() ? static_cast<uint8_t>(name[c]) : 0x20);
+    for (std::size_t c = 0; c < BookEntrySize; ++c) {
+      image.SetByte(nameAddress + static_cast<int>(c), c < name.size() ? static_cast<uint8_t>(name[c]) : 0x20);
     }
   }
 }
 
 }  // namespace
 
-bool SetCommDataByDTMFCommuBook(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+bool SetCommDataByDTMFCommuBook(CommImage& image, RadioData& radio, const ImageCodingContext& ctx) {
+  SortCommBook(radio.CommBook);
   try {
     EncodeBook(image, radio, ctx);
     return true;
@@ -52,13 +59,17 @@ void SetCommuBookByCommData(const CommImage& image, RadioData& radio) {
       id.append(static_cast<char>(c));
     }
     StoreText(e.CallID, id, idEnded);
-    QByteArray name;
+    // The bytes up to the first 0xFF, trailing blanks removed, then cut at the first NUL.
+    std::array<char, BookEntrySize> raw{};
+    std::size_t length = 0;
     for (int c = 0; c < BookEntrySize; ++c) {
       const uint8_t b = image.Byte(BookNames + BookEntrySize * a + c);
       if (b == 0xFF) break;
-      name.append(static_cast<char>(b));
+      raw[length++] = static_cast<char>(b);
     }
-    name = TrimNullStr(QString::fromLatin1(name)).toLatin1();
-    StoreText(e.CallName, name, name.size() < BookEntrySize);
+    while (length > 0 && raw[length - 1] == ' ') --length;
+    std::string_view name(raw.data(), length);
+    name = name.substr(0, name.find('\0'));
+    StoreText(e.CallName, QByteArray(name.data(), static_cast<qsizetype>(name.size())), name.size() < BookEntrySize);
   }
 }

@@ -5,16 +5,21 @@
 #include "app/vb_number.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 
 using namespace ImageMap;
 
 namespace {
 
 // Four BCD bytes from a digit text: padded with "0" to 8 characters, the first 8 used.
-void PutDigits8(CommImage& image, int address, QByteArray digits) {
-  while (digits.size() < 8) digits.append('0');
-  for (int k = 0; k < 4; ++k) image.SetByte(address + k, HexPair(digits[2 * k], digits[2 * k + 1]));
+void PutDigits8(CommImage& image, int address, std::string_view digits) {
+  const auto at = [&](std::size_t i) { return i < digits.size() ? digits[i] : '0'; };
+  for (int k = 0; k < 4; ++k) {
+    const auto i = static_cast<std::size_t>(2 * k);
+    image.SetByte(address + k, HexPair(at(i), at(i + 1)));
+  }
 }
 
 int SlotAddress(int slot) {
@@ -22,27 +27,62 @@ int SlotAddress(int slot) {
                                : HyperChannels + ChannelSlotSize * (slot - FirstHyperSlot);
 }
 
-// The 8 stored digits as ByteToHex2 gives them, and whether they read as a number. Plain
-// decimal digits, the form every stored frequency has, need no parse.
-QByteArray StoredDigits(const CommImage& image, int address) { return image.HexDigits(address, 4); }
+// The 8 stored digits as ByteToHex2 gives them.
+using StoredDigits = std::array<char, 8>;
 
-bool DigitsNumeric(const QByteArray& digits) {
-  if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
-  return IsNumeric(QString::fromLatin1(digits));
+StoredDigits ReadStoredDigits(const CommImage& image, int address) {
+  constexpr char hex[] = "0123456789ABCDEF";
+  StoredDigits digits{};
+  for (int k = 0; k < 4; ++k) {
+    const uint8_t b = image.Byte(address + k);
+    digits[static_cast<std::size_t>(2 * k)] = hex[b >> 4];
+    digits[static_cast<std::size_t>(2 * k + 1)] = hex[b & 0x0F];
+  }
+  return digits;
 }
 
-// The receive frequency in MHz as FreDataToShow shows it, and whether it shows a number. The
-// stored nine-digit form (10 Hz units) is read straight from its digits, which gives the same
-// value; anything else goes through FreDataToShow, with its warning.
-std::optional<double> ReceiveMhz(const QByteArray& rx, const BandRules& bands) {
+std::string_view View(const StoredDigits& digits) { return std::string_view(digits.data(), digits.size()); }
+
+constexpr std::string_view NoFrequency = "FFFFFFFF";
+
+// The 10 Hz digit the radio drops, rebuilt from the 100 Hz digit: the 6.25, 8.33 and 12.5 kHz
+// rasters end in 25, 75, 33 and 66; everything else in 0.
+char TenHzDigit(char last) {
+  if (last == '2' || last == '7') return '5';
+  if (last == '3') return '3';
+  if (last == '6') return '6';
+  return '0';
+}
+
+// The channel form: the 8 stored digits and the rebuilt 10 Hz digit fill the 9-character field.
+void StoreChannelForm(FixedText<9>& field, const StoredDigits& digits) {
+  std::copy(digits.begin(), digits.end(), field.bytes.begin());
+  field.bytes[8] = TenHzDigit(digits[7]);
+}
+
+// The receive frequency as FreDataToShow shows it, read as MHz (nullopt when it shows no
+// number), and its receive band as FindRxBand gives it for that display text.
+struct ReceiveShown {
+  std::optional<double> Mhz;
+  int Band = BandRules::BandCount;
+};
+
+ReceiveShown ShowReceive(std::string_view rx, const BandRules& bands) {
+  // The stored nine-digit form (10 Hz units) is read straight from its digits: n / 100000 is
+  // the nearest double to the display text's value, so it is the value that text parses to, and
+  // the five-decimal text of that double is the display text again.
   if (rx.size() == 9 && std::all_of(rx.begin(), rx.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return static_cast<double>(rx.toLongLong()) / 100000.0;
+    long long n = 0;
+    for (char c : rx) n = n * 10 + (c - '0');
+    const double mhz = static_cast<double>(n) / 100000.0;
+    return {mhz, bands.FindRxBand(mhz)};
   }
-  const QString shown = FreDataToShow(QString::fromLatin1(rx), bands);
+  // Anything else goes through FreDataToShow, with its warning.
+  const QString shown = FreDataToShow(QString::fromLatin1(rx.data(), static_cast<qsizetype>(rx.size())), bands);
   bool ok = false;
   const double value = ToDouble(shown, &ok);
-  if (!ok) return std::nullopt;
-  return value;
+  if (!ok) return {};
+  return {value, bands.FindRxBand(QString::number(value, 'f', 5))};
 }
 
 // The flag nibble of slot j: the low nibble of its byte for an even j, the high one for odd.
@@ -60,32 +100,21 @@ uint8_t Nibble(const CommImage& image, int slot) {
 
 }  // namespace
 
-QByteArray WithTenHzDigit(const QByteArray& eightDigits) {
-  const char last = eightDigits.isEmpty() ? '0' : eightDigits.back();
-  char tenHz = '0';
-  if (last == '2' || last == '7') tenHz = '5';
-  else if (last == '3') tenHz = '3';
-  else if (last == '6') tenHz = '6';
-  return eightDigits + tenHz;
-}
-
 void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodingContext& ctx) {
   if (slot < 0 || slot >= SlotCount) return;
-  const QByteArray rxTrimmed = TrimmedRaw(r.RxFre);
-  const std::optional<double> mhz = ReceiveMhz(rxTrimmed, ctx.Bands);
+  const std::string_view rxTrimmed = TrimmedView(r.RxFre);
+  const ReceiveShown rxShown = ShowReceive(rxTrimmed, ctx.Bands);
   const int address = SlotAddress(slot);
   if (slot < FlaggedSlotCount) {
     // Start from the filled value 0xF and clear bits: a bad field must not spill into the
     // neighbour's nibble.
     RequireInRange(r.ScanSkip, 0, 3);
-    const bool txBand = !(mhz && IsInSubBand(*mhz));
+    const bool txBand = !(rxShown.Mhz && IsInSubBand(*rxShown.Mhz));
     const bool empty = r.CHUsed != 1;
     SetNibble(image, slot, static_cast<uint8_t>((txBand ? 8 : 0) | (empty ? 4 : 0) | r.ScanSkip));
   }
-  QByteArray rx = rxTrimmed;
-  if (rx.isEmpty()) rx = "FFFFFFFF";
-  PutDigits8(image, address, rx);
-  PutDigits8(image, address + 4, TrimmedRaw(r.OffsetFre));
+  PutDigits8(image, address, rxTrimmed.empty() ? NoFrequency : rxTrimmed);
+  PutDigits8(image, address + 4, TrimmedView(r.OffsetFre));
   PutByte(image, address + 8, r.FreStep);
   r.En_CDCSS_Hi = static_cast<int16_t>(r.En_CDCSS / 256);
   r.De_CDCSS_Hi = static_cast<int16_t>(r.De_CDCSS / 256);
@@ -102,18 +131,20 @@ void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodin
   PutByte(image, address + 14, r.En_CDCSS % 256);
   PutByte(image, address + 15, r.De_CDCSS % 256);
   PutByte(image, address + 16, r.BusyLock + 16L * r.PTTID);
-  PutByte(image, address + 17, mhz ? ctx.Bands.FindRxBand(QString::number(*mhz, 'f', 5)) : BandRules::BandCount);
+  PutByte(image, address + 17, rxShown.Band);
   PutByte(image, address + 18, r.SqlMode);
   PutByte(image, address + 19, r.OptSig);
   PutByte(image, address + 20, r.TwoToneNo);
   PutByte(image, address + 21, r.FiveToneNo);
   PutByte(image, address + 22, r.Scrambler);
-  const QByteArray name = TrimmedRaw(r.CHName);
+  const std::string_view name = TrimmedView(r.CHName);
   RequireSingleByte(name, ctx.Codec);
-  for (int k = 0; k < 7; ++k) {
-    const uint8_t b = name.isEmpty() ? 0x00 : (k < name.size() ? static_cast<uint8_t>(name[k]) : 0x20);
-    image.SetByte(address + 23 + k, b);
+  for (std::size_t k = 0; k < 7; ++k) {
+    const uint8_t b = name.empty() ? 0x00 : (k < name.size() ? static_cast<uint8_t>(name[k]) : 0x20);
+    image.SetByte(address + 23 + static_cast<int>(k), b);
   }
+  // A CustomTone read from a radio byte 31 of 0x80 or more is held as its 16-bit pattern and
+  // goes back as that pattern.
   image.SetWordLe(address + 30, static_cast<uint16_t>(r.CustomTone));
 }
 
@@ -121,9 +152,9 @@ void SetTvCommData(CommImage& image, TvEntry& e) {
   RequireInRange(e.TvNo, 1, TvListCount + 1);
   const bool vfo = e.TvNo > TvListCount;
   const int address = vfo ? TvVfo : TvEntries + TvEntrySize * (e.TvNo - 1);
-  QByteArray s = e.TvUsed == 1 ? TrimmedRaw(e.TvFre) : QByteArray("FFFFFFFF");
-  if (s.isEmpty()) s = "FFFFFFFF";
-  if (s == "FFFFFFFF") e.TvUsed = 0;
+  std::string_view s = e.TvUsed == 1 ? TrimmedView(e.TvFre) : NoFrequency;
+  if (s.empty()) s = NoFrequency;
+  if (s == NoFrequency) e.TvUsed = 0;
   PutDigits8(image, address, s);
   if (!vfo && e.TvUsed == 1) image.ClearMapBit(TvBitmap, e.TvNo - 1);
 }
@@ -162,19 +193,19 @@ bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArr
 bool SetChannelByCommData(const CommImage& image, int address, int16_t chNo, int16_t scanSkip, FreData& record) {
   FreData r = record;
   r.CHNo = chNo;
-  QByteArray rx = StoredDigits(image, address);
-  if (!DigitsNumeric(rx)) rx = "FFFFFFFF";
-  if (rx == "FFFFFFFF") {
+  const StoredDigits rx = ReadStoredDigits(image, address);
+  // Digits that are no number stand for no frequency, as "FFFFFFFF" does.
+  if (!IsNumericText(View(rx))) {
     r.CHUsed = 0;
     record = r;
     return false;
   }
   r.CHUsed = 1;
   r.ScanSkip = scanSkip;
-  QByteArray offset = StoredDigits(image, address + 4);
-  if (!DigitsNumeric(offset)) offset = "00000000";
-  r.RxFre.SetBytes(WithTenHzDigit(rx));
-  r.OffsetFre.SetBytes(WithTenHzDigit(offset));
+  StoredDigits offset = ReadStoredDigits(image, address + 4);
+  if (!IsNumericText(View(offset))) offset.fill('0');
+  StoreChannelForm(r.RxFre, rx);
+  StoreChannelForm(r.OffsetFre, offset);
   r.FreStep = image.Byte(address + 8);
   const uint8_t b9 = image.Byte(address + 9);
   r.TxInhibit = b9 & 1;
@@ -207,9 +238,7 @@ bool SetChannelByCommData(const CommImage& image, int address, int16_t chNo, int
   r.TwoToneNo = image.Byte(address + 20);
   r.FiveToneNo = image.Byte(address + 21);
   r.Scrambler = image.Byte(address + 22);
-  bool terminated = false;
-  const QByteArray name = ReadImageText(image, address + 23, 7, true, &terminated);
-  StoreText(r.CHName, name, terminated);
+  StoreImageText(r.CHName, image, address + 23, 7, true);
   // A byte 31 of 0x80 or more is kept as the 16-bit pattern.
   r.CustomTone = static_cast<int16_t>(image.WordLe(address + 30));
   record = r;
@@ -221,8 +250,8 @@ void SetTvByCommData(const CommImage& image, TvEntry& e) {
   const bool vfo = e.TvNo > TvListCount;
   e.TvUsed = vfo ? 1 : (image.MapBit(TvBitmap, e.TvNo - 1) ? 0 : 1);
   if (e.TvUsed != 1) return;
-  const QByteArray s = StoredDigits(image, vfo ? TvVfo : TvEntries + TvEntrySize * (e.TvNo - 1));
-  if (DigitsNumeric(s)) e.TvFre.SetBytes(s);
+  const StoredDigits s = ReadStoredDigits(image, vfo ? TvVfo : TvEntries + TvEntrySize * (e.TvNo - 1));
+  if (IsNumericText(View(s))) std::copy(s.begin(), s.end(), e.TvFre.bytes.begin());
   else e.TvUsed = 0;
 }
 

@@ -24,6 +24,3 @@ void SetTvByCommData(const CommImage& image, TvEntry& entry);
 // Decodes one slot into `record` (the limit or band-memory channel, or the next normal record);
 // returns whether the slot held a channel.
 bool SetChannelByCommData(const CommImage& image, int slotAddress, int16_t chNo, int16_t scanSkip, FreData& record);
-
-// The 8 stored digits plus the rebuilt 10 Hz digit (the channel form).
-QByteArray WithTenHzDigit(const QByteArray& eightDigits);

@@ -2,6 +2,9 @@
 
 #include "app/legacy_codec.h"
 #include "app/text_helpers.h"
+#include "app/vb_number.h"
+
+#include <algorithm>
 
 void PutByte(CommImage& image, int address, long value) {
   if (value < 0 || value > 255) throw ImageEncodeError{};
@@ -17,7 +20,7 @@ void RequireInRange(long value, long first, long last) {
   if (value < first || value > last) throw ImageEncodeError{};
 }
 
-bool IsSingleByteText(const QByteArray& raw, const LegacyCodec& codec) {
+bool IsSingleByteText(std::string_view raw, const LegacyCodec& codec) {
   if (codec.CodePage() != LegacyCodec::Page::GB18030) return true;
   for (char c : raw) {
     if (static_cast<uint8_t>(c) >= 0x80) return false;
@@ -25,8 +28,15 @@ bool IsSingleByteText(const QByteArray& raw, const LegacyCodec& codec) {
   return true;
 }
 
-void RequireSingleByte(const QByteArray& raw, const LegacyCodec& codec) {
+void RequireSingleByte(std::string_view raw, const LegacyCodec& codec) {
   if (!IsSingleByteText(raw, codec)) throw ImageEncodeError{};
+}
+
+bool IsNumericText(std::string_view text) {
+  if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return true;
+  }
+  return IsNumeric(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 uint8_t HexPair(char high, char low) {

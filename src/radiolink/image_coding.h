@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 
+#include <string_view>
+
 class BandRules;
 class LegacyCodec;
 class Notifier;
@@ -30,18 +32,35 @@ void PutWordLe(CommImage& image, int address, long value);
 void RequireInRange(long value, long first, long last);
 // True when every byte of the text is a character of one byte in the code page: always for
 // Windows-1252, only ASCII for GB18030 (any byte from 0x80 up starts a multi-byte character).
-bool IsSingleByteText(const QByteArray& raw, const LegacyCodec& codec);
-void RequireSingleByte(const QByteArray& raw, const LegacyCodec& codec);
+bool IsSingleByteText(std::string_view raw, const LegacyCodec& codec);
+void RequireSingleByte(std::string_view raw, const LegacyCodec& codec);
+inline void RequireSingleByte(const QByteArray& raw, const LegacyCodec& codec) {
+  RequireSingleByte(std::string_view(raw.constData(), static_cast<std::size_t>(raw.size())), codec);
+}
 
 // The byte of two hexadecimal digit characters; raises the error for anything else.
 uint8_t HexPair(char high, char low);
 
-// The logical value of a record text as its raw bytes (cut at the first NUL, trailing blanks
-// removed).
+// The logical value of a record text as its raw bytes, seen in place: trailing blanks removed,
+// then cut at the first NUL. These are exactly the bytes of TrimNullStr of the field, which
+// reads every byte as one Latin-1 character; the coders run it for every channel and entry, so
+// it builds no text.
+template <std::size_t N>
+std::string_view TrimmedView(const FixedText<N>& field) {
+  std::size_t end = N;
+  while (end > 0 && field.bytes[end - 1] == ' ') --end;
+  const std::string_view text(field.bytes.data(), end);
+  return text.substr(0, text.find('\0'));
+}
 template <std::size_t N>
 QByteArray TrimmedRaw(const FixedText<N>& field) {
-  return TrimNullStr(field).toLatin1();
+  const std::string_view text = TrimmedView(field);
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// True when the text is a number by the general numeric test; plain decimal digits, the form
+// nearly every stored code has, are told apart without a parse.
+bool IsNumericText(std::string_view text);
 
 // Bytes of a text in the image, up to maxLen or the first stop byte (0x00, and 0xFF when
 // stopAtFF); `terminated` tells whether a stop byte was met.
@@ -53,4 +72,24 @@ template <std::size_t N>
 void StoreText(FixedText<N>& field, QByteArray text, bool withNul) {
   if (withNul) text.append('\0');
   field.SetBytes(text);
+}
+
+// ReadImageText and StoreText in one step, straight into the field: the bytes up to maxLen or
+// the first stop byte, a NUL after them when a stop byte was met, blanks up to the field's end.
+template <std::size_t N>
+void StoreImageText(FixedText<N>& field, const CommImage& image, int address, int maxLen, bool stopAtFF) {
+  std::size_t n = 0;
+  const auto put = [&](char c) {
+    if (n < N) field.bytes[n] = c;
+    ++n;
+  };
+  for (int i = 0; i < maxLen; ++i) {
+    const uint8_t b = image.Byte(address + i);
+    if (b == 0x00 || (stopAtFF && b == 0xFF)) {
+      put('\0');
+      break;
+    }
+    put(static_cast<char>(b));
+  }
+  for (; n < N; ++n) field.bytes[n] = ' ';
 }

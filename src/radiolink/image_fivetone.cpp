@@ -3,18 +3,17 @@
 #include "app/notifier.h"
 #include "app/text_helpers.h"
 
+#include <string_view>
+
 using namespace ImageMap;
 
 namespace {
 
 uint8_t ToneTimeOrDefault(long value) { return (value >= 30 && value <= 100) ? static_cast<uint8_t>(value) : 70; }
 
-// The code text cut or filled with the repeat digit "E" to exactly count digits.
-QByteArray CodeDigits(const QByteArray& trimmed, int count) {
-  QByteArray t = trimmed;
-  while (t.size() < count) t.append('E');
-  t.truncate(count);
-  return t;
+// Digit i of the code text cut or filled with the repeat digit "E" to its count.
+char CodeDigit(std::string_view trimmed, int i) {
+  return static_cast<std::size_t>(i) < trimmed.size() ? trimmed[static_cast<std::size_t>(i)] : 'E';
 }
 
 void EncodeFiveTone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
@@ -61,11 +60,11 @@ void EncodeFiveTone(CommImage& image, const RadioData& radio, const ImageCodingC
   }
 }
 
-void PutName(CommImage& image, int address, const QByteArray& name, uint8_t pad, const ImageCodingContext& ctx) {
+void PutName(CommImage& image, int address, std::string_view name, uint8_t pad, const ImageCodingContext& ctx) {
   RequireSingleByte(name, ctx.Codec);
-  for (int j = 0; j < 7; ++j) {
-    const uint8_t b = name.isEmpty() ? 0x00 : (j < name.size() ? static_cast<uint8_t>(name[j]) : pad);
-    image.SetByte(address + j, b);
+  for (std::size_t j = 0; j < 7; ++j) {
+    const uint8_t b = name.empty() ? 0x00 : (j < name.size() ? static_cast<uint8_t>(name[j]) : pad);
+    image.SetByte(address + static_cast<int>(j), b);
   }
 }
 
@@ -78,10 +77,13 @@ void SetFiveToneCodeCommData(CommImage& image, const FiveToneCode& code, int add
   image.SetByte(address + 1, code.Standard);
   image.SetByte(address + 2, code.CodeLen);
   image.SetByte(address + 3, ToneTimeOrDefault(code.ToneTime));
-  QByteArray t = CodeDigits(TrimmedRaw(code.Code), code.CodeLen);
-  if (t.size() % 2 != 0) t.append('E');
-  for (int j = 0; j < t.size(); j += 2) image.SetByte(address + 4 + j / 2, HexPair(t[j], t[j + 1]));
-  if (withName) PutName(image, address + 24, TrimmedRaw(code.Name), 0x20, ctx);
+  // The first CodeLen digits, filled with "E", and one more "E" for an odd count.
+  const std::string_view digits = TrimmedView(code.Code);
+  const int len = code.CodeLen;
+  for (int j = 0; j < len; j += 2) {
+    image.SetByte(address + 4 + j / 2, HexPair(CodeDigit(digits, j), j + 1 < len ? CodeDigit(digits, j + 1) : 'E'));
+  }
+  if (withName) PutName(image, address + 24, TrimmedView(code.Name), 0x20, ctx);
 }
 
 void SetFiveToneListCommData(CommImage& image, const FiveToneInfoCode& info, int address,
@@ -90,13 +92,13 @@ void SetFiveToneListCommData(CommImage& image, const FiveToneInfoCode& info, int
   image.SetByte(address, info.Function);
   image.SetByte(address + 1, info.Response);
   image.SetByte(address + 2, info.CodeLen);
-  const QByteArray t = CodeDigits(TrimmedRaw(info.Code), info.CodeLen);
+  const std::string_view digits = TrimmedView(info.Code);
   for (int i = 0; i < info.CodeLen; ++i) {
-    const int v = HexDigitValue(t[i]);
+    const int v = HexDigitValue(CodeDigit(digits, i));
     if (v < 0) throw ImageEncodeError{};
     image.SetByte(address + 3 + i, static_cast<uint8_t>(v));
   }
-  PutName(image, address + 16, TrimmedRaw(info.Name), 0x00, ctx);
+  PutName(image, address + 16, TrimmedView(info.Name), 0x00, ctx);
 }
 
 bool SetCommDataBy5Tone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
@@ -115,14 +117,17 @@ void SetFiveToneCodeByCommData(const CommImage& image, FiveToneCode& code, int a
   code.Standard = image.Byte(address + 1);
   code.CodeLen = len;
   code.ToneTime = ToneTimeOrDefault(image.Byte(address + 3));
-  QByteArray t = image.HexDigits(address + 4, (len + 1) / 2);
-  t.truncate(len);
-  code.Code.SetBytes(t);
-  if (withName) {
-    bool terminated = false;
-    const QByteArray name = ReadImageText(image, address + 24, 7, true, &terminated);
-    StoreText(code.Name, name, terminated);
+  // The first len digits of the packed bytes, high nibble first, then blanks.
+  constexpr char hex[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < code.Code.bytes.size(); ++i) {
+    char c = ' ';
+    if (i < static_cast<std::size_t>(len)) {
+      const uint8_t b = image.Byte(address + 4 + static_cast<int>(i / 2));
+      c = hex[i % 2 == 0 ? b >> 4 : b & 0x0F];
+    }
+    code.Code.bytes[i] = c;
   }
+  if (withName) StoreImageText(code.Name, image, address + 24, 7, true);
 }
 
 void SetFiveToneListByCommData(const CommImage& image, FiveToneInfoCode& info, int address) {

@@ -31,11 +31,11 @@ void EncodeTwoTone(CommImage& image, const TwoToneData& t, const ImageCodingCont
     image.SetWordLe(a + 2, e.Divider2.value);
     image.SetWordLe(a + 4, e.Tone1.value);
     image.SetWordLe(a + 6, e.Tone2.value);
-    const QByteArray name = TrimmedRaw(e.Name);
+    const std::string_view name = TrimmedView(e.Name);
     RequireSingleByte(name, ctx.Codec);
-    for (int j = 0; j < 7; ++j) {
-      const uint8_t b = name.isEmpty() ? 0x00 : (j < name.size() ? static_cast<uint8_t>(name[j]) : 0x20);
-      image.SetByte(a + 8 + j, b);
+    for (std::size_t j = 0; j < 7; ++j) {
+      const uint8_t b = name.empty() ? 0x00 : (j < name.size() ? static_cast<uint8_t>(name[j]) : 0x20);
+      image.SetByte(a + 8 + static_cast<int>(j), b);
     }
   }
 }
@@ -79,9 +79,7 @@ void Set2ToneByCommData(const CommImage& image, RadioData& radio) {
     e.Divider2.value = image.WordLe(a + 2);
     e.Tone1.value = image.WordLe(a + 4);
     e.Tone2.value = image.WordLe(a + 6);
-    bool terminated = false;
-    const QByteArray name = ReadImageText(image, a + 8, 7, true, &terminated);
-    StoreText(e.Name, name, terminated);
+    StoreImageText(e.Name, image, a + 8, 7, true);
   }
   radio.SettingsPart.TwoToneData = t;
 }

@@ -4,23 +4,17 @@
 
 #include <utility>
 
-namespace {
-constexpr int32_t UnreadableKey = 0x100000;  // above FFFFF, the highest five-digit key
-}
-
 int32_t CommBookSortKey(const FixedText<5>& callId) {
-  QByteArray text;
+  int32_t key = 0;
+  std::size_t length = 0;
   for (char c : callId.bytes) {
     if (c == '\0') break;
-    text += c == ' ' ? 'A' : c;
-  }
-  while (text.size() < 5) text += 'B';
-  int32_t key = 0;
-  for (char c : text) {
-    const int digit = HexDigitValue(c);
-    if (digit < 0) return UnreadableKey;
+    const int digit = HexDigitValue(c == ' ' ? 'A' : c);
+    if (digit < 0) return UnreadableCommBookKey;
     key = key * 16 + digit;
+    ++length;
   }
+  for (; length < callId.bytes.size(); ++length) key = key * 16 + 0xB;  // padded with "B"
   return key;
 }
 

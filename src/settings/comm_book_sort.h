@@ -11,6 +11,8 @@
 // shorter ID after the longer ones it begins, an empty ID (BBBBB) after every ID. An ID holding
 // anything else gets a key above every readable one: it sorts last instead of failing the sort.
 int32_t CommBookSortKey(const FixedText<5>& callId);
+// The key of an ID that cannot be read as a hexadecimal number.
+inline constexpr int32_t UnreadableCommBookKey = 0x100000;  // above FFFFF, the highest readable key
 
 // Orders the entries by key (an exchange sort, so equal keys need not keep their order) and sets
 // each entry's number to its new position; IDs and names move with their entries unchanged.

@@ -32,17 +32,18 @@ TEST_F(BookCoding, IdAndNameBytes) {
       {"12A", "X", QByteArray(8, '\0'), Hex("5820202020202020"), QByteArray("\0    ", 5), QByteArray("X\0     ", 7)},
       {"54321", "ABCDEFG", Hex("3534333231000000"), Hex("4142434445464720"), "54321", "ABCDEFG"},
   };
+  // Entry 0 with every other entry empty: the sort leaves it where it is.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id.constData());
-    SetEntry(7, c.id, c.name);
+    SetEntry(0, c.id, c.name);
     ASSERT_TRUE(SetCommDataByDTMFCommuBook(image, radio, ctx));
-    EXPECT_EQ(At(6528 + 56, 8).toHex(), c.idBytes.toHex());
-    EXPECT_EQ(At(7328 + 56, 8).toHex(), c.nameBytes.toHex());
+    EXPECT_EQ(At(6528, 8).toHex(), c.idBytes.toHex());
+    EXPECT_EQ(At(7328, 8).toHex(), c.nameBytes.toHex());
     RadioData back;
     SetCommuBookByCommData(image, back);
-    EXPECT_EQ(back.CommBook[7].BookNo, 7);
-    EXPECT_EQ(back.CommBook[7].CallID.Raw(), c.idBack);
-    EXPECT_EQ(back.CommBook[7].CallName.Raw(), c.nameBack);
+    EXPECT_EQ(back.CommBook[0].BookNo, 0);
+    EXPECT_EQ(back.CommBook[0].CallID.Raw(), c.idBack);
+    EXPECT_EQ(back.CommBook[0].CallName.Raw(), c.nameBack);
   }
 }
 
@@ -55,20 +56,46 @@ TEST_F(BookCoding, FFAreasReadBackEmpty) {
   EXPECT_EQ(back.CommBook[0].CallName.Raw(), QByteArray("\0      ", 7));
 }
 
-TEST_F(BookCoding, BookIsWrittenInTheOrderGiven) {
+TEST_F(BookCoding, BookIsSortedByCallIdBeforeItIsWritten) {
   SetEntry(0, "900", "Z");
   SetEntry(1, "100", "A");
+  radio.CommBook[1].BookNo = 1;
   ASSERT_TRUE(SetCommDataByDTMFCommuBook(image, radio, ctx));
-  EXPECT_EQ(At(6528, 3), QByteArray("900"));
-  EXPECT_EQ(radio.CommBook[0].CallID.Raw().left(3), QByteArray("900"));
+  EXPECT_EQ(At(6528, 8), Hex("3130300000000000"));
+  EXPECT_EQ(At(7328, 8), Hex("4120202020202020"));
+  EXPECT_EQ(At(6536, 3), QByteArray("900"));
+  // The configuration keeps the new order and numbers.
+  EXPECT_EQ(radio.CommBook[0].CallID.Raw().left(3), QByteArray("100"));
+  EXPECT_EQ(radio.CommBook[0].BookNo, 0);
+  EXPECT_EQ(radio.CommBook[1].CallID.Raw().left(3), QByteArray("900"));
+  EXPECT_EQ(radio.CommBook[1].BookNo, 1);
 }
 
-TEST_F(BookCoding, DoubleByteNameFails) {
-  LegacyCodec gbk(LegacyCodec::Page::GB18030);
-  ImageCodingContext chinese{bands, gbk, note};
-  SetEntry(3, "1", QByteArray("\xD6\xD0"));
-  EXPECT_FALSE(SetCommDataByDTMFCommuBook(image, radio, chinese));
-  EXPECT_EQ(note.Texts(), QStringList{"SetCommDataByDTMFCommuBookError"});
+TEST_F(BookCoding, Failures) {
+  struct Case {
+    const char* name;
+    QByteArray id;
+    QByteArray bookName;
+    LegacyCodec::Page page;
+  };
+  const Case cases[] = {
+      {"double-byte name", "1", QByteArray("\xD6\xD0"), LegacyCodec::Page::GB18030},
+      {"call ID the sort cannot read", "12X", "A", LegacyCodec::Page::Windows1252},
+      {"call ID with a point", "1.5", "A", LegacyCodec::Page::Windows1252},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoderTest::SetUp();
+    note.shown.clear();
+    radio = RadioData{};
+    SetEntry(3, c.id, c.bookName);
+    SetEntry(5, "100", "FIRST");
+    const LegacyCodec pageCodec(c.page);
+    const ImageCodingContext coding{bands, pageCodec, note};
+    EXPECT_FALSE(SetCommDataByDTMFCommuBook(image, radio, coding));
+    EXPECT_EQ(note.Texts(), QStringList{"SetCommDataByDTMFCommuBookError"});
+    EXPECT_EQ(radio.CommBook[0].CallID.Raw().left(3), QByteArray("100"));  // sorted all the same
+  }
 }
 
 TEST_F(CoderTest, RadioInformationFields) {

@@ -51,7 +51,17 @@ TEST_F(ChannelCoding, TenHzDigitIsRebuiltFromTheLastStoredDigit) {
   const Case cases[] = {{"00000062", "000000625"}, {"00000187", "000001875"}, {"00000083", "000000833"},
                         {"00000166", "000001666"}, {"00000125", "000001250"}, {"01180083", "011800833"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(WithTenHzDigit(c.stored), QByteArray(c.channelForm));
+    SCOPED_TRACE(c.stored);
+    CoderTest::SetUp();
+    image.ClearBit(256, 2);  // slot 0 holds a channel
+    image.SetBytes(8192, QByteArray::fromHex(c.stored));
+    image.SetBytes(8196, QByteArray::fromHex(c.stored));  // the offset follows the same rule
+    RadioData back;
+    NormalChannelArray read{};
+    SetFrequencyByCommData(image, back, read);
+    ASSERT_EQ(back.NormalCHCount, 1);
+    EXPECT_EQ(read[0].RxFre.Ascii(), c.channelForm);
+    EXPECT_EQ(read[0].OffsetFre.Ascii(), c.channelForm);
   }
 }
 
@@ -166,12 +176,15 @@ TEST_F(ChannelCoding, SlotMarkedUsedWithoutFrequencyAddsNoChannel) {
   image.ClearBit(256, 2);  // slot 0 claims a channel
   image.SetBytes(8192, Hex("FFFFFFFF"));
   image.ClearBit(256, 6);  // slot 1 holds one
-  image.SetBytes(8224, Hex("01450000"));
+  image.SetBytes(8224, Hex("01450000FFFFFFFF"));  // an offset that is no number reads as 0
+  image.ClearBit(257, 2);  // slot 2 claims one, but its digits are no number
+  image.SetBytes(8256, Hex("0145A000"));
   RadioData back;
   NormalChannelArray read{};
   SetFrequencyByCommData(image, back, read);
   ASSERT_EQ(back.NormalCHCount, 1);
   EXPECT_EQ(read[0].CHNo, 2);
+  EXPECT_EQ(read[0].OffsetFre.Ascii(), "000000000");
 }
 
 TEST_F(ChannelCoding, ValuesThatDoNotFitFailTheEncoder) {

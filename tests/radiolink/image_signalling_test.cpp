@@ -200,6 +200,7 @@ TEST_F(SignallingCoding, FiveToneCodeForms) {
   f.UserStd.Tone[0] = 24000;
   ASSERT_TRUE(SetCommDataBy5Tone(image, radio, ctx));
   EXPECT_EQ(At(3360 + 4, 2), Hex("12EE"));
+  EXPECT_EQ(At(3360 + 24, 7), QByteArray(7, '\0'));  // a call list entry without a name
   EXPECT_EQ(image.Byte(3392 + 3), 70);
   EXPECT_EQ(At(2304 + 3, 4), Hex("01020E0E"));
   EXPECT_EQ(At(2304 + 16, 7), QByteArray(7, '\0'));
@@ -222,6 +223,7 @@ TEST_F(SignallingCoding, FiveToneCodeForms) {
   Set5ToneByCommData(image, back);
   EXPECT_EQ(back.SettingsPart.FiveToneData.InfoCode[0].Function, 0);
   EXPECT_EQ(back.SettingsPart.FiveToneData.InfoCode[0].CodeLen, 0);
+  EXPECT_EQ(TrimNullStr(back.SettingsPart.FiveToneData.InfoCode[0].Name), QString());  // seven 0x00
 
   image.SetBytes(2304, Hex("000001") + Hex("1F"));
   Set5ToneByCommData(image, back);

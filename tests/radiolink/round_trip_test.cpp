@@ -28,7 +28,10 @@ class RoundTrip : public CoderTest {
     CommImage first;
     ASSERT_TRUE(Encode(original, first, switches)) << note.Texts().join(", ").toStdString();
     const ConfigData back = Decode(first, switches);
-    EXPECT_EQ(back.RadioData, original.RadioData);
+    // The write sorts the communication book; the radio gives it back in that order.
+    ConfigData sorted = original;
+    SortCommBook(sorted);
+    EXPECT_EQ(back.RadioData, sorted.RadioData);
     EXPECT_EQ(back.NormalChannels, original.NormalChannels);
     // Decoded and encoded again, the image keeps every byte.
     CommImage second;
@@ -82,10 +85,15 @@ TEST_F(RoundTrip, FailingFrequencyEncoderStopsBeforeTheOptions) {
   config.RadioData.LimitChannels[0].CHUsed = 1;
   config.RadioData.LimitChannels[0].FreStep = 999;
   config.RadioData.SettingsPart.OptionData.TOT = 77;
+  config.RadioData.CommBook[0].CallID.SetBytes("99999");
+  config.RadioData.CommBook[1].CallID.SetBytes("11111");
+  const auto book = config.RadioData.CommBook;
   CommImage image;
-  EXPECT_FALSE(Encode(config, image, AreaSwitches{}));
+  InitCommData(image);
+  EXPECT_FALSE(SetAllCommData(image, config, AreaSwitches{}, ctx));
   EXPECT_EQ(note.Texts(), QStringList{"SetCommDataByFrequencyError"});
   EXPECT_EQ(image.Byte(650), 0);
+  EXPECT_EQ(config.RadioData.CommBook, book);  // the book encoder never ran: nothing sorted
 }
 
 TEST_F(RoundTrip, FailingOptionEncoderStopsBeforeFiveTone) {
