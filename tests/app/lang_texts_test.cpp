@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 TEST(LangTexts, LooksUpTrimmedTextsOfTheCurrentLanguage) {
@@ -61,6 +64,22 @@ TEST(ShippedLanguageFiles, HoldEveryIdentifierInBothLanguages) {
     for (const char* key : messages) {
       EXPECT_FALSE(lang.SectionText(QStringLiteral("MSG"), QString::fromLatin1(key)).isEmpty()) << langIndex << ": " << key;
     }
+  }
+
+  // A Chinese text that is a copy of the English one was never translated. Only the font size
+  // and the names that read the same in both languages may be equal.
+  const int sameInBoth[] = {21, 5023, 5024, 5025, 7050};
+  LangTexts english(paths);
+  english.SetLanguage(1);
+  LangTexts chinese(paths);
+  chinese.SetLanguage(2);
+  for (int id : ids) {
+    if (std::find(std::begin(sameInBoth), std::end(sameInBoth), id) != std::end(sameInBoth)) continue;
+    EXPECT_NE(chinese.GetLangText(static_cast<int16_t>(id)), english.GetLangText(static_cast<int16_t>(id))) << id;
+  }
+  for (const char* key : messages) {
+    const QString k = QString::fromLatin1(key);
+    EXPECT_NE(chinese.SectionText(QStringLiteral("MSG"), k), english.SectionText(QStringLiteral("MSG"), k)) << key;
   }
 }
 
