@@ -81,13 +81,13 @@ TEST_F(FormLanguageTest, MenuItemsKeepTheirIdentifierForTheNextCall) {
   EXPECT_EQ(item->text(), QStringLiteral("&New"));
   EXPECT_EQ(item->property("Tag").toString(), QStringLiteral("1001"));
   EXPECT_EQ(plain->text(), QStringLiteral("Fixed"));
-  EXPECT_EQ(button->toolTip(), QStringLiteral("&New"));
+  EXPECT_EQ(button->toolTip(), QStringLiteral("New"));  // a tooltip shows no mnemonic
 
   lang.SetLanguage(2);
   LoadFormLanguage(&window, lang);
   EXPECT_EQ(file->title(), QString::fromUtf8("文件(&F)"));
   EXPECT_EQ(item->text(), QString::fromUtf8("新建(&N)"));
-  EXPECT_EQ(button->toolTip(), QString::fromUtf8("新建(&N)"));
+  EXPECT_EQ(button->toolTip(), QString::fromUtf8("新建"));
 }
 
 TEST_F(FormLanguageTest, TabsTakeCaptionAndTooltipIdentifiers) {

@@ -123,7 +123,7 @@ TEST_F(FrmMainTest, LoadsMenusTreeToolbarAndCaption) {
     EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
   }
   EXPECT_EQ(keys, (QStringList{"TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}));
-  EXPECT_EQ(w->Action("TOpenFile")->toolTip(), w->Action("mnuFileOpen")->text());
+  EXPECT_EQ(w->Action("TOpenFile")->toolTip(), "Open...");  // the menu text 1002 without its mnemonic
   EXPECT_EQ(w->Action("TCommPort")->toolTip(), "");
   EXPECT_EQ(w->DataFileFilter(), "Data File (*.dat)");
 }

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QVariant>
 #include <QWidget>
@@ -36,6 +37,20 @@ bool SetCaption(QWidget* w, const QString& text) {
   return true;
 }
 
+// A tooltip shows a caption without its keyboard mnemonic: "&New" reads "New", and the
+// "(&N)" that Chinese captions append goes altogether; "&&" stays a literal "&".
+QString TipText(const QString& caption) {
+  QString text = caption;
+  static const QRegularExpression mnemonicSuffix(QStringLiteral("\\(&[^&]\\)"));
+  text.remove(mnemonicSuffix);
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out;
+}
+
 // A tooltip identifier set as the design-time tooltip moves into the property on the first call,
 // so the tooltip follows a later language change too.
 void ApplyToolTip(QWidget* w, const LangTexts& lang) {
@@ -43,7 +58,7 @@ void ApplyToolTip(QWidget* w, const LangTexts& lang) {
   if (!w->property(ToolTipProperty).isValid() && ReadTextId(w->toolTip(), id)) {
     w->setProperty(ToolTipProperty, w->toolTip());
   }
-  if (PropertyId(w, ToolTipProperty, id) && id > 0) w->setToolTip(lang.GetLangText(static_cast<int16_t>(id)));
+  if (PropertyId(w, ToolTipProperty, id) && id > 0) w->setToolTip(TipText(lang.GetLangText(static_cast<int16_t>(id))));
 }
 
 void ApplyMenuItem(QAction* action, const LangTexts& lang) {
@@ -55,7 +70,7 @@ void ApplyMenuItem(QAction* action, const LangTexts& lang) {
     action->setText(lang.GetLangText(static_cast<int16_t>(id)));
   }
   // Toolbar buttons carry their tooltip identifier on the action.
-  if (PropertyId(action, ToolTipProperty, id) && id > 0) action->setToolTip(lang.GetLangText(static_cast<int16_t>(id)));
+  if (PropertyId(action, ToolTipProperty, id) && id > 0) action->setToolTip(TipText(lang.GetLangText(static_cast<int16_t>(id))));
 }
 
 void ApplyTabs(QTabBar* tabs, const LangTexts& lang) {
