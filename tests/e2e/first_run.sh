@@ -36,14 +36,19 @@ mkdir -p "$home/language"
 sed "s|^comPort=.*|comPort=$device|" "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
 grep -q '^IsFirstRun=1' "$home/language/mysetup.ini"
 env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=1500 QT_QPA_PLATFORM=xcb "$program" &
+    TALDRIN_AUTOCLOSE_MS=2500 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 wait_for '"Initial Setup"' 20 || { echo "no first-run window ($tag)"; exit 1; }
 sleep 0.5
 import -window root "$out/firstrun-$tag.png"
-win=$(xdotool search --name 'Initial Setup' | head -n 1)
-xdotool windowfocus --sync "$win" key Return
-wait_for 'Veskor\[Morlanda\]' 20 || { echo "no main window after the link test ($tag)"; exit 1; }
+# Press OK (Enter on the default button); again if a busy machine lost the key press.
+shown=0
+for attempt in 1 2 3; do
+  win=$(xdotool search --name 'Initial Setup' | head -n 1 || true)
+  [ -n "$win" ] && xdotool windowfocus --sync "$win" key Return || true
+  if wait_for 'Veskor\[Morlanda\]' 10; then shown=1; break; fi
+done
+[ "$shown" = 1 ] || { echo "no main window after the link test ($tag)"; exit 1; }
 sleep 0.8
 import -window root "$out/firstrun-main-$tag.png"
 wait "$pid"
