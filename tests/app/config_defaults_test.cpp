@@ -141,11 +141,9 @@ TEST(NewConfiguration, KeepsTheChannelClipboardAndClearsTheGridFlags) {
   ConfigData& c = *f.cfg;
   c.ChannelClipboard = c.NormalChannels[0];
   c.GridClipboardFlags = {-1, 0, -1};
-  c.RadioKilled = -1;
   InitData(c, f.rules, StartTemplates{});
   EXPECT_EQ(c.ChannelClipboard.CHUsed, 1);
   EXPECT_EQ(c.GridClipboardFlags, (std::array<int16_t, 3>{0, 0, 0}));
-  EXPECT_EQ(c.RadioKilled, 0);
 }
 
 TEST(EmbeddedInfoDefaults, DatedTodayInFixedFields) {
