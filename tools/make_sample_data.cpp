@@ -8,10 +8,12 @@
 #include "app/channel_ops.h"
 #include "app/config_data.h"
 #include "app/data_files.h"
+#include "app/file_names.h"
 #include "app/legacy_codec.h"
 #include "app/start_templates.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // A save keeps what a longer earlier file held after its records: start from no files.
+  QFile::remove(args.at(1));
+  QFile::remove(ChannelFilePath(args.at(1)));
   if (!SaveDataFileAs(*cfg, args.at(1), FileErrorReport{})) {
     std::fprintf(stderr, "could not write %s\n", qPrintable(args.at(1)));
     return 1;

@@ -8,10 +8,12 @@
 #include "app/channel_ops.h"
 #include "app/config_data.h"
 #include "app/data_files.h"
+#include "app/file_names.h"
 #include "app/legacy_codec.h"
 #include "app/start_templates.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QDir>
 
 #include <cstdio>
@@ -55,6 +57,10 @@ bool MakeTemplate(const QString& initFolder, int bandVariant) {
     ++number;
   }
   const QString path = QDir(initFolder).filePath(TemplateRelativePath(StartTemplates{}.ModelName, bandVariant));
+  // A save keeps what a longer earlier file held after its records: start from no files so the
+  // templates hold exactly what is made here.
+  QFile::remove(path);
+  QFile::remove(ChannelFilePath(path));
   return SaveDataFileAs(*cfg, path, FileErrorReport{});
 }
 

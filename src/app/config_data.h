@@ -45,8 +45,4 @@ struct ConfigData {
   FreData ChannelClipboard;
   // Per grid (0 channels, 1 unused, 2 TV list): something was copied or cut there.
   std::array<int16_t, 3> GridClipboardFlags{};
-
-  // What the radio reported of itself last; a new configuration forgets it.
-  int16_t RadioKilled = 0;
-  int16_t RadioStunned = 0;
 };

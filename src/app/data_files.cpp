@@ -2,6 +2,7 @@
 
 #include "app/band_rules.h"
 #include "app/builtin_texts.h"
+#include "app/file_start.h"
 #include "app/file_names.h"
 #include "app/main_redraw.h"
 #include "app/notifier.h"
@@ -59,8 +60,11 @@ bool CompanionsOf(const QString& dataPath, bool testMode, QString& frePath, QStr
   return true;
 }
 
-// A QSaveFile that is opened and filled at once; committed later, together with the others.
-bool Stage(QSaveFile& file, const QByteArray& bytes) {
+// A QSaveFile that is opened and given its new front at once; committed later, together with
+// the others. Like the records they hold, the files are overwritten in place and not shortened:
+// what a longer earlier file held past the new bytes stays and is never read.
+bool Stage(QSaveFile& file, const QByteArray& head) {
+  const QByteArray bytes = WithNewStart(file.fileName(), head);
   if (!file.open(QIODevice::WriteOnly)) return false;
   return file.write(bytes) == bytes.size();
 }

@@ -46,7 +46,8 @@ std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVarian
 // data. Only when every file is written does the saved copy take the working data, the name
 // become `path` and the data count as titled; otherwise the file error is shown and nothing
 // changes (the previous files survive). A path whose companion would be the data file itself
-// is refused the same way.
+// is refused the same way. Each file is overwritten from its start and never shortened: records
+// of a longer earlier file stay after the new ones and are never read.
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report);
 bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report);
 

@@ -1,7 +1,8 @@
 #include "app/feature_flags_file.h"
 
+#include "app/file_start.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 constexpr int RecordSize = 8;
@@ -23,19 +24,11 @@ RadioFeatureFlagArray ReadFeatureFlags(const QString& path) {
 }
 
 bool WriteFeatureFlags(const QString& path, const RadioFeatureFlagArray& flags) {
-  QByteArray content;
-  {
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly)) content = old.readAll();
-  }
-  if (content.size() < RecordSize) content.resize(RecordSize);
+  QByteArray head(RecordSize, '\0');
   for (int i = 0; i < 4; ++i) {
     const auto v = static_cast<uint16_t>(flags[i]);
-    content[2 * i] = static_cast<char>(v & 0xFF);
-    content[2 * i + 1] = static_cast<char>(v >> 8);
+    head[2 * i] = static_cast<char>(v & 0xFF);
+    head[2 * i + 1] = static_cast<char>(v >> 8);
   }
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(content);
-  return out.commit();
+  return WriteFileStart(path, head);
 }

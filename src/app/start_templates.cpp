@@ -33,8 +33,6 @@ QString TemplateRelativePath(const QString& modelName, int bandVariant) {
 }
 
 void InitData(ConfigData& cfg, BandRules& rules, const StartTemplates& templates) {
-  cfg.RadioKilled = 0;
-  cfg.RadioStunned = 0;
   cfg.GridClipboardFlags.fill(0);
   cfg.DataFileUntitled = -1;
   cfg.DataFileName = QStringLiteral("new.dat");

@@ -73,7 +73,7 @@ bool StartupBeforeSplash(AppContext& ctx, StartupServices& services) {
 
   ctx.Bands.InitHyperBands();
   ClearEditPositions(ctx);
-  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  NewConfiguration(ctx, nullptr);
   InitEmbeddedInfo(ctx.Config.EmbeddedInfo, ctx.Link.ModelName, QDate::currentDate());
   InitMessages(ctx.Messages);
   InitButtonCaptions(ctx.Messages);
@@ -102,6 +102,12 @@ StartTemplates StartTemplatesFor(const AppContext& ctx) {
   templates.Folders << ctx.Paths.UserDir() << ctx.Paths.ProgramDirs();
   templates.ModelName = ctx.Link.ModelName;
   return templates;
+}
+
+void NewConfiguration(AppContext& ctx, MainRedraw* redraw) {
+  ctx.Link.RadioKilled = 0;
+  ctx.Link.RadioStunned = 0;
+  NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), redraw);
 }
 
 QString ReadTestModeMarker() {

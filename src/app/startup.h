@@ -9,6 +9,7 @@
 struct AppContext;
 struct StartTemplates;
 class FirstRunLink;
+class MainRedraw;
 class PortList;
 
 struct StartupServices {
@@ -43,6 +44,11 @@ void StartupAfterSplash(AppContext& ctx);
 
 // Where New and start-up look for the start-up templates: the user folder, then the program's.
 StartTemplates StartTemplatesFor(const AppContext& ctx);
+
+// A new configuration for start-up, New, Initialise and a change of band variant: the killed and
+// stunned states the radio reported belong to the old one and are forgotten, then NewDataFile
+// (redrawing when a window is given).
+void NewConfiguration(AppContext& ctx, MainRedraw* redraw);
 
 // The text that switches the factory test mode on when the marker file holds it: the per-user
 // setting "Settings/TestModeMarker", by default the text the marker files were always made with.

@@ -1,8 +1,9 @@
 #include "channeledit/batch_flags.h"
 
+#include "app/file_start.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 void DefaultBatchFun(BatchFunFlagArray& flags) {
   flags.fill(1);
@@ -27,17 +28,9 @@ void LoadBatchFun(BatchFunFlagArray& flags, const QString& path) {
 }
 
 bool SaveBatchFun(const BatchFunFlagArray& flags, const QString& path) {
-  QByteArray content;
-  {
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly)) content = old.readAll();
-  }
-  if (content.size() < BatchItemCount) content.resize(BatchItemCount);
-  for (int i = 0; i < BatchItemCount; ++i) content[i] = static_cast<char>(flags[i]);
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(content);
-  return out.commit();
+  QByteArray head(BatchItemCount, '\0');
+  for (int i = 0; i < BatchItemCount; ++i) head[i] = static_cast<char>(flags[i]);
+  return WriteFileStart(path, head);
 }
 
 int IsBatchFunSet(uint8_t flag) { return flag != 0 ? 1 : 0; }

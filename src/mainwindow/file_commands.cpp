@@ -3,7 +3,6 @@
 #include "app/app_context.h"
 #include "app/data_files.h"
 #include "app/saved_copy.h"
-#include "app/start_templates.h"
 #include "app/startup.h"
 #include "app/text_helpers.h"
 #include "mainwindow/file_dialogs.h"
@@ -56,7 +55,7 @@ bool FileCommands::New() {
                                                      Notifier::Buttons::OkCancel);
     if (answer != Notifier::Answer::Ok) return false;
   }
-  NewDataFile(ctx_.Config, ctx_.Bands, StartTemplatesFor(ctx_), redraw_);
+  NewConfiguration(ctx_, redraw_);
   return true;
 }
 

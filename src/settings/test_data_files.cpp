@@ -1,10 +1,10 @@
 #include "settings/test_data_files.h"
 
 #include "app/file_names.h"
+#include "app/file_start.h"
 #include "app/freq_forms.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 constexpr qint64 MarkerRecordSize = 128;
@@ -36,10 +36,8 @@ TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestB
 
 bool WriteTestDataFile(ConfigData& cfg, const QString& path, const FactoryTestBytes& buffer) {
   if (path.isEmpty()) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
   const QByteArray bytes(reinterpret_cast<const char*>(buffer.data()), FactoryTestDataSize);
-  if (file.write(bytes) != bytes.size() || !file.commit()) return false;
+  if (!WriteFileStart(path, bytes)) return false;
   cfg.TestDataPath = path;
   return true;
 }

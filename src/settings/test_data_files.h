@@ -17,8 +17,8 @@ void InitTestData(ConfigData& cfg, const QString& markerPath, const QString& mar
 // Reads the first 32 bytes of the file into `buffer` and remembers the path. A missing file, or
 // one shorter than 32 bytes or unreadable, leaves the buffer and the remembered path as they were.
 TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestBytes& buffer);
-// Writes the 32 bytes as the whole file (the previous file survives a failed write) and
-// remembers the path; false on failure.
+// Writes the 32 bytes over the front of the file, keeping whatever a longer file holds after
+// them (the previous file survives a failed write), and remembers the path; false on failure.
 bool WriteTestDataFile(ConfigData& cfg, const QString& path, const FactoryTestBytes& buffer);
 
 // The same for the companion of a data file, through the saved copy.

@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,8 +73,19 @@ TEST(NewConfiguration, BlockDefaults) {
   EXPECT_EQ(s.DtmfData.GroupCode, 10);
   EXPECT_EQ(s.DtmfData.PauseTime, 10);
   EXPECT_EQ(s.DtmfData.KillCode.Code.Ascii(), QString(14, ' '));
+  EXPECT_EQ(s.DtmfData.FirstDigitDelay, 20);
+  EXPECT_EQ(s.DtmfData.PreSendDelay, 1);
+  EXPECT_EQ(s.DtmfData.PostSendDelay, 20);
   EXPECT_EQ(s.FiveToneData.ToneTime, 70);
   EXPECT_EQ(s.FiveToneData.ANISeparator, 13);
+  const FiveToneData& five = s.FiveToneData;
+  EXPECT_EQ((std::array<int, 4>{five.Time1, five.Time2, five.Time3, five.Time4}), (std::array<int, 4>{0, 20, 20, 10}));
+  EXPECT_EQ((std::array<int, 3>{five.FirstDigitDelay, five.PauseTime, five.FirstCodeDelay}),
+            (std::array<int, 3>{20, 20, 20}));
+  EXPECT_EQ(five.SelfID.Raw(), QByteArray("\0     ", 6));
+  EXPECT_EQ(five.InfoCode[15].Code.Raw(), QByteArray(1, '\0') + QByteArray(11, ' '));
+  EXPECT_EQ(five.CallList[0].Code.Raw(), QByteArray(40, ' '));
+  EXPECT_EQ(five.CallList[0].ToneTime, 70);
   EXPECT_EQ(s.FiveToneData.CallList[99].EmptyFlag, 1);
   EXPECT_EQ(f.cfg->RadioData.FiveToneDecodeTime, 2);
   EXPECT_EQ(s.OptionData.LongPressTime, 10);
@@ -141,11 +154,9 @@ TEST(NewConfiguration, KeepsTheChannelClipboardAndClearsTheGridFlags) {
   ConfigData& c = *f.cfg;
   c.ChannelClipboard = c.NormalChannels[0];
   c.GridClipboardFlags = {-1, 0, -1};
-  c.RadioKilled = -1;
   InitData(c, f.rules, StartTemplates{});
   EXPECT_EQ(c.ChannelClipboard.CHUsed, 1);
   EXPECT_EQ(c.GridClipboardFlags, (std::array<int16_t, 3>{0, 0, 0}));
-  EXPECT_EQ(c.RadioKilled, 0);
 }
 
 TEST(EmbeddedInfoDefaults, DatedTodayInFixedFields) {

@@ -69,12 +69,30 @@ TEST_F(DataFiles, OpeningAVariantOneFileSwitchesTheBands) {
   EXPECT_EQ(other.rules.TxBandLow[0], 144.0);
 }
 
-TEST_F(DataFiles, ASmallerSaveLeavesNoStaleRecords) {
-  FillSample();
+TEST_F(DataFiles, ASmallerSaveOverwritesInPlaceAndOpensOnlyItsRecords) {
+  for (int n = 2; n <= 5; ++n) NewChannel(cfg, n, "145", 0, 0);
+  cfg.TestModeEnabled = -1;
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("a.dat"), report));
-  cfg.RadioData.NormalCHCount = 1;
+  const QByteArray fiveChannels = ReadWholeFile(Path("a.fre"));
+  ASSERT_EQ(fiveChannels.size(), 445);
+  QByteArray longer = ReadWholeFile(Path("a.dat")) + "older";
+  ASSERT_TRUE(WriteWholeFile(Path("a.dat"), longer));
+  ASSERT_TRUE(WriteWholeFile(Path("a.ted"), QByteArray(32, '\0') + "tail"));
+
+  cfg.RadioData.NormalCHCount = 2;
+  cfg.FactoryTestData[0] = 0x11;
   ASSERT_TRUE(SaveDataFile(cfg, report));
-  EXPECT_EQ(QFileInfo(Path("a.fre")).size(), 89);
+  EXPECT_EQ(ReadWholeFile(Path("a.fre")), fiveChannels);  // the first two records are the same ones
+  EXPECT_EQ(ReadWholeFile(Path("a.dat")).size(), 11901 + 5);
+  EXPECT_TRUE(ReadWholeFile(Path("a.dat")).endsWith("older"));
+  const QByteArray ted = ReadWholeFile(Path("a.ted"));
+  EXPECT_EQ(ted.size(), 36);
+  EXPECT_EQ(ted[0], 0x11);
+
+  ConfigFixture other;
+  ASSERT_TRUE(OpenDataFileAt(*other.cfg, other.rules, Path("a.dat"), report, nullptr));
+  EXPECT_EQ(other.cfg->RadioData.NormalCHCount, 2);
+  EXPECT_FALSE(IsDataModified(*other.cfg));
 }
 
 TEST(CompanionPaths, KeepTheOldRuleForNamesWithAnExtension) {

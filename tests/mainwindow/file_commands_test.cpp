@@ -256,10 +256,15 @@ TEST_F(FileCommandsNamesTest, OpenTakesNameAndClearsUntitledBadOpenKeepsThem) {
 }
 
 TEST_F(FileCommandsNamesTest, InitialiseSetsTheNoConfirmFlagOnlyWhileItRuns) {
+  ctx.Link.RadioKilled = -1;
+  ctx.Link.RadioStunned = -1;
   EXPECT_TRUE(commands.Initialise());
   EXPECT_EQ(ctx.Config.InitNoConfirm, 0);
   EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
   EXPECT_EQ(ctx.Config.DataFileUntitled, -1);
+  // What the radio reported of the old configuration is forgotten with it.
+  EXPECT_EQ(ctx.Link.RadioKilled, 0);
+  EXPECT_EQ(ctx.Link.RadioStunned, 0);
 }
 
 TEST_F(FileCommandsNamesTest, ChineseTextsAndAMissingSaveQuestion) {

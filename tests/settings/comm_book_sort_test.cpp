@@ -37,6 +37,7 @@ TEST(SortCommBook, OrdersByTheKeyAndRenumbers) {
   EXPECT_EQ(Id(book[0]), "05");
   EXPECT_EQ(Id(book[1]), "123");
   EXPECT_EQ(Id(book[2]), "12");
+  EXPECT_EQ(Name(book[3]), "B");  // the empty ID ranks after every other
   for (int i = 0; i < CommBookSize; ++i) EXPECT_EQ(book[i].BookNo, i);
 }
 

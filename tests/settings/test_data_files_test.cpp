@@ -64,6 +64,13 @@ TEST(TestDataFiles, ReadAndWriteThirtyTwoBytes) {
   EXPECT_EQ(cfg->TestDataPath, dir.filePath("a.ted"));
 
   EXPECT_FALSE(WriteTestDataFile(*cfg, dir.filePath("no/such/folder.ted"), bytes));
+
+  // A longer file keeps what it holds after the 32 bytes.
+  ASSERT_TRUE(WriteWholeFile(dir.filePath("long.ted"), QByteArray(40, 'x')));
+  ASSERT_TRUE(WriteTestDataFile(*cfg, dir.filePath("long.ted"), bytes));
+  const QByteArray longer = ReadWholeFile(dir.filePath("long.ted"));
+  EXPECT_EQ(longer.left(32), QByteArray(reinterpret_cast<const char*>(bytes.data()), 32));
+  EXPECT_EQ(longer.mid(32), QByteArray(8, 'x'));
 }
 
 TEST(TestDataFiles, CompanionOfADataFileGoesThroughTheSavedCopy) {

@@ -2,7 +2,6 @@
 
 #include "app/app_context.h"
 #include "app/feature_flags_file.h"
-#include "app/start_templates.h"
 #include "app/startup.h"
 #include "app/ui/FrmLanguage.h"
 #include "app/ui/FrmModel.h"
@@ -249,7 +248,7 @@ void frmMain::ShowModelDialog() {
       ctx_,
       [this] {
         CommitOpenEdit();
-        NewDataFile(ctx_.Config, ctx_.Bands, StartTemplatesFor(ctx_), this);
+        NewConfiguration(ctx_, this);
       },
       this);
   dialog.exec();
