@@ -6,6 +6,7 @@
 # main window after it. Exits 77 (skipped) when xvfb-run, xdotool, ImageMagick or xwininfo is missing.
 #   tests/e2e/first_run.sh <taldrin program> <radiosim program> <folder for the screenshots>
 set -euo pipefail
+export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
 program=$(realpath "$1")
 radiosim=$(realpath "$2")
 out=$3
@@ -20,14 +21,7 @@ run_one() {  # language tag, locale
   xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$radiosim" "$out" "$tag" "$locale" "$home" <<'INNER'
 set -euo pipefail
 program=$1 radiosim=$2 out=$3 tag=$4 locale=$5 home=$6
-wait_for() {  # pattern in the window tree, seconds
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
-    if xwininfo -root -tree 2>/dev/null | grep -q -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$E2E_WAIT_FOR"
 coproc SIM { exec "$radiosim"; }
 read -r -t 10 device <&"${SIM[0]}"
 trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT

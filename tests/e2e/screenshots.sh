@@ -6,6 +6,7 @@
 # xvfb-run, ImageMagick or xwininfo is missing.
 #   tests/e2e/screenshots.sh <taldrin program> <folder for the screenshots> [make_sample_data program]
 set -euo pipefail
+export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
 program=$(realpath "$1")
 out=$2
 maker=${3:-$(dirname "$program")/make_sample_data}
@@ -28,14 +29,7 @@ run_one() {  # shot name, locale, data file or "", start table or "", also shoot
   xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$file" "$table" "$start" <<'INNER'
 set -euo pipefail
 program=$1 out=$2 shot=$3 locale=$4 home=$5 file=$6 table=$7 start=$8
-wait_for() {  # pattern in the window tree, seconds
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
-    if xwininfo -root -tree 2>/dev/null | grep -q -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$E2E_WAIT_FOR"
 args=()
 [ -n "$file" ] && args+=("$file")
 # A new user: no user folder, no stored settings.
