@@ -68,9 +68,6 @@ struct AppContext {
   // default. While it is not set, a write in test mode is refused rather than tried.
   QString FactoryEntryText;
 
-  // The feature flags live with the link, which fills them from the identification; this name
-  // is kept for the code that reads and writes their file.
-  RadioFeatureFlagArray& RadioFeatureFlags = Link.RadioFeatureFlags;
   BatchFunFlagArray BatchFunFlags{};
 
   // Grid positions of the cell editors (row and column of the channel grid, and of the TV list).

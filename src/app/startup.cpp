@@ -89,7 +89,7 @@ void StartupAfterSplash(AppContext& ctx) {
                                                                                : QStringLiteral("TaldrinE.chm"));
   }
   LoadBatchFun(ctx.BatchFunFlags, ctx.Paths.WritePath(BatchFunFileName));
-  ctx.RadioFeatureFlags = ReadFeatureFlags(ctx.Paths.WritePath(FeatureFlagFileName));
+  ctx.Link.RadioFeatureFlags = ReadFeatureFlags(ctx.Paths.WritePath(FeatureFlagFileName));
 }
 
 QString StartPicturePath(const AppContext& ctx) {

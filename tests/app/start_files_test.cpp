@@ -104,7 +104,7 @@ TEST(StartupAfterSplash, LoadsBothFlagFilesFromTheUserFolder) {
   AppContext ctx(notifier, folders.Paths());
   ASSERT_TRUE(ProgramFolders::WriteAll(folders.User(QStringLiteral("Setting.ini")), QByteArray::fromHex("0500060007000800")));
   StartupAfterSplash(ctx);
-  EXPECT_EQ(ctx.RadioFeatureFlags, (RadioFeatureFlagArray{5, 6, 7, 8}));
+  EXPECT_EQ(ctx.Link.RadioFeatureFlags, (RadioFeatureFlagArray{5, 6, 7, 8}));
   EXPECT_EQ(ctx.BatchFunFlags[0], 1);
   EXPECT_TRUE(QFileInfo::exists(folders.User(QStringLiteral("BatchFun.ini"))));
   EXPECT_TRUE(ctx.HelpFile.isEmpty());

@@ -434,7 +434,7 @@ TEST_F(FrmMainTest, PlacementStoredAtExitAndRestoredAtStart) {
 }
 
 TEST_F(FrmMainTest, ExitWritesTheFeatureFlags) {
-  ctx.RadioFeatureFlags = {1, -1, 3, 0x0102};
+  ctx.Link.RadioFeatureFlags = {1, -1, 3, 0x0102};
   auto w = MakeWindow();
   w->show();
   w->Action("mnuFileExit")->trigger();

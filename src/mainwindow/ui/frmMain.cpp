@@ -452,6 +452,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
   }
   StorePlacement();
   // A feature-flag file that cannot be written is passed over: the program ends all the same.
-  WriteFeatureFlags(ctx_.Paths.WritePath(FeatureFlagFileName), ctx_.RadioFeatureFlags);
+  WriteFeatureFlags(ctx_.Paths.WritePath(FeatureFlagFileName), ctx_.Link.RadioFeatureFlags);
   event->accept();
 }
