@@ -2,17 +2,15 @@
 #include "app/model_choice.h"
 
 #include "support/program_folders.h"
+#include "support/test_context.h"
 #include "support/fake_notifier.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ModelChoiceTest : public ::testing::Test {
+class ModelChoiceTest : public ::testing::Test, protected TestContext {
  protected:
-  ProgramFolders folders;
-  FakeNotifier notifier;
-  AppContext ctx{notifier, folders.Paths()};
   int newFiles = 0;
   std::function<void()> newDataFile = [this] { ++newFiles; };
 };

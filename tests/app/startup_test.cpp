@@ -5,6 +5,7 @@
 #include "radiolink/port_list.h"
 
 #include "support/program_folders.h"
+#include "support/test_context.h"
 #include "support/fake_notifier.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ QByteArray SetupText(const char* firstRun, const char* port) {
          "\nHandshaking=2\nStopBit=2\nFactoryFres=1\n";
 }
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test, protected TestContext {
  protected:
   bool Start(const QString& locale = QStringLiteral("en_US")) {
     StartupServices services{ports, &firstRun, locale};
@@ -47,9 +48,6 @@ class StartupTest : public ::testing::Test {
   QString SetupPath() const { return folders.User(SetupFileName); }
   void WriteSetup(const QByteArray& content) { ASSERT_TRUE(ProgramFolders::WriteAll(SetupPath(), content)); }
 
-  ProgramFolders folders;
-  FakeNotifier notifier;
-  AppContext ctx{notifier, folders.Paths()};
   FakePorts ports;
   FakeFirstRun firstRun;
 };

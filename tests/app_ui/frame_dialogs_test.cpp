@@ -8,6 +8,7 @@
 #include "app/ui/frmSplash.h"
 
 #include "support/program_folders.h"
+#include "support/test_context.h"
 #include "support/fake_notifier.h"
 
 #include <QCheckBox>
@@ -20,11 +21,8 @@
 
 namespace {
 
-class FrameDialogsTest : public ::testing::Test {
+class FrameDialogsTest : public ::testing::Test, protected TestContext {
  protected:
-  ProgramFolders folders;
-  FakeNotifier notifier;
-  AppContext ctx{notifier, folders.Paths()};
   int reloads = 0;
 };
 

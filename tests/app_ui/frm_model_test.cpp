@@ -2,6 +2,7 @@
 #include "app/ui/FrmModel.h"
 
 #include "support/program_folders.h"
+#include "support/test_context.h"
 #include "support/fake_notifier.h"
 
 #include <QComboBox>
@@ -12,12 +13,9 @@
 
 namespace {
 
-class FrmModelTest : public ::testing::Test {
+class FrmModelTest : public ::testing::Test, protected TestContext {
  protected:
   void SetUp() override { InitMessages(ctx.Messages); }
-  ProgramFolders folders;
-  FakeNotifier notifier;
-  AppContext ctx{notifier, folders.Paths()};
   int newFiles = 0;
   std::function<void()> newDataFile = [this] { ++newFiles; };
 };

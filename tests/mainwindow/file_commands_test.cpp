@@ -11,6 +11,7 @@
 #include "mainwindow/file_dialogs.h"
 
 #include "support/fake_notifier.h"
+#include "support/test_context.h"
 #include "support/program_folders.h"
 
 #include <QDir>
@@ -86,7 +87,7 @@ struct FlowCase {
 
 void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
 
-class FileCommandsTest : public ::testing::TestWithParam<FlowCase> {
+class FileCommandsTest : public ::testing::TestWithParam<FlowCase>, protected TestContext {
  protected:
   void SetUp() override {
     InitMessages(ctx.Messages);
@@ -141,9 +142,6 @@ class FileCommandsTest : public ::testing::TestWithParam<FlowCase> {
   }
 
   QTemporaryDir dir;
-  ProgramFolders folders;
-  FakeNotifier notifier;
-  AppContext ctx{notifier, folders.Paths()};
   ScriptedDialogs dialogs;
   FileCommands commands{ctx, dialogs};
   Window window;

@@ -12,6 +12,7 @@
 #include "mainwindow/ui/main_grids.h"
 
 #include "support/fake_notifier.h"
+#include "support/test_context.h"
 #include "support/program_folders.h"
 
 #include <QAction>
@@ -62,7 +63,7 @@ class RecordingRadio : public RadioCommandHandlers {
   QStringList calls;
 };
 
-class FrmMainTest : public ::testing::Test {
+class FrmMainTest : public ::testing::Test, protected TestContext {
  protected:
   FrmMainTest() {
     InitMessages(ctx.Messages);
@@ -81,9 +82,6 @@ class FrmMainTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  ProgramFolders folders;
-  FakeNotifier notifier;
-  AppContext ctx{notifier, folders.Paths()};
   QueueDialogs dialogs;
 };
 

@@ -6,6 +6,7 @@
 #include "app/app_context.h"
 
 #include "support/fake_notifier.h"
+#include "support/test_context.h"
 #include "support/program_folders.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,8 @@
 
 namespace {
 
-class MainCommandsTest : public ::testing::Test {
+class MainCommandsTest : public ::testing::Test, protected TestContext {
  protected:
-  ProgramFolders folders;
-  FakeNotifier notifier;
-  AppContext ctx{notifier, folders.Paths()};
 };
 
 QStringList TreeTexts(const AppContext& ctx, const QString& parent) {

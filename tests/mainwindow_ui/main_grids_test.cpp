@@ -6,6 +6,7 @@
 #include "app/start_templates.h"
 #include "mainwindow/grid_formats.h"
 #include "support/channel_fixture.h"
+#include "support/test_context.h"
 #include "support/fake_notifier.h"
 #include "support/program_folders.h"
 
@@ -23,7 +24,7 @@
 
 namespace {
 
-class MainGridsTest : public ::testing::Test {
+class MainGridsTest : public ::testing::Test, protected TestContext {
  protected:
   void SetUp() override {
     InitData(ctx.Config, ctx.Bands, StartTemplates{});
@@ -51,9 +52,6 @@ class MainGridsTest : public ::testing::Test {
   static void Enter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
   QTableWidget* Channels() const { return grids.MSFlexGrid1[0]; }
 
-  ProgramFolders folders;
-  FakeNotifier notifier;
-  AppContext ctx{notifier, folders.Paths()};
   MainGrids grids{ctx};
 };
 
