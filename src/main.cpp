@@ -40,6 +40,16 @@ int main(int argc, char** argv) {
   bool startTableOk = false;
   const int startTable = qEnvironmentVariableIntValue("TALDRIN_START_TABLE", &startTableOk);
 
+  // TALDRIN_START_COMMAND runs one command by its menu item name or tree key ("mnuFileOpen",
+  // "Option") once the window is shown, so a dialog can be looked at the same way.
+  const QString startCommandName = qEnvironmentVariable("TALDRIN_START_COMMAND");
+  MainCommand startCommand = MainCommand::None;
+  for (int c = static_cast<int>(MainCommand::None) + 1; c <= static_cast<int>(MainCommand::ChannelDialog); ++c) {
+    if (!startCommandName.isEmpty() && CommandName(static_cast<MainCommand>(c)) == startCommandName) {
+      startCommand = static_cast<MainCommand>(c);
+    }
+  }
+
   // A data file named on the command line is opened once the main window shows.
   const QStringList arguments = QApplication::arguments();
   const QString startFile = arguments.size() > 1 ? arguments.at(1) : QString();
@@ -54,12 +64,16 @@ int main(int argc, char** argv) {
     radio = std::make_unique<RadioCommands>(ctx, mainWindow.get(), mainWindow.get(), mainWindow.get());
     mainWindow->SetRadioCommands(radio.get());
     mainWindow->show();
-    if (autoCloseOk && autoCloseMs > 0) QTimer::singleShot(autoCloseMs, mainWindow.get(), &QWidget::close);
+    // Every window closes, a dialog opened by the start command too.
+    if (autoCloseOk && autoCloseMs > 0) QTimer::singleShot(autoCloseMs, mainWindow.get(), &QApplication::closeAllWindows);
     if (!startFile.isEmpty()) mainWindow->OpenNamedFile(startFile);
     if (startTableOk && startTable >= NormalTable && startTable <= HyperSet2Table) {
       const MainCommand tables[] = {MainCommand::TableNormal, MainCommand::TableLimit, MainCommand::TableHyper1,
                                     MainCommand::TableHyper2};
       mainWindow->RunCommand(tables[startTable]);
+    }
+    if (startCommand != MainCommand::None) {
+      QTimer::singleShot(0, mainWindow.get(), [&mainWindow, startCommand] { mainWindow->RunCommand(startCommand); });
     }
   });
   splash->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,0 +1,268 @@
+#include "app/ui/dialog_kit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+const char kTextBoxRulesName[] = "taldrin_text_box_rules";
+const char kReactionName[] = "taldrin_click_reaction";
+
+bool IsEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// Sends the Tab keystroke that moves the focus on, as the dialogs do for Enter.
+void SendTab(QWidget* from) {
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(from, &tab);
+}
+
+class EnterAsTab : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget != nullptr) SendTab(widget);
+      return true;
+    }
+    return false;
+  }
+};
+
+// The rules of one text box, living as a child of the box.
+class TextBoxFilter : public QObject {
+ public:
+  TextBoxFilter(QLineEdit* box, TextBoxRules rules) : QObject(box), box_(box), rules_(std::move(rules)) {
+    setObjectName(QLatin1String(kTextBoxRulesName));
+  }
+
+  // What typing ch does: a null QChar drops it.
+  QChar Map(QChar ch) const {
+    const char16_t code = ch.unicode();
+    if (code == 3 || code == 22 || code == 24) return QChar();
+    if (code > 127 && rules_.DropAbove127) return QChar();
+    if (code < 32 || code == 127) return QChar();  // never part of a typed or pasted text
+    if (!rules_.Filter) return ch;
+    return rules_.Filter(*box_, ch);
+  }
+
+  void Type(const QString& text) {
+    for (const QChar ch : text) {
+      const QChar mapped = Map(ch);
+      if (!mapped.isNull()) box_->insert(QString(mapped));
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != box_) return false;
+    switch (event->type()) {
+      case QEvent::KeyPress: return KeyPress(static_cast<QKeyEvent*>(event));
+      case QEvent::FocusIn:
+        if (rules_.SelectAllOnFocus) {
+          // After the mouse press that gave the focus has placed the cursor.
+          QTimer::singleShot(0, box_, [box = QPointer<QLineEdit>(box_)] {
+            if (box != nullptr) box->selectAll();
+          });
+        }
+        return false;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+          if (event->type() == QEvent::MouseButtonRelease && !box_->isReadOnly()) {
+            const QString selection = QApplication::clipboard()->text(QClipboard::Selection);
+            Type(selection);
+          }
+          return true;
+        }
+        return false;
+      case QEvent::InputMethod: {
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        if (!box_->isReadOnly()) Type(input->commitString());
+        return true;
+      }
+      case QEvent::ContextMenu: return ContextMenu(static_cast<QContextMenuEvent*>(event));
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop: event->ignore(); return true;
+      default: return false;
+    }
+  }
+
+ private:
+  bool KeyPress(QKeyEvent* key) {
+    if (IsEnterKey(key)) {
+      SendTab(box_);
+      return true;
+    }
+    if (key->matches(QKeySequence::Paste)) {
+      const QString text = key->text();
+      // Ctrl+V arrives as code 22, which the dialogs drop; Shift+Insert carries no text.
+      if (text.isEmpty() && !box_->isReadOnly()) Type(QApplication::clipboard()->text());
+      return true;
+    }
+    const QString text = key->text();
+    if (text.isEmpty()) return false;  // arrows, Delete, Home and the like
+    const char16_t code = text.at(0).unicode();
+    if (code == 3 || code == 22 || code == 24) return true;
+    if (code < 32 || code == 127) return false;  // Backspace and the other control codes pass
+    if (code > 127 && rules_.DropAbove127) return true;
+    if (box_->isReadOnly()) return false;
+    Type(text);
+    return true;
+  }
+
+  // The box's own menu, with Paste going through the rules and Cut, Paste and Delete offered
+  // only where the box may change.
+  bool ContextMenu(QContextMenuEvent* event) {
+    if (box_->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+    QMenu* menu = box_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+      if (action->objectName() == QLatin1String("edit-paste")) {
+        action->disconnect();
+        connect(action, &QAction::triggered, box_, [this] { Type(QApplication::clipboard()->text()); });
+      }
+    }
+    menu->popup(event->globalPos());
+    return true;
+  }
+
+  QLineEdit* box_;
+  TextBoxRules rules_;
+};
+
+class ClickReaction : public QObject {
+ public:
+  ClickReaction(QObject* control, std::function<void()> reaction)
+      : QObject(control), reaction_(std::move(reaction)) {
+    setObjectName(QLatin1String(kReactionName));
+  }
+  void Run() const {
+    if (reaction_) reaction_();
+  }
+
+ private:
+  std::function<void()> reaction_;
+};
+
+void RunReaction(const QObject* control) {
+  const auto* reaction = control->findChild<ClickReaction*>(QLatin1String(kReactionName), Qt::FindDirectChildrenOnly);
+  if (reaction != nullptr) reaction->Run();
+}
+
+// The reaction lives as a child of its control and owns the connection to the user's click, so
+// binding again replaces both.
+ClickReaction* ReplaceReaction(QObject* control, std::function<void()> reaction) {
+  delete control->findChild<ClickReaction*>(QLatin1String(kReactionName), Qt::FindDirectChildrenOnly);
+  return new ClickReaction(control, std::move(reaction));
+}
+
+}  // namespace
+
+void SetupTextBox(QLineEdit* box, TextBoxRules rules) {
+  delete box->findChild<TextBoxFilter*>(QLatin1String(kTextBoxRulesName), Qt::FindDirectChildrenOnly);
+  auto* filter = new TextBoxFilter(box, std::move(rules));
+  box->installEventFilter(filter);
+  box->setAcceptDrops(false);
+}
+
+void TypeIntoTextBox(QLineEdit* box, const QString& text) {
+  auto* filter = box->findChild<TextBoxFilter*>(QLatin1String(kTextBoxRulesName), Qt::FindDirectChildrenOnly);
+  if (filter != nullptr) {
+    filter->Type(text);
+  } else {
+    box->insert(text);
+  }
+}
+
+QChar DigitsOnly(const QLineEdit&, QChar ch) { return ch >= u'0' && ch <= u'9' ? ch : QChar(); }
+
+QChar HexDigitsUpper(const QLineEdit&, QChar ch) {
+  if (ch >= u'0' && ch <= u'9') return ch;
+  if (ch >= u'A' && ch <= u'F') return ch;
+  if (ch >= u'a' && ch <= u'f') return ch.toUpper();
+  return QChar();
+}
+
+void SetupEnterAsTab(QWidget* control) { control->installEventFilter(new EnterAsTab(control)); }
+
+void OnListClick(QComboBox* list, std::function<void()> reaction) {
+  ClickReaction* bound = ReplaceReaction(list, std::move(reaction));
+  QObject::connect(list, &QComboBox::activated, bound, &ClickReaction::Run);
+}
+
+void SetListIndex(QComboBox* list, int index, bool raiseWhenSame) {
+  const bool same = list->currentIndex() == index;
+  {
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(index);
+  }
+  if (!same || raiseWhenSame) RunReaction(list);
+}
+
+void OnCheckClick(QAbstractButton* box, std::function<void()> reaction) {
+  ClickReaction* bound = ReplaceReaction(box, std::move(reaction));
+  QObject::connect(box, &QAbstractButton::clicked, bound, &ClickReaction::Run);
+}
+
+void SetCheck(QAbstractButton* box, bool checked) {
+  const bool changed = box->isChecked() != checked;
+  {
+    const QSignalBlocker blocker(box);
+    box->setChecked(checked);
+  }
+  const bool option = qobject_cast<QRadioButton*>(box) != nullptr;
+  if (changed || (option && checked)) RunReaction(box);
+}
+
+int TwipsToPixels(const QWidget* control, int twips) {
+  const int dpi = control->logicalDpiX() > 0 ? control->logicalDpiX() : 96;
+  return static_cast<int>(static_cast<long long>(twips) * dpi / 1440);
+}
+
+void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips) {
+  label->adjustSize();
+  const int gap = TwipsToPixels(control, gapTwips);
+  QPoint topLeft = control->pos();
+  if (label->parentWidget() != control->parentWidget() && control->parentWidget() != nullptr &&
+      label->parentWidget() != nullptr) {
+    topLeft = label->parentWidget()->mapFrom(control->window(), control->mapTo(control->window(), QPoint(0, 0)));
+  }
+  label->move(topLeft.x() - gap - label->width(), topLeft.y() + (control->height() - label->height()) / 2);
+}
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
+  control->setGeometry(TwipsToPixels(control, left), TwipsToPixels(control, top), TwipsToPixels(control, width),
+                       TwipsToPixels(control, height));
+}
+
+bool PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int column) {
+  if (row < 0 || column < 0 || row >= grid->rowCount() || column >= grid->columnCount()) return false;
+  const QRect cell = grid->visualRect(grid->model()->index(row, column));
+  if (!cell.isValid() || !grid->viewport()->rect().intersects(cell)) return false;
+  QWidget* parent = editor->parentWidget();
+  const QPoint topLeft =
+      parent == nullptr ? grid->viewport()->mapToGlobal(cell.topLeft()) : grid->viewport()->mapTo(grid->window(), cell.topLeft());
+  const QPoint inParent = parent == nullptr ? topLeft : parent->mapFrom(grid->window(), topLeft);
+  editor->setGeometry(QRect(inParent, cell.size()));
+  editor->show();
+  editor->raise();
+  return true;
+}

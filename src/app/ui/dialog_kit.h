@@ -1,0 +1,82 @@
+#pragma once
+// The conventions every editing dialog shares, written once:
+//  - text boxes: Enter moves on as Tab does, Ctrl+C/V/X (codes 3, 22, 24) and codes above 127
+//    are dropped, other control codes pass, printable characters go through the box's own
+//    filter, the whole text is selected when the box gets the focus, and text that arrives any
+//    other way (Shift+Insert, the context menu's Paste, a middle click, an input method) goes
+//    through the same filter, character by character, as if typed; drops are refused;
+//  - lists and check boxes: Enter moves on as Tab does;
+//  - a list or a check box set by code runs the same reaction a user's click runs;
+//  - labels end a fixed gap before their control, placed after their captions are set;
+//  - grids never jump to a row by typing, and floating editors sit over a grid cell.
+
+#include <QChar>
+#include <QTableWidget>
+
+#include <functional>
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// What a text box does with one typed character: a null QChar drops it, any other character is
+// inserted in its place (the same one, or a changed one such as its upper case). The box is
+// passed so a filter can look at what the box holds already.
+using CharFilter = std::function<QChar(const QLineEdit& box, QChar ch)>;
+
+struct TextBoxRules {
+  CharFilter Filter;            // empty: every printable character passes
+  bool DropAbove127 = true;     // the dialogs' common rule; a box that takes code-page text clears it
+  bool SelectAllOnFocus = true;
+};
+
+// Sets a text box up as the dialogs do (see the top of this file). The box keeps its own
+// maximum length, which a paste respects too.
+void SetupTextBox(QLineEdit* box, TextBoxRules rules);
+// Shorthand: the common rules with this filter.
+inline void SetupTextBox(QLineEdit* box, CharFilter filter) { SetupTextBox(box, TextBoxRules{std::move(filter)}); }
+// Runs text through a box's rules as if it were typed at the cursor (what a paste does).
+void TypeIntoTextBox(QLineEdit* box, const QString& text);
+
+// Ready-made filters.
+QChar DigitsOnly(const QLineEdit& box, QChar ch);
+QChar HexDigitsUpper(const QLineEdit& box, QChar ch);  // 0-9, A-F; a-f raised
+
+// Enter in a list, check box or button moves the focus on as Tab does.
+void SetupEnterAsTab(QWidget* control);
+
+// The reaction of a list: a user's choice (also of the item already shown) runs it, and so does
+// SetListIndex.
+void OnListClick(QComboBox* list, std::function<void()> reaction);
+// Selects an item from code without a signal, then runs the list's reaction as the original's
+// Click did. raiseWhenSame: whether the reaction also runs when the item was already selected.
+void SetListIndex(QComboBox* list, int index, bool raiseWhenSame = true);
+
+// The reaction of a check box or option button: a user's click runs it, and so does SetCheck.
+void OnCheckClick(QAbstractButton* box, std::function<void()> reaction);
+// Sets a check box or option button from code; the reaction runs when the state changed (and
+// for an option button set on, always: its Click is raised whenever it is chosen).
+void SetCheck(QAbstractButton* box, bool checked);
+
+// Pixels of a length in twips on the control's screen.
+int TwipsToPixels(const QWidget* control, int twips);
+// Sizes the label to its caption and moves it so that it ends gapTwips before its control,
+// vertically centred on it. Call after the caption is set.
+void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips);
+// Places a control at a position and size given in twips in its parent.
+void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+
+// A grid that never moves its selection when the user types (Qt's type-to-search is off), so
+// typed text always lands in the cell the user chose.
+class DialogGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  using QTableWidget::QTableWidget;
+  void keyboardSearch(const QString&) override {}
+};
+
+// Moves a floating editor over a grid cell (the cell's rectangle in the grid's viewport,
+// mapped to the editor's parent) and shows it. False when the cell is not on screen.
+bool PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int column);

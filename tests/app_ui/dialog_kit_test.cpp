@@ -1,0 +1,126 @@
+#include "app/ui/dialog_kit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A dialog with a code box (0-9, A-D, * and #, lower case raised) between two other boxes.
+struct CodeDialog {
+  QDialog dialog;
+  QLineEdit* first = new QLineEdit(&dialog);
+  QLineEdit* code = new QLineEdit(&dialog);
+  QLineEdit* last = new QLineEdit(&dialog);
+
+  CodeDialog() {
+    auto* layout = new QVBoxLayout(&dialog);
+    for (QLineEdit* box : {first, code, last}) layout->addWidget(box);
+    SetupTextBox(code, [](const QLineEdit&, QChar ch) {
+      const QChar up = ch.toUpper();
+      if ((up >= u'0' && up <= u'9') || (up >= u'A' && up <= u'D') || up == u'*' || up == u'#') return up;
+      return QChar();
+    });
+    code->setMaxLength(6);
+    dialog.show();
+    code->setFocus();
+    QApplication::processEvents();
+  }
+};
+
+TEST(DialogKit, TypedKeysGoThroughTheFilterAndEnterMovesOn) {
+  CodeDialog d;
+  QTest::keyClicks(d.code, QStringLiteral("1a*x#e"));
+  EXPECT_EQ(d.code->text(), QStringLiteral("1A*#"));
+  QTest::keyClick(d.code, Qt::Key_Backspace);
+  EXPECT_EQ(d.code->text(), QStringLiteral("1A*"));
+  QTest::keyClick(d.code, Qt::Key_Return);
+  EXPECT_EQ(d.code->text(), QStringLiteral("1A*"));
+  EXPECT_TRUE(d.last->hasFocus());
+}
+
+TEST(DialogKit, ClipboardKeysAreDroppedAndPastesAreFiltered) {
+  CodeDialog d;
+  QApplication::clipboard()->setText(QStringLiteral("12zz34dd56\n78"));
+  QTest::keyClick(d.code, Qt::Key_V, Qt::ControlModifier);  // code 22: dropped
+  EXPECT_EQ(d.code->text(), QString());
+  QTest::keyClick(d.code, Qt::Key_Insert, Qt::ShiftModifier);
+  // Filtered as if typed, and held to the box's length.
+  EXPECT_EQ(d.code->text(), QStringLiteral("1234DD"));
+
+  d.code->clear();
+  QInputMethodEvent composed(QString(), {});
+  composed.setCommitString(QStringLiteral("9é?b"));
+  QApplication::sendEvent(d.code, &composed);
+  EXPECT_EQ(d.code->text(), QStringLiteral("9B"));
+}
+
+TEST(DialogKit, TextFromCodeIsShownAsItIs) {
+  CodeDialog d;
+  d.code->setText(QStringLiteral("ab?"));
+  EXPECT_EQ(d.code->text(), QStringLiteral("ab?"));
+}
+
+TEST(DialogKit, ListsAndChecksSetByCodeRunTheirReaction) {
+  QComboBox list;
+  list.addItems({QStringLiteral("a"), QStringLiteral("b")});
+  int listClicks = 0;
+  OnListClick(&list, [&] { ++listClicks; });
+  SetListIndex(&list, 1);
+  SetListIndex(&list, 1);
+  EXPECT_EQ(listClicks, 2);
+  SetListIndex(&list, 1, /*raiseWhenSame=*/false);
+  EXPECT_EQ(listClicks, 2);
+  SetListIndex(&list, 0, /*raiseWhenSame=*/false);
+  EXPECT_EQ(listClicks, 3);
+  EXPECT_EQ(list.currentIndex(), 0);
+
+  QCheckBox check;
+  int checkClicks = 0;
+  OnCheckClick(&check, [&] { ++checkClicks; });
+  SetCheck(&check, false);
+  EXPECT_EQ(checkClicks, 0);
+  SetCheck(&check, true);
+  EXPECT_EQ(checkClicks, 1);
+  check.show();
+  QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(4, check.height() / 2));
+  EXPECT_EQ(checkClicks, 2);
+  EXPECT_FALSE(check.isChecked());
+
+  QRadioButton option;
+  int optionClicks = 0;
+  OnCheckClick(&option, [&] { ++optionClicks; });
+  SetCheck(&option, true);
+  SetCheck(&option, true);
+  EXPECT_EQ(optionClicks, 2);
+}
+
+TEST(DialogKit, LabelEndsAFixedGapBeforeItsControl) {
+  QWidget form;
+  auto* box = new QLineEdit(&form);
+  auto* label = new QLabel(QStringLiteral("A caption"), &form);
+  PlaceTwips(box, 3000, 600, 1500, 300);
+  PlaceLabelBefore(label, box, 100);
+  EXPECT_EQ(label->geometry().right() + 1 + TwipsToPixels(box, 100), box->x());
+}
+
+TEST(DialogKit, GridsNeverJumpToARowByTyping) {
+  DialogGrid grid(6, 1);
+  for (int r = 0; r < 6; ++r) grid.setItem(r, 0, new QTableWidgetItem(r == 2 ? QStringLiteral("435.0") : QString()));
+  grid.show();
+  grid.setCurrentCell(4, 0);
+  QTest::keyClicks(&grid, QStringLiteral("4"));
+  EXPECT_EQ(grid.currentRow(), 4);
+}
+
+}  // namespace
