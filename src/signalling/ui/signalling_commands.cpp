@@ -2,8 +2,8 @@
 
 #include "app/app_context.h"
 #include "mainwindow/ui/frmMain.h"
+#include "signalling/ui/five_tone_command.h"
 
 void BindSignallingCommands(frmMain& main, AppContext& ctx) {
-  (void)main;
-  (void)ctx;
+  main.Dispatcher().Bind(MainCommand::FiveTone, [&main, &ctx] { ShowFiveToneDialog(main, ctx); });
 }

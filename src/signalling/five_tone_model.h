@@ -1,0 +1,143 @@
+#pragma once
+// The 5-Tone dialog without its widgets: every list with its items and selection, every box
+// text, the call-list grid's cells, the floating editors' contents and the tone panel, and the
+// reactions that tie them together. Loading it copies the working settings into the edit copy
+// (EditSettings) and shows the 5-Tone block; OK collects everything back, checks the decode codes
+// and copies the edit copy back whole. The window binds its controls to it; the printed report
+// builds one and reads the same texts without a window.
+
+#include "app/signalling_blocks.h"
+#include "signalling/five_tone_standards.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+struct AppContext;
+class MainRedraw;
+
+// One drop-down list: its items and the selected index (-1: none).
+struct FiveToneList {
+  QStringList Items;
+  int Index = -1;
+  bool Enabled = true;
+  QString Text() const { return Index >= 0 && Index < Items.size() ? Items.at(Index) : QString(); }
+};
+
+// The captions the dialog shows, read from the language file when it loads.
+struct FiveToneCaptions {
+  QString Window;
+  QString CommandOK, CommandCancel, CommandSpecial, CommandUserStd;
+  std::array<QString, 13> Label1{};  // Label1(0) self ID, Label1(i) the list Combo1(i)
+  std::array<QString, 2> Frame1{};   // PTT ID begin, end
+  QString Label2;                    // the PTT ID code boxes
+  QString Check1;                    // side tone
+  QString Label3;                    // decode-code selector
+  std::array<QString, 4> Label4{};   // function, response, code, name
+  std::array<QString, 6> GridHeader{};
+};
+
+class FiveToneModel {
+ public:
+  static constexpr int Rows = FiveToneCallCount;  // grid rows 1..100 are the call list
+  static constexpr int Columns = 6;
+  enum Column { ColNumber = 0, ColKind = 1, ColCode = 2, ColStandard = 3, ColToneLength = 4, ColName = 5 };
+
+  // Loads: lists, grid, EditSettings := the working settings, then the data shown.
+  explicit FiveToneModel(AppContext& ctx);
+
+  AppContext& Context() const { return ctx_; }
+  FiveToneData& Data();  // the 5-Tone block of the edit copy
+  const FiveToneData& Data() const;
+
+  // --- Controls -----------------------------------------------------------------------------
+  FiveToneCaptions Captions;
+  QString Text1;                      // the tone panel
+  QString Text2;                      // self ID
+  std::array<FiveToneList, 13> Combo1;  // 1..12 used
+  bool Check1 = false;                // side tone
+  std::array<QString, 2> Text4;       // PTT ID begin and end codes
+  std::array<FiveToneList, 2> Combo4; // their standards
+  std::array<FiveToneList, 2> Combo5; // their tone lengths
+  FiveToneList Combo6;                // decode-code selector "1".."16"
+  std::array<FiveToneList, 2> Combo7; // function and response of the shown decode code
+  QString Text5, Text7;               // its digits and name
+  bool Text7Enabled = true;
+  QString Frame3Caption;
+
+  // The grid: row 0 the headers, rows 1..100 the call list.
+  QString Cell(int row, int column) const;
+  void SetCell(int row, int column, const QString& text);
+
+  // The floating editors' contents and which of them is shown (a column 2..5, 0 for none).
+  QString Text3, Text6;
+  FiveToneList Combo2, Combo3;
+  int ShownEditor = 0;
+
+  int16_t CurTone5Row = 0;
+  int16_t CurTone5Col = 0;
+  int16_t CurInfoCodeID = 0;
+  bool FormLoaded = false;
+
+  // --- Reactions ----------------------------------------------------------------------------
+  // A choice in a list, by the user or by code (index -1 keeps the current one).
+  void ChooseCombo1(int index, int item);
+  void ChooseCombo4(int index, int item);
+  void ChooseCombo6(int item);
+  void ChooseCombo7(int index, int item);
+  // A choice in the grid's standard editor, and one in its tone-length editor.
+  void ChooseCombo2(int item);
+  void ChooseCombo3(int item);
+
+  void ShowToneTable(const QString& standardName);
+  void ShowFiveToneData();
+  void GetFiveToneData();
+  void ReplaceSelfIdInCodes();
+  void SaveInfoCode(int id);
+  void ShowInfoCode();
+  // Shows the check's messages; false when the decode codes are not acceptable.
+  bool IsInfoKillStunWakenOK();
+
+  // The grid. EnterCell gives whether an editor was opened.
+  bool EnterCell(int row, int column);
+  void SaveFiveToneCell(int row, int column);
+  void Scroll();
+  // The cell that Enter in the editor of a column moves to next; two for the tone length.
+  QList<QPair<int, int>> EnterMoves(int column) const;
+  // Double click on a cell: asks, then resets a special entry. True when it was reset.
+  bool ResetSpecialCall(int row, int column);
+  // Commits and closes an open code editor (before a special call or a self-ID change), so a
+  // code written into its row afterwards is never overwritten by the editor's old text.
+  void CloseCodeEditor();
+
+  // The self-ID box left: false (message shown) when it holds fewer than 5 digits.
+  bool SelfIdLeft();
+  // A PTT ID code box left.
+  void PttIdLeft(int index);
+  // The user standard's dialog closed.
+  void UserStandardClosed();
+  // OK: false when the dialog stays open. selfIdRefused tells the window to focus the self ID.
+  bool Ok(MainRedraw* redraw, bool* selfIdRefused = nullptr);
+
+  QString Option(int key) const;  // a text of section "OPTION"
+  void Message(const QString& section, const QString& key) const;
+
+ private:
+  void InitFiveToneLists();
+  void InitFiveToneGrid();
+  void SetCaptions();
+  void ShowRow(int row);
+  FiveToneCode& Entry(int row);
+  QString ListItem(const FiveToneList& list, int index) const;
+  static void SelectText(FiveToneList& list, const QString& text);  // item 0 when absent
+  static void SelectAt(FiveToneList& list, int index);               // item 0 when outside
+
+  AppContext& ctx_;
+  QString oldSelfId_;
+  std::array<std::array<QString, Columns>, Rows + 1> cells_{};
+  std::array<QString, 3> responseTexts_;
+};
+
+// The list items, counted from 0 to what they stand for.
+QStringList FiveToneToneLengthItems();  // "30".."100"

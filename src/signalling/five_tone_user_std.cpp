@@ -1,0 +1,25 @@
+#include "signalling/five_tone_user_std.h"
+
+#include "app/app_context.h"
+#include "signalling/five_tone_standards.h"
+
+FiveToneUserStdModel::FiveToneUserStdModel(AppContext& ctx) : ctx_(ctx) {
+  Caption = ctx_.Lang.GetLangText(3103);
+  const FiveToneUserStd& user = ctx_.Config.EditSettings.FiveToneData.UserStd;
+  for (std::size_t d = 0; d < Text1.size(); ++d) Text1[d] = UserToneText(user.Tone[d]);
+}
+
+void FiveToneUserStdModel::BoxLeft(int digit) {
+  if (digit < 0 || digit >= static_cast<int>(Text1.size())) return;
+  QString& box = Text1[static_cast<std::size_t>(digit)];
+  box = UserToneBoxOnLeave(box);
+}
+
+void FiveToneUserStdModel::Ok(int focusedBox) {
+  BoxLeft(focusedBox);
+  FiveToneUserStd& user = ctx_.Config.EditSettings.FiveToneData.UserStd;
+  for (std::size_t d = 0; d < Text1.size(); ++d) {
+    int16_t value = 0;
+    if (UserToneBoxValue(Text1[d], value)) user.Tone[d] = value;
+  }
+}

@@ -1,0 +1,455 @@
+#include "signalling/ui/Frm5Tone.h"
+
+#include "app/app_context.h"
+#include "app/ui/dialog_buttons.h"
+#include "app/ui/dialog_kit.h"
+#include "app/ui/text_menu_hook.h"
+#include "signalling/five_tone_codes.h"
+#include "signalling/ui/Frm5ToneDefTS.h"
+#include "signalling/ui/FrmSpecial.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+bool IsEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void ShowList(QComboBox* box, const FiveToneList& list) {
+  const QSignalBlocker blocker(box);
+  QStringList now;
+  for (int i = 0; i < box->count(); ++i) now << box->itemText(i);
+  if (now != list.Items) {
+    box->clear();
+    box->addItems(list.Items);
+  }
+  box->setCurrentIndex(list.Index);
+  box->setEnabled(list.Enabled);
+}
+
+void ShowText(QLineEdit* box, const QString& text) {
+  if (box->text() != text) box->setText(text);
+}
+
+QChar NameCharacter(const QLineEdit&, QChar ch) { return ch == u'\\' || ch == u'~' ? QChar() : ch; }
+
+// The grid's seven widths in twips, for columns 0..5.
+constexpr std::array<int, 6> kColumnTwips{400, 1200, 4300, 1600, 1800, 1050};
+
+}  // namespace
+
+Frm5Tone::Frm5Tone(AppContext& ctx, MainRedraw* redraw, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ctx_(ctx),
+      redraw_(redraw),
+      model_(std::make_unique<FiveToneModel>(ctx)) {
+  setObjectName(QStringLiteral("Frm5Tone"));
+  setFont(QFont(QStringLiteral("Arial"), 9));
+  BuildControls();
+  BindControls();
+  Refresh();
+  // The grid starts on its last row, first column, with no editor open.
+  {
+    const QSignalBlocker blocker(grid_);
+    grid_->setCurrentCell(FiveToneModel::Rows - 1, 0);
+  }
+}
+
+Frm5Tone::~Frm5Tone() {
+  for (QLineEdit* box : {text2_, text3_, text4_[0], text4_[1]}) UnhookTextMenu(box);
+}
+
+void Frm5Tone::BuildControls() {
+  const FiveToneCaptions& c = model_->Captions;
+  setWindowTitle(c.Window);
+  pages_ = new QTabWidget(this);
+
+  // Page 1: general settings, decode codes, PTT ID codes.
+  auto* settingsPage = new QWidget;
+  auto* general = new QGridLayout;
+  text2_ = new QLineEdit;
+  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_->setMaxLength(FiveToneSelfIdChars);
+  label1_[0] = new QLabel(c.Label1[0]);
+  general->addWidget(label1_[0], 0, 0, Qt::AlignRight);
+  general->addWidget(text2_, 0, 1);
+  for (int i = 1; i <= 12; ++i) {
+    combo1_[static_cast<std::size_t>(i)] = new QComboBox;
+    combo1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+    label1_[static_cast<std::size_t>(i)] = new QLabel(c.Label1[static_cast<std::size_t>(i)]);
+    const int row = i <= 10 ? i : i - 10;
+    const int col = i <= 10 ? 0 : 2;
+    general->addWidget(label1_[static_cast<std::size_t>(i)], row, col, Qt::AlignRight);
+    general->addWidget(combo1_[static_cast<std::size_t>(i)], row, col + 1);
+  }
+  check1_ = new QCheckBox(c.Check1);
+  general->addWidget(check1_, 11, 1);
+
+  frame2_ = new QGroupBox;
+  auto* decode = new QGridLayout(frame2_);
+  label3_ = new QLabel(c.Label3);
+  combo6_ = new QComboBox;
+  decode->addWidget(label3_, 0, 0, Qt::AlignRight);
+  decode->addWidget(combo6_, 0, 1);
+  frame3_ = new QGroupBox;
+  auto* page = new QGridLayout(frame3_);
+  for (int i = 0; i < 4; ++i) {
+    label4_[static_cast<std::size_t>(i)] = new QLabel(c.Label4[static_cast<std::size_t>(i)]);
+    page->addWidget(label4_[static_cast<std::size_t>(i)], i, 0, Qt::AlignRight);
+  }
+  combo7_[0] = new QComboBox;
+  combo7_[1] = new QComboBox;
+  text5_ = new QLineEdit;
+  text5_->setMaxLength(12);
+  text7_ = new QLineEdit;
+  text7_->setMaxLength(7);
+  page->addWidget(combo7_[0], 0, 1);
+  page->addWidget(combo7_[1], 1, 1);
+  page->addWidget(text5_, 2, 1);
+  page->addWidget(text7_, 3, 1);
+  decode->addWidget(frame3_, 1, 0, 1, 2);
+
+  auto* ptt = new QHBoxLayout;
+  for (int i = 0; i < 2; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    frame1_[k] = new QGroupBox(c.Frame1[k]);
+    auto* box = new QGridLayout(frame1_[k]);
+    label2_[k] = new QLabel(c.Label2);
+    text4_[k] = new QLineEdit;
+    text4_[k]->setObjectName(QStringLiteral("Text4_%1").arg(i));
+    text4_[k]->setMaxLength(FiveTonePttIdChars);
+    combo4_[k] = new QComboBox;
+    combo5_[k] = new QComboBox;
+    command_[k + 2] = new QPushButton(c.CommandSpecial);
+    box->addWidget(label2_[k], 0, 0, Qt::AlignRight);
+    box->addWidget(text4_[k], 0, 1, 1, 3);
+    box->addWidget(combo4_[k], 1, 1);
+    box->addWidget(combo5_[k], 1, 2);
+    box->addWidget(command_[k + 2], 1, 3);
+    ptt->addWidget(frame1_[k]);
+  }
+  auto* top = new QHBoxLayout;
+  top->addLayout(general, 3);
+  top->addWidget(frame2_, 2);
+  auto* settingsLayout = new QVBoxLayout(settingsPage);
+  settingsLayout->addLayout(top);
+  settingsLayout->addLayout(ptt);
+  settingsLayout->addStretch();
+  pages_->addTab(settingsPage, model_->Option(60390));
+
+  // Page 2: the call list.
+  auto* listPage = new QWidget;
+  grid_ = new DialogGrid(FiveToneModel::Rows, FiveToneModel::Columns, listPage);
+  grid_->setObjectName(QStringLiteral("MSHFlexGrid1"));
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  QStringList headers;
+  for (int col = 0; col < FiveToneModel::Columns; ++col) {
+    headers << model_->Cell(0, col);
+    grid_->setColumnWidth(col, TwipsToPixels(grid_, kColumnTwips[static_cast<std::size_t>(col)]));
+  }
+  grid_->setHorizontalHeaderLabels(headers);
+  grid_->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { color: rgb(0,0,155); }"));
+  grid_->horizontalHeader()->setMinimumHeight(TwipsToPixels(grid_, 500));
+  for (int r = 0; r < FiveToneModel::Rows; ++r) {
+    for (int col = 0; col < FiveToneModel::Columns; ++col) {
+      auto* item = new QTableWidgetItem;
+      item->setTextAlignment(Qt::AlignCenter);
+      if (col == 0) item->setForeground(QColor(0, 0, 255));
+      grid_->setItem(r, col, item);
+    }
+  }
+  text3_ = new QLineEdit(listPage);
+  text3_->setObjectName(QStringLiteral("Text3"));
+  text3_->setMaxLength(FiveToneCodeChars);
+  text6_ = new QLineEdit(listPage);
+  text6_->setObjectName(QStringLiteral("Text6"));
+  text6_->setMaxLength(7);
+  for (QLineEdit* editor : {text3_, text6_}) {
+    editor->setFrame(false);
+    editor->setAlignment(Qt::AlignCenter);
+  }
+  combo2_ = new QComboBox(listPage);
+  combo2_->setObjectName(QStringLiteral("Combo2"));
+  combo3_ = new QComboBox(listPage);
+  combo3_->setObjectName(QStringLiteral("Combo3"));
+  for (QWidget* editor : std::initializer_list<QWidget*>{text3_, text6_, combo2_, combo3_}) editor->hide();
+  command_[1] = new QPushButton(c.CommandSpecial);
+  command_[4] = new QPushButton(c.CommandUserStd);
+  auto* listLayout = new QVBoxLayout(listPage);
+  listLayout->addWidget(grid_);
+  listLayout->addLayout(NewButtonRow({command_[1], command_[4]}));
+  pages_->addTab(listPage, model_->Option(60391));
+
+  text1_ = new QPlainTextEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setReadOnly(true);
+  text1_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+  text1_->setFixedWidth(TwipsToPixels(text1_, 2200));
+
+  commandOK_ = new QPushButton(c.CommandOK, this);
+  commandCancel_ = new QPushButton(c.CommandCancel, this);
+  NameOKCancelButtons(commandOK_, commandCancel_);
+  commandCancel_->setObjectName(QStringLiteral("CommandCANCEL"));
+  commandOK_->setAutoDefault(false);
+  commandOK_->setDefault(false);
+
+  auto* body = new QHBoxLayout;
+  body->addWidget(pages_, 1);
+  body->addWidget(text1_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(body);
+  layout->addLayout(NewButtonRow({commandOK_, commandCancel_}));
+  resize(TwipsToPixels(this, 13725), TwipsToPixels(this, 9570));
+}
+
+void Frm5Tone::BindControls() {
+  FiveToneModel& m = *model_;
+  for (QLineEdit* box : {text2_, text3_, text4_[0], text4_[1]}) HookTextMenu(box);
+  SetupTextBox(text2_, DigitsOnly);
+  for (QLineEdit* box : {text3_, text4_[0], text4_[1], text5_}) SetupTextBox(box, HexDigitsUpper);
+  SetupTextBox(text6_, NameCharacter);
+  // The decode code's name takes every 7-bit character, the clipboard keys included.
+  SetupTextBox(text7_, TextBoxRules{});
+  for (QLineEdit* box : {text2_, text3_, text4_[0], text4_[1], text5_, text6_, text7_}) box->installEventFilter(this);
+
+  auto textInto = [this](QLineEdit* box, QString& field) {
+    connect(box, &QLineEdit::textChanged, this, [this, &field](const QString& text) {
+      if (!syncing_) field = text;
+    });
+  };
+  textInto(text2_, m.Text2);
+  textInto(text3_, m.Text3);
+  textInto(text4_[0], m.Text4[0]);
+  textInto(text4_[1], m.Text4[1]);
+  textInto(text5_, m.Text5);
+  textInto(text6_, m.Text6);
+  textInto(text7_, m.Text7);
+
+  for (int i = 1; i <= 12; ++i) {
+    QComboBox* box = combo1_[static_cast<std::size_t>(i)];
+    OnListClick(box, [this, i, box] {
+      model_->ChooseCombo1(i, box->currentIndex());
+      Refresh();
+    });
+  }
+  for (int i = 0; i < 2; ++i) {
+    QComboBox* std = combo4_[static_cast<std::size_t>(i)];
+    OnListClick(std, [this, i, std] {
+      model_->ChooseCombo4(i, std->currentIndex());
+      Refresh();
+    });
+    QComboBox* length = combo5_[static_cast<std::size_t>(i)];
+    OnListClick(length, [this, i, length] {
+      model_->Combo5[static_cast<std::size_t>(i)].Index = length->currentIndex();
+    });
+    connect(command_[static_cast<std::size_t>(i + 2)], &QPushButton::clicked, this, [this, i] {
+      OpenSpecial(i == 0 ? FiveToneSpecialTarget::PttIdBegin : FiveToneSpecialTarget::PttIdEnd);
+    });
+  }
+  OnListClick(combo6_, [this] {
+    model_->ChooseCombo6(combo6_->currentIndex());
+    Refresh();
+  });
+  for (int i = 0; i < 2; ++i) {
+    QComboBox* box = combo7_[static_cast<std::size_t>(i)];
+    OnListClick(box, [this, i, box] {
+      model_->ChooseCombo7(i, box->currentIndex());
+      Refresh();
+    });
+  }
+  OnListClick(combo2_, [this] {
+    model_->ChooseCombo2(combo2_->currentIndex());
+    Refresh();
+  });
+  OnListClick(combo3_, [this] { model_->ChooseCombo3(combo3_->currentIndex()); });
+  for (QComboBox* box : {combo2_, combo3_}) box->installEventFilter(this);
+  connect(check1_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!syncing_) model_->Check1 = on;
+  });
+
+  connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+    CellEntered(row + 1, column);
+  });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) { CellEntered(row + 1, column); });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+    if (model_->ResetSpecialCall(row + 1, column)) {
+      Refresh();
+      PlaceEditor(true);
+    }
+  });
+  auto scrolled = [this] {
+    model_->Scroll();
+    Refresh();
+  };
+  connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+  connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+
+  connect(command_[1], &QPushButton::clicked, this, [this] { OpenSpecial(FiveToneSpecialTarget::CallList); });
+  connect(command_[4], &QPushButton::clicked, this, [this] { OpenUserStandard(); });
+  connect(commandOK_, &QPushButton::clicked, this, [this] { PressOK(); });
+  connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Frm5Tone::Refresh() {
+  const FiveToneModel& m = *model_;
+  syncing_ = true;
+  ShowText(text2_, m.Text2);
+  for (int i = 1; i <= 12; ++i) ShowList(combo1_[static_cast<std::size_t>(i)], m.Combo1[static_cast<std::size_t>(i)]);
+  {
+    const QSignalBlocker blocker(check1_);
+    check1_->setChecked(m.Check1);
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    ShowText(text4_[i], m.Text4[i]);
+    ShowList(combo4_[i], m.Combo4[i]);
+    ShowList(combo5_[i], m.Combo5[i]);
+    ShowList(combo7_[i], m.Combo7[i]);
+  }
+  ShowList(combo6_, m.Combo6);
+  frame3_->setTitle(m.Frame3Caption);
+  ShowText(text5_, m.Text5);
+  ShowText(text7_, m.Text7);
+  text7_->setEnabled(m.Text7Enabled);
+  for (int r = 1; r <= FiveToneModel::Rows; ++r) {
+    for (int col = 0; col < FiveToneModel::Columns; ++col) {
+      QTableWidgetItem* item = grid_->item(r - 1, col);
+      const QString text = m.Cell(r, col);
+      if (item->text() != text) item->setText(text);
+    }
+  }
+  ShowText(text3_, m.Text3);
+  ShowText(text6_, m.Text6);
+  ShowList(combo2_, m.Combo2);
+  ShowList(combo3_, m.Combo3);
+  if (text1_->toPlainText() != QString(m.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {
+    text1_->setPlainText(QString(m.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  }
+  syncing_ = false;
+  PlaceEditor(false);
+}
+
+void Frm5Tone::PlaceEditor(bool focus) {
+  const FiveToneModel& m = *model_;
+  const std::array<QWidget*, 4> editors{text3_, combo2_, combo3_, text6_};
+  for (std::size_t k = 0; k < editors.size(); ++k) {
+    QWidget* editor = editors[k];
+    const bool shown = m.ShownEditor == static_cast<int>(k) + FiveToneModel::ColCode && m.CurTone5Row > 0;
+    if (!shown) {
+      editor->hide();
+      continue;
+    }
+    if (!PlaceOverCell(editor, grid_, m.CurTone5Row - 1, m.ShownEditor)) editor->hide();
+    if (focus && editor->isVisible()) {
+      editor->setFocus();
+      if (auto* box = qobject_cast<QLineEdit*>(editor)) box->selectAll();
+    }
+  }
+}
+
+void Frm5Tone::CellEntered(int row, int column) {
+  if (syncing_) return;
+  const bool opened = model_->EnterCell(row, column);
+  Refresh();
+  if (opened) PlaceEditor(true);
+}
+
+void Frm5Tone::GoToCell(int row, int column) {
+  {
+    const QSignalBlocker blocker(grid_);
+    grid_->setCurrentCell(row - 1, column);
+  }
+  CellEntered(row, column);
+}
+
+void Frm5Tone::EditorEnter(int column) {
+  for (const auto& [row, col] : model_->EnterMoves(column)) GoToCell(row, col);
+}
+
+void Frm5Tone::OpenSpecial(FiveToneSpecialTarget target) {
+  if (target == FiveToneSpecialTarget::CallList) {
+    model_->CloseCodeEditor();
+    Refresh();
+  }
+  FrmSpecial special(*model_, target, grid_->currentRow() + 1, this);
+  special.exec();
+  Refresh();
+}
+
+void Frm5Tone::OpenUserStandard() {
+  Frm5ToneDefTS standard(ctx_, this);
+  standard.exec();
+  model_->UserStandardClosed();
+  Refresh();
+}
+
+void Frm5Tone::PressOK() {
+  bool selfIdRefused = false;
+  const bool done = model_->Ok(redraw_, &selfIdRefused);
+  Refresh();
+  if (done) {
+    accept();
+  } else if (selfIdRefused) {
+    pages_->setCurrentIndex(0);
+    text2_->setFocus();
+  }
+}
+
+bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text3_ && IsEnter(event)) {
+    EditorEnter(FiveToneModel::ColCode);
+    return true;
+  }
+  if (watched == text6_ && IsEnter(event)) {
+    EditorEnter(FiveToneModel::ColName);
+    return true;
+  }
+  if (watched == combo2_ && IsEnter(event)) {
+    EditorEnter(FiveToneModel::ColStandard);
+    return true;
+  }
+  if (watched == combo3_ && IsEnter(event)) {
+    EditorEnter(FiveToneModel::ColToneLength);
+    return true;
+  }
+  if (event->type() == QEvent::FocusOut && !leaving_) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // A message box or menu taking the focus is not the user leaving the box.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+    leaving_ = true;
+    if (watched == text2_) {
+      if (!model_->SelfIdLeft()) {
+        QTimer::singleShot(0, text2_, [box = text2_] { box->setFocus(); });
+      }
+      Refresh();
+    } else if (watched == text4_[0] || watched == text4_[1]) {
+      model_->PttIdLeft(watched == text4_[0] ? 0 : 1);
+      Refresh();
+    }
+    leaving_ = false;
+  }
+  return false;
+}

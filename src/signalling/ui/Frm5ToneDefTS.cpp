@@ -1,0 +1,73 @@
+#include "signalling/ui/Frm5ToneDefTS.h"
+
+#include "app/app_context.h"
+#include "app/ui/dialog_buttons.h"
+#include "app/ui/dialog_captions.h"
+#include "app/ui/dialog_kit.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QChar ToneCharacter(const QLineEdit&, QChar ch) { return (ch >= u'0' && ch <= u'9') || ch == u'.' ? ch : QChar(); }
+
+}  // namespace
+
+Frm5ToneDefTS::Frm5ToneDefTS(AppContext& ctx, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      model_(ctx) {
+  setObjectName(QStringLiteral("Frm5ToneDefTS"));
+  setFont(QFont(QStringLiteral("Arial"), 9));
+  setWindowTitle(model_.Caption);
+  auto* grid = new QGridLayout;
+  for (int d = 0; d < 16; ++d) {
+    auto* box = new QLineEdit(model_.Text1[static_cast<std::size_t>(d)]);
+    box->setObjectName(QStringLiteral("Text1_%1").arg(d));
+    box->setMaxLength(6);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFixedWidth(TwipsToPixels(box, 1095));
+    SetupTextBox(box, ToneCharacter);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this,
+            [this, d](const QString& text) { model_.Text1[static_cast<std::size_t>(d)] = text; });
+    auto* label = new QLabel(QString::number(d, 16).toUpper());
+    label->setStyleSheet(QStringLiteral("color: rgb(0,0,192);"));
+    grid->addWidget(label, d % 8, d < 8 ? 0 : 2, Qt::AlignRight);
+    grid->addWidget(box, d % 8, d < 8 ? 1 : 3);
+    text1_[static_cast<std::size_t>(d)] = box;
+  }
+  commandOK_ = new QPushButton;
+  commandCancel_ = new QPushButton;
+  NameOKCancelButtons(commandOK_, commandCancel_);
+  SetOKCancelCaption(this, ctx.Lang);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addLayout(NewButtonRow({commandOK_, commandCancel_}));
+  connect(commandOK_, &QPushButton::clicked, this, [this] {
+    int focused = -1;
+    for (int d = 0; d < 16; ++d) {
+      if (text1_[static_cast<std::size_t>(d)]->hasFocus()) focused = d;
+    }
+    model_.Ok(focused);
+    accept();
+  });
+  connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool Frm5ToneDefTS::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::FocusOut) return false;
+  const auto reason = static_cast<QFocusEvent*>(event)->reason();
+  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+  for (int d = 0; d < 16; ++d) {
+    QLineEdit* box = text1_[static_cast<std::size_t>(d)];
+    if (watched != box) continue;
+    model_.BoxLeft(d);
+    box->setText(model_.Text1[static_cast<std::size_t>(d)]);
+  }
+  return false;
+}

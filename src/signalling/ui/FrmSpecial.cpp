@@ -1,0 +1,130 @@
+#include "signalling/ui/FrmSpecial.h"
+
+#include "app/ui/dialog_buttons.h"
+#include "app/ui/dialog_kit.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+// Callee IDs: digits and "A" (the digit 10 of an ID), "a" raised.
+QChar CalleeIdCharacter(const QLineEdit&, QChar ch) {
+  if (ch >= u'0' && ch <= u'9') return ch;
+  if (ch == u'A' || ch == u'a') return QLatin1Char('A');
+  return QChar();
+}
+
+// Data text: digits and letters, raised.
+QChar DataCharacter(const QLineEdit&, QChar ch) {
+  if ((ch >= u'0' && ch <= u'9') || (ch >= u'A' && ch <= u'Z')) return ch;
+  if (ch >= u'a' && ch <= u'z') return ch.toUpper();
+  return QChar();
+}
+
+void ShowList(QComboBox* box, const FiveToneList& list) {
+  const QSignalBlocker blocker(box);
+  if (box->count() != list.Items.size()) {
+    box->clear();
+    box->addItems(list.Items);
+  }
+  box->setCurrentIndex(list.Index);
+}
+
+}  // namespace
+
+FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int gridRow, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), model_(owner, target, gridRow) {
+  setObjectName(QStringLiteral("FrmSpecial"));
+  setFont(QFont(QStringLiteral("Arial"), 9));
+  setWindowTitle(model_.Caption);
+  auto* frame1 = new QGroupBox;
+  auto* top = new QFormLayout(frame1);
+  for (std::size_t i = 0; i < 2; ++i) {
+    combo1_[i] = new QComboBox;
+    combo1_[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+    label1_[i] = new QLabel(model_.Label1[i]);
+    top->addRow(label1_[i], combo1_[i]);
+  }
+  combo1_[0]->setVisible(model_.RowListVisible);
+
+  frame2_ = new QGroupBox(model_.Frame2Caption);
+  auto* data = new QFormLayout(frame2_);
+  frame4_ = new QGroupBox;
+  auto* ani = new QFormLayout(frame4_);
+  for (std::size_t i = 0; i < 2; ++i) {
+    text1_[i] = new QLineEdit;
+    text1_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    text1_[i]->setMaxLength(5);
+    text1_[i]->setAlignment(Qt::AlignCenter);
+    text1_[i]->setText(model_.CalleeId[i]);
+    SetupTextBox(text1_[i], CalleeIdCharacter);
+    text1_[i]->installEventFilter(this);
+  }
+  text2_ = new QLineEdit;
+  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_->setAlignment(Qt::AlignCenter);
+  text2_->setMaxLength(model_.DataTextLimit());
+  SetupTextBox(text2_, DataCharacter);
+  data->addRow(model_.Label2, text1_[0]);
+  data->addRow(model_.Label3, text2_);
+  combo3_ = new QComboBox;
+  combo3_->setObjectName(QStringLiteral("Combo3"));
+  ani->addRow(model_.Label2, text1_[1]);
+  ani->addRow(model_.Label5, combo3_);
+  for (QComboBox* box : {combo1_[0], combo1_[1], combo3_}) SetupEnterAsTab(box);
+
+  commandOK_ = new QPushButton(model_.CommandOK);
+  commandCancel_ = new QPushButton(model_.CommandCancel);
+  NameOKCancelButtons(commandOK_, commandCancel_);
+  commandCancel_->setObjectName(QStringLiteral("CommandCANCEL"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(frame1);
+  layout->addWidget(frame2_);
+  layout->addWidget(frame4_);
+  layout->addLayout(NewButtonRow({commandOK_, commandCancel_}));
+
+  for (std::size_t i = 0; i < 2; ++i) {
+    connect(text1_[i], &QLineEdit::textChanged, this, [this, i](const QString& text) { model_.CalleeId[i] = text; });
+  }
+  connect(text2_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.DataText = text; });
+  OnListClick(combo1_[0], [this] { model_.RowList.Index = combo1_[0]->currentIndex(); });
+  OnListClick(combo1_[1], [this] {
+    model_.ChooseKind(combo1_[1]->currentIndex());
+    Refresh();
+  });
+  OnListClick(combo3_, [this] { model_.Separator.Index = combo3_->currentIndex(); });
+  connect(commandOK_, &QPushButton::clicked, this, [this] {
+    if (model_.Ok()) accept();
+  });
+  connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
+  Refresh();
+}
+
+void FrmSpecial::Refresh() {
+  ShowList(combo1_[0], model_.RowList);
+  ShowList(combo1_[1], model_.KindList);
+  ShowList(combo3_, model_.Separator);
+  frame4_->setTitle(model_.Frame4Caption);
+  frame2_->setVisible(model_.Frame2Visible);
+  frame4_->setVisible(model_.Frame4Visible);
+  adjustSize();
+}
+
+bool FrmSpecial::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+      if (watched == text1_[0]) model_.CalleeIdLeft(0);
+      if (watched == text1_[1]) model_.CalleeIdLeft(1);
+    }
+  }
+  return false;
+}

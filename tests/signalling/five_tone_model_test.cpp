@@ -1,0 +1,392 @@
+// The 5-Tone dialog's view model: loading with its repairs, storing on OK, the self-ID change, the
+// call-list grid's editors, the decode page and the special-call and user-standard models.
+
+#include "app/freq_forms.h"
+#include "signalling/five_tone_model.h"
+#include "signalling/five_tone_special.h"
+#include "signalling/five_tone_user_std.h"
+#include "support/five_tone_fixture.h"
+
+namespace {
+
+using M = FiveToneModel;
+
+class FiveToneModelTest : public FiveToneFixture {};
+
+TEST_F(FiveToneModelTest, LoadFillsEveryControlAndShowsTheEndCodesStandard) {
+  SetSelfId("12345");
+  Working().PTTIDEnd.Standard = 14;  // EIA
+  Working().PTTIDEnd.ToneTime = 90;
+  Working().PTTIDBegin.Standard = 6;
+  FiveToneModel m(ctx);
+  EXPECT_TRUE(m.FormLoaded);
+  EXPECT_EQ(m.Captions.Window, Option(60052));
+  EXPECT_EQ(m.Cell(1, M::ColNumber), "0");
+  EXPECT_EQ(m.Cell(100, M::ColNumber), "99");
+  EXPECT_EQ(m.Cell(0, M::ColCode), Option(60079));
+  EXPECT_TRUE(m.Text1.startsWith("EIA\r\n"));
+  EXPECT_EQ(m.Combo5[1].Text(), "90");   // the stored length, not the standard's 33
+  EXPECT_EQ(m.Combo5[0].Text(), "70");   // a stored length outside 30..100
+  EXPECT_EQ(m.Combo1[1].Text(), "ZVEI1");
+  EXPECT_EQ(m.Combo1[1].Items.at(15), ctx.Lang.GetLangText(3102));
+  EXPECT_EQ(m.Combo1[4].Text(), "200");  // stored 20 ms steps of 10
+  EXPECT_EQ(m.Combo1[7].Text(), "10");
+  EXPECT_FALSE(m.Combo1[9].Enabled);     // no pause code
+  EXPECT_EQ(m.CurInfoCodeID, 1);
+  EXPECT_EQ(m.Frame3Caption, ctx.Lang.GetLangText(3005) + "1");
+  EXPECT_EQ(m.CurTone5Row, 0);
+  EXPECT_EQ(ctx.Config.EditSettings, ctx.Config.RadioData.SettingsPart);
+}
+
+TEST_F(FiveToneModelTest, ValuesWithoutAnItemShowTheFirstItem) {
+  Working().Standard = 40;
+  Working().DecodeResponse = 9;
+  Working().ToneTime = 29;
+  Working().Time4 = 3;
+  Working().PauseCode = 14;  // "E" is no pause code
+  Working().InfoCode[0].Function = 12;
+  Working().InfoCode[0].Response = 7;
+  Working().PTTIDBegin.CodeLen = 60;
+  Working().PTTIDBegin.Standard = 99;
+  SetEntry(1, "123");
+  Working().CallList[0].Standard = 77;
+  Working().CallList[0].ToneTime = 101;
+  FiveToneModel m(ctx);
+  EXPECT_EQ(m.Combo1[1].Index, 0);
+  EXPECT_EQ(m.Combo1[2].Index, 0);
+  EXPECT_EQ(m.Combo1[3].Text(), "70");
+  EXPECT_EQ(m.Combo1[7].Index, 0);
+  EXPECT_EQ(m.Combo1[10].Index, 0);
+  EXPECT_EQ(m.Combo7[0].Index, 0);
+  EXPECT_EQ(m.Combo7[1].Index, 0);
+  EXPECT_EQ(m.Combo4[0].Index, 0);
+  EXPECT_EQ(m.Text4[0], "");
+  EXPECT_EQ(m.Cell(1, M::ColStandard), "ZVEI1");
+  EXPECT_EQ(m.Cell(1, M::ColToneLength), "70");
+  // The repairs go into the edit copy only.
+  EXPECT_EQ(Edit().ToneTime, 70);
+  EXPECT_EQ(Edit().Time4, 0);
+  EXPECT_EQ(Edit().CallList[0].ToneTime, 70);
+  EXPECT_EQ(Working().ToneTime, 29);
+}
+
+TEST_F(FiveToneModelTest, OkStoresSpecialCallsWithTheSelfIdInPlace) {
+  SetSelfId("11111");
+  SetEntry(1, "E6SelfID");
+  SetEntry(2, "12345SelfID");
+  SetEntry(3, "12345CSelfID");
+  SetEntry(4, "11");
+  SetEntry(5, "111");
+  SetEntry(6, "E1E2345E4142");
+  FiveToneModel m(ctx);
+  EXPECT_EQ(m.Cell(1, M::ColKind), "PTTID");
+  EXPECT_EQ(m.Cell(2, M::ColKind), "ANI");
+  EXPECT_EQ(m.Cell(6, M::ColKind), Option(60073));
+  EXPECT_EQ(m.Cell(6, M::ColCode), "12345" + QString(8, ' ') + Option(60084) + "AB");
+  ASSERT_TRUE(m.Ok(nullptr));
+  const FiveToneData& f = Working();
+  EXPECT_EQ(Code(f.CallList[0]), "E61E1E1");
+  EXPECT_EQ(f.CallList[0].CodeLen, 7);
+  EXPECT_EQ(Code(f.CallList[1]), "123451E1E1");
+  EXPECT_EQ(Code(f.CallList[2]), "12345C1E1E1");
+  EXPECT_EQ(Code(f.CallList[3]), "11");
+  EXPECT_EQ(Code(f.CallList[4]), "1E1");
+  EXPECT_EQ(Code(f.CallList[5]), "E1E2345E4142");
+  EXPECT_TRUE(notifier.shown.empty());
+}
+
+TEST_F(FiveToneModelTest, SelfIdChangeRepointsEveryCodeThatCarriesIt) {
+  SetSelfId("12345");
+  SetEntry(1, "9E9E912345");
+  SetEntry(2, "E212345");
+  SetEntry(3, "E612345");
+  SetEntry(4, "E1E2345E31");  // a data message; its tail is no self ID here
+  Working().PTTIDBegin.Code.SetAscii("E612345");
+  Working().PTTIDBegin.CodeLen = 7;
+  FiveToneModel m(ctx);
+  m.Text2 = "67890";
+  ASSERT_TRUE(m.SelfIdLeft());
+  EXPECT_EQ(m.Cell(1, M::ColKind), "ANI");
+  EXPECT_EQ(m.Cell(1, M::ColCode), "99999");
+  EXPECT_EQ(Code(Edit().CallList[0]), "9999967890");
+  ASSERT_TRUE(m.Ok(nullptr));
+  EXPECT_EQ(Code(Working().CallList[0]), "9E9E967890");
+  EXPECT_EQ(Code(Working().CallList[1]), "E267890");
+  EXPECT_EQ(Code(Working().CallList[2]), "E6E7890");
+  EXPECT_EQ(Code(Working().CallList[3]), "E1E2345E31");
+  EXPECT_EQ(Code(Working().PTTIDBegin), "E6E7890");
+  EXPECT_EQ(TrimNullStr(Working().SelfID), "67890");
+}
+
+TEST_F(FiveToneModelTest, DataMessageReadLikeAnIdCallSurvivesASelfIdChange) {
+  SetSelfId("45531");  // "E1E2345E31" reads like an ID call for this self ID
+  SetEntry(1, "E1E2345E31");
+  FiveToneModel m(ctx);
+  EXPECT_EQ(m.Cell(1, M::ColKind), Option(60073));
+  m.Text2 = "67890";
+  ASSERT_TRUE(m.SelfIdLeft());
+  ASSERT_TRUE(m.Ok(nullptr));
+  EXPECT_EQ(Code(Working().CallList[0]), "E1E2345E31");
+}
+
+TEST_F(FiveToneModelTest, ShortSelfIdIsRefusedAndNothingStored) {
+  SetSelfId("12345");
+  const RadioData before = ctx.Config.RadioData;
+  FiveToneModel m(ctx);
+  m.Text2 = "1234";
+  m.Combo1[11].Index = 50;
+  EXPECT_FALSE(m.SelfIdLeft());
+  bool refused = false;
+  EXPECT_FALSE(m.Ok(nullptr, &refused));
+  EXPECT_TRUE(refused);
+  ASSERT_EQ(notifier.shown.size(), 2u);
+  EXPECT_EQ(notifier.shown[0].text, ctx.Lang.SectionText("MSG", "900C"));
+  EXPECT_EQ(ctx.Config.RadioData, before);
+}
+
+TEST_F(FiveToneModelTest, OkCopiesEveryBlockAndRepairsTheReferences) {
+  SetSelfId("12345");
+  SetEntry(3, "123");
+  ctx.Config.RadioData.SettingsPart.AlertData.AlertIDType = 2;
+  ctx.Config.RadioData.SettingsPart.AlertData.AlertIDNo = 0;
+  const SettingsPart before = ctx.Config.RadioData.SettingsPart;
+  FiveToneModel m(ctx);
+  ctx.Config.EditSettings.DtmfData.SideTone = 1;  // whatever the edit copy holds goes back whole
+  ASSERT_TRUE(m.Ok(nullptr));
+  EXPECT_EQ(ctx.Config.RadioData.SettingsPart.DtmfData.SideTone, 1);
+  EXPECT_EQ(ctx.Config.RadioData.SettingsPart.TwoToneData, before.TwoToneData);
+  EXPECT_EQ(ctx.Config.RadioData.SettingsPart.AlertData.AlertIDNo, 2);  // the first used entry
+}
+
+TEST_F(FiveToneModelTest, FailedDecodeCheckKeepsTheWorkingSettingsButNotTheDecodeTime) {
+  SetSelfId("12345");
+  Working().InfoCode[0].Function = 3;  // a kill code without a wake code
+  Working().InfoCode[0].Code.SetAscii("123");
+  Working().InfoCode[0].CodeLen = 3;
+  const SettingsPart before = ctx.Config.RadioData.SettingsPart;
+  FiveToneModel m(ctx);
+  m.Combo1[11].Index = 7;
+  EXPECT_FALSE(m.Ok(nullptr));
+  EXPECT_EQ(notifier.Texts(), QStringList{Option(60300)});
+  EXPECT_EQ(ctx.Config.RadioData.SettingsPart, before);
+  EXPECT_EQ(ctx.Config.RadioData.FiveToneDecodeTime, 7);
+}
+
+TEST_F(FiveToneModelTest, CodeEditorCommitsTheRepeatDigitForm) {
+  SetSelfId("12345");
+  FiveToneModel m(ctx);
+  ASSERT_TRUE(m.EnterCell(1, M::ColCode));
+  m.Text3 = "11223";
+  EXPECT_TRUE(m.EnterCell(1, M::ColStandard));
+  EXPECT_EQ(Code(Edit().CallList[0]), "1E2E3");
+  EXPECT_EQ(Edit().CallList[0].CodeLen, 5);
+  EXPECT_EQ(Edit().CallList[0].EmptyFlag, 0);
+  EXPECT_EQ(m.Cell(1, M::ColCode), "1E2E3");
+  // An empty code empties the entry.
+  ASSERT_TRUE(m.EnterCell(1, M::ColCode));
+  m.Text3.clear();
+  m.EnterCell(2, M::ColCode);
+  EXPECT_EQ(Edit().CallList[0].CodeLen, 0);
+  EXPECT_EQ(Edit().CallList[0].EmptyFlag, 1);
+  EXPECT_EQ(m.Cell(1, M::ColCode), "");
+}
+
+TEST_F(FiveToneModelTest, CellsOfAnEntryWithoutCodeOpenNothing) {
+  SetSelfId("12345");
+  SetEntry(2, "E6SelfID");
+  SetEntry(3, "12345SelfID");
+  SetEntry(4, "123");
+  FiveToneModel m(ctx);
+  ASSERT_TRUE(m.EnterCell(4, M::ColName));
+  m.Text6 = "AB  ";
+  EXPECT_FALSE(m.EnterCell(1, M::ColName));  // committed, but nothing opens
+  EXPECT_EQ(Edit().CallList[3].Name.Ascii(), "AB     ");
+  EXPECT_EQ(m.CurTone5Row, 4);
+  EXPECT_TRUE(m.EnterCell(2, M::ColName));   // a PTT ID entry has no shown code but may be named
+  EXPECT_FALSE(m.EnterCell(3, M::ColCode));  // an ANI code is locked
+  EXPECT_EQ(m.ShownEditor, M::ColName);
+}
+
+TEST_F(FiveToneModelTest, StandardEditorChangesTheToneLengthOnlyForAnotherStandard) {
+  SetSelfId("12345");
+  SetEntry(1, "123");
+  Working().CallList[0].Standard = 6;  // CCIR1, whose default would be 100
+  Working().CallList[0].ToneTime = 70;
+  FiveToneModel m(ctx);
+  ASSERT_TRUE(m.EnterCell(1, M::ColStandard));
+  EXPECT_EQ(m.Combo2.Text(), "CCIR1");
+  EXPECT_TRUE(m.Text1.startsWith("CCIR1\r\n"));
+  EXPECT_EQ(m.Cell(1, M::ColToneLength), "70");
+  m.ChooseCombo2(6);  // the row's own standard again
+  EXPECT_EQ(m.Cell(1, M::ColToneLength), "70");
+  m.ChooseCombo2(14);  // EIA
+  EXPECT_EQ(m.Cell(1, M::ColToneLength), "33");
+  EXPECT_EQ(Edit().CallList[0].ToneTime, 33);
+  m.ChooseCombo2(15);
+  EXPECT_EQ(m.Cell(1, M::ColToneLength), "70");
+  m.EnterCell(1, M::ColName);
+  EXPECT_EQ(Edit().CallList[0].Standard, 15);
+}
+
+TEST_F(FiveToneModelTest, EnterMovesWrapAfterTheLastRow) {
+  SetSelfId("12345");
+  SetEntry(100, "123");
+  FiveToneModel m(ctx);
+  ASSERT_TRUE(m.EnterCell(100, M::ColToneLength));
+  const QList<QPair<int, int>> moves = m.EnterMoves(M::ColToneLength);
+  ASSERT_EQ(moves.size(), 2);
+  EXPECT_EQ(moves.at(0), qMakePair(100, 2));
+  EXPECT_EQ(moves.at(1), qMakePair(1, 2));
+  m.EnterCell(100, M::ColCode);
+  m.Text3.clear();
+  EXPECT_EQ(m.EnterMoves(M::ColCode).at(0), qMakePair(1, 2));  // an empty code goes down
+}
+
+TEST_F(FiveToneModelTest, ScrolledCodeEditorNeverOverwritesASpecialCall) {
+  SetSelfId("12345");
+  FiveToneModel m(ctx);
+  ASSERT_TRUE(m.EnterCell(5, M::ColCode));
+  m.Text3 = "777";
+  m.Scroll();  // hidden, row and column kept
+  m.CloseCodeEditor();  // what the special-call button does first
+  FiveToneSpecialModel special(m, FiveToneSpecialTarget::CallList, 5);
+  special.ChooseKind(FiveToneSpecialModel::PttId);
+  ASSERT_TRUE(special.Ok());
+  EXPECT_EQ(m.Cell(5, M::ColKind), "PTTID");
+  ASSERT_TRUE(m.Ok(nullptr));
+  EXPECT_EQ(Code(Working().CallList[4]), "E612345");
+}
+
+TEST_F(FiveToneModelTest, DecodePageFollowsTheFunction) {
+  SetSelfId("12345");
+  Working().InfoCode[1].Function = 3;
+  Working().InfoCode[1].Response = 0;
+  Working().InfoCode[1].Code.SetAscii("123456");
+  Working().InfoCode[1].CodeLen = 3;
+  Working().InfoCode[1].Name.SetAscii("KILL");
+  FiveToneModel m(ctx);
+  m.ChooseCombo6(1);
+  EXPECT_EQ(m.Combo7[0].Index, 3);
+  EXPECT_EQ(m.Combo7[1].Index, 0);  // the stored response, not the rule's
+  EXPECT_FALSE(m.Combo7[1].Enabled);
+  EXPECT_EQ(m.Text5, "123");
+  EXPECT_EQ(m.Text7, "KILL");
+  m.ChooseCombo7(0, 1);
+  EXPECT_EQ(m.Combo7[1].Items.size(), 2);
+  EXPECT_EQ(m.Combo7[1].Index, 0);
+  m.ChooseCombo7(1, 1);
+  m.ChooseCombo7(0, 0);
+  EXPECT_EQ(m.Combo7[1].Index, 1);  // kept
+  EXPECT_TRUE(m.Combo7[1].Enabled);
+  EXPECT_EQ(m.Text7, "");
+  m.ChooseCombo6(15);
+  EXPECT_EQ(Edit().InfoCode[1].Function, 0);
+  EXPECT_EQ(Edit().InfoCode[1].Name.Ascii(), "       ");
+  EXPECT_EQ(m.Frame3Caption, ctx.Lang.GetLangText(3005) + "16");
+}
+
+TEST_F(FiveToneModelTest, UserStandardClosedRedrawsTheOwnStandard) {
+  Working().Standard = 15;
+  Working().PTTIDEnd.Standard = 3;
+  FiveToneModel m(ctx);
+  EXPECT_TRUE(m.Text1.startsWith("PZVEI\r\n"));
+  FiveToneUserStdModel user(ctx);
+  EXPECT_EQ(user.Text1[0], "2400.0");
+  EXPECT_EQ(user.Text1[13], "885.0");
+  user.Text1[0] = "5000";
+  user.Ok(0);  // OK while the box still has the focus
+  EXPECT_EQ(Edit().UserStd.Tone[0], 31060);
+  m.UserStandardClosed();
+  EXPECT_TRUE(m.Text1.startsWith(ctx.Lang.GetLangText(3102) + "\r\n"));
+  EXPECT_TRUE(m.Text1.contains("\r\n0 3106.0\r\n"));
+  EXPECT_EQ(Working().UserStd.Tone[0], 24000);  // only OK of the 5-Tone dialog stores it
+}
+
+struct SpecialCase {
+  const char* what;
+  FiveToneSpecialTarget target;
+  int kind;
+  const char* id;
+  const char* text;
+  int separator;
+  const char* storedOrBox;  // the entry's code, or the PTT ID box
+  int codeLen;              // -1 for a PTT ID box
+  const char* cell;
+};
+
+class FiveToneSpecialTest : public FiveToneFixture {};
+
+TEST_F(FiveToneSpecialTest, ComposedCodes) {
+  const SpecialCase cases[] = {
+      {"data message without text", FiveToneSpecialTarget::CallList, 0, "12345", "", 0, "E1E2345E", 8, "12345 Msg:"},
+      {"data message for 11111", FiveToneSpecialTarget::CallList, 0, "11111", "AB", 0, "E1E1E1EE4142", 12,
+       "11111 Msg:AB"},
+      {"data message of 16 characters fills the field", FiveToneSpecialTarget::CallList, 0, "12345",
+       "ABCDEFGHIJKLMNOP", 0, "E1E2345E4142434445464748494A4B4C4D4E4F50", 40, "12345 Msg:ABCDEFGHIJKLMNOP"},
+      {"data message text beyond the field is cut", FiveToneSpecialTarget::CallList, 0, "12345",
+       "ABCDEFGHIJKLMNOPQRS", 0, "E1E2345E4142434445464748494A4B4C4D4E4F50", 40, "12345 Msg:ABCDEFGHIJKLMNOP"},
+      {"ANI without separator", FiveToneSpecialTarget::CallList, 1, "11222", "", 0, "1E2E2SelfID", 11, "11222"},
+      {"ANI with separator A", FiveToneSpecialTarget::CallList, 1, "12345", "", 1, "12345ASelfID", 12, "12345A"},
+      {"PTT ID in the list", FiveToneSpecialTarget::CallList, 2, "12345", "", 0, "E6SelfID", 8, ""},
+      {"ANI for PTT ID begin", FiveToneSpecialTarget::PttIdBegin, 1, "12345", "", 3, "12345C67890", -1, nullptr},
+      {"PTT ID for PTT ID end", FiveToneSpecialTarget::PttIdEnd, 2, "12345", "", 0, "E6E7890", -1, nullptr},
+      {"data message for PTT ID begin stays within its slot", FiveToneSpecialTarget::PttIdBegin, 0, "12345",
+       "ABCDEFGHIJ", 0, "E1E2345E4142434445464748", -1, nullptr},
+  };
+  SetSelfId("67890");
+  for (const SpecialCase& c : cases) {
+    FiveToneModel m(ctx);
+    FiveToneSpecialModel s(m, c.target, 7);
+    m.Data().ANISeparator = 0;
+    s.ChooseKind(c.kind);
+    s.CalleeId[c.kind == 1 ? 1 : 0] = c.id;
+    s.DataText = c.text;
+    s.Separator.Index = c.separator;
+    ASSERT_TRUE(s.Ok()) << c.what;
+    if (c.codeLen < 0) {
+      const int box = c.target == FiveToneSpecialTarget::PttIdBegin ? 0 : 1;
+      EXPECT_EQ(m.Text4[box], QString(c.storedOrBox)) << c.what;
+      EXPECT_LE(m.Text4[box].size(), 24) << c.what;
+      continue;
+    }
+    const FiveToneCode& e = m.Data().CallList[6];
+    EXPECT_EQ(Code(e), QString(c.storedOrBox)) << c.what;
+    EXPECT_EQ(e.CodeLen, c.codeLen) << c.what;
+    EXPECT_EQ(e.EmptyFlag, 0) << c.what;
+    EXPECT_EQ(m.Cell(7, M::ColCode), QString(c.cell).replace("Msg:", Option(60084))) << c.what;
+    EXPECT_EQ(m.Cell(7, M::ColKind), s.KindList.Text()) << c.what;
+  }
+}
+
+TEST_F(FiveToneSpecialTest, ShortCalleeIdKeepsTheDialogOpenButStoresTheSeparator) {
+  Working().ANISeparator = 0;
+  FiveToneModel m(ctx);
+  FiveToneSpecialModel s(m, FiveToneSpecialTarget::CallList, 0);
+  EXPECT_EQ(s.RowList.Text(), "0");  // the grid's header row starts on entry 1
+  s.ChooseKind(1);
+  s.CalleeId[1] = "1234";
+  s.Separator.Index = 2;
+  EXPECT_FALSE(s.Ok());
+  EXPECT_EQ(m.Data().ANISeparator, 11);
+  EXPECT_EQ(notifier.Texts(), QStringList{ctx.Lang.SectionText("MSG", "900C")});
+  EXPECT_EQ(m.Data().CallList[0].EmptyFlag, 1);
+}
+
+TEST_F(FiveToneSpecialTest, ChoosingAKindShowsTheStoredSeparatorAgain) {
+  Working().ANISeparator = 12;
+  FiveToneModel m(ctx);
+  FiveToneSpecialModel s(m, FiveToneSpecialTarget::PttIdEnd, 3);
+  EXPECT_FALSE(s.RowListVisible);
+  EXPECT_EQ(s.Label1[0], Option(60303));
+  EXPECT_EQ(s.DataTextLimit(), 8);
+  EXPECT_EQ(s.Separator.Text(), "C");
+  s.ChooseKind(1);
+  EXPECT_TRUE(s.Frame4Visible);
+  EXPECT_FALSE(s.Frame2Visible);
+  s.Separator.Index = 5;
+  s.ChooseKind(2);
+  EXPECT_EQ(s.Separator.Text(), "C");
+  EXPECT_FALSE(s.Frame4Visible);
+}
+
+}  // namespace
