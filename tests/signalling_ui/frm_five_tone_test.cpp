@@ -141,7 +141,7 @@ TEST_F(Frm5ToneTest, ScrollThenSpecialCallThenOkKeepsTheSpecialCode) {
   auto dlg = Open(1);
   ClickCell(*dlg, 3, M::ColCode);
   QTest::keyClicks(dlg->Text3(), "777");
-  dlg->Grid()->verticalScrollBar()->setValue(dlg->Grid()->verticalScrollBar()->value() + 5);
+  dlg->Grid()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   QApplication::processEvents();
   EXPECT_FALSE(dlg->Text3()->isVisible());
   bool seen = false;
@@ -162,7 +162,10 @@ TEST_F(Frm5ToneTest, ScrollThenSpecialCallThenOkKeepsTheSpecialCode) {
 TEST_F(Frm5ToneTest, UserStandardRedrawsThePanel) {
   Working().Standard = 15;
   auto dlg = Open(1);
-  WhenModal<Frm5ToneDefTS>([](Frm5ToneDefTS& standard) {
+  WhenModal<Frm5ToneDefTS>([this](Frm5ToneDefTS& standard) {
+    EXPECT_EQ(standard.CommandOK()->text(), ctx.Lang.GetLangText(101));
+    EXPECT_EQ(standard.CommandCancel()->text(), ctx.Lang.GetLangText(102));
+    EXPECT_EQ(standard.windowTitle(), ctx.Lang.GetLangText(3103));
     QLineEdit* box = standard.Text1(1);
     box->setFocus();
     box->selectAll();

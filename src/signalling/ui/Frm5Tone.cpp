@@ -7,6 +7,7 @@
 #include "signalling/five_tone_codes.h"
 #include "signalling/ui/Frm5ToneDefTS.h"
 #include "signalling/ui/FrmSpecial.h"
+#include "signalling/ui/five_tone_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,18 +35,6 @@ bool IsEnter(const QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<const QKeyEvent*>(event)->key();
   return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-void ShowList(QComboBox* box, const FiveToneList& list) {
-  const QSignalBlocker blocker(box);
-  QStringList now;
-  for (int i = 0; i < box->count(); ++i) now << box->itemText(i);
-  if (now != list.Items) {
-    box->clear();
-    box->addItems(list.Items);
-  }
-  box->setCurrentIndex(list.Index);
-  box->setEnabled(list.Enabled);
 }
 
 void ShowText(QLineEdit* box, const QString& text) {
@@ -164,6 +153,7 @@ void Frm5Tone::BuildControls() {
   grid_->setObjectName(QStringLiteral("MSHFlexGrid1"));
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setTabKeyNavigation(false);  // Tab leaves the grid; Enter moves between its cells
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   QStringList headers;
@@ -203,6 +193,9 @@ void Frm5Tone::BuildControls() {
   listLayout->addWidget(grid_);
   listLayout->addLayout(NewButtonRow({command_[1], command_[4]}));
   pages_->addTab(listPage, model_->Option(60391));
+  // Keyboard order of the list page: the grid, then its two buttons.
+  QWidget::setTabOrder(grid_, command_[1]);
+  QWidget::setTabOrder(command_[1], command_[4]);
 
   text1_ = new QPlainTextEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
@@ -305,8 +298,9 @@ void Frm5Tone::BindControls() {
     model_->Scroll();
     Refresh();
   };
-  connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
-  connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+  // Only the user's scrolling: the grid also scrolls by itself to show a cell being entered.
+  connect(grid_->verticalScrollBar(), &QScrollBar::actionTriggered, this, scrolled);
+  connect(grid_->horizontalScrollBar(), &QScrollBar::actionTriggered, this, scrolled);
 
   connect(command_[1], &QPushButton::clicked, this, [this] { OpenSpecial(FiveToneSpecialTarget::CallList); });
   connect(command_[4], &QPushButton::clicked, this, [this] { OpenUserStandard(); });
@@ -318,18 +312,18 @@ void Frm5Tone::Refresh() {
   const FiveToneModel& m = *model_;
   syncing_ = true;
   ShowText(text2_, m.Text2);
-  for (int i = 1; i <= 12; ++i) ShowList(combo1_[static_cast<std::size_t>(i)], m.Combo1[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= 12; ++i) ShowFiveToneList(combo1_[static_cast<std::size_t>(i)], m.Combo1[static_cast<std::size_t>(i)]);
   {
     const QSignalBlocker blocker(check1_);
     check1_->setChecked(m.Check1);
   }
   for (std::size_t i = 0; i < 2; ++i) {
     ShowText(text4_[i], m.Text4[i]);
-    ShowList(combo4_[i], m.Combo4[i]);
-    ShowList(combo5_[i], m.Combo5[i]);
-    ShowList(combo7_[i], m.Combo7[i]);
+    ShowFiveToneList(combo4_[i], m.Combo4[i]);
+    ShowFiveToneList(combo5_[i], m.Combo5[i]);
+    ShowFiveToneList(combo7_[i], m.Combo7[i]);
   }
-  ShowList(combo6_, m.Combo6);
+  ShowFiveToneList(combo6_, m.Combo6);
   frame3_->setTitle(m.Frame3Caption);
   ShowText(text5_, m.Text5);
   ShowText(text7_, m.Text7);
@@ -343,8 +337,8 @@ void Frm5Tone::Refresh() {
   }
   ShowText(text3_, m.Text3);
   ShowText(text6_, m.Text6);
-  ShowList(combo2_, m.Combo2);
-  ShowList(combo3_, m.Combo3);
+  ShowFiveToneList(combo2_, m.Combo2);
+  ShowFiveToneList(combo3_, m.Combo3);
   if (text1_->toPlainText() != QString(m.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {
     text1_->setPlainText(QString(m.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   }
@@ -435,10 +429,7 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
     EditorEnter(FiveToneModel::ColToneLength);
     return true;
   }
-  if (event->type() == QEvent::FocusOut && !leaving_) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    // A message box or menu taking the focus is not the user leaving the box.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+  if (IsFocusLeft(event) && !leaving_) {
     leaving_ = true;
     if (watched == text2_) {
       if (!model_->SelfIdLeft()) {

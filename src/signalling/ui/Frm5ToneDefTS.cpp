@@ -4,6 +4,7 @@
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
+#include "signalling/ui/five_tone_widgets.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -44,10 +45,10 @@ Frm5ToneDefTS::Frm5ToneDefTS(AppContext& ctx, QWidget* parent)
   commandOK_ = new QPushButton;
   commandCancel_ = new QPushButton;
   NameOKCancelButtons(commandOK_, commandCancel_);
-  SetOKCancelCaption(this, ctx.Lang);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addLayout(NewButtonRow({commandOK_, commandCancel_}));
+  SetOKCancelCaption(this, ctx.Lang);  // finds the buttons among its children
   connect(commandOK_, &QPushButton::clicked, this, [this] {
     int focused = -1;
     for (int d = 0; d < 16; ++d) {
@@ -60,9 +61,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(AppContext& ctx, QWidget* parent)
 }
 
 bool Frm5ToneDefTS::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::FocusOut) return false;
-  const auto reason = static_cast<QFocusEvent*>(event)->reason();
-  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+  if (!IsFocusLeft(event)) return false;
   for (int d = 0; d < 16; ++d) {
     QLineEdit* box = text1_[static_cast<std::size_t>(d)];
     if (watched != box) continue;

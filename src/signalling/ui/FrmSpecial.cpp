@@ -2,6 +2,7 @@
 
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_kit.h"
+#include "signalling/ui/five_tone_widgets.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -27,15 +28,6 @@ QChar DataCharacter(const QLineEdit&, QChar ch) {
   if ((ch >= u'0' && ch <= u'9') || (ch >= u'A' && ch <= u'Z')) return ch;
   if (ch >= u'a' && ch <= u'z') return ch.toUpper();
   return QChar();
-}
-
-void ShowList(QComboBox* box, const FiveToneList& list) {
-  const QSignalBlocker blocker(box);
-  if (box->count() != list.Items.size()) {
-    box->clear();
-    box->addItems(list.Items);
-  }
-  box->setCurrentIndex(list.Index);
 }
 
 }  // namespace
@@ -109,9 +101,9 @@ FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int g
 }
 
 void FrmSpecial::Refresh() {
-  ShowList(combo1_[0], model_.RowList);
-  ShowList(combo1_[1], model_.KindList);
-  ShowList(combo3_, model_.Separator);
+  ShowFiveToneList(combo1_[0], model_.RowList);
+  ShowFiveToneList(combo1_[1], model_.KindList);
+  ShowFiveToneList(combo3_, model_.Separator);
   frame4_->setTitle(model_.Frame4Caption);
   frame2_->setVisible(model_.Frame2Visible);
   frame4_->setVisible(model_.Frame4Visible);
@@ -119,12 +111,9 @@ void FrmSpecial::Refresh() {
 }
 
 bool FrmSpecial::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-      if (watched == text1_[0]) model_.CalleeIdLeft(0);
-      if (watched == text1_[1]) model_.CalleeIdLeft(1);
-    }
+  if (IsFocusLeft(event)) {
+    if (watched == text1_[0]) model_.CalleeIdLeft(0);
+    if (watched == text1_[1]) model_.CalleeIdLeft(1);
   }
   return false;
 }
