@@ -166,6 +166,7 @@ TEST_F(Frm5ToneTest, UserStandardRedrawsThePanel) {
     EXPECT_EQ(standard.CommandOK()->text(), ctx.Lang.GetLangText(101));
     EXPECT_EQ(standard.CommandCancel()->text(), ctx.Lang.GetLangText(102));
     EXPECT_EQ(standard.windowTitle(), ctx.Lang.GetLangText(3103));
+    QApplication::setActiveWindow(&standard);  // focus changes reach only the active window
     QLineEdit* box = standard.Text1(1);
     box->setFocus();
     box->selectAll();
