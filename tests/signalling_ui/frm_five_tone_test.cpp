@@ -6,6 +6,7 @@
 #include "app/start_templates.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/message_box_notifier.h"
+#include "mainwindow/ui/frmMain.h"
 #include "signalling/ui/Frm5Tone.h"
 #include "signalling/ui/Frm5ToneDefTS.h"
 #include "signalling/ui/FrmSpecial.h"
@@ -270,6 +271,37 @@ TEST(Frm5ToneProgramContext, ShortSelfIdShowsItsMessageAndStaysOpen) {
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_NE(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(ctx.Config.RadioData, before);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu item and the tree node open the dialog over the real main window, whose OK repairs
+// the channels' 5-Tone references and redraws.
+TEST_F(Frm5ToneTest, OpensFromTheMainWindowAndRepairsChannelReferences) {
+  SetSelfId("12345");
+  SetEntry(4, "123");
+  ctx.Config.RadioData.NormalCHCount = 1;
+  FreData& channel = ctx.Config.NormalChannels[0];
+  channel.OptSig = 3;
+  channel.FiveToneNo = 0;  // entry 1, which is empty
+  frmMain main(ctx);
+  for (const char* key : {"menu", "tree"}) {
+    bool seen = false;
+    WhenModal<Frm5Tone>([&seen](Frm5Tone& dialog) {
+      seen = true;
+      EXPECT_EQ(dialog.Text2()->text(), "12345");
+      dialog.CommandOK()->click();
+    });
+    if (QString(key) == "menu") {
+      EXPECT_TRUE(main.Dispatcher().Run(MainCommand::FiveTone));
+    } else {
+      EXPECT_TRUE(main.Dispatcher().RunTreeKey("N7"));
+    }
+    EXPECT_TRUE(seen) << key;
+    EXPECT_EQ(ctx.Config.NormalChannels[0].FiveToneNo, 3) << key;
+  }
 }
 
 }  // namespace

@@ -228,6 +228,11 @@ void Frm5Tone::BindControls() {
   // The decode code's name takes every 7-bit character, the clipboard keys included.
   SetupTextBox(text7_, TextBoxRules{});
   for (QLineEdit* box : {text2_, text3_, text4_[0], text4_[1], text5_, text6_, text7_}) box->installEventFilter(this);
+  for (int i = 1; i <= 12; ++i) SetupEnterAsTab(combo1_[static_cast<std::size_t>(i)]);
+  for (QWidget* control : std::initializer_list<QWidget*>{combo4_[0], combo4_[1], combo5_[0], combo5_[1], combo6_,
+                                                          combo7_[0], combo7_[1], check1_}) {
+    SetupEnterAsTab(control);
+  }
 
   auto textInto = [this](QLineEdit* box, QString& field) {
     connect(box, &QLineEdit::textChanged, this, [this, &field](const QString& text) {
