@@ -15,6 +15,7 @@ constexpr int GridWidth = 4935;
 constexpr int GridHeight = 4080;
 constexpr int NumberColumnWidth = 500;
 constexpr int HeaderHeight = 500;
+constexpr int RowHeight = 285;
 
 QChar ToneFilter(const QLineEdit&, QChar ch) { return TwoToneToneChar(ch); }
 // Names take printable ASCII but "\" and "~".
@@ -39,6 +40,7 @@ void Frm2Tone::BuildGrid(QWidget* listTab) {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(grid_, RowHeight));
   grid_->horizontalHeader()->setFixedHeight(TwipsToPixels(grid_, HeaderHeight));
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->setColumnWidth(TwoToneNumberColumn, TwipsToPixels(grid_, NumberColumnWidth));
@@ -61,10 +63,7 @@ void Frm2Tone::BuildGrid(QWidget* listTab) {
       grid_->setItem(r, c, item);
     }
   }
-  {
-    const QSignalBlocker blocker(grid_);
-    grid_->setCurrentCell(TwoToneEntryCount - 1, TwoToneNumberColumn);
-  }
+  // No current cell until the user enters one: the list opens at its first row.
 
   text1_ = NewCellEditor(listTab, QStringLiteral("Text1"), 6);
   SetupTextBox(text1_, ToneFilter);

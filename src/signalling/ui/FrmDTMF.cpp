@@ -128,11 +128,11 @@ void FrmDTMF::BuildControls() {
 
   commandSpecial_ = new QPushButton(frame1_);
   commandSpecial_->setObjectName(QStringLiteral("CommandSpecial"));
-  PlaceTwips(commandSpecial_, 600, 6240, 3135, 375);
+  PlaceTwips(commandSpecial_, 600, 6180, 3135, 375);
   label2_ = new QLabel(frame1_);
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setWordWrap(true);
-  PlaceTwips(label2_, 120, 6720, 3615, 300);
+  PlaceTwips(label2_, 120, 6600, 3615, 450);
 
   // The decode box lies outside the visible area; it is filtered like the codes, never stored.
   frame2_ = new QGroupBox(area);
