@@ -5,9 +5,9 @@
 
 #include "app/app_context.h"
 #include "app/config_defaults.h"
-#include "app/main_redraw.h"
 #include "app/record_io.h"
 
+#include "support/counting_redraw.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -305,14 +305,6 @@ TEST(TwoToneList, ScrollingStoresTheNameIntoItsOwnEntry) {
   EXPECT_EQ(f.data.Entry[0].Name.Raw(), QByteArray("BASE   "));
   EXPECT_EQ(f.list->Cell(1, 3), "BASE");
 }
-
-class CountingRedraw : public MainRedraw {
- public:
-  void ReShowListByData() override { ++lists; }
-  void ReShowGrid(int, int) override {}
-  void Form_ReLoad() override {}
-  int lists = 0;
-};
 
 class TwoToneViewTest : public ::testing::Test, protected TestContext {
  protected:

@@ -10,6 +10,7 @@
 #include "app/ui/message_box_notifier.h"
 
 #include "support/test_context.h"
+#include "signalling_ui/modal_step.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,18 +29,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `step` on the modal dialog of type T once it is open (from inside its exec()).
-template <class T>
-void WhenModal(std::function<void(T&)> step, int triesLeft = 100) {
-  QTimer::singleShot(10, [step, triesLeft] {
-    if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      step(*modal);
-    } else if (triesLeft > 0) {
-      WhenModal<T>(step, triesLeft - 1);
-    }
-  });
-}
 
 class DtmfDialogTest : public ::testing::Test, protected TestContext {
  protected:

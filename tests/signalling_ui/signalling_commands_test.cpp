@@ -10,6 +10,7 @@
 #include "signalling/ui/FrmDTMF.h"
 
 #include "support/test_context.h"
+#include "signalling_ui/modal_step.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,17 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <class T>
-void WhenModal(std::function<void(T&)> step, int triesLeft = 200) {
-  QTimer::singleShot(10, [step, triesLeft] {
-    if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      step(*modal);
-    } else if (triesLeft > 0) {
-      WhenModal<T>(step, triesLeft - 1);
-    }
-  });
-}
 
 class SignallingCommandsTest : public ::testing::Test, protected TestContext {
  protected:

@@ -5,9 +5,9 @@
 
 #include "app/app_context.h"
 #include "app/config_defaults.h"
-#include "app/main_redraw.h"
 #include "app/ui/dialog_kit.h"
 
+#include "support/counting_redraw.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -20,14 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class CountingRedraw : public MainRedraw {
- public:
-  void ReShowListByData() override { ++lists; }
-  void ReShowGrid(int, int) override {}
-  void Form_ReLoad() override {}
-  int lists = 0;
-};
 
 class TwoToneDialogTest : public ::testing::Test, protected TestContext {
  protected:
