@@ -142,6 +142,7 @@ void FrmDTMF::BuildControls() {
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setMaxLength(24);
   SetupTextBox(text1_, CodeFilter);
+  text1_->setFocusPolicy(Qt::NoFocus);  // Tab never lands in a box the user cannot see
   PlaceTwips(text1_, 120, 300, 3600, 300);
 
   commandOK_ = new QPushButton(area);
