@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Starts the real program as a new user would under a virtual display, in English and with a
+# Chinese locale, opens the DTMF dialog, its special-call dialog and the 2-Tone dialog from the
+# main window's commands and takes a screenshot of each. Exits 77 (skipped) when xvfb-run,
+# ImageMagick or xwininfo is missing; the special-call shots need xdotool to press its button.
+#   tests/e2e/signalling_dialogs.sh <taldrin program> <folder for the screenshots>
+set -euo pipefail
+export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+program=$(realpath "$1")
+out=$2
+for tool in xvfb-run import xwininfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+press=0
+command -v xdotool >/dev/null && press=1
+mkdir -p "$out"
+rm -f "$out"/dtmf-*.png "$out"/special-*.png "$out"/twotone-*.png
+
+run_one() {  # language suffix, locale, start command, window title, shot name, press Special first
+  local lang=$1 locale=$2 command=$3 title=$4 shot=$5 special=$6 home
+  home=$(mktemp -d)
+  mkdir -p "$home/language"
+  sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+  xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$shot-$lang" "$locale" "$home" "$command" \
+      "$title" "$special" <<'INNER'
+set -euo pipefail
+program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6 title=$7 special=$8
+source "$E2E_WAIT_FOR"
+env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
+    TALDRIN_AUTOCLOSE_MS=3500 TALDRIN_START_COMMAND="$command" QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+if wait_for "\"$title\"" 20; then
+  if [ "$special" = 1 ]; then
+    sleep 0.5
+    window=$(xdotool search --name "^$title\$" | head -n 1)
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --window "$window" alt+s
+    if ! wait_for '"DTMF Special Call"' 10; then echo "no special-call dialog seen ($shot)"; fi
+  fi
+  sleep 0.7
+  import -window root "$out/$shot.png"
+else
+  echo "no \"$title\" window seen ($shot)"
+fi
+wait "$pid"
+INNER
+  rm -rf "$home"
+}
+
+shots=""
+for pair in "en C.UTF-8" "zh zh_CN.UTF-8"; do
+  set -- $pair
+  run_one "$1" "$2" MnuViewDTMF DTMF dtmf 0
+  run_one "$1" "$2" MnuView2Tone 2-Tone twotone 0
+  shots="$shots dtmf-$1 twotone-$1"
+  if [ $press = 1 ]; then
+    run_one "$1" "$2" MnuViewDTMF DTMF special 1
+    shots="$shots special-$1"
+  fi
+done
+[ $press = 1 ] || echo "xdotool is not installed: no special-call shots"
+
+status=0
+for shot in $shots; do
+  if [ -s "$out/$shot.png" ]; then
+    echo "taken: $out/$shot.png"
+  else
+    echo "missing: $out/$shot.png"
+    status=1
+  fi
+done
+# The two languages must differ, and the special-call dialog must show over the DTMF dialog.
+pairs="dtmf-en dtmf-zh:twotone-en twotone-zh:dtmf-en twotone-en"
+[ $press = 1 ] && pairs="$pairs:dtmf-en special-en:dtmf-zh special-zh"
+if [ $status -eq 0 ]; then
+  IFS=: read -ra list <<<"$pairs"
+  for pair in "${list[@]}"; do
+    set -- $pair
+    diff=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)
+    if [ "${diff%% *}" = "0" ]; then
+      echo "$1 and $2 are identical"
+      status=1
+    fi
+  done
+fi
+exit $status
