@@ -25,11 +25,11 @@ set -euo pipefail
 program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6
 source "$E2E_WAIT_FOR"
 env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=4000 TALDRIN_START_COMMAND="$command" QT_QPA_PLATFORM=xcb "$program" &
+    TALDRIN_AUTOCLOSE_MS=3000 TALDRIN_START_COMMAND="$command" QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 if wait_for 'Veskor\[Morlanda\]' 20; then
   # The dialog opens once the main window shows; give it time to be drawn.
-  sleep 1.5
+  sleep 1.2
   import -window root "$out/$shot.png"
 else
   echo "no main window seen ($shot)"
@@ -48,24 +48,12 @@ for dialog in option:MnuViewSetMode alert:MnuViewAlert scan:MnuViewScan; do
   done
 done
 
+source "$(dirname "$(realpath "$0")")/shots.sh"
 status=0
-for shot in $shots; do
-  if [ -s "$out/$shot.png" ]; then
-    echo "taken: $out/$shot.png"
-  else
-    echo "missing: $out/$shot.png"
-    status=1
-  fi
-done
+shots_taken "$out" $shots || status=1
 # Each dialog differs from the others and between the two languages.
 if [ $status -eq 0 ]; then
-  for pair in "option-en option-zh" "alert-en alert-zh" "scan-en scan-zh" "option-en alert-en" "alert-en scan-en"; do
-    set -- $pair
-    diff=$(compare -metric AE "$out/dialog-$1.png" "$out/dialog-$2.png" null: 2>&1 || true)
-    if [ "${diff%% *}" = "0" ]; then
-      echo "dialog-$1 and dialog-$2 are identical"
-      status=1
-    fi
-  done
+  shots_differ "$out" "dialog-option-en dialog-option-zh" "dialog-alert-en dialog-alert-zh" \
+      "dialog-scan-en dialog-scan-zh" "dialog-option-en dialog-alert-en" "dialog-alert-en dialog-scan-en" || status=1
 fi
 exit $status

@@ -1,12 +1,8 @@
 #include "settings/ui/FrmAlert.h"
 
 #include "app/app_context.h"
-#include "app/ui/combo_adapter.h"
-#include "app/ui/dialog_buttons.h"
-#include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
-#include "app/ui/form_language.h"
-#include "settings/ui/labelled_grid.h"
+#include "settings/ui/form_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,35 +11,29 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kLabelGapTwips = 100;
+constexpr int kListTwips = 1800;
 }  // namespace
 
 FrmAlert::FrmAlert(AppContext& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
       view_(ctx),
       frame1_(new QGroupBox(this)),
       check1_(new QCheckBox(frame1_)),
       commandOK_(new QPushButton(this)),
       commandCancel_(new QPushButton(this)) {
-  setObjectName(QStringLiteral("FrmAlert"));
-  LoadFormLanguage(this, ctx_.Lang);  // the language's font
-  setWindowTitle(view_.Caption());
+  SetupSettingsDialog(this, QStringLiteral("FrmAlert"), view_.Caption(), ctx_.Lang, commandOK_, commandCancel_,
+                      [this] { view_.StoreInto(ctx_.Config); });
   const int gap = TwipsToPixels(this, kLabelGapTwips);
 
   QGridLayout* rows = NewLabelGrid(gap);
   int row = 0;
   for (int i = 0; i < AlertView::ListCount; ++i) {
-    auto* list = new QComboBox(this);
-    list->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    list->setMinimumWidth(TwipsToPixels(this, 1800));
+    auto [list, label] = NewLabelledList(this, i, view_.Label1(i), kListTwips);
     combo1_[static_cast<std::size_t>(i)] = list;
-    auto* label = new QLabel(view_.Label1(i), this);
-    label->setObjectName(QStringLiteral("Label1_%1").arg(i));
     label1_[static_cast<std::size_t>(i)] = label;
     if (i == AlertView::HiddenChannel) {
       // Never filled and never read; only enabled together with the emergency channel.
@@ -52,7 +42,6 @@ FrmAlert::FrmAlert(AppContext& ctx, QWidget* parent)
       continue;
     }
     AddLabelledRow(rows, row++, 0, label, list);
-    SetupEnterAsTab(list);
     OnListClick(list, [this, i, list] {
       view_.ClickCombo1(i, list->currentIndex());
       Refresh();
@@ -88,29 +77,12 @@ FrmAlert::FrmAlert(AppContext& ctx, QWidget* parent)
     Refresh();
   });
 
-  NameOKCancelButtons(commandOK_, commandCancel_);
-  SetOKCancelCaption(this, ctx_.Lang);
-  connect(commandOK_, &QPushButton::clicked, this, [this] {
-    view_.StoreInto(ctx_.Config);
-    accept();
-  });
-  connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addLayout(rows);
-  layout->addWidget(frame1_);
-  layout->addSpacing(TwipsToPixels(this, 120));
-  layout->addLayout(NewButtonRow({commandOK_, commandCancel_}));
+  SetDialogLayout(this, {rows}, commandOK_, commandCancel_);
   Refresh();
 }
 
 void FrmAlert::Refresh() {
-  for (int i = 0; i < AlertView::ListCount; ++i) {
-    QComboBox* list = combo1_[static_cast<std::size_t>(i)];
-    ShowComboList(list, view_.Combo1(i));
-    list->setEnabled(view_.Combo1Enabled(i));
-  }
+  ShowLists(combo1_, view_);
   for (int i = 0; i < 2; ++i) {
     QComboBox* list = combo2_[static_cast<std::size_t>(i)];
     ShowComboList(list, view_.Combo2(i));

@@ -2,11 +2,8 @@
 
 #include "app/app_context.h"
 #include "app/ui/combo_adapter.h"
-#include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_kit.h"
-#include "app/ui/form_language.h"
-#include "app/ui/dialog_captions.h"
-#include "settings/ui/labelled_grid.h"
+#include "settings/ui/form_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +34,7 @@ void SetTextKeepingCursor(QLineEdit* box, const QString& text) {
 }  // namespace
 
 FrmOption::FrmOption(AppContext& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
       view_(ctx),
       check2_(new QCheckBox(this)),
@@ -46,15 +43,11 @@ FrmOption::FrmOption(AppContext& ctx, QWidget* parent)
       label3_(new QLabel(this)),
       commandOK_(new QPushButton(this)),
       commandCancel_(new QPushButton(this)) {
-  setObjectName(QStringLiteral("FrmOption"));
-  LoadFormLanguage(this, ctx_.Lang);  // the language's font
+  SetupSettingsDialog(this, QStringLiteral("FrmOption"), view_.Caption(), ctx_.Lang, commandOK_, commandCancel_,
+                      [this] { view_.StoreInto(ctx_.Config); });
   for (int i = 0; i < OptionView::ListCount; ++i) {
-    auto* list = new QComboBox(this);
-    list->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto [list, label] = NewLabelledList(this, i, view_.Label1(i), 0);
     combo1_[static_cast<std::size_t>(i)] = list;
-    auto* label = new QLabel(view_.Label1(i), this);
-    label->setObjectName(QStringLiteral("Label1_%1").arg(i));
     label1_[static_cast<std::size_t>(i)] = label;
   }
   for (int i = 0; i < OptionView::CheckCount; ++i) {
@@ -91,10 +84,6 @@ FrmOption::FrmOption(AppContext& ctx, QWidget* parent)
   label2_->setText(view_.Label2());
   label3_->setObjectName(QStringLiteral("Label3"));
   label3_->setText(view_.Label3());
-  NameOKCancelButtons(commandOK_, commandCancel_);
-  setWindowTitle(view_.Caption());
-  SetOKCancelCaption(this, ctx_.Lang);
-
   BuildLayout();
   BindControls();
   Refresh();
@@ -161,21 +150,14 @@ void FrmOption::BuildLayout() {
   combo1_[12]->hide();
   label1_[12]->hide();
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addLayout(grid);
-  layout->addSpacing(TwipsToPixels(this, 120));
-  layout->addLayout(checks);
-  layout->addLayout(password);
-  layout->addLayout(powerOn);
-  layout->addSpacing(TwipsToPixels(this, 120));
-  layout->addLayout(NewButtonRow({commandOK_, commandCancel_}));
+  auto* space = new QVBoxLayout;
+  space->addSpacing(TwipsToPixels(this, 120));
+  SetDialogLayout(this, {grid, space, checks, password, powerOn}, commandOK_, commandCancel_);
 }
 
 void FrmOption::BindControls() {
   for (int i = 0; i < OptionView::ListCount; ++i) {
     QComboBox* list = combo1_[static_cast<std::size_t>(i)];
-    SetupEnterAsTab(list);
     OnListClick(list, [this, i, list] {
       view_.ClickCombo1(i, list->currentIndex());
       Refresh();
@@ -226,16 +208,11 @@ void FrmOption::BindControls() {
       }
     });
   }
-  connect(commandOK_, &QPushButton::clicked, this, &FrmOption::OnOK);
-  connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FrmOption::Refresh() {
-  for (int i = 0; i < OptionView::ListCount; ++i) {
-    QComboBox* list = combo1_[static_cast<std::size_t>(i)];
-    ShowComboList(list, view_.Combo1(i));
-    if (i == OptionView::DisplayDetailList) list->setVisible(view_.Combo1Visible(i));
-  }
+  for (int i = 0; i < OptionView::ListCount; ++i) ShowComboList(combo1_[static_cast<std::size_t>(i)], view_.Combo1(i));
+  combo1_[OptionView::DisplayDetailList]->setVisible(view_.Combo1Visible(OptionView::DisplayDetailList));
   for (int i = 0; i < OptionView::CheckCount; ++i) {
     QCheckBox* check = check1_[static_cast<std::size_t>(i)];
     const QSignalBlocker blocker(check);
@@ -250,9 +227,4 @@ void FrmOption::Refresh() {
   SetTextKeepingCursor(text2_, view_.Text2());
   for (int i = 0; i < 2; ++i) SetTextKeepingCursor(text4_[static_cast<std::size_t>(i)], view_.Text4(i));
   for (int i = 0; i < OptionView::PowerOnBoxCount; ++i) SetTextKeepingCursor(text1_[static_cast<std::size_t>(i)], view_.Text1(i));
-}
-
-void FrmOption::OnOK() {
-  view_.StoreInto(ctx_.Config);
-  accept();
 }

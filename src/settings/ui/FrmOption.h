@@ -41,7 +41,6 @@ class FrmOption : public QDialog {
   void BindControls();
   // Shows the view model's state in the controls.
   void Refresh();
-  void OnOK();
 
   AppContext& ctx_;
   OptionView view_;
