@@ -12,11 +12,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-namespace {
-constexpr int kLabelGapTwips = 100;
-constexpr int kListTwips = 1800;
-}  // namespace
-
 FrmAlert::FrmAlert(AppContext& ctx, QWidget* parent)
     : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
@@ -27,26 +22,18 @@ FrmAlert::FrmAlert(AppContext& ctx, QWidget* parent)
       commandCancel_(new QPushButton(this)) {
   SetupSettingsDialog(this, QStringLiteral("FrmAlert"), view_.Caption(), ctx_.Lang, commandOK_, commandCancel_,
                       [this] { view_.StoreInto(ctx_.Config); });
-  const int gap = TwipsToPixels(this, kLabelGapTwips);
+  const int gap = TwipsToPixels(this, ListLabelGapTwips);
 
   QGridLayout* rows = NewLabelGrid(gap);
-  int row = 0;
-  for (int i = 0; i < AlertView::ListCount; ++i) {
-    auto [list, label] = NewLabelledList(this, i, view_.Label1(i), kListTwips);
-    combo1_[static_cast<std::size_t>(i)] = list;
-    label1_[static_cast<std::size_t>(i)] = label;
-    if (i == AlertView::HiddenChannel) {
-      // Never filled and never read; only enabled together with the emergency channel.
-      list->hide();
-      label->hide();
-      continue;
-    }
-    AddLabelledRow(rows, row++, 0, label, list);
-    OnListClick(list, [this, i, list] {
-      view_.ClickCombo1(i, list->currentIndex());
-      Refresh();
-    });
-  }
+  // The hidden channel list is never filled and never read; it is only enabled together with
+  // the emergency channel.
+  AddListRows(
+      this, rows, combo1_, label1_, [this](int i) { return view_.Label1(i); },
+      [](int i) { return i != AlertView::HiddenChannel; }, ListMinTwips,
+      [this](int i, int index) {
+        view_.ClickCombo1(i, index);
+        Refresh();
+      });
 
   // The lone-worker group: filled, stored and printed, never shown.
   frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -71,9 +58,8 @@ FrmAlert::FrmAlert(AppContext& ctx, QWidget* parent)
   }
   frame1_->setLayout(lone);
   frame1_->hide();
-  SetupEnterAsTab(check1_);
-  OnCheckClick(check1_, [this] {
-    view_.ClickCheck1(check1_->isChecked());
+  BindCheck(check1_, [this](bool ticked) {
+    view_.ClickCheck1(ticked);
     Refresh();
   });
 

@@ -164,16 +164,13 @@ void FrmOption::BindControls() {
     });
   }
   for (int i = 0; i < OptionView::CheckCount; ++i) {
-    QCheckBox* check = check1_[static_cast<std::size_t>(i)];
-    SetupEnterAsTab(check);
-    OnCheckClick(check, [this, i, check] {
-      view_.ClickCheck1(i, check->isChecked());
+    BindCheck(check1_[static_cast<std::size_t>(i)], [this, i](bool ticked) {
+      view_.ClickCheck1(i, ticked);
       Refresh();
     });
   }
-  SetupEnterAsTab(check2_);
-  OnCheckClick(check2_, [this] {
-    view_.ClickCheck2(check2_->isChecked());
+  BindCheck(check2_, [this](bool ticked) {
+    view_.ClickCheck2(ticked);
     Refresh();
   });
 

@@ -11,11 +11,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-namespace {
-constexpr int kLabelGapTwips = 100;
-constexpr int kListTwips = 1800;
-}  // namespace
-
 FrmScan::FrmScan(AppContext& ctx, QWidget* parent)
     : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
@@ -26,32 +21,21 @@ FrmScan::FrmScan(AppContext& ctx, QWidget* parent)
       commandCancel_(new QPushButton(this)) {
   SetupSettingsDialog(this, QStringLiteral("FrmScan"), view_.Caption(), ctx_.Lang, commandOK_, commandCancel_,
                       [this] { view_.StoreInto(ctx_.Config); });
-  QGridLayout* rows = NewLabelGrid(TwipsToPixels(this, kLabelGapTwips));
-  int row = 0;
-  for (int i = 0; i < ScanView::ListCount; ++i) {
-    auto [list, label] = NewLabelledList(this, i, view_.Label1(i), kListTwips);
-    combo1_[static_cast<std::size_t>(i)] = list;
-    label1_[static_cast<std::size_t>(i)] = label;
-    if (ScanView::Combo1Visible(i)) {
-      AddLabelledRow(rows, row++, 0, label, list);
-    } else {
-      list->hide();
-      label->hide();
-    }
-    OnListClick(list, [this, i, list] {
-      view_.ClickCombo1(i, list->currentIndex());
-      Refresh();
-    });
-  }
+  QGridLayout* rows = NewLabelGrid(TwipsToPixels(this, ListLabelGapTwips));
+  const int row = AddListRows(
+      this, rows, combo1_, label1_, [this](int i) { return view_.Label1(i); }, &ScanView::Combo1Visible, ListMinTwips,
+      [this](int i, int index) {
+        view_.ClickCombo1(i, index);
+        Refresh();
+      });
   // The master list of the revert choices is never shown.
   combo2_->setObjectName(QStringLiteral("Combo2"));
   combo2_->hide();
   check1_->setObjectName(QStringLiteral("Check1"));
   check1_->setText(view_.Check1Caption());
   rows->addWidget(check1_, row, 1);
-  SetupEnterAsTab(check1_);
-  OnCheckClick(check1_, [this] {
-    view_.ClickCheck1(check1_->isChecked());
+  BindCheck(check1_, [this](bool ticked) {
+    view_.ClickCheck1(ticked);
     Refresh();
   });
 

@@ -5,6 +5,7 @@
 #include "app/ui/dialog_kit.h"
 #include "app/ui/form_language.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -61,4 +62,9 @@ std::pair<QComboBox*, QLabel*> NewLabelledList(QWidget* parent, int index, const
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QStringLiteral("Label1_%1").arg(index));
   return {list, label};
+}
+
+void BindCheck(QAbstractButton* box, std::function<void(bool)> click) {
+  SetupEnterAsTab(box);
+  OnCheckClick(box, [box, click = std::move(click)] { click(box->isChecked()); });
 }

@@ -5,8 +5,10 @@
 
 #include "app/list_helpers.h"
 #include "app/ui/combo_adapter.h"
+#include "app/ui/dialog_kit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QString>
 
 #include <array>
@@ -14,12 +16,17 @@
 #include <utility>
 
 class LangTexts;
+class QAbstractButton;
 class QDialog;
 class QGridLayout;
-class QLabel;
 class QLayout;
 class QPushButton;
 class QWidget;
+
+// The gap between a label and its list in the alarm and scan dialogs, and the least width of
+// their lists.
+inline constexpr int ListLabelGapTwips = 100;
+inline constexpr int ListMinTwips = 1800;
 
 // A fixed border without minimise and maximise buttons.
 inline constexpr Qt::WindowFlags FixedDialogFlags =
@@ -42,6 +49,33 @@ void AddLabelledRow(QGridLayout* grid, int row, int group, QLabel* label, QWidge
 // List i of a dialog with its label ("Combo1_<i>", "Label1_<i>"): as wide as its items, and at
 // least minTwips wide so that the lists of a column line up.
 std::pair<QComboBox*, QLabel*> NewLabelledList(QWidget* parent, int index, const QString& caption, int minTwips);
+
+// Makes lists 0..N-1 of a dialog with their labels (NewLabelledList) and puts those shown into
+// rows of the grid's first column group; the others stay hidden. A user's choice in list i runs
+// click(i, chosen index). Returns the number of rows used.
+template <std::size_t N>
+int AddListRows(QWidget* parent, QGridLayout* grid, std::array<QComboBox*, N>& lists, std::array<QLabel*, N>& labels,
+                const std::function<QString(int)>& caption, const std::function<bool(int)>& shown, int minTwips,
+                const std::function<void(int, int)>& click) {
+  int row = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    const int index = static_cast<int>(i);
+    auto [list, label] = NewLabelledList(parent, index, caption(index), minTwips);
+    lists[i] = list;
+    labels[i] = label;
+    if (shown(index)) {
+      AddLabelledRow(grid, row++, 0, label, list);
+    } else {
+      list->hide();
+      label->hide();
+    }
+    OnListClick(list, [click, index, list = list] { click(index, list->currentIndex()); });
+  }
+  return row;
+}
+
+// A check box of a dialog: Enter moves on, and a user's click runs click(ticked).
+void BindCheck(QAbstractButton* box, std::function<void(bool)> click);
 
 // Shows the lists of a view model that has Combo1(i) and Combo1Enabled(i).
 template <class View, std::size_t N>
