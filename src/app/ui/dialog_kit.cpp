@@ -201,6 +201,8 @@ QChar HexDigitsUpper(const QLineEdit&, QChar ch) {
   return QChar();
 }
 
+void MoveFocusOn(QWidget* from) { SendTab(from); }
+
 void SetupEnterAsTab(QWidget* control) { control->installEventFilter(new EnterAsTab(control)); }
 
 void OnListClick(QComboBox* list, std::function<void()> reaction) {

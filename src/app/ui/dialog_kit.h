@@ -46,6 +46,8 @@ QChar HexDigitsUpper(const QLineEdit& box, QChar ch);  // 0-9, A-F; a-f raised
 
 // Enter in a list, check box or button moves the focus on as Tab does.
 void SetupEnterAsTab(QWidget* control);
+// Moves the focus on from a control as a Tab keystroke does.
+void MoveFocusOn(QWidget* from);
 
 // The reaction of a list: a user's choice (also of the item already shown) runs it, and so does
 // SetListIndex.

@@ -1,0 +1,145 @@
+#pragma once
+// The function options dialog without its window: what each control shows when the dialog
+// opens, what a choice does, and the record OK stores. The window binds it to its controls; the
+// printed report reads the same shown values without opening a window.
+//
+// The dialog edits a working copy of the whole option block. The lists store into it as soon as
+// the user picks an item; the check boxes too; the password switch and the text boxes are read
+// on OK. A stored value outside its list shows the list's first item and stays as it was unless
+// the user picks an item of that list.
+
+#include "app/fixed_text.h"
+#include "app/legacy_codec.h"
+#include "app/memory_combo_list.h"
+#include "app/radio_record.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct AppContext;
+struct ConfigData;
+class LangTexts;
+
+// Custom scrambler frequencies are stored in steps of 0.3662 Hz (2 / 0.7324 steps per Hz) and
+// shown in whole Hz. Both conversions round to the nearest whole number, halves to even, and are
+// inverse to each other for 0..9999 Hz (3000 Hz is stored as 8192).
+// A stored value outside 0..65535, which only a damaged file holds, shows as its nearest end.
+QString ScramblerValueToHz(int32_t value);
+// The text of a scrambler box (decimal digits; an empty box counts as 0 Hz) as the stored value,
+// kept within 0..65535 by dropping the bits above 16.
+int32_t ScramblerHzToValue(const QString& hzText);
+
+// The long-press list shows 1.0, 1.5, 2.0 and 2.5 s for the stored tenths 10, 15, 20 and 25.
+int LongPressListIndex(int16_t tenths);
+int16_t LongPressTenths(int listIndex);
+
+// The power-on password field as OK stores it: seven or more characters as they are, a shorter
+// password ended by a NUL; cut to the field and padded with spaces.
+void StorePowerOnPassword(FixedText<7>& field, const QByteArray& password);
+
+// Whether a power-on text box takes a typed character: a printable character that the radio
+// stores as one byte of the code page and reads back as it was (not the end mark 0xFF), except
+// "\" and "~", which the radio's display lacks.
+bool PowerOnCharAccepted(QChar ch, const LegacyCodec& codec);
+// Whether typing that character moves on to the next box (the plain ASCII characters do, so
+// a text typed in one go fills the boxes one after the other).
+bool PowerOnCharMovesOn(QChar ch);
+
+class OptionView {
+ public:
+  static constexpr int ListCount = 28;        // Combo1(0)..Combo1(27)
+  static constexpr int CheckCount = 8;        // Check1(0)..Check1(7)
+  static constexpr int PowerOnBoxCount = 14;  // Text1(0)..Text1(13)
+  static constexpr int PowerOnShownBoxes = 7;
+  static constexpr int DisplayModeList = 0;
+  static constexpr int LongPressList = 10;
+  static constexpr int DisplayDetailList = 18;  // stands beside the display mode list
+  static constexpr int PasswordLength = 7;
+  static constexpr int ScramblerDigits = 4;
+
+  // The option block of the context's configuration, in its language and the code page of the
+  // system's locale.
+  explicit OptionView(const AppContext& ctx);
+  OptionView(const OptionData& data, const LangTexts& lang, const LegacyCodec& codec);
+
+  // Captions.
+  QString Caption() const { return caption_; }
+  // The label of list i; "" for the display detail list, which has none.
+  QString Label1(int i) const;
+  QString Check1Caption(int i) const;
+  QString Check2Caption() const { return check2Caption_; }
+  QString Label2() const { return label2_; }  // the power-on text
+  QString Label3() const { return label3_; }  // the password
+  QString Label5(int i) const;                // the two scrambler boxes
+
+  // Lists: items and the shown item.
+  const MemoryComboList& Combo1(int i) const;
+  // The display detail list is shown only while the display mode shows item 1; the ARTS alarm
+  // list (12) is never shown.
+  bool Combo1Visible(int i) const;
+  // Check boxes 0, 2, 3, 4 and 5 are never shown.
+  static bool Check1Visible(int i);
+  // 0 or 1: a stored value other than 0 or 1 shows unticked.
+  int16_t Check1(int i) const;
+  int16_t Check2() const { return check2_; }
+  // The password box and its label show while the password switch is ticked.
+  bool PasswordVisible() const { return check2_ == 1; }
+  QString Text2() const { return text2_; }
+  QString Text4(int i) const;
+  // One character of the power-on text, "" for a blank; boxes 7 to 13 are never shown.
+  QString Text1(int i) const;
+  static bool Text1Visible(int i) { return i >= 0 && i < PowerOnShownBoxes; }
+
+  // The user's choices. Indexes outside the controls are ignored.
+  void ClickCombo1(int i, int index);
+  void ClickCheck1(int i, bool ticked);
+  void ClickCheck2(bool ticked);
+  // Text typed into a box; a text the box does not take is refused (false) and the box keeps
+  // its text.
+  bool SetText2(const QString& text);
+  bool SetText4(int i, const QString& text);
+  bool SetText1(int i, const QString& text);
+  // Whether the power-on boxes take a typed character (PowerOnCharAccepted in this code page).
+  bool PowerOnCharTaken(QChar ch) const { return PowerOnCharAccepted(ch, codec_); }
+
+  // The record OK stores: the working copy completed from the switch and the text boxes.
+  OptionData Stored() const;
+  // OK: the stored record replaces the configuration's option block.
+  void StoreInto(ConfigData& cfg) const;
+  const OptionData& Working() const { return edit_; }
+
+ private:
+  void FillLists(const LangTexts& lang);
+  void SetCaptions(const LangTexts& lang);
+  void ShowOptionData();
+  int16_t* ListField(int i);
+
+  LegacyCodec codec_;
+  OptionData edit_;
+
+  QString caption_;
+  std::array<QString, ListCount> label1_;
+  std::array<QString, CheckCount> check1Caption_;
+  QString check2Caption_;
+  QString label2_;
+  QString label3_;
+  std::array<QString, 2> label5_;
+
+  std::array<MemoryComboList, ListCount> combo1_;
+  bool detailVisible_ = false;
+  std::array<int16_t, CheckCount> check1_{};
+  int16_t check2_ = 0;
+
+  // Text boxes: what each shows, and what it showed when the dialog opened with the bytes behind
+  // it, so a box the user left alone stores its bytes exactly as they were.
+  QString text2_;
+  QString loadedText2_;
+  QByteArray loadedPassword_;
+  std::array<QString, 2> text4_;
+  std::array<QString, PowerOnBoxCount> text1_;
+  std::array<QString, PowerOnBoxCount> loadedText1_;
+  QByteArray loadedPowerOn_;
+};

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the real program under a virtual display, in English and with a Chinese locale, opens the
+# function options, emergency alarm and scan dialogs through the start command (the scan dialog
+# is not offered by the menus of this configuration, but its command still opens it) and takes a
+# screenshot of each over the main window. Exits 77 (skipped) when xvfb-run, ImageMagick or
+# xwininfo is missing.
+#   tests/e2e/settings_dialogs.sh <taldrin program> <folder for the screenshots>
+set -euo pipefail
+export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+program=$(realpath "$1")
+out=$2
+for tool in xvfb-run import xwininfo compare; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+mkdir -p "$out"
+
+run_one() {  # shot name, locale, start command
+  local shot=$1 locale=$2 command=$3 home
+  home=$(mktemp -d)
+  mkdir -p "$home/language"
+  sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+  rm -f "$out/$shot.png"
+  xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$command" <<'INNER'
+set -euo pipefail
+program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6
+source "$E2E_WAIT_FOR"
+env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
+    TALDRIN_AUTOCLOSE_MS=3000 TALDRIN_START_COMMAND="$command" QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+if wait_for 'Veskor\[Morlanda\]' 20; then
+  # The dialog opens once the main window shows; give it time to be drawn.
+  sleep 1.2
+  import -window root "$out/$shot.png"
+else
+  echo "no main window seen ($shot)"
+fi
+wait "$pid"
+INNER
+  rm -rf "$home"
+}
+
+shots=""
+for dialog in option:MnuViewSetMode alert:MnuViewAlert scan:MnuViewScan; do
+  for lang in en:C.UTF-8 zh:zh_CN.UTF-8; do
+    shot="dialog-${dialog%%:*}-${lang%%:*}"
+    run_one "$shot" "${lang#*:}" "${dialog#*:}"
+    shots="$shots $shot"
+  done
+done
+
+source "$(dirname "$(realpath "$0")")/shots.sh"
+status=0
+shots_taken "$out" $shots || status=1
+# Each dialog differs from the others and between the two languages.
+if [ $status -eq 0 ]; then
+  shots_differ "$out" "dialog-option-en dialog-option-zh" "dialog-alert-en dialog-alert-zh" \
+      "dialog-scan-en dialog-scan-zh" "dialog-option-en dialog-alert-en" "dialog-alert-en dialog-scan-en" || status=1
+fi
+exit $status

@@ -1,0 +1,255 @@
+// The emergency alarm dialog's view model: list <-> value tables, the ID list of each ID type,
+// the enable rules, and what OK stores.
+
+#include "settings/alert_view.h"
+
+#include "app/config_defaults.h"
+#include "support/config_fixture.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class AlertViewTest : public ::testing::Test, protected TestContext, protected ConfigFixture {
+ protected:
+  AlertViewTest() { SetChannels({12, 3, 40, 7}); }
+
+  // The normal table holds these channel numbers, in this table order.
+  void SetChannels(const std::vector<int>& numbers) {
+    cfg->RadioData.NormalCHCount = static_cast<int16_t>(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      cfg->NormalChannels[i].CHNo = static_cast<int16_t>(numbers[i]);
+      cfg->NormalChannels[i].CHUsed = 1;
+    }
+  }
+  AlertData& Alert() { return cfg->RadioData.SettingsPart.AlertData; }
+  AlertView View() { return AlertView(*cfg, ctx.Lang); }
+  void SetDtmfCodes(std::initializer_list<int> memories) {
+    for (int m : memories) cfg->RadioData.SettingsPart.DtmfData.DTMFCode[static_cast<std::size_t>(m)].CodeLen = 3;
+  }
+  void SetFiveToneInUse(std::initializer_list<int> entries) {
+    for (int e : entries) cfg->RadioData.SettingsPart.FiveToneData.CallList[static_cast<std::size_t>(e)].EmptyFlag = 0;
+  }
+};
+
+TEST_F(AlertViewTest, DefaultRecordShowsAndStores) {
+  InitAlertData(Alert());
+  AlertView view = View();
+  EXPECT_EQ(view.Combo1(AlertView::Mode).Text(), ctx.Lang.GetLangText(2630));
+  EXPECT_EQ(view.Combo1(AlertView::IdType).Text(), ctx.Lang.GetLangText(2436));
+  EXPECT_EQ(view.Combo1(AlertView::Id).Count(), 0);
+  EXPECT_EQ(view.Combo1(AlertView::AlarmTime).Text(), "1");
+  EXPECT_EQ(view.Combo1(AlertView::TxTime).Text(), "1");
+  EXPECT_EQ(view.Combo1(AlertView::RxTime).Text(), "1");
+  EXPECT_EQ(view.Combo1(AlertView::ChannelChoice).CurrentIndex(), 0);
+  // Channel 1 does not exist: the lowest number shows.
+  EXPECT_EQ(view.Combo1(AlertView::Channel).Items(), (QStringList{"3", "7", "12", "40"}));
+  EXPECT_EQ(view.Combo1(AlertView::Channel).Text(), "3");
+  EXPECT_EQ(view.Combo1(AlertView::Cycle).Text(), ctx.Lang.GetLangText(2636));
+  EXPECT_FALSE(view.Check1());
+  EXPECT_EQ(view.Combo2(0).Text(), "1");
+  EXPECT_EQ(view.Combo2(1).Text(), "5");
+  for (int i : {AlertView::AlarmTime, AlertView::ChannelChoice, AlertView::Channel, AlertView::Cycle}) {
+    EXPECT_TRUE(view.Combo1Enabled(i)) << i;
+  }
+  for (int i : {AlertView::IdType, AlertView::Id, AlertView::TxTime, AlertView::RxTime}) {
+    EXPECT_FALSE(view.Combo1Enabled(i)) << i;
+  }
+  EXPECT_FALSE(view.Combo2Enabled(0));
+  EXPECT_FALSE(view.Combo2Enabled(1));
+
+  AlertData expected = Alert();
+  expected.AlertTime = expected.AlertTxTime = expected.AlertRxTime = 1;
+  expected.AlertCH = 2;
+  EXPECT_EQ(view.Stored(), expected);
+  // Nothing reaches the record before OK.
+  EXPECT_EQ(Alert().AlertTime, 0);
+}
+
+TEST_F(AlertViewTest, ListValueTables) {
+  struct Case {
+    int list;
+    uint8_t AlertData::*field;
+    int stored;
+    QString shown;
+    int storedBack;
+  };
+  const Case cases[] = {
+      {AlertView::Mode, &AlertData::AlertMode, 3, ctx.Lang.GetLangText(2633), 3},
+      {AlertView::Mode, &AlertData::AlertMode, 4, ctx.Lang.GetLangText(2630), 0},
+      {AlertView::IdType, &AlertData::AlertIDType, 2, "5Tone", 2},
+      {AlertView::IdType, &AlertData::AlertIDType, 9, ctx.Lang.GetLangText(2436), 0},
+      {AlertView::AlarmTime, &AlertData::AlertTime, 255, "255", 255},
+      {AlertView::AlarmTime, &AlertData::AlertTime, 0, "1", 1},
+      {AlertView::TxTime, &AlertData::AlertTxTime, 30, "30", 30},
+      {AlertView::RxTime, &AlertData::AlertRxTime, 2, "2", 2},
+      {AlertView::ChannelChoice, &AlertData::AlertCHSelect, 1, ctx.Lang.GetLangText(2635), 1},
+      {AlertView::ChannelChoice, &AlertData::AlertCHSelect, 2, ctx.Lang.GetLangText(2634), 0},
+      {AlertView::Cycle, &AlertData::AlertCycle, 0, ctx.Lang.GetLangText(2636), 0},
+      {AlertView::Cycle, &AlertData::AlertCycle, 255, "255", 255},
+  };
+  for (const Case& c : cases) {
+    InitAlertData(Alert());
+    Alert().*c.field = static_cast<uint8_t>(c.stored);
+    AlertView view = View();
+    EXPECT_EQ(view.Combo1(c.list).Text(), c.shown) << c.list << " " << c.stored;
+    EXPECT_EQ(view.Stored().*c.field, c.storedBack) << c.list << " " << c.stored;
+  }
+
+  struct LoneCase {
+    uint8_t switchValue, preAlert, loneTime;
+    bool ticked;
+    const char* preShown;
+    const char* loneShown;
+    uint8_t switchStored, preStored, loneStored;
+  };
+  const LoneCase lone[] = {{1, 254, 255, true, "254", "255", 1, 254, 255},
+                           {2, 0, 4, false, "1", "5", 0, 1, 5},
+                           {255, 255, 0, false, "1", "5", 0, 1, 5},
+                           {0, 10, 5, false, "10", "5", 0, 10, 5}};
+  for (const LoneCase& c : lone) {
+    InitAlertData(Alert());
+    Alert().LoneWorker = c.switchValue;
+    Alert().PreAlertTime = c.preAlert;
+    Alert().LoneWorkerTime = c.loneTime;
+    AlertView view = View();
+    EXPECT_EQ(view.Check1(), c.ticked) << int(c.switchValue);
+    EXPECT_EQ(view.Combo2Enabled(0), c.ticked);
+    EXPECT_EQ(view.Combo2(0).Text(), c.preShown);
+    EXPECT_EQ(view.Combo2(1).Text(), c.loneShown);
+    const AlertData stored = view.Stored();
+    EXPECT_EQ(stored.LoneWorker, c.switchStored);
+    EXPECT_EQ(stored.PreAlertTime, c.preStored);
+    EXPECT_EQ(stored.LoneWorkerTime, c.loneStored);
+  }
+}
+
+TEST_F(AlertViewTest, ModeRuleEnablesTheIdOrTheAlarmTime) {
+  for (int mode = 1; mode <= 3; ++mode) {
+    InitAlertData(Alert());
+    Alert().AlertMode = static_cast<uint8_t>(mode);
+    AlertView view = View();
+    EXPECT_FALSE(view.Combo1Enabled(AlertView::AlarmTime)) << mode;
+    for (int i : {AlertView::IdType, AlertView::Id, AlertView::TxTime, AlertView::RxTime}) {
+      EXPECT_TRUE(view.Combo1Enabled(i)) << mode << " " << i;
+    }
+  }
+  InitAlertData(Alert());
+  AlertView view = View();
+  view.ClickCombo1(AlertView::Mode, 2);
+  EXPECT_TRUE(view.Combo1Enabled(AlertView::TxTime));
+  view.ClickCombo1(AlertView::Mode, 0);
+  EXPECT_FALSE(view.Combo1Enabled(AlertView::TxTime));
+  EXPECT_TRUE(view.Combo1Enabled(AlertView::AlarmTime));
+
+  // Channel choice 1 disables the emergency channel, which is still stored.
+  Alert().AlertCHSelect = 1;
+  Alert().AlertCH = 39;
+  AlertView fixed = View();
+  EXPECT_FALSE(fixed.Combo1Enabled(AlertView::Channel));
+  EXPECT_FALSE(fixed.Combo1Enabled(AlertView::HiddenChannel));
+  EXPECT_EQ(fixed.Combo1(AlertView::Channel).Text(), "40");
+  EXPECT_EQ(fixed.Stored().AlertCH, 39);
+  fixed.ClickCombo1(AlertView::ChannelChoice, 0);
+  EXPECT_TRUE(fixed.Combo1Enabled(AlertView::Channel));
+}
+
+TEST_F(AlertViewTest, IdListOfEachType) {
+  struct Case {
+    const char* name;
+    std::vector<int> dtmf;      // code memories (0-based) holding a code
+    std::vector<int> fiveTone;  // call-list entries in use
+    uint8_t type;
+    uint8_t id;
+    QStringList items;
+    QString shown;
+    uint8_t stored;
+  };
+  const Case cases[] = {
+      {"dtmf", {0, 4, 15}, {}, 1, 4, {"M1", "M5", "M16"}, "M5", 4},
+      {"dtmf id of an empty memory", {2, 9}, {}, 1, 0, {"M3", "M10"}, "M3", 2},
+      {"dtmf without codes", {}, {}, 1, 3, {}, "", 0},
+      {"five-tone", {}, {0, 42, 99}, 2, 99, {"0", "42", "99"}, "99", 99},
+      {"five-tone id not in use", {}, {7, 8}, 2, 3, {"7", "8"}, "7", 7},
+      {"five-tone none in use", {}, {}, 2, 5, {"0"}, "0", 0},
+      {"no id", {1}, {1}, 0, 6, {}, "", 0},
+  };
+  for (const Case& c : cases) {
+    ConfigFixture fresh;
+    cfg = std::move(fresh.cfg);
+    SetChannels({1});
+    for (int m : c.dtmf) SetDtmfCodes({m});
+    for (int e : c.fiveTone) SetFiveToneInUse({e});
+    Alert().AlertMode = 1;
+    Alert().AlertIDType = c.type;
+    Alert().AlertIDNo = c.id;
+    AlertView view = View();
+    EXPECT_EQ(view.Combo1(AlertView::Id).Items(), c.items) << c.name;
+    EXPECT_EQ(view.Combo1(AlertView::Id).Text(), c.shown) << c.name;
+    EXPECT_EQ(view.Stored().AlertIDNo, c.stored) << c.name;
+  }
+}
+
+TEST_F(AlertViewTest, SwitchingTheIdTypeShowsTheLoadedIdAgain) {
+  SetDtmfCodes({0, 5});
+  SetFiveToneInUse({2, 5, 9});
+  Alert().AlertMode = 1;
+  Alert().AlertIDType = 1;
+  Alert().AlertIDNo = 5;
+  AlertView view = View();
+  EXPECT_EQ(view.Combo1(AlertView::Id).Text(), "M6");
+  view.ClickCombo1(AlertView::Id, 0);
+  EXPECT_EQ(view.Stored().AlertIDNo, 0);
+  view.ClickCombo1(AlertView::IdType, 2);
+  EXPECT_EQ(view.Combo1(AlertView::Id).Text(), "5");
+  EXPECT_EQ(view.Stored().AlertIDType, 2);
+  EXPECT_EQ(view.Stored().AlertIDNo, 5);
+  view.ClickCombo1(AlertView::IdType, 1);
+  EXPECT_EQ(view.Combo1(AlertView::Id).Text(), "M6");
+  view.ClickCombo1(AlertView::IdType, 0);
+  EXPECT_EQ(view.Combo1(AlertView::Id).Count(), 0);
+  EXPECT_EQ(view.Stored().AlertIDNo, 0);
+}
+
+TEST_F(AlertViewTest, EmergencyChannelNumbers) {
+  struct Case {
+    std::vector<int> channels;
+    int16_t stored;
+    QString shown;
+    int16_t storedBack;
+  };
+  const Case cases[] = {{{12, 3, 40, 7, 3}, 11, "12", 11},
+                        {{12, 3, 40, 7}, 0, "3", 2},
+                        {{9, 10, 100, 2}, 99, "100", 99},
+                        {{5}, 32767, "5", 4},
+                        {{5}, -3, "5", 4},
+                        {{}, 6, "", 0}};
+  for (const Case& c : cases) {
+    cfg->RadioData.NormalCHCount = 0;
+    SetChannels(c.channels);
+    Alert().AlertCH = c.stored;
+    AlertView view = View();
+    EXPECT_EQ(view.Combo1(AlertView::Channel).Text(), c.shown) << c.stored;
+    EXPECT_EQ(view.Stored().AlertCH, c.storedBack) << c.stored;
+  }
+  // A channel count beyond the table is held to it.
+  cfg->RadioData.NormalCHCount = 9999;
+  EXPECT_EQ(View().Combo1(AlertView::Channel).Count() > 0, true);
+}
+
+TEST_F(AlertViewTest, CaptionsComeFromTheLanguage) {
+  AlertView view = View();
+  EXPECT_EQ(view.Caption(), "Emergency Alarm");
+  for (int n = 0; n < AlertView::ListCount; ++n) EXPECT_EQ(view.Label1(n), ctx.Lang.GetLangText(static_cast<int16_t>(2602 + n)));
+  EXPECT_EQ(view.Frame1(), ctx.Lang.GetLangText(2612));
+  EXPECT_EQ(view.Check1Caption(), ctx.Lang.GetLangText(2613));
+  EXPECT_EQ(view.Label2(1), ctx.Lang.GetLangText(2615));
+  EXPECT_EQ(view.Combo1(AlertView::IdType).Items().mid(1), (QStringList{"DTMF", "5Tone"}));
+  EXPECT_EQ(view.Combo2(0).Items().back(), "254");
+  EXPECT_EQ(view.Combo2(1).Items().front(), "5");
+}
+
+}  // namespace

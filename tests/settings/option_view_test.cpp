@@ -1,0 +1,373 @@
+// The function options dialog's view model: what a stored block shows, what a choice stores, and
+// the conversions of the scrambler boxes, the long-press list, the password and the power-on text.
+
+#include "settings/option_view.h"
+
+#include "app/config_defaults.h"
+#include "app/saved_copy.h"
+#include "app/start_templates.h"
+#include "app/startup.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const LegacyCodec kWestern(LegacyCodec::Page::Windows1252);
+const LegacyCodec kChinese(LegacyCodec::Page::GB18030);
+
+class OptionViewTest : public ::testing::Test, protected TestContext {
+ protected:
+  OptionViewTest() { InitOptionData(data); }
+  OptionView View(const LegacyCodec& codec = kWestern) const { return OptionView(data, ctx.Lang, codec); }
+  OptionData data;
+};
+
+QByteArray Bytes(const char* text, int size) { return QByteArray(text, size); }
+
+TEST(ScramblerConversion, EveryWholeHzUpTo9999ComesBackAsTyped) {
+  for (int hz = 0; hz <= 9999; ++hz) {
+    const int32_t value = ScramblerHzToValue(QString::number(hz));
+    ASSERT_GE(value, 0) << hz;
+    ASSERT_LE(value, 27305) << hz;
+    ASSERT_EQ(ScramblerValueToHz(value), QString::number(hz)) << hz;
+  }
+}
+
+TEST(ScramblerConversion, StoredAndShownForms) {
+  struct Case {
+    const char* typed;
+    int32_t stored;
+  };
+  const Case typed[] = {{"3000", 8192}, {"1", 3}, {"0", 0}, {"", 0}, {"9999", 27305},
+                        // Five digits only come from a large stored value; the top bits go.
+                        {"99999", 10928}};
+  for (const Case& c : typed) EXPECT_EQ(ScramblerHzToValue(QString::fromLatin1(c.typed)), c.stored) << c.typed;
+
+  struct Shown {
+    int32_t stored;
+    const char* hz;
+  };
+  const Shown shown[] = {{8192, "3000"}, {3, "1"},
+                         // A value no whole Hz gives shows the nearest one.
+                         {1, "0"},
+                         // An exact half rounds to the even neighbour.
+                         {2500, "916"},
+                         {27306, "9999"}, {27307, "10000"}, {65535, "23999"},
+                         // A damaged file's value outside 16 bits shows as the nearest end.
+                         {-5, "0"}, {70000, "23999"}};
+  for (const Shown& s : shown) EXPECT_EQ(ScramblerValueToHz(s.stored), QString::fromLatin1(s.hz)) << s.stored;
+}
+
+TEST_F(OptionViewTest, LongPressListShowsAndStoresTenths) {
+  struct Case {
+    int16_t stored;
+    int shownIndex;
+    int16_t storedByOkUntouched;
+  };
+  const Case cases[] = {{10, 0, 10}, {15, 1, 15}, {20, 2, 20}, {25, 3, 25},
+                        // Outside the list: the first item shows and the value stays.
+                        {0, 0, 0}, {12, 0, 12}, {30, 0, 30}, {-7, 0, -7}};
+  for (const Case& c : cases) {
+    data.LongPressTime = c.stored;
+    OptionView view = View();
+    EXPECT_EQ(view.Combo1(OptionView::LongPressList).CurrentIndex(), c.shownIndex) << c.stored;
+    EXPECT_EQ(view.Stored().LongPressTime, c.storedByOkUntouched) << c.stored;
+  }
+  EXPECT_EQ(View().Combo1(OptionView::LongPressList).Items(), (QStringList{"1.0s", "1.5s", "2.0s", "2.5s"}));
+  for (int index = 0; index < 4; ++index) {
+    data.LongPressTime = 0;
+    OptionView view = View();
+    view.ClickCombo1(OptionView::LongPressList, index);
+    EXPECT_EQ(view.Stored().LongPressTime, 10 + 5 * index);
+  }
+}
+
+TEST_F(OptionViewTest, DefaultRecordShowsFirstItemsAndTheWelcomeText) {
+  OptionView view = View();
+  for (int i = 0; i < OptionView::ListCount; ++i) {
+    if (i == OptionView::LongPressList) continue;
+    EXPECT_EQ(view.Combo1(i).CurrentIndex(), 0) << i;
+  }
+  EXPECT_EQ(view.Combo1(OptionView::LongPressList).CurrentIndex(), 0);
+  EXPECT_FALSE(view.Combo1Visible(OptionView::DisplayDetailList));
+  EXPECT_FALSE(view.PasswordVisible());
+  EXPECT_EQ(view.Text2(), "");
+  EXPECT_EQ(view.Text4(0), "0");
+  EXPECT_EQ(view.Text4(1), "0");
+  QString shown;
+  for (int i = 0; i < OptionView::PowerOnBoxCount; ++i) shown += view.Text1(i).isEmpty() ? QStringLiteral("_") : view.Text1(i);
+  EXPECT_EQ(shown, "Welcome_______");
+  // Nothing changed: OK stores the record as it was.
+  EXPECT_EQ(view.Stored(), data);
+  EXPECT_EQ(view.Caption(), "Function Options");
+}
+
+TEST_F(OptionViewTest, ListsAndCaptionsInTheLanguage) {
+  OptionView view = View();
+  EXPECT_EQ(view.Label1(0), ctx.Lang.GetLangText(1702));
+  EXPECT_EQ(view.Label1(17), ctx.Lang.GetLangText(1719));
+  EXPECT_EQ(view.Label1(OptionView::DisplayDetailList), "");
+  EXPECT_EQ(view.Label1(19), ctx.Lang.GetLangText(1720));
+  EXPECT_EQ(view.Label1(24), ctx.Lang.GetLangText(1725));
+  EXPECT_EQ(view.Label1(27), ctx.Lang.GetLangText(8012));
+  EXPECT_EQ(view.Check1Caption(7), ctx.Lang.GetLangText(1737));
+  const QStringList timeOut = view.Combo1(7).Items();
+  EXPECT_EQ(timeOut.front(), "Off");
+  EXPECT_EQ(timeOut.at(1), "1min");
+  EXPECT_EQ(timeOut.back(), "30min");
+  EXPECT_EQ(timeOut.size(), 31);
+  const QStringList powerOff = view.Combo1(9).Items();
+  EXPECT_EQ(powerOff.at(1), "0.5h");
+  EXPECT_EQ(powerOff.at(2), "1.0h");
+  EXPECT_EQ(powerOff.back(), "12.0h");
+  EXPECT_EQ(view.Combo1(1).Items().back(), "20");
+  EXPECT_EQ(view.Combo1(25).Items().front(), "1");
+  EXPECT_EQ(view.Combo1(25).Items().back(), "32");
+  const QStringList keys = view.Combo1(17).Items();
+  EXPECT_EQ(keys.size(), 19);
+  EXPECT_EQ(keys.at(1), ctx.Lang.GetLangText(1784));
+  EXPECT_EQ(keys.at(16), ctx.Lang.GetLangText(1850));
+  EXPECT_EQ(view.Combo1(19).Items(), keys);
+  EXPECT_EQ(view.Combo1(22).Items(), (QStringList{"Off", "S-2", "S-5", "S-9", "FULL"}));
+
+  ctx.Lang.SetLanguage(2);
+  OptionView chinese = View();
+  EXPECT_EQ(chinese.Caption(), QString::fromUtf8("功能设置"));
+  EXPECT_EQ(chinese.Combo1(10).Items().front(), QString::fromUtf8("1.0秒"));
+}
+
+// Each list stores the picked item into its own field: pick the last item of every list.
+TEST_F(OptionViewTest, EveryListStoresIntoItsField) {
+  struct Case {
+    int list;
+    int16_t OptionData::*field;
+  };
+  const Case cases[] = {
+      {0, &OptionData::DisplayMode},   {1, &OptionData::SquelchL},      {2, &OptionData::SquelchR},
+      {3, &OptionData::DisplayStyle},  {4, &OptionData::ScanTime},      {5, &OptionData::ScanMode},
+      {6, &OptionData::TBSTFre},       {7, &OptionData::TOT},           {8, &OptionData::PTTKeyLock},
+      {9, &OptionData::AutoPowerOff},  {11, &OptionData::SubChannelMute}, {12, &OptionData::ARTSAlarm},
+      {13, &OptionData::CLKShift},     {14, &OptionData::RightBandKey}, {15, &OptionData::SQLKeyFun},
+      {16, &OptionData::TailElimMode}, {17, &OptionData::PAKeyFun},     {18, &OptionData::DisplaySubMode},
+      {19, &OptionData::PBKeyFun},     {20, &OptionData::PCKeyFun},     {21, &OptionData::PDKeyFun},
+      {22, &OptionData::RFSquelchL},   {23, &OptionData::RFSquelchR},   {24, &OptionData::KeyLightLevel},
+      {25, &OptionData::BackColorR},   {26, &OptionData::BackColorG},   {27, &OptionData::BackColorB}};
+  for (const Case& c : cases) {
+    OptionView view = View();
+    const int last = view.Combo1(c.list).Count() - 1;
+    view.ClickCombo1(c.list, last);
+    OptionData expected = data;
+    expected.*c.field = static_cast<int16_t>(last);
+    EXPECT_EQ(view.Stored(), expected) << c.list;
+  }
+  const int16_t OptionData::*checks[] = {&OptionData::KeyLock,  &OptionData::ClearMemoryLock, &OptionData::MicLock,
+                                         &OptionData::SetupLock, &OptionData::TXSpread,       &OptionData::AMOption,
+                                         &OptionData::Beep,     &OptionData::TailElimNoSig};
+  for (int i = 0; i < OptionView::CheckCount; ++i) {
+    OptionView view = View();
+    view.ClickCheck1(i, true);
+    EXPECT_EQ(view.Stored().*checks[i], 1) << i;
+  }
+}
+
+TEST_F(OptionViewTest, DamagedValuesShowTheFirstItemOrUnticked) {
+  data.SquelchL = 21;
+  data.TBSTFre = -1;
+  data.PAKeyFun = 19;
+  data.DisplaySubMode = 7;
+  data.Beep = 2;
+  data.KeyLock = -1;
+  data.PowerOnPassOn = 5;
+  OptionView view = View();
+  EXPECT_EQ(view.Combo1(1).CurrentIndex(), 0);
+  EXPECT_EQ(view.Combo1(6).CurrentIndex(), 0);
+  EXPECT_EQ(view.Combo1(17).CurrentIndex(), 0);
+  EXPECT_EQ(view.Combo1(18).CurrentIndex(), 0);
+  EXPECT_EQ(view.Check1(6), 0);
+  EXPECT_EQ(view.Check1(0), 0);
+  EXPECT_EQ(view.Check2(), 0);
+  EXPECT_FALSE(view.PasswordVisible());
+  const OptionData stored = view.Stored();
+  // A list value outside its list stays unless its list is picked.
+  EXPECT_EQ(stored.SquelchL, 21);
+  EXPECT_EQ(stored.TBSTFre, -1);
+  EXPECT_EQ(stored.DisplaySubMode, 7);
+  // A check box stores what it shows.
+  EXPECT_EQ(stored.Beep, 0);
+  EXPECT_EQ(stored.KeyLock, 0);
+  EXPECT_EQ(stored.PowerOnPassOn, 0);
+  view.ClickCombo1(1, 20);
+  EXPECT_EQ(view.Stored().SquelchL, 20);
+  // Choices outside the controls change nothing.
+  view.ClickCombo1(1, 21);
+  view.ClickCombo1(28, 0);
+  view.ClickCombo1(-1, 0);
+  view.ClickCheck1(8, true);
+  EXPECT_EQ(view.Stored().SquelchL, 20);
+}
+
+TEST_F(OptionViewTest, DisplayModeShowsAndResetsItsDetailList) {
+  data.DisplaySubMode = 1;
+  OptionView view = View();
+  EXPECT_FALSE(view.Combo1Visible(OptionView::DisplayDetailList));
+  // Hidden, the detail keeps its value while the display mode is not picked.
+  EXPECT_EQ(view.Stored().DisplaySubMode, 1);
+  view.ClickCombo1(OptionView::DisplayModeList, 1);
+  EXPECT_TRUE(view.Combo1Visible(OptionView::DisplayDetailList));
+  EXPECT_EQ(view.Combo1(OptionView::DisplayDetailList).CurrentIndex(), 1);
+  EXPECT_EQ(view.Stored().DisplaySubMode, 1);
+  view.ClickCombo1(OptionView::DisplayModeList, 2);
+  EXPECT_FALSE(view.Combo1Visible(OptionView::DisplayDetailList));
+  EXPECT_EQ(view.Stored().DisplaySubMode, 0);
+  EXPECT_EQ(view.Stored().DisplayMode, 2);
+  view.ClickCombo1(OptionView::DisplayModeList, 1);
+  EXPECT_TRUE(view.Combo1Visible(OptionView::DisplayDetailList));
+  EXPECT_EQ(view.Combo1(OptionView::DisplayDetailList).CurrentIndex(), 0);
+
+  data.DisplayMode = 1;
+  EXPECT_TRUE(View().Combo1Visible(OptionView::DisplayDetailList));
+}
+
+TEST(PowerOnPassword, Packing) {
+  struct Case {
+    const char* password;
+    QByteArray field;
+  };
+  const Case cases[] = {{"1234567", Bytes("1234567", 7)},
+                        {"12", Bytes("12\0    ", 7)},
+                        {"", Bytes("\0      ", 7)},
+                        {"123456", Bytes("123456\0", 7)}};
+  for (const Case& c : cases) {
+    FixedText<7> field;
+    StorePowerOnPassword(field, QByteArray(c.password));
+    EXPECT_EQ(field.Raw(), c.field) << c.password;
+  }
+}
+
+TEST_F(OptionViewTest, PasswordBoxAndSwitch) {
+  data.PowerOnPass.SetBytes(Bytes("4711\0  ", 7));
+  data.PowerOnPassOn = 1;
+  OptionView view = View();
+  EXPECT_TRUE(view.PasswordVisible());
+  EXPECT_EQ(view.Text2(), "4711");
+  EXPECT_EQ(view.Stored(), data);
+  // The box takes digits only, seven at most.
+  EXPECT_FALSE(view.SetText2("12a"));
+  EXPECT_FALSE(view.SetText2("12345678"));
+  EXPECT_TRUE(view.SetText2("1234567"));
+  EXPECT_EQ(view.Stored().PowerOnPass.Raw(), Bytes("1234567", 7));
+  // Switched off, the password stays.
+  view.ClickCheck2(false);
+  EXPECT_FALSE(view.PasswordVisible());
+  EXPECT_EQ(view.Stored().PowerOnPassOn, 0);
+  EXPECT_EQ(view.Stored().PowerOnPass.Raw(), Bytes("1234567", 7));
+  EXPECT_TRUE(view.SetText2(""));
+  EXPECT_EQ(view.Stored().PowerOnPass.Raw(), Bytes("\0      ", 7));
+}
+
+TEST_F(OptionViewTest, PowerOnTextPacking) {
+  struct Case {
+    std::vector<const char*> boxes;  // boxes 0.. typed, the rest emptied
+    QByteArray field;
+  };
+  const Case cases[] = {{{"A", "B"}, Bytes("AB            ", 14)},
+                        {{"A", "", "C"}, Bytes("A C           ", 14)},
+                        {{}, Bytes("              ", 14)},
+                        {{"1", "2", "3", "4", "5", "6", "7"}, Bytes("1234567       ", 14)}};
+  for (const Case& c : cases) {
+    OptionView view = View();
+    for (int i = 0; i < OptionView::PowerOnBoxCount; ++i) {
+      ASSERT_TRUE(view.SetText1(i, i < static_cast<int>(c.boxes.size()) ? QString::fromLatin1(c.boxes[i]) : QString()));
+    }
+    EXPECT_EQ(view.Stored().PowerOnText.Raw(), c.field);
+  }
+
+  // Characters 8 to 14 are never shown and survive OK as they were.
+  data.PowerOnText.SetBytes(Bytes("Hello, world!X", 14));
+  OptionView view = View();
+  EXPECT_EQ(view.Text1(5), ",");
+  EXPECT_EQ(view.Text1(6), "");
+  EXPECT_EQ(view.Text1(7), "w");
+  ASSERT_TRUE(view.SetText1(0, "J"));
+  EXPECT_EQ(view.Stored().PowerOnText.Raw(), Bytes("Jello, world!X", 14));
+  // A box takes one character the radio stores, or nothing.
+  EXPECT_FALSE(view.SetText1(1, "ab"));
+  EXPECT_FALSE(view.SetText1(1, "~"));
+  EXPECT_FALSE(view.SetText1(OptionView::PowerOnBoxCount, "a"));
+  EXPECT_EQ(view.Text1(1), "e");
+}
+
+TEST_F(OptionViewTest, UnchangedBoxesKeepTheirBytesEvenWhenTheyCannotBeShown) {
+  // A byte that the Chinese code page cannot show alone survives when its box is left alone.
+  data.PowerOnText.SetBytes(Bytes("A\xB0" "B\0          ", 14));
+  OptionView view = View(kChinese);
+  EXPECT_EQ(view.Text1(0), "A");
+  EXPECT_EQ(view.Stored().PowerOnText.Raw(), Bytes("A\xB0" "B           ", 14));
+  ASSERT_TRUE(view.SetText1(1, ""));
+  EXPECT_EQ(view.Stored().PowerOnText.Raw(), Bytes("A B           ", 14));
+}
+
+TEST(PowerOnCharacters, OnlyWhatTheRadioStores) {
+  struct Case {
+    char16_t ch;
+    bool western;
+    bool chinese;
+    bool movesOn;
+  };
+  const Case cases[] = {
+      {u'A', true, true, true},       {u'z', true, true, true},      {u'0', true, true, true},
+      {u' ', true, true, true},       {u'!', true, true, true},
+      // The radio's display has no backslash and no tilde.
+      {u'\\', false, false, true},    {u'~', false, false, true},
+      // One byte of the Western page, none of the Chinese one.
+      {u'\u00E9', true, false, false}, {u'\u20AC', true, false, false},
+      // 0xFF ends the text when the radio is read back.
+      {u'\u00FF', false, false, false},
+      // Two bytes in the Chinese page, none in the Western one.
+      {u'\u4E2D', false, false, false},
+      // Control codes are never characters of the text.
+      {u'\t', false, false, false},   {0x7F, false, false, false},   {0x81, false, false, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PowerOnCharAccepted(QChar(c.ch), kWestern), c.western) << int(c.ch);
+    EXPECT_EQ(PowerOnCharAccepted(QChar(c.ch), kChinese), c.chinese) << int(c.ch);
+    EXPECT_EQ(PowerOnCharMovesOn(QChar(c.ch)), c.movesOn) << int(c.ch);
+  }
+}
+
+TEST_F(OptionViewTest, ScramblerBoxesStoreWhatTheyShow) {
+  data.ScramblerFre1 = 8192;
+  data.ScramblerFre2 = 1;
+  OptionView view = View();
+  EXPECT_EQ(view.Text4(0), "3000");
+  EXPECT_EQ(view.Text4(1), "0");
+  // OK always recomputes from the boxes: the value no whole Hz gives becomes 0.
+  EXPECT_EQ(view.Stored().ScramblerFre1, 8192);
+  EXPECT_EQ(view.Stored().ScramblerFre2, 0);
+  EXPECT_FALSE(view.SetText4(0, "-1"));
+  EXPECT_FALSE(view.SetText4(0, "1.5"));
+  EXPECT_FALSE(view.SetText4(0, "123456"));
+  EXPECT_TRUE(view.SetText4(1, "1"));
+  EXPECT_TRUE(view.SetText4(0, ""));
+  EXPECT_EQ(view.Stored().ScramblerFre1, 0);
+  EXPECT_EQ(view.Stored().ScramblerFre2, 3);
+
+  data.ScramblerFre1 = 65535;
+  EXPECT_EQ(View().Text4(0), "23999");
+  // Shown with five digits, more than can be typed, and stored back from them.
+  EXPECT_EQ(View().Stored().ScramblerFre1, 65535);
+}
+
+TEST_F(OptionViewTest, TheContextsBlockIsReadAndOkReplacesIt) {
+  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  CopyToOldData(ctx.Config);
+  OptionView view(ctx);
+  EXPECT_EQ(view.Working(), ctx.Config.RadioData.SettingsPart.OptionData);
+  view.ClickCheck1(6, true);
+  EXPECT_FALSE(IsDataModified(ctx.Config));
+  view.StoreInto(ctx.Config);
+  EXPECT_EQ(ctx.Config.RadioData.SettingsPart.OptionData.Beep, 1);
+  EXPECT_TRUE(IsDataModified(ctx.Config));
+}
+
+}  // namespace
