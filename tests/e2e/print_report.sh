@@ -41,9 +41,9 @@ for run in "en en_US.UTF-8" "zh zh_CN.UTF-8"; do
     *x*) w=${size%% x*}; rest=${size#* x }; h=${rest%% *}
          if [ "${w%.*}" -le "${h%.*}" ]; then echo "FAIL: $name pages are not landscape ($size)" >&2; exit 1; fi ;;
   esac
-  for p in 1 2 $((pages - 7)) $((pages - 6)) $((pages - 5)) $((pages - 4)) $((pages - 3)) $((pages - 2)) $((pages - 1)) "$pages"; do
-    pdftoppm -png -r 60 -f "$p" -l "$p" -singlefile "$pdf" "$out/report-$name-$p"
-  done
+  # The first two channel pages and the last eight pages, where the other sections are.
+  pdftoppm -png -r 60 -f 1 -l 2 "$pdf" "$out/report-$name"
+  pdftoppm -png -r 60 -f $((pages - 7)) -l "$pages" "$pdf" "$out/report-$name"
   if [ "$name" = zh ] && ! pdffonts "$pdf" | grep -qi 'cjk\|wqy\|droid\|han'; then
     echo "FAIL: the Chinese report embeds no CJK font" >&2
     pdffonts "$pdf" >&2
