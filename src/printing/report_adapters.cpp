@@ -97,14 +97,15 @@ ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx) {
   const LangTexts& lang = ctx.Lang;
   const ChannelDialogTexts dialog = ChannelDialogTextsForPrint(ctx);
   ChannelSectionContent c;
-  c.Captions = dialog.Captions;
   c.Captions.Heading = lang.GetLangText(3009);
   c.Captions.ChannelWord = lang.GetLangText(1751);
-  c.Captions.RxFre = lang.GetLangText(1101);
-  c.Captions.Offset = lang.GetLangText(1102);
-  c.Captions.Step = lang.GetLangText(1104);
-  c.Captions.Bandwidth = lang.GetLangText(1106);
-  c.Captions.Power = lang.GetLangText(1109);
+  ChannelPrintFields& labels = c.Captions.Labels;
+  labels = dialog.Captions;
+  labels.RxFre = lang.GetLangText(1101);
+  labels.Offset = lang.GetLangText(1102);
+  labels.Step = lang.GetLangText(1104);
+  labels.Bandwidth = lang.GetLangText(1106);
+  labels.Power = lang.GetLangText(1109);
 
   const auto& channels = ctx.Config.NormalChannels;
   const int count = std::clamp<int>(ctx.Config.RadioData.NormalCHCount, 0, MaxNormalChannels);
@@ -130,8 +131,9 @@ ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx) {
   c.Channels.reserve(numbers.size());
   for (int16_t number : numbers) {
     const FreData& ch = channels[static_cast<std::size_t>(firstOf.value(number))];
-    ChannelPrintRow r;
-    r.Label = ChannelPrintLabel(number);
+    ChannelPrintRow row;
+    row.Label = ChannelPrintLabel(number);
+    ChannelPrintFields& r = row.Values;
     r.RxFre = FreDataToShow(TrimNullStr(ch.RxFre), ctx.Bands) + mhz;
     r.Offset = ListEntry(dialog.OffsetDir, ch.OffsetDir) + QLatin1Char(' ') +
                OffsetDataToShow(TrimNullStr(ch.OffsetFre), ctx.Bands) + mhz;
@@ -151,7 +153,7 @@ ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx) {
     r.Reverse = OffOnCell(texts, ch.Reverse, li);
     r.Talkaround = OffOnCell(texts, ch.Talkaround, li);
     r.ScanSkip = ListEntry(dialog.ScanSkip, ch.ScanSkip);
-    c.Channels.push_back(std::move(r));
+    c.Channels.push_back(std::move(row));
   }
   return c;
 }

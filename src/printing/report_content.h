@@ -14,11 +14,10 @@ struct PrintLabelValue {
   QString Value;
 };
 
-// One channel: its title label and the value texts of its ten rows.
-struct ChannelPrintRow {
-  QString Label;  // "0".."754", "PA", "PB", "VFO"
-  QString RxFre;  // with " MHz"
-  QString Offset; // direction, a blank, the offset and " MHz"
+// The eighteen cells of a channel block: the captions of a block, or the values of one channel.
+struct ChannelPrintFields {
+  QString RxFre;   // a value ends with " MHz"
+  QString Offset;  // a value: direction, a blank, the offset and " MHz"
   QString Name;
   QString Step;
   QString Bandwidth;
@@ -37,27 +36,16 @@ struct ChannelPrintRow {
   QString ScanSkip;
 };
 
+// One channel: its title label and the values of its ten rows.
+struct ChannelPrintRow {
+  QString Label;  // "0".."754", "PA", "PB", "VFO"
+  ChannelPrintFields Values;
+};
+
 struct ChannelPrintCaptions {
   QString Heading;
   QString ChannelWord;  // before each channel's label
-  QString RxFre;
-  QString Offset;
-  QString Name;
-  QString Step;
-  QString Bandwidth;
-  QString Power;
-  QString DecodeTone;
-  QString EncodeTone;
-  QString Signalling;
-  QString SquelchMode;
-  QString PttId;
-  QString BusyLock;
-  QString Scrambler;
-  QString TxInhibit;
-  QString Compander;
-  QString Reverse;
-  QString Talkaround;
-  QString ScanSkip;
+  ChannelPrintFields Labels;
 };
 
 struct ChannelSectionContent {

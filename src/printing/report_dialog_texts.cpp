@@ -32,7 +32,7 @@ QString DtmfCodeText(const FixedText<N>& code, int16_t length) {
 
 ChannelDialogTexts ChannelDialogTextsForPrint(const AppContext& ctx) {
   ChannelDialogTexts t;
-  ChannelPrintCaptions& k = t.Captions;
+  ChannelPrintFields& k = t.Captions;
   k.Name = Other(ctx, 1103);
   k.Signalling = Other(ctx, 1110);
   k.DecodeTone = Other(ctx, 1107) + QLatin1Char(' ') + Other(ctx, 1112);

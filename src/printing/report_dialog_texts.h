@@ -17,8 +17,8 @@ struct AppContext;
 
 // The single-channel dialog: its captions and its lists (entry index = field value).
 struct ChannelDialogTexts {
-  ChannelPrintCaptions Captions;  // Heading, ChannelWord, RxFre, Offset, Step, Bandwidth and
-                                  // Power are the report's own and left empty here
+  // RxFre, Offset, Step, Bandwidth and Power are the report's own captions, left empty here.
+  ChannelPrintFields Captions;
   QStringList OffsetDir;
   QStringList Step;
   QStringList Bandwidth;

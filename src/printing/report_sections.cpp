@@ -55,16 +55,18 @@ void PrintChannelSection(ReportWriter& w, const ChannelSectionContent& c) {
     // The block stays together: the title never stands alone at the foot of a page.
     w.BeginRow(ChannelBlockLines);
     w.PrintLine(w.Column(5), k.ChannelWord + QLatin1Char(' ') + ch.Label);
-    Row(w, {{10, k.RxFre}, {30, ch.RxFre}, {55, k.Offset}, {75, ch.Offset}});
-    Row(w, {{10, k.Name}, {30, ch.Name}, {55, k.Step}, {75, ch.Step}});
-    Row(w, {{10, k.Bandwidth}, {30, ch.Bandwidth}, {55, k.Power}, {75, ch.Power}});
-    Row(w, {{10, k.DecodeTone}, {30, ch.DecodeTone}, {55, k.EncodeTone}, {75, ch.EncodeTone}});
-    Row(w, {{10, k.Signalling}, {30, ch.Signalling}, {55, k.SquelchMode}, {75, ch.SquelchMode}});
-    Row(w, {{10, k.PttId}, {30, ch.PttId}});
-    Row(w, {{10, k.BusyLock}, {30, ch.BusyLock}, {55, k.Scrambler}, {75, ch.Scrambler}});
-    Row(w, {{10, k.TxInhibit}, {30, ch.TxInhibit}, {55, k.Compander}, {75, ch.Compander}});
-    Row(w, {{10, k.Reverse}, {30, ch.Reverse}, {55, k.Talkaround}, {75, ch.Talkaround}});
-    Row(w, {{10, k.ScanSkip}, {30, ch.ScanSkip}});
+    const ChannelPrintFields& l = k.Labels;
+    const ChannelPrintFields& v = ch.Values;
+    Row(w, {{10, l.RxFre}, {30, v.RxFre}, {55, l.Offset}, {75, v.Offset}});
+    Row(w, {{10, l.Name}, {30, v.Name}, {55, l.Step}, {75, v.Step}});
+    Row(w, {{10, l.Bandwidth}, {30, v.Bandwidth}, {55, l.Power}, {75, v.Power}});
+    Row(w, {{10, l.DecodeTone}, {30, v.DecodeTone}, {55, l.EncodeTone}, {75, v.EncodeTone}});
+    Row(w, {{10, l.Signalling}, {30, v.Signalling}, {55, l.SquelchMode}, {75, v.SquelchMode}});
+    Row(w, {{10, l.PttId}, {30, v.PttId}});
+    Row(w, {{10, l.BusyLock}, {30, v.BusyLock}, {55, l.Scrambler}, {75, v.Scrambler}});
+    Row(w, {{10, l.TxInhibit}, {30, v.TxInhibit}, {55, l.Compander}, {75, v.Compander}});
+    Row(w, {{10, l.Reverse}, {30, v.Reverse}, {55, l.Talkaround}, {75, v.Talkaround}});
+    Row(w, {{10, l.ScanSkip}, {30, v.ScanSkip}});
   }
   EndSection(w);
 }

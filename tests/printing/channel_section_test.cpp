@@ -39,22 +39,9 @@ TEST_F(ReportTest, AChannelBlockPlacesItsCellsOnTheirColumns) {
   const auto row = [&](const QString& label) { return LineOf(s, *s.Find(label)); };
 
   const auto first = row(QStringLiteral("RX Frequency (MHz)"));
-  ASSERT_EQ(first.size(), 4u);
-  EXPECT_EQ(first[0].X, w * 10 / 100);
-  EXPECT_EQ(first[1].X, w * 30 / 100);
-  EXPECT_EQ(first[1].Value, QStringLiteral("435.12500 MHz"));
-  EXPECT_EQ(first[2].X, w * 55 / 100);
-  EXPECT_EQ(first[2].Value, QStringLiteral("Offset"));
-  EXPECT_EQ(first[3].X, w * 75 / 100);
-  EXPECT_EQ(first[3].Value, QStringLiteral("+ 5.00000 MHz"));
-
-  const auto step = row(QStringLiteral("Step"));
-  ASSERT_EQ(step.size(), 4u);
-  EXPECT_EQ(step[3].Value, QStringLiteral("10K"));
-  const auto power = row(QStringLiteral("Bandwidth"));
-  ASSERT_EQ(power.size(), 4u);
-  EXPECT_EQ(power[1].Value, QStringLiteral("12.5KHz"));
-  EXPECT_EQ(power[3].Value, QStringLiteral("High"));
+  ExpectLine(first, {{10, "RX Frequency (MHz)"}, {30, "435.12500 MHz"}, {55, "Offset"}, {75, "+ 5.00000 MHz"}});
+  ExpectLine(row(QStringLiteral("Step")), {{10, "Name"}, {30, "CH"}, {55, "Step"}, {75, "10K"}});
+  ExpectLine(row(QStringLiteral("Bandwidth")), {{10, "Bandwidth"}, {30, "12.5KHz"}, {55, "Power"}, {75, "High"}});
 
   EXPECT_NE(s.Find(QStringLiteral("D123I")), nullptr);
   EXPECT_NE(s.Find(QStringLiteral("62.5")), nullptr);
@@ -65,6 +52,7 @@ TEST_F(ReportTest, AChannelBlockPlacesItsCellsOnTheirColumns) {
   const auto* title = s.Find(Titled("4"));
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->X, w * 5 / 100);
+  ASSERT_FALSE(first.empty());
   EXPECT_EQ(first[0].Y, title->Y + 240);
 }
 

@@ -58,6 +58,22 @@ struct ReportTest : ::testing::Test, TestContext {
     return line;
   }
 
+  // A line is exactly these texts at these percentages of the width, left to right.
+  struct Cell {
+    int Percent;
+    QString Text;
+  };
+  static void ExpectLine(const std::vector<RecordingSurface::Text>& line, std::initializer_list<Cell> cells,
+                         int width = 15704) {
+    ASSERT_EQ(line.size(), cells.size());
+    std::size_t i = 0;
+    for (const Cell& c : cells) {
+      EXPECT_EQ(line[i].X, width * c.Percent / 100) << c.Text.toStdString();
+      EXPECT_EQ(line[i].Value, c.Text);
+      ++i;
+    }
+  }
+
   // Nothing but the footer reaches below 95 % of the height (a line is 240 twips).
   static void ExpectNothingBelowTheFoot(const RecordingSurface& s, int height) {
     for (const auto& t : s.texts) {

@@ -30,21 +30,13 @@ TEST_F(ReportTest, TheFiveToneCallListPrintsCodesCutToTheirLength) {
     e.Standard = 6;
   }
   const RecordingSurface s = Print({6});
-  const int w = 15704;
   for (const Case& c : cases) {
     const QString number = QString::fromLatin1(c.number);
     if (number.isEmpty()) continue;
     const auto* code = s.Find(QString::fromLatin1(c.code));
     ASSERT_NE(code, nullptr) << c.code;
-    const auto line = LineOf(s, *code);
-    ASSERT_EQ(line.size(), 4u) << c.code;  // no name
-    EXPECT_EQ(line[0].X, w * 10 / 100);
-    EXPECT_EQ(line[0].Value, number);
-    EXPECT_EQ(line[1].X, w * 15 / 100);
-    EXPECT_EQ(line[2].X, w * 55 / 100);
-    EXPECT_EQ(line[2].Value, QStringLiteral("CCIR1"));
-    EXPECT_EQ(line[3].X, w * 70 / 100);
-    EXPECT_EQ(line[3].Value, QString::fromLatin1(c.tone));
+    // No name: four cells.
+    ExpectLine(LineOf(s, *code), {{10, number}, {15, QString::fromLatin1(c.code)}, {55, "CCIR1"}, {70, QString::fromLatin1(c.tone)}});
   }
   EXPECT_EQ(s.Find(QStringLiteral("111")), nullptr);
   EXPECT_EQ(s.Find(QStringLiteral("222")), nullptr);
@@ -112,21 +104,9 @@ TEST_F(ReportTest, TheBookPairsEntryRWithEntryRPlusFiftyAcrossPages) {
   book[99].CallName.SetBytes("Zed");
   const int w = 15704, h = 10772;
   const RecordingSurface s = Print({7}, w, h);
-  const auto first = LineOf(s, *s.Find(QStringLiteral("Ann")));
-  ASSERT_EQ(first.size(), 5u);  // entry 50 has no name
-  EXPECT_EQ(first[0].Value, QStringLiteral("0"));
-  EXPECT_EQ(first[1].Value, QStringLiteral("12"));
-  EXPECT_EQ(first[1].X, w * 18 / 100);
-  EXPECT_EQ(first[2].X, w * 28 / 100);
-  EXPECT_EQ(first[3].Value, QStringLiteral("50"));
-  EXPECT_EQ(first[3].X, w * 38 / 100);
-  EXPECT_EQ(first[4].Value, QStringLiteral("50505"));
-  EXPECT_EQ(first[4].X, w * 46 / 100);
-  const auto last = LineOf(s, *s.Find(QStringLiteral("Zed")));
-  ASSERT_EQ(last.size(), 3u);  // empty fields print empty cells
-  EXPECT_EQ(last[0].Value, QStringLiteral("49"));
-  EXPECT_EQ(last[1].Value, QStringLiteral("99"));
-  EXPECT_EQ(last[2].X, w * 56 / 100);
+  // Entry 50 has no name; entry 49 and entry 99's call ID are empty cells.
+  ExpectLine(LineOf(s, *s.Find(QStringLiteral("Ann"))), {{10, "0"}, {18, "12"}, {28, "Ann"}, {38, "50"}, {46, "50505"}});
+  ExpectLine(LineOf(s, *s.Find(QStringLiteral("Zed"))), {{10, "49"}, {38, "99"}, {56, "Zed"}});
   // 54 lines do not fit one landscape page: the headings come again, nothing passes the foot.
   ASSERT_EQ(s.pages, 2);
   EXPECT_EQ(s.FindAll(QStringLiteral("Communication Book")).size(), 2u);
@@ -151,10 +131,7 @@ TEST_F(ReportTest, EmbeddedInformationPrintsFourteenRowsInItsOrder) {
   EXPECT_EQ(labels[1], QStringLiteral("Manufacture Code"));
   EXPECT_EQ(labels[9], QStringLiteral("Maintained Description"));
   EXPECT_EQ(labels[13], QStringLiteral("Seller"));
-  const auto area = LineOf(s, *s.Find(QStringLiteral("Area Code")));
-  ASSERT_EQ(area.size(), 2u);
-  EXPECT_EQ(area[1].Value, QStringLiteral("AR1"));
-  EXPECT_EQ(area[1].X, w * 35 / 100);
+  ExpectLine(LineOf(s, *s.Find(QStringLiteral("Area Code"))), {{10, "Area Code"}, {35, "AR1"}});
   EXPECT_NE(s.Find(QStringLiteral("Band 1")), nullptr);
   EXPECT_NE(s.Find(QStringLiteral("Morlanda")), nullptr);
   EXPECT_NE(s.Find(QStringLiteral("V1 ")), nullptr);  // the version as stored
@@ -176,9 +153,7 @@ TEST_F(ReportTest, DtmfCodesPrintAsTheBoxesShowThem) {
   EXPECT_EQ(c.Codes[19].Value, QStringLiteral("0123456789ABCD"));
   EXPECT_EQ(c.Settings.size(), 12u);
   const RecordingSurface s = Print({4});
-  const auto m1 = LineOf(s, *s.Find(QStringLiteral("M1")));
-  ASSERT_EQ(m1.size(), 2u);
-  EXPECT_EQ(m1[1].X, 15704 * 35 / 100);
+  ExpectLine(LineOf(s, *s.Find(QStringLiteral("M1"))), {{10, "M1"}, {35, "12*#"}});
 }
 
 TEST_F(ReportTest, TwoToneEntriesGoTwoToALineKeepingTheirNumbers) {
@@ -189,19 +164,11 @@ TEST_F(ReportTest, TwoToneEntriesGoTwoToALineKeepingTheirNumbers) {
     d.Entry[static_cast<std::size_t>(r)].Tone1.value = static_cast<uint16_t>(10000 + r);
   }
   d.Entry[3].Tone2.value = 20000;
-  const int w = 15704;
   const RecordingSurface s = Print({5});
-  const auto first = LineOf(s, *s.Find(QStringLiteral("1000.0")));
-  ASSERT_EQ(first.size(), 5u);  // entry 0 without a second tone or name, entry 3 with one
-  EXPECT_EQ(first[0].X, w * 10 / 100);
-  EXPECT_EQ(first[1].X, w * 13 / 100);
-  EXPECT_EQ(first[2].Value, QStringLiteral("3"));
-  EXPECT_EQ(first[2].X, w * 55 / 100);
-  EXPECT_EQ(first[4].Value, QStringLiteral("2000.0"));
-  EXPECT_EQ(first[4].X, w * 65 / 100);
-  const auto second = LineOf(s, *s.Find(QStringLiteral("1000.7")));
-  ASSERT_EQ(second.size(), 2u);
-  EXPECT_EQ(second[0].Value, QStringLiteral("7"));
+  // Entry 0 without a second tone or name on the left, entry 3 on the right; entry 7 alone below.
+  ExpectLine(LineOf(s, *s.Find(QStringLiteral("1000.0"))),
+             {{10, "0"}, {13, "1000.0"}, {55, "3"}, {58, "1000.3"}, {65, "2000.0"}});
+  ExpectLine(LineOf(s, *s.Find(QStringLiteral("1000.7"))), {{10, "7"}, {13, "1000.7"}});
 }
 
 TEST_F(ReportTest, TheAlarmHasNineRowsAndTheLoneWorkerGroup) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -147,17 +148,26 @@ TEST_F(PrintListTest, CaptionsFollowTheLanguageAndTheTitleNever) {
   }
 }
 
-// The seams as the program fills them: the real print dialog and the real message boxes.
-TEST(PrintJobAsTheProgramRunsIt, TheRealPrintDialogCancelledPrintsNothingAndSaysNothing) {
+// The seams as the program fills them: the real print dialog and the real message boxes, with a
+// job for the embedded information written to a PDF file.
+struct ProgramJob {
   ProgramFolders folders;
   MessageBoxNotifier notifier;
   AppContext ctx{notifier, folders.Paths()};
-  InitPrintTexts(ctx.PrintTexts);
   QTemporaryDir dir;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(dir.filePath(QStringLiteral("r.pdf")));
-  ctx.Print.PrintSelection[8] = 1;
+  QPrinter printer{QPrinter::HighResolution};
+
+  explicit ProgramJob(const QString& pdf) {
+    InitPrintTexts(ctx.PrintTexts);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(pdf));
+    ctx.Print.PrintSelection[8] = 1;
+  }
+};
+
+TEST(PrintJobAsTheProgramRunsIt, TheRealPrintDialogCancelledPrintsNothingAndSaysNothing) {
+  ProgramJob job(QStringLiteral("r.pdf"));
+  AppContext& ctx = job.ctx;
   bool sawDialog = false;
   bool sawBox = false;
   Poll([&] {
@@ -172,23 +182,16 @@ TEST(PrintJobAsTheProgramRunsIt, TheRealPrintDialogCancelledPrintsNothingAndSays
     }
     return false;
   });
-  PrintReport(ctx, printer, nullptr, ShowSystemPrintDialog);
+  PrintReport(ctx, job.printer, nullptr, ShowSystemPrintDialog);
   EXPECT_TRUE(sawDialog);
   EXPECT_FALSE(sawBox);
   EXPECT_FALSE(ctx.Print.PrintDone);
-  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("r.pdf"))));
+  EXPECT_FALSE(QFile::exists(job.printer.outputFileName()));
 }
 
 TEST(PrintJobAsTheProgramRunsIt, AFailureShowsItsMessageBox) {
-  ProgramFolders folders;
-  MessageBoxNotifier notifier;
-  AppContext ctx{notifier, folders.Paths()};
-  InitPrintTexts(ctx.PrintTexts);
-  QTemporaryDir dir;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(dir.filePath(QStringLiteral("missing/r.pdf")));
-  ctx.Print.PrintSelection[8] = 1;
+  ProgramJob job(QStringLiteral("missing/r.pdf"));
+  AppContext& ctx = job.ctx;
   QString shown;
   Poll([&] {
     if (auto* box = TopLevel<QMessageBox>()) {
@@ -198,7 +201,7 @@ TEST(PrintJobAsTheProgramRunsIt, AFailureShowsItsMessageBox) {
     }
     return false;
   });
-  PrintReport(ctx, printer, nullptr, [](QPrinter&, QWidget*) { return true; });
+  PrintReport(ctx, job.printer, nullptr, [](QPrinter&, QWidget*) { return true; });
   EXPECT_TRUE(shown.startsWith(ctx.Lang.GetLangText(3010))) << shown.toStdString();
   EXPECT_FALSE(ctx.Print.PrintDone);
 }
@@ -223,6 +226,33 @@ TEST(PrintJobAsTheProgramRunsIt, FilePrintOpensTheSelectionDialog) {
   window.RunCommand(MainCommand::FilePrint);
   EXPECT_EQ(title, QString::fromUtf8("打印列表"));
   EXPECT_TRUE(notifier.shown.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// print_report runs the same job on a PDF; in a child process whose files may not pass 20 KiB the
+// PDF fails while pages are written, not when it is opened.
+TEST(PrintJobAsTheProgramRunsIt, APdfThatCannotBeWrittenToItsEndFailsAndIsRemoved) {
+  QTemporaryDir dir;
+  const QString data = dir.filePath(QStringLiteral("many.dat"));
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  QProcess maker;
+  maker.start(QStringLiteral(TALDRIN_BINARY_DIR "/make_sample_data"), {data, QStringLiteral("100"), QStringLiteral("0")});
+  ASSERT_TRUE(maker.waitForFinished(60000));
+  ASSERT_EQ(maker.exitCode(), 0);
+  QProcess report;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("TALDRIN_HOME"), dir.filePath(QStringLiteral("home")));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  report.setProcessEnvironment(env);
+  report.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 20; exec \"$0\" \"$1\" \"$2\""),
+                                        QStringLiteral(TALDRIN_BINARY_DIR "/print_report"), data, pdf});
+  ASSERT_TRUE(report.waitForFinished(60000));
+  EXPECT_EQ(report.exitCode(), 1);
+  EXPECT_TRUE(report.readAllStandardError().contains("could not"));
+  EXPECT_FALSE(QFile::exists(pdf));
 }
 
 }  // namespace

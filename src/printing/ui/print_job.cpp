@@ -8,11 +8,21 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+
+namespace {
+// A report file cut short is of no use to anyone: it goes rather than looking like a report.
+void RemovePartialFile(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    QFile::remove(printer.outputFileName());
+  }
+}
+}  // namespace
 
 bool ShowSystemPrintDialog(QPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
@@ -46,9 +56,11 @@ int WriteReport(const AppContext& ctx, QPrinter& printer, const std::array<int16
   } catch (...) {
     printer.abort();
     painter.end();
+    RemovePartialFile(printer);
     throw;
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    RemovePartialFile(printer);
     throw PrintJobError("The printer could not finish the document.");
   }
   return pages;
