@@ -144,7 +144,11 @@ TEST_F(PrintListTest, CaptionsFollowTheLanguageAndTheTitleNever) {
     EXPECT_EQ(dlg.Command1()->text(), QString::fromUtf8(zh ? "确定(&O)" : "&OK"));
     EXPECT_EQ(dlg.Command2()->text(), QString::fromUtf8(zh ? "取消(&C)" : "&Cancel"));
     EXPECT_EQ(dlg.CommandClrAll()->text(), QString::fromUtf8(zh ? "清除所有(&C)" : "&Clear All"));
-    for (int i = 0; i < FrmPrintList::BoxCount; ++i) EXPECT_FALSE(dlg.Check1(i)->isChecked());
+    for (int i = 0; i < FrmPrintList::BoxCount; ++i) {
+      EXPECT_FALSE(dlg.Check1(i)->isChecked());
+      // No caption is cut by its box.
+      EXPECT_GE(dlg.Check1(i)->width(), dlg.Check1(i)->sizeHint().width()) << i;
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 #include <QPageSetupDialog>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 // Left, top and width of each box in twips; boxes 1 and 2 stay hidden below the others.
 struct BoxPlace {
@@ -82,6 +84,8 @@ void FrmPrintList::ApplyPrintListLanguage() {
     check1_[static_cast<std::size_t>(i)]->setText(PrintCell(t.PrintItemText[static_cast<std::size_t>(i)], lang));
   }
   check1_[9]->setText(ctx_.Lang.GetLangText(2600));
+  // A caption longer than its box in this font widens the box rather than being cut.
+  for (QCheckBox* box : check1_) box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
   SetPrintOkCancel(this, t, lang);
 }
 
