@@ -11,6 +11,7 @@
 #include "app/notifier.h"
 #include "app/program_paths.h"
 #include "channeledit/batch_flags.h"
+#include "printing/print_state.h"
 #include "printing/report_texts.h"
 #include "radiolink/link_state.h"
 
@@ -36,6 +37,8 @@ struct AppContext {
   LangTexts Lang;
   BuiltInMessages Messages;
   ::PrintTexts PrintTexts;
+  // The print selection and whether the last print job ran to its end.
+  PrintState Print;
 
   // The link with the radio: what was sent last, where a transfer stands, what the radio
   // reported, and the identity it must report (Link.ModelName, Link.RadioVersion).

@@ -41,3 +41,12 @@ const QString& OffOnText(const PrintTexts& texts, int value, int langIndex) {
   const int row = value + 1;
   return PrintText(texts.OffOnText.at(static_cast<std::size_t>(row < 0 ? texts.OffOnText.size() : row)), langIndex);
 }
+
+QString OffOnCell(const PrintTexts& texts, int value, int langIndex) {
+  if (value < -1 || value > 1) return QString();
+  return PrintCell(texts.OffOnText[static_cast<std::size_t>(value + 1)], langIndex);
+}
+
+QString PrintCell(const PrintTextTable& table, int langIndex) {
+  return langIndex >= 0 && langIndex < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(langIndex)] : QString();
+}

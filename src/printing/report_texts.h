@@ -42,3 +42,9 @@ const QString& PrintText(const PrintTextTable& table, int langIndex);
 // OffOnText(value + 1, langIndex): "OFF"/"ON" for 0 and 1, "" for -1; throws std::out_of_range
 // for any value or language outside the table.
 const QString& OffOnText(const PrintTexts& texts, int value, int langIndex);
+
+// The on/off text of a switch value for a report cell: "OFF" or "ON" in the language, and an
+// empty cell for any value outside the table (a damaged file), so the report goes on.
+QString OffOnCell(const PrintTexts& texts, int value, int langIndex);
+// The element of a table for a report cell; "" for an index outside it.
+QString PrintCell(const PrintTextTable& table, int langIndex);

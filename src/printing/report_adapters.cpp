@@ -1,0 +1,230 @@
+#include "printing/report_adapters.h"
+
+#include "app/app_context.h"
+#include "app/freq_forms.h"
+#include "app/legacy_codec.h"
+#include "mainwindow/grid_formats.h"
+#include "printing/report_dialog_texts.h"
+
+#include <QHash>
+#include <QLocale>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The entry of a list at index; an empty cell for an index the list has no entry for.
+QString ListEntry(const QStringList& list, int index) {
+  return index >= 0 && index < list.size() ? list[index] : QString();
+}
+
+template <std::size_t N>
+QString RecordText(const LegacyCodec& codec, const FixedText<N>& field) {
+  return TrimNullStr(codec.Decode(field.Raw()));
+}
+
+constexpr int DcsCodeCount = 512;
+
+}  // namespace
+
+ReportHeaderTexts ReportHeaderFromContext(const AppContext& ctx, const QDateTime& now) {
+  const int lang = ctx.Lang.LangIndex;
+  const QLocale locale = QLocale::system();
+  ReportHeaderTexts h;
+  h.Title = PrintCell(ctx.PrintTexts.PrintTitleText, lang);
+  // The time with its seconds but without a time zone.
+  QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+  timeFormat.remove(QLatin1Char('t'));
+  h.DateTime = locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("    ") +
+               locale.toString(now.time(), timeFormat.trimmed());
+  h.ModelTypeText = PrintCell(ctx.PrintTexts.ModelTypeText, lang);
+  h.ModelName = ctx.Link.ModelName;
+  h.FileNameText = PrintCell(ctx.PrintTexts.FileNameText, lang);
+  h.DataFileName = ctx.Config.DataFileName;
+  return h;
+}
+
+ReportContent ReportContentFromContext(const AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection) {
+  ReportContent c;
+  if (selection[0] != 0) c.Channels = ChannelSectionFromContext(ctx);
+  if (selection[3] != 0) c.Options = OptionSectionForPrint(ctx);
+  if (selection[4] != 0) c.Dtmf = DtmfSectionForPrint(ctx);
+  if (selection[5] != 0) c.TwoTone = TwoToneSectionForPrint(ctx);
+  if (selection[6] != 0) c.FiveTone = FiveToneSectionFromContext(ctx);
+  if (selection[7] != 0) c.CommBook = CommBookSectionFromContext(ctx);
+  if (selection[8] != 0) c.Embedded = EmbeddedSectionFromContext(ctx);
+  if (selection[9] != 0) c.Alert = AlertSectionForPrint(ctx);
+  return c;
+}
+
+QString ChannelPrintLabel(int number) {
+  switch (number) {
+    case MaxNormalChannels: return QStringLiteral("VFO");
+    case MaxNormalChannels - 2: return QStringLiteral("PA");
+    case MaxNormalChannels - 1: return QStringLiteral("PB");
+    default: return QString::number(number - 1);
+  }
+}
+
+QString ChannelToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t inverted, const QStringList& ctcssList,
+                        const QStringList& dcsList, const QString& noneText) {
+  switch (type) {
+    case 1:
+      if (ctcss < 0) return QString();
+      return ListEntry(ctcssList, ctcss > CustomCtcssIndex ? 0 : ctcss);
+    case 2: {
+      if (dcs < 0) return QString();
+      QString code = QLatin1Char('D') + ListEntry(dcsList, dcs >= DcsCodeCount ? 0 : dcs);
+      if (inverted > 0) code.back() = QLatin1Char('I');
+      return code;
+    }
+    default: return noneText;
+  }
+}
+
+QString ChannelSignallingText(int16_t type, int16_t dtmf, int16_t twoTone, int16_t fiveTone, const QString& noneText) {
+  switch (type) {
+    case 1:
+      return QStringLiteral("DTMF ") + (dtmf >= 0 && dtmf < DtmfCodeCount ? QStringLiteral("M%1").arg(dtmf + 1) : QString());
+    case 2: return QStringLiteral("2tone ") + QString::number(twoTone);
+    case 3: return QStringLiteral("5tone ") + QString::number(fiveTone);
+    default: return noneText;
+  }
+}
+
+ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx) {
+  const LangTexts& lang = ctx.Lang;
+  const ChannelDialogTexts dialog = ChannelDialogTextsForPrint(ctx);
+  ChannelSectionContent c;
+  c.Captions.Heading = lang.GetLangText(3009);
+  c.Captions.ChannelWord = lang.GetLangText(1751);
+  ChannelPrintFields& labels = c.Captions.Labels;
+  labels = dialog.Captions;
+  labels.RxFre = lang.GetLangText(1101);
+  labels.Offset = lang.GetLangText(1102);
+  labels.Step = lang.GetLangText(1104);
+  labels.Bandwidth = lang.GetLangText(1106);
+  labels.Power = lang.GetLangText(1109);
+
+  const auto& channels = ctx.Config.NormalChannels;
+  const int count = std::clamp<int>(ctx.Config.RadioData.NormalCHCount, 0, MaxNormalChannels);
+  std::vector<int16_t> numbers;
+  numbers.reserve(static_cast<std::size_t>(count));
+  // The first record holding a number is the one printed for it.
+  QHash<int16_t, int> firstOf;
+  for (int i = 0; i < count; ++i) {
+    const int16_t number = channels[static_cast<std::size_t>(i)].CHNo;
+    numbers.push_back(number);
+    if (!firstOf.contains(number)) firstOf.insert(number, i);
+  }
+  std::sort(numbers.begin(), numbers.end());
+
+  QStringList ctcss = CtcssToneTexts();
+  ctcss.append(lang.GetLangText(4031));
+  const QStringList dcs = DcsCodeTexts();
+  const QString none = lang.GetLangText(1206);
+  const LegacyCodec codec = LegacyCodec::ForSystemLocale();
+  const PrintTexts& texts = ctx.PrintTexts;
+  const int li = lang.LangIndex;
+  const QString mhz = QStringLiteral(" MHz");
+  c.Channels.reserve(numbers.size());
+  for (int16_t number : numbers) {
+    const FreData& ch = channels[static_cast<std::size_t>(firstOf.value(number))];
+    ChannelPrintRow row;
+    row.Label = ChannelPrintLabel(number);
+    ChannelPrintFields& r = row.Values;
+    r.RxFre = FreDataToShow(TrimNullStr(ch.RxFre), ctx.Bands) + mhz;
+    r.Offset = ListEntry(dialog.OffsetDir, ch.OffsetDir) + QLatin1Char(' ') +
+               OffsetDataToShow(TrimNullStr(ch.OffsetFre), ctx.Bands) + mhz;
+    r.Name = RecordText(codec, ch.CHName);
+    r.Step = ListEntry(dialog.Step, ch.FreStep);
+    r.Bandwidth = ListEntry(dialog.Bandwidth, ch.WideNarrow);
+    r.Power = ListEntry(dialog.Power, ch.Power);
+    r.DecodeTone = ChannelToneText(ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.De_CDCSS_Inv, ctcss, dcs, none);
+    r.EncodeTone = ChannelToneText(ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_CDCSS_Inv, ctcss, dcs, none);
+    r.Signalling = ChannelSignallingText(ch.OptSig, ch.DTMFCodeNo, ch.TwoToneNo, ch.FiveToneNo, none);
+    r.SquelchMode = ListEntry(dialog.SquelchMode, ch.SqlMode);
+    r.PttId = ListEntry(dialog.PttId, ch.PTTID);
+    r.BusyLock = ListEntry(dialog.BusyLock, ch.BusyLock);
+    r.Scrambler = ListEntry(dialog.Scrambler, ch.Scrambler);
+    r.TxInhibit = OffOnCell(texts, ch.TxInhibit, li);
+    r.Compander = OffOnCell(texts, ch.Compander, li);
+    r.Reverse = OffOnCell(texts, ch.Reverse, li);
+    r.Talkaround = OffOnCell(texts, ch.Talkaround, li);
+    r.ScanSkip = ListEntry(dialog.ScanSkip, ch.ScanSkip);
+    c.Channels.push_back(std::move(row));
+  }
+  return c;
+}
+
+CommBookSectionContent CommBookSectionFromContext(const AppContext& ctx) {
+  CommBookSectionContent c;
+  c.Heading = PrintCell(ctx.PrintTexts.CommBookText(), ctx.Lang.LangIndex);
+  c.ColumnHeader = {ctx.Lang.GetLangText(3007), QStringLiteral("Call ID"), QStringLiteral("Name")};
+  const LegacyCodec codec = LegacyCodec::ForSystemLocale();
+  const auto& book = ctx.Config.RadioData.CommBook;
+  c.Entries.reserve(book.size());
+  for (std::size_t i = 0; i < book.size(); ++i) {
+    c.Entries.push_back({QString::number(i), RecordText(codec, book[i].CallID), RecordText(codec, book[i].CallName)});
+  }
+  return c;
+}
+
+EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx) {
+  const int lang = ctx.Lang.LangIndex;
+  const auto pick = [lang](const char* en, const char* zh) {
+    return QString::fromUtf8(lang == LangTexts::Chinese ? zh : en);
+  };
+  const EmbeddedInfo& info = ctx.Config.EmbeddedInfo;
+  EmbeddedSectionContent c;
+  c.Heading = PrintCell(ctx.PrintTexts.EmbeddedMessageText(), lang);
+  c.Rows = {
+      {pick("Area Code", "销售区号"), TrimNullStr(info.AreaCode)},
+      {pick("Manufacture Code", "生产批号"), TrimNullStr(info.BatchNo)},
+      {pick("User Code", "客户代码"), TrimNullStr(info.CustomerNo)},
+      {pick("Radio Type", "机型"), ctx.ModelDisplayName},
+      {pick("Frequency", "频段"), info.BandIndex == 1 ? QStringLiteral("Band 2") : QStringLiteral("Band 1")},
+      {pick("Serial Number", "序列号"), TrimNullStr(info.SerialNo)},
+      {pick("Producted Date", "出厂日期"), TrimNullStr(info.FactoryDate)},
+      {pick("Maintained Date", "维修日期"), TrimNullStr(info.RepairDate)},
+      {pick("Version", "固件版本"), info.Version},
+      {pick("Maintained", "维修原因") + QLatin1Char(' ') + pick("Description", ""), TrimNullStr(info.RepairReason)},
+      {pick("Dealer Code", "经销商代码"), TrimNullStr(info.DealerNo)},
+      {pick("Stock Date", "入库时间"), TrimNullStr(info.StockInDate)},
+      {pick("Sell Date", "销售时间"), TrimNullStr(info.SaleDate)},
+      {pick("Seller", "经手人"), TrimNullStr(info.Handler)},
+  };
+  return c;
+}
+
+FiveToneSectionContent FiveToneSectionFromContext(const AppContext& ctx) {
+  const FiveToneDialogTexts dialog = FiveToneDialogTextsForPrint(ctx);
+  const FiveToneData& data = ctx.Config.RadioData.SettingsPart.FiveToneData;
+  const LegacyCodec codec = LegacyCodec::ForSystemLocale();
+  FiveToneSectionContent c;
+  c.Heading = dialog.Caption;
+  c.ContinuationHeading = PrintCell(ctx.PrintTexts.FiveToneText(), ctx.Lang.LangIndex);
+  c.Settings = dialog.Settings;
+  c.DecodeHeader = dialog.DecodeHeader;
+  for (std::size_t n = 0; n < data.InfoCode.size(); ++n) {
+    const FiveToneInfoCode& code = data.InfoCode[n];
+    // Each code's function and response read from the full lists.
+    c.Decode.push_back({QString::number(n + 1), ListEntry(dialog.Functions, code.Function),
+                        ListEntry(dialog.Responses, code.Response), code.Code.Ascii().left(code.CodeLen).remove(QChar(0)),
+                        RecordText(codec, code.Name)});
+  }
+  c.PttHeader = dialog.PttHeader;
+  c.Ptt = dialog.Ptt;
+  c.CallHeader = dialog.CallHeader;
+  for (std::size_t i = 0; i < data.CallList.size(); ++i) {
+    const FiveToneCode& e = data.CallList[i];
+    if (e.CodeLen < 1 || e.CodeLen > 40) continue;
+    const int toneLength = e.ToneTime >= 30 && e.ToneTime <= 100 ? e.ToneTime : 70;
+    // The code as the dialog shows it: cut to its length.
+    const QString code = TrimNullStr(e.Code.Ascii().left(e.CodeLen)).trimmed();
+    c.Calls.push_back({QString::number(i), code, ListEntry(dialog.Standards, e.Standard), QString::number(toneLength),
+                       RecordText(codec, e.Name)});
+  }
+  return c;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The texts of the report, taken from the configuration records and the language. Each section
+// has one adapter; the sections whose texts are those of an editing dialog get them through the
+// dialog adapters of report_dialog_texts.h.
+
+#include "printing/print_state.h"
+#include "printing/report_content.h"
+#include "printing/report_writer.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct AppContext;
+
+// The page header: title, the date and time in the user's regional format, model and file.
+ReportHeaderTexts ReportHeaderFromContext(const AppContext& ctx, const QDateTime& now);
+
+// The sections whose flag is set; flags 1 and 2 print nothing.
+ReportContent ReportContentFromContext(const AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection);
+
+// The normal channels in use, in ascending order of number.
+ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx);
+// The title label of a channel number: "VFO", "PA", "PB" for 758, 756, 757, else number - 1.
+QString ChannelPrintLabel(int number);
+// A tone cell: the CTCSS entry (an index above 51 reads entry 0), "D" and the DCS code with a
+// final "I" when inverted (a code above 511 reads code 0), or the none text. A negative tone
+// index prints an empty cell.
+QString ChannelToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t inverted, const QStringList& ctcssList,
+                        const QStringList& dcsList, const QString& noneText);
+// "DTMF M1".."DTMF M16", "2tone n", "5tone n" or the none text; a DTMF memory outside 0..15
+// prints "DTMF " with no memory.
+QString ChannelSignallingText(int16_t type, int16_t dtmf, int16_t twoTone, int16_t fiveTone, const QString& noneText);
+
+CommBookSectionContent CommBookSectionFromContext(const AppContext& ctx);
+EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx);
+// Decode codes, PTT ID rows and call list from the working 5-Tone block; captions and list texts
+// from the 5-Tone dialog's texts.
+FiveToneSectionContent FiveToneSectionFromContext(const AppContext& ctx);

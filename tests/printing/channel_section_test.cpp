@@ -1,0 +1,139 @@
+#include "report_fixture.h"
+
+#include "mainwindow/grid_formats.h"
+
+namespace {
+
+QString Titled(const QString& label) { return QStringLiteral("Channel number ") + label; }
+
+TEST_F(ReportTest, ChannelsPrintInAscendingNumberWithTheirLabels) {
+  for (int n : {12, 3, 7, 758, 1, 756, 757, 755}) AddChannel(n);
+  const RecordingSurface s = Print({0});
+  std::vector<QString> titles;
+  for (const auto& t : s.texts) {
+    if (t.Value.startsWith(QStringLiteral("Channel number "))) titles.push_back(t.Value);
+  }
+  const std::vector<QString> expected = {Titled("0"),   Titled("2"),  Titled("6"),  Titled("11"),
+                                         Titled("754"), Titled("PA"), Titled("PB"), Titled("VFO")};
+  EXPECT_EQ(titles, expected);
+}
+
+TEST_F(ReportTest, AChannelBlockPlacesItsCellsOnTheirColumns) {
+  FreData& ch = AddChannel(5);
+  ch.OffsetDir = 2;
+  ch.FreStep = 3;
+  ch.WideNarrow = 2;
+  ch.Power = 3;
+  ch.De_CTC_Type = 2;
+  ch.De_CDCSS = 83;
+  ch.De_CDCSS_Inv = 1;
+  ch.En_CTC_Type = 1;
+  ch.En_CTCSS = 60;  // past the list: its first entry
+  ch.OptSig = 1;
+  ch.DTMFCodeNo = 15;
+  ch.ScanSkip = 2;
+  ch.TxInhibit = 1;
+  ch.Compander = 2;  // a damaged switch: an empty cell, and the report goes on
+  const RecordingSurface s = Print({0});
+  const int w = 15704;
+  const auto row = [&](const QString& label) { return LineOf(s, *s.Find(label)); };
+
+  const auto first = row(QStringLiteral("RX Frequency (MHz)"));
+  ExpectLine(first, {{10, "RX Frequency (MHz)"}, {30, "435.12500 MHz"}, {55, "Offset"}, {75, "+ 5.00000 MHz"}});
+  ExpectLine(row(QStringLiteral("Step")), {{10, "Name"}, {30, "CH"}, {55, "Step"}, {75, "10K"}});
+  ExpectLine(row(QStringLiteral("Bandwidth")), {{10, "Bandwidth"}, {30, "12.5KHz"}, {55, "Power"}, {75, "High"}});
+
+  EXPECT_NE(s.Find(QStringLiteral("D123I")), nullptr);
+  EXPECT_NE(s.Find(QStringLiteral("62.5")), nullptr);
+  EXPECT_NE(s.Find(QStringLiteral("DTMF M16")), nullptr);
+  EXPECT_NE(s.Find(QStringLiteral("P Scan")), nullptr);
+  EXPECT_NE(s.Find(QStringLiteral("ON")), nullptr);
+  // The title at 5 %, the ten rows one line apart below it.
+  const auto* title = s.Find(Titled("4"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->X, w * 5 / 100);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first[0].Y, title->Y + 240);
+}
+
+struct ToneCase {
+  int16_t type, ctcss, dcs, inverted;
+  const char* expected;
+};
+
+TEST(ChannelToneText, ReadsTheListsSafely) {
+  QStringList ctcss = {QStringLiteral("62.5"), QStringLiteral("67.0")};
+  for (int i = 2; i < 51; ++i) ctcss.append(QString::number(i));
+  ctcss.append(QStringLiteral("User"));
+  const ToneCase cases[] = {
+      {1, 0, 0, 0, "62.5"},  {1, 51, 0, 0, "User"}, {1, 52, 0, 0, "62.5"}, {1, -1, 0, 0, ""},
+      {2, 0, 83, 0, "D123N"}, {2, 0, 83, 1, "D123I"}, {2, 0, 512, 0, "D000N"}, {2, 0, -3, 1, ""},
+      {0, 5, 5, 1, "Off"},   {7, 0, 0, 0, "Off"}};
+  for (const ToneCase& c : cases) {
+    EXPECT_EQ(ChannelToneText(c.type, c.ctcss, c.dcs, c.inverted, ctcss, DcsCodeTexts(), QStringLiteral("Off")),
+              QString::fromUtf8(c.expected))
+        << c.type << " " << c.ctcss << " " << c.dcs;
+  }
+}
+
+struct SignallingCase {
+  int16_t type, dtmf, two, five;
+  const char* expected;
+};
+
+TEST(ChannelSignallingText, NamesTheListEntry) {
+  const SignallingCase cases[] = {{1, 0, 0, 0, "DTMF M1"}, {1, 15, 0, 0, "DTMF M16"}, {1, 16, 0, 0, "DTMF "},
+                                  {1, -1, 0, 0, "DTMF "},  {2, 0, 0, 0, "2tone 0"},   {3, 0, 0, 99, "5tone 99"},
+                                  {0, 3, 3, 3, "Off"},      {4, 0, 0, 0, "Off"}};
+  for (const SignallingCase& c : cases) {
+    EXPECT_EQ(ChannelSignallingText(c.type, c.dtmf, c.two, c.five, QStringLiteral("Off")), QString::fromUtf8(c.expected));
+  }
+}
+
+TEST(ChannelPrintLabel, NumbersFromZeroAndTheThreeNamedChannels) {
+  const std::pair<int, const char*> cases[] = {{1, "0"}, {755, "754"}, {756, "PA"}, {757, "PB"}, {758, "VFO"}};
+  for (const auto& [number, label] : cases) EXPECT_EQ(ChannelPrintLabel(number), QString::fromLatin1(label));
+}
+
+TEST_F(ReportTest, NoChannelPrintsOnePageWithTheHeading) {
+  const RecordingSurface s = Print({0});
+  EXPECT_EQ(s.pages, 1);
+  EXPECT_NE(s.Find(QStringLiteral("Channel Information")), nullptr);
+  EXPECT_NE(s.Find(QStringLiteral("- 1 -")), nullptr);
+  EXPECT_EQ(s.Find(QStringLiteral("RX Frequency (MHz)")), nullptr);
+}
+
+TEST_F(ReportTest, ChannelPagesBreakBeforeABlockWouldPassTheFoot) {
+  for (int n = 1; n <= MaxNormalChannels; ++n) AddChannel(n);
+  const int height = 10772;
+  const RecordingSurface s = Print({0}, 15704, height);
+  const int foot = height - height * 5 / 100;
+  // Every page: the heading again, nothing but the footer below 95 % of the height, and each
+  // channel's title on the page of its ten rows.
+  const int pages = LastDrawnPage(s);
+  EXPECT_EQ(s.pages, pages);
+  const auto headings = s.FindAll(QStringLiteral("Channel Information"));
+  EXPECT_EQ(static_cast<int>(headings.size()), pages);
+  ExpectNothingBelowTheFoot(s, height);
+  int blocks = 0;
+  for (const auto& t : s.texts) {
+    if (t.Value.startsWith(QStringLiteral("Channel number "))) {
+      ++blocks;
+      const auto* scan = &t + 1;
+      // The rest of the block, up to the footer or the next block, is on the same page.
+      while (scan != s.texts.data() + s.texts.size() && !scan->Value.startsWith(QStringLiteral("- ")) &&
+             !scan->Value.startsWith(QStringLiteral("Channel number "))) {
+        EXPECT_EQ(scan->Page, t.Page);
+        ++scan;
+      }
+    }
+  }
+  EXPECT_EQ(blocks, MaxNormalChannels);
+  // Below the header (the title's two lines of 600, the date's two, the model row, the file
+  // row's two) and the heading's three lines, as many blocks of 11 lines as fit above the foot.
+  const int bodyTop = height * 2 / 100 + 2 * 600 + 2 * 240 + 240 + 2 * 240 + 3 * 240;
+  const int perPage = (foot - bodyTop) / (11 * 240);
+  EXPECT_EQ(pages, (MaxNormalChannels + perPage - 1) / perPage);
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+#include "app/builtin_texts.h"
+#include "app/ui/message_box_notifier.h"
+#include "mainwindow/ui/frmMain.h"
+#include "printing/ui/FrmPrintList.h"
+#include "printing/ui/print_job.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs act on the event loop every 20 ms until it returns true (a modal window opened meanwhile
+// is found this way), at most 5 s.
+void Poll(std::function<bool()> act) {
+  auto* timer = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, act = std::move(act), tries] {
+    if (act() || ++*tries > 250) timer->deleteLater();
+  });
+  timer->start(20);
+}
+
+template <class W>
+W* TopLevel() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* found = qobject_cast<W*>(w); found != nullptr && found->isVisible()) return found;
+  }
+  return nullptr;
+}
+
+struct PrintListTest : ::testing::Test, TestContext {
+  QTemporaryDir dir;
+  QPrinter printer{QPrinter::HighResolution};
+  int dialogsShown = 0;
+  bool acceptDialog = true;
+
+  PrintListTest() {
+    InitPrintTexts(ctx.PrintTexts);
+    ctx.Bands.SetBandLimits(0);
+    ctx.Link.ModelName = QStringLiteral("Brenvik");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Pdf());
+  }
+  QString Pdf() const { return dir.filePath(QStringLiteral("report.pdf")); }
+  PrintDialogRunner Runner() {
+    return [this](QPrinter&, QWidget*) {
+      ++dialogsShown;
+      return acceptDialog;
+    };
+  }
+};
+
+TEST_F(PrintListTest, TheBoxesBecomeThePrintSelectionAndACancelKeepsTheDialogOpen) {
+  acceptDialog = false;
+  FrmPrintList dlg(ctx, printer, Runner());
+  for (int i : {0, 4, 9}) dlg.Check1(i)->setChecked(true);
+  dlg.Command1()->click();
+  const std::array<int16_t, 10> expected = {1, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  EXPECT_EQ(ctx.Print.PrintSelection, expected);
+  EXPECT_EQ(dialogsShown, 1);
+  EXPECT_FALSE(ctx.Print.PrintDone);
+  EXPECT_NE(dlg.result(), QDialog::Accepted);
+  EXPECT_TRUE(notifier.shown.empty());
+  EXPECT_FALSE(QFile::exists(Pdf()));
+  // The boxes stay as they were, and OK shows the print dialog again.
+  EXPECT_TRUE(dlg.Check1(4)->isChecked());
+  dlg.Command1()->click();
+  EXPECT_EQ(dialogsShown, 2);
+}
+
+TEST_F(PrintListTest, NothingCheckedWarnsAndPrintsNothing) {
+  FrmPrintList dlg(ctx, printer, Runner());
+  dlg.Command1()->click();
+  dlg.CommandSelAll()->click();
+  dlg.CommandClrAll()->click();
+  dlg.Command1()->click();
+  ASSERT_EQ(notifier.shown.size(), 2u);
+  EXPECT_EQ(notifier.shown[0].text, QStringLiteral("Please select printing items."));
+  EXPECT_EQ(notifier.shown[0].icon, Notifier::Icon::Exclamation);
+  EXPECT_EQ(notifier.shown[0].buttons, Notifier::Buttons::Ok);
+  EXPECT_EQ(dialogsShown, 0);
+  EXPECT_NE(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(PrintListTest, TheHiddenBoxesCountAfterSelectAll) {
+  FrmPrintList dlg(ctx, printer, Runner());
+  dlg.CommandSelAll()->click();
+  for (int i : {0, 3, 4, 5, 6, 7, 8, 9}) dlg.Check1(i)->setChecked(false);
+  EXPECT_FALSE(dlg.Check1(1)->isVisibleTo(&dlg));
+  dlg.Command1()->click();
+  EXPECT_EQ(dialogsShown, 1);
+  EXPECT_TRUE(ctx.Print.PrintDone);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(PrintListTest, AJobThatRanToItsEndClosesTheDialog) {
+  FrmPrintList dlg(ctx, printer, Runner());
+  dlg.Check1(8)->setChecked(true);
+  dlg.Check1(7)->setChecked(true);
+  dlg.Command1()->click();
+  EXPECT_TRUE(ctx.Print.PrintDone);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_TRUE(notifier.shown.empty());
+  const QByteArray pdf = ProgramFolders::ReadAll(Pdf());
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  // The book and the embedded information: at least a page each.
+  EXPECT_GE(pdf.count("/Type /Page") - pdf.count("/Type /Pages"), 2);
+}
+
+TEST_F(PrintListTest, AFailedJobIsReportedAndLeavesTheDialogOpen) {
+  printer.setOutputFileName(dir.filePath(QStringLiteral("no such folder/report.pdf")));
+  FrmPrintList dlg(ctx, printer, Runner());
+  dlg.Check1(8)->setChecked(true);
+  dlg.Command1()->click();
+  EXPECT_FALSE(ctx.Print.PrintDone);
+  EXPECT_NE(dlg.result(), QDialog::Accepted);
+  ASSERT_EQ(notifier.shown.size(), 1u);
+  EXPECT_TRUE(notifier.shown[0].text.startsWith(QStringLiteral("The report could not be printed.")));
+  EXPECT_EQ(notifier.shown[0].icon, Notifier::Icon::Critical);
+}
+
+TEST_F(PrintListTest, CaptionsFollowTheLanguageAndTheTitleNever) {
+  for (int lang : {LangTexts::English, LangTexts::Chinese}) {
+    ctx.Lang.SetLanguage(lang);
+    FrmPrintList dlg(ctx, printer, Runner());
+    EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("打印列表"));
+    const bool zh = lang == LangTexts::Chinese;
+    EXPECT_EQ(dlg.Check1(0)->text(), QString::fromUtf8(zh ? "信道信息" : "Channel Infomation"));
+    EXPECT_EQ(dlg.Check1(7)->text(), QString::fromUtf8(zh ? "通信簿" : "Communication Book"));
+    EXPECT_EQ(dlg.Check1(9)->text(), ctx.Lang.GetLangText(2600));
+    EXPECT_EQ(dlg.Command1()->text(), QString::fromUtf8(zh ? "确定(&O)" : "&OK"));
+    EXPECT_EQ(dlg.Command2()->text(), QString::fromUtf8(zh ? "取消(&C)" : "&Cancel"));
+    EXPECT_EQ(dlg.CommandClrAll()->text(), QString::fromUtf8(zh ? "清除所有(&C)" : "&Clear All"));
+    for (int i = 0; i < FrmPrintList::BoxCount; ++i) {
+      EXPECT_FALSE(dlg.Check1(i)->isChecked());
+      // No caption is cut by its box.
+      EXPECT_GE(dlg.Check1(i)->width(), dlg.Check1(i)->sizeHint().width()) << i;
+    }
+  }
+}
+
+// The seams as the program fills them: the real print dialog and the real message boxes, with a
+// job for the embedded information written to a PDF file.
+struct ProgramJob {
+  ProgramFolders folders;
+  MessageBoxNotifier notifier;
+  AppContext ctx{notifier, folders.Paths()};
+  QTemporaryDir dir;
+  QPrinter printer{QPrinter::HighResolution};
+
+  explicit ProgramJob(const QString& pdf) {
+    InitPrintTexts(ctx.PrintTexts);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(pdf));
+    ctx.Print.PrintSelection[8] = 1;
+  }
+};
+
+TEST(PrintJobAsTheProgramRunsIt, TheRealPrintDialogCancelledPrintsNothingAndSaysNothing) {
+  ProgramJob job(QStringLiteral("r.pdf"));
+  AppContext& ctx = job.ctx;
+  bool sawDialog = false;
+  bool sawBox = false;
+  Poll([&] {
+    if (auto* box = TopLevel<QMessageBox>()) {
+      sawBox = true;
+      box->accept();
+    }
+    if (auto* dialog = TopLevel<QPrintDialog>()) {
+      sawDialog = true;
+      dialog->reject();
+      return true;
+    }
+    return false;
+  });
+  PrintReport(ctx, job.printer, nullptr, ShowSystemPrintDialog);
+  EXPECT_TRUE(sawDialog);
+  EXPECT_FALSE(sawBox);
+  EXPECT_FALSE(ctx.Print.PrintDone);
+  EXPECT_FALSE(QFile::exists(job.printer.outputFileName()));
+}
+
+TEST(PrintJobAsTheProgramRunsIt, AFailureShowsItsMessageBox) {
+  ProgramJob job(QStringLiteral("missing/r.pdf"));
+  AppContext& ctx = job.ctx;
+  QString shown;
+  Poll([&] {
+    if (auto* box = TopLevel<QMessageBox>()) {
+      shown = box->text();
+      box->accept();
+      return true;
+    }
+    return false;
+  });
+  PrintReport(ctx, job.printer, nullptr, [](QPrinter&, QWidget*) { return true; });
+  EXPECT_TRUE(shown.startsWith(ctx.Lang.GetLangText(3010))) << shown.toStdString();
+  EXPECT_FALSE(ctx.Print.PrintDone);
+}
+
+TEST(PrintJobAsTheProgramRunsIt, FilePrintOpensTheSelectionDialog) {
+  ProgramFolders folders;
+  FakeNotifier notifier;
+  AppContext ctx{notifier, folders.Paths()};
+  InitMessages(ctx.Messages);
+  InitPrintTexts(ctx.PrintTexts);
+  frmMain window(ctx);
+  ASSERT_TRUE(window.Dispatcher().IsBound(MainCommand::FilePrint));
+  QString title;
+  Poll([&] {
+    if (auto* dlg = TopLevel<FrmPrintList>()) {
+      title = dlg->windowTitle();
+      dlg->Command2()->click();
+      return true;
+    }
+    return false;
+  });
+  window.RunCommand(MainCommand::FilePrint);
+  EXPECT_EQ(title, QString::fromUtf8("打印列表"));
+  EXPECT_TRUE(notifier.shown.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// print_report runs the same job on a PDF; in a child process whose files may not pass 20 KiB the
+// PDF fails while pages are written, not when it is opened.
+TEST(PrintJobAsTheProgramRunsIt, APdfThatCannotBeWrittenToItsEndFailsAndIsRemoved) {
+  QTemporaryDir dir;
+  const QString data = dir.filePath(QStringLiteral("many.dat"));
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  QProcess maker;
+  maker.start(QStringLiteral(TALDRIN_BINARY_DIR "/make_sample_data"), {data, QStringLiteral("100"), QStringLiteral("0")});
+  ASSERT_TRUE(maker.waitForFinished(60000));
+  ASSERT_EQ(maker.exitCode(), 0);
+  QProcess report;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("TALDRIN_HOME"), dir.filePath(QStringLiteral("home")));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  report.setProcessEnvironment(env);
+  report.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 20; exec \"$0\" \"$1\" \"$2\""),
+                                        QStringLiteral(TALDRIN_BINARY_DIR "/print_report"), data, pdf});
+  ASSERT_TRUE(report.waitForFinished(60000));
+  EXPECT_EQ(report.exitCode(), 1);
+  EXPECT_TRUE(report.readAllStandardError().contains("could not"));
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+}  // namespace

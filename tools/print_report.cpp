@@ -1,0 +1,76 @@
+// Writes the printed report of a data file to a PDF file, through the same report code and the
+// same printer back end as the program's print command, in the language of the locale:
+//   print_report <data file> <PDF file>
+// Every section is printed. Prints the page count on success.
+
+#include "app/app_context.h"
+#include "app/config_defaults.h"
+#include "app/data_files.h"
+#include "app/startup.h"
+#include "printing/ui/print_job.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QPrinter>
+
+#include <cstdio>
+
+namespace {
+
+// Messages go to the error output: nobody is there to press a button.
+class StderrNotifier : public Notifier {
+ public:
+  Answer Show(const QString& text, const QString&, Icon, Buttons) override {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return Answer::Cancel;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A PDF needs no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Taldrin"));
+  const QStringList args = QApplication::arguments();
+  if (args.size() != 3) {
+    std::fprintf(stderr, "usage: print_report <data file> <PDF file>\n");
+    return 2;
+  }
+
+  StderrNotifier notifier;
+  AppContext ctx(notifier, ProgramPaths::FromEnvironment());
+  SelectLanguageByLocale(ctx, QLocale::system().name());
+  ctx.Link.ModelName = QStringLiteral("Brenvik");
+  ctx.ModelDisplayName = ModelShowName(ctx.Link.ModelName);
+  ctx.Bands.SetBandLimits(0);
+  ctx.Bands.InitHyperBands();
+  InitEmbeddedInfo(ctx.Config.EmbeddedInfo, ctx.Link.ModelName, QDate::currentDate());
+  InitMessages(ctx.Messages);
+  InitPrintTexts(ctx.PrintTexts);
+  const FileErrorReport fileError = MakeFileErrorReport(notifier, ctx.Messages, ctx.Lang.LangIndex, QString());
+  if (!OpenDataFileAt(ctx.Config, ctx.Bands, args.at(1), fileError, nullptr)) {
+    std::fprintf(stderr, "could not read %s\n", qPrintable(args.at(1)));
+    return 1;
+  }
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(args.at(2));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  std::array<int16_t, PrintState::FlagCount> all{};
+  all.fill(1);
+  int pages = 0;
+  try {
+    pages = WriteReport(ctx, printer, all);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  std::printf("%s\npages: %d\n", qPrintable(args.at(2)), pages);
+  return 0;
+}
