@@ -88,6 +88,11 @@ int16_t DirectionOf(double rx, double tx) {
 
 bool EncodeChannelName(const LegacyCodec& codec, const QString& text, FixedText<7>& name) {
   const QString logical = TrimNullStr(text).left(7);
+  // Both code pages hold ASCII as it is: no converter is needed for a plain name.
+  if (std::all_of(logical.begin(), logical.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+    name.SetBytes(logical.toLatin1());
+    return true;
+  }
   QByteArray bytes;
   for (qsizetype i = 0; i < logical.size();) {
     const qsizetype n = logical.at(i).isHighSurrogate() && i + 1 < logical.size() ? 2 : 1;

@@ -108,24 +108,24 @@ void FrmCHBatch::BuildRangeRow() {
     PlaceTwips(button, left, 120, width, RowHeight);
     Option1[static_cast<std::size_t>(i)] = button;
   };
-  option(0, 4002, 1300, 1800);
-  option(1, 4003, 3150, 900);
+  option(0, 4002, 1200, 1700);
+  option(1, 4003, 2900, 850);
   for (int i = 0; i < 2; ++i) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("Text1_%1").arg(i));
     box->setMaxLength(RangeBoxMaxLength);
     box->setAlignment(Qt::AlignCenter);
     SetupTextBox(box, KeysOf(BatchKeys::Digits));
-    PlaceTwips(box, i == 0 ? 4100 : 5100, 120, 600, RowHeight);
+    PlaceTwips(box, i == 0 ? 3750 : 4700, 120, 550, RowHeight);
     Text1[static_cast<std::size_t>(i)] = box;
   }
-  auto* to = NewLabel(this, 4004, 4750, 120);
+  auto* to = NewLabel(this, 4004, 4350, 120);
   to->setObjectName(QStringLiteral("Label2"));
   PlaceLabelBefore(to, Text1[1], 50);
   Check4 = new QCheckBox(ctx_.Lang.GetLangText(4099), this);
   Check4->setObjectName(QStringLiteral("Check4"));
   SetupEnterAsTab(Check4);
-  PlaceTwips(Check4, 5900, 120, 3300, RowHeight);
+  PlaceTwips(Check4, 5400, 120, 3850, RowHeight);
 
   CommandFun = new QPushButton(this);
   CommandFun->setObjectName(QStringLiteral("CommandFun"));
@@ -173,11 +173,11 @@ void FrmCHBatch::BuildValuePage() {
   // Transmit frequency.
   y = 1000;
   title(1, 4011, y);
-  QWidget* txStart = NewValueBox(TxStartBox, 1500, y + 900, 1100);
-  QWidget* txStep = NewValueBox(TxStepBox, 3800, y + 900, 750);
-  Item(1, {NewOption(3, 4052, 120, y + 300, 1800), NewOption(3, 4053, 120, y + 600, 1350), NewOption(3, 4050, 120, y + 900, 1350),
-           NewValueBox(OffsetBox, 1500, y + 600, 1000), NewOption(4, 4042, 2600, y + 600, 900),
-           NewOption(4, 4043, 3500, y + 600, 1150), txStart, txStep, labelled(2, 4054, txStep),
+  QWidget* txStart = NewValueBox(TxStartBox, 1800, y + 900, 1100);
+  QWidget* txStep = NewValueBox(TxStepBox, 4050, y + 900, 600);
+  Item(1, {NewOption(3, 4052, 120, y + 300, 1800), NewOption(3, 4053, 120, y + 600, 1650), NewOption(3, 4050, 120, y + 900, 1650),
+           NewValueBox(OffsetBox, 1800, y + 600, 900), NewOption(4, 4042, 2750, y + 600, 850),
+           NewOption(4, 4043, 3600, y + 600, 1100), txStart, txStep, labelled(2, 4054, txStep),
            NewOption(5, 4040, 1500, y + 1200, 1250), NewOption(5, 4041, 2800, y + 1200, 1500)});
   // Decode and encode tones.
   for (int side = 0; side < 2; ++side) {
