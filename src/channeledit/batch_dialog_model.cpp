@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/main_redraw.h"
 #include "app/vb_number.h"
+#include "channeledit/dialog_lists.h"
 #include "mainwindow/grid_formats.h"
 
 #include <algorithm>
@@ -15,12 +16,6 @@ namespace {
 const QString BatchFunFileName = QStringLiteral("BatchFun.ini");
 
 QString Lang(const AppContext& ctx, int id) { return ctx.Lang.GetLangText(static_cast<int16_t>(id)); }
-
-QStringList LangList(const AppContext& ctx, std::initializer_list<int> ids) {
-  QStringList items;
-  for (int id : ids) items.append(Lang(ctx, id));
-  return items;
-}
 
 bool SelectedItem(const AppContext& ctx, int item) { return ctx.BatchFunFlags[static_cast<std::size_t>(item)] != 0; }
 
@@ -36,32 +31,23 @@ void BatchDialogModel::InitShowList() {
   Lists[DecodeToneList].Items = BatchToneItems(Lang(c, 4070), Lang(c, 4030));
   Lists[EncodeToneList].Items = Lists[DecodeToneList].Items;
   Lists[StepList].Items = StepTexts();
-  Lists[BandwidthList].Items = {QStringLiteral("25KHz"), QStringLiteral("20KHz"), QStringLiteral("12.5KHz")};
+  Lists[BandwidthList].Items = BandwidthTexts();
   const QString mid = Lang(c, 4073);
   Lists[PowerList].Items = {Lang(c, 4072), mid + QLatin1Char('1'), mid + QLatin1Char('2'), Lang(c, 4074)};
   Lists[SignallingList].Items = {Lang(c, 4070), QStringLiteral("DTMF"), QStringLiteral("2Tone"), QStringLiteral("5Tone")};
-  Lists[SquelchList].Items = LangList(c, {4075, 4076, 4077, 4078, 4079});
-  Lists[PttIdList].Items = LangList(c, {4071, 4080, 4081, 4082});
+  Lists[SquelchList].Items = LangTextList(c.Lang, {4075, 4076, 4077, 4078, 4079});
+  Lists[PttIdList].Items = LangTextList(c.Lang, {4071, 4080, 4081, 4082});
   Lists[ModulationList].Items = {QStringLiteral("FM"), QStringLiteral("AM")};
-  const QString custom = Lang(c, 4031);
-  QStringList scramblers{Lang(c, 4071)};
-  for (int s = 1; s <= 9; ++s) scramblers.append(QString::number(s));
-  scramblers.append(custom + QLatin1Char('1'));
-  scramblers.append(custom + QLatin1Char('2'));
-  Lists[ScramblerList].Items = scramblers;
-  Lists[BusyLockList].Items = LangList(c, {4071, 4084, 4085});
+  Lists[ScramblerList].Items = ScramblerTexts(Lang(c, 4071), Lang(c, 4031));
+  Lists[BusyLockList].Items = LangTextList(c.Lang, {4071, 4084, 4085});
   const SettingsPart& settings = c.Config.RadioData.SettingsPart;
   for (int m = 0; m < DtmfCodeCount; ++m) {
     if (settings.DtmfData.DTMFCode[static_cast<std::size_t>(m)].CodeLen > 0) {
       Lists[DtmfCodeList].Items.append(QStringLiteral("M%1").arg(m + 1));
     }
   }
-  for (int e = 0; e < TwoToneEntryCount; ++e) {
-    if (settings.TwoToneData.Entry[static_cast<std::size_t>(e)].EmptyFlag == 0) Lists[TwoToneList].Items.append(QString::number(e));
-  }
-  for (int e = 0; e < FiveToneCallCount; ++e) {
-    if (settings.FiveToneData.CallList[static_cast<std::size_t>(e)].EmptyFlag == 0) Lists[FiveToneList].Items.append(QString::number(e));
-  }
+  Lists[TwoToneList].Items = TwoToneEntriesInUse(settings);
+  Lists[FiveToneList].Items = FiveToneEntriesInUse(settings);
   Lists[ScanSkipList].Items = {Lang(c, 1755), QStringLiteral("Skip"), QStringLiteral("P Scan")};
 }
 

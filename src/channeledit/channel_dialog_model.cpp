@@ -6,6 +6,7 @@
 #include "app/freq_forms.h"
 #include "app/text_helpers.h"
 #include "app/vb_number.h"
+#include "channeledit/dialog_lists.h"
 #include "channeledit/squelch_offer.h"
 #include "mainwindow/grid_formats.h"
 
@@ -16,12 +17,6 @@ namespace {
 constexpr int DcsCodes = 512;
 
 QString Lang(const AppContext& ctx, int id) { return ctx.Lang.GetLangText(static_cast<int16_t>(id)); }
-
-QStringList LangList(const AppContext& ctx, std::initializer_list<int> ids) {
-  QStringList items;
-  for (int id : ids) items.append(Lang(ctx, id));
-  return items;
-}
 
 QStringList OctalCodes() {
   QStringList items;
@@ -72,7 +67,7 @@ void ChannelDialogModel::FillLists() {
   const QString off = Lang(c, 1755);
   const QString none = Lang(c, 1206);
   Step.Items = StepTexts();
-  Bandwidth.Items = {QStringLiteral("25KHz"), QStringLiteral("20KHz"), QStringLiteral("12.5KHz")};
+  Bandwidth.Items = BandwidthTexts();
   const QString mid = Lang(c, 1221);
   Power.Items = {Lang(c, 1204), mid + QLatin1Char('1'), mid + QLatin1Char('2'), Lang(c, 1205)};
   DecodeType.Items = {none, QStringLiteral("CTCSS"), QStringLiteral("DCS")};
@@ -84,21 +79,12 @@ void ChannelDialogModel::FillLists() {
   EncodeDcs.Items = DecodeDcs.Items;
   Signalling.Items = {none, QStringLiteral("DTMF"), QStringLiteral("2Tone"), QStringLiteral("5Tone")};
   for (int m = 1; m <= DtmfCodeCount; ++m) DtmfCodes.Items.append(QStringLiteral("M%1").arg(m));
-  const SettingsPart& settings = c.Config.RadioData.SettingsPart;
-  for (int e = 0; e < TwoToneEntryCount; ++e) {
-    if (settings.TwoToneData.Entry[static_cast<std::size_t>(e)].EmptyFlag == 0) TwoToneEntries.Items.append(QString::number(e));
-  }
-  for (int e = 0; e < FiveToneCallCount; ++e) {
-    if (settings.FiveToneData.CallList[static_cast<std::size_t>(e)].EmptyFlag == 0) FiveToneEntries.Items.append(QString::number(e));
-  }
-  SquelchFull.Items = LangList(c, {4075, 4076, 4077, 4078, 4079});
+  TwoToneEntries.Items = TwoToneEntriesInUse(c.Config.RadioData.SettingsPart);
+  FiveToneEntries.Items = FiveToneEntriesInUse(c.Config.RadioData.SettingsPart);
+  SquelchFull.Items = LangTextList(c.Lang, {4075, 4076, 4077, 4078, 4079});
   SquelchFull.Visible = false;
-  PttId.Items = LangList(c, {1755, 4080, 4081, 4082});
-  const QString custom = Lang(c, 1115);
-  Scrambler.Items = {off};
-  for (int s = 1; s <= 9; ++s) Scrambler.Items.append(QString::number(s));
-  Scrambler.Items.append(custom + QLatin1Char('1'));
-  Scrambler.Items.append(custom + QLatin1Char('2'));
+  PttId.Items = LangTextList(c.Lang, {1755, 4080, 4081, 4082});
+  Scrambler.Items = ScramblerTexts(off, Lang(c, 1115));
   BusyLock.Items = {off, QStringLiteral("Repeater"), QStringLiteral("Busy")};
   Modulation.Items = {QStringLiteral("FM"), QStringLiteral("AM")};
   ScanSkip.Items = {off, QStringLiteral("Skip"), QStringLiteral("P Scan")};

@@ -84,10 +84,15 @@ TEST_F(ChannelWindows, GridColumnOpensTheDialogAndOkRedrawsTheRow) {
     seen = true;
     auto* dlg = static_cast<FrmCHEdit*>(dialog);
     EXPECT_EQ(dlg->Text1[0]->text(), "145.00000");
-    dlg->activateWindow();
+    QApplication::setActiveWindow(dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
     dlg->Text1[2]->setFocus();
     // "\" is refused; each accepted key moves on to the next box.
-    for (const char* key : {"Q", "\\", "7"}) QTest::keyClicks(QApplication::focusWidget(), key);
+    for (const char* key : {"Q", "\\", "7"}) {
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr) << key;
+      QTest::keyClicks(focused, key);
+    }
     EXPECT_EQ(dlg->Text1[2]->text(), "Q");
     EXPECT_EQ(dlg->Text1[3]->text(), "7");
     SetListIndex(dlg->Combo1[2], 3);
@@ -184,7 +189,8 @@ TEST_F(ChannelWindows, BatchPagesAndInterlocks) {
   QTest::mouseClick(dlg.CommandFun, Qt::LeftButton);
   EXPECT_TRUE(dlg.Frame2->isVisible());
   EXPECT_EQ(dlg.CommandFun->text(), ctx.Lang.GetLangText(4006));
-  QTest::mouseClick(dlg.Check2[4], Qt::LeftButton);
+  // On the box itself: a check box takes clicks on its indicator and caption only.
+  QTest::mouseClick(dlg.Check2[4], Qt::LeftButton, {}, QPoint(6, dlg.Check2[4]->height() / 2));
   EXPECT_EQ(ctx.BatchFunFlags[4], 0);
   QTest::mouseClick(dlg.CommandFun, Qt::LeftButton);
   EXPECT_FALSE(dlg.Text2[NameBox]->isVisible());
