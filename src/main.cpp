@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
     }
   }
 
+  // TALDRIN_START_CHANNEL: the grid row the start command's channel dialog shows.
+  bool startChannelOk = false;
+  const int startChannel = qEnvironmentVariableIntValue("TALDRIN_START_CHANNEL", &startChannelOk);
+
   // A data file named on the command line is opened once the main window shows.
   const QStringList arguments = QApplication::arguments();
   const QString startFile = arguments.size() > 1 ? arguments.at(1) : QString();
@@ -71,6 +75,9 @@ int main(int argc, char** argv) {
       const MainCommand tables[] = {MainCommand::TableNormal, MainCommand::TableLimit, MainCommand::TableHyper1,
                                     MainCommand::TableHyper2};
       mainWindow->RunCommand(tables[startTable]);
+    }
+    if (startChannelOk && startChannel >= 0 && startChannel <= MaxNormalChannels) {
+      ctx.Config.EditChannelNo = static_cast<int16_t>(startChannel);
     }
     if (startCommand != MainCommand::None) {
       QTimer::singleShot(0, mainWindow.get(), [&mainWindow, startCommand] { mainWindow->RunCommand(startCommand); });

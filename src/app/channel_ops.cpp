@@ -84,10 +84,15 @@ int16_t DirectionOf(double rx, double tx) {
   return rx > tx ? 1 : 2;
 }
 
-// The name as the channel stores it: the logical text, at most seven bytes of the code page
-// without splitting a character, padded with blanks.
-bool EncodeName(const LegacyCodec& codec, const QString& text, FixedText<7>& name) {
+}  // namespace
+
+bool EncodeChannelName(const LegacyCodec& codec, const QString& text, FixedText<7>& name) {
   const QString logical = TrimNullStr(text).left(7);
+  // Both code pages hold ASCII as it is: no converter is needed for a plain name.
+  if (std::all_of(logical.begin(), logical.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+    name.SetBytes(logical.toLatin1());
+    return true;
+  }
   QByteArray bytes;
   for (qsizetype i = 0; i < logical.size();) {
     const qsizetype n = logical.at(i).isHighSurrogate() && i + 1 < logical.size() ? 2 : 1;
@@ -100,6 +105,8 @@ bool EncodeName(const LegacyCodec& codec, const QString& text, FixedText<7>& nam
   name.SetBytes(bytes);
   return true;
 }
+
+namespace {
 
 void SetTone(FreData& r, bool decode, int subField, int16_t value) {
   int16_t& type = decode ? r.De_CTC_Type : r.En_CTC_Type;
@@ -149,9 +156,21 @@ void SetTransmit(FreData& r, const BandRules& rules, int tableType, int number, 
 
 }  // namespace
 
-bool IsChannelUsed(const ConfigData& cfg, int number) {
-  if (cfg.ChannelTableType == NormalTable) return FindNormal(cfg, number) >= 0;
-  const FreData* r = PositionalRecord(const_cast<ConfigData&>(cfg), cfg.ChannelTableType, number);
+int ChannelTableSize(int tableType) { return TableSize(tableType); }
+
+FreData* ChannelRecord(ConfigData& cfg, int tableType, int number) {
+  if (tableType != NormalTable) return PositionalRecord(cfg, tableType, number);
+  if (number < 1 || number > MaxNormalChannels) return nullptr;
+  const int at = FindNormal(cfg, number);
+  return at < 0 ? nullptr : &cfg.NormalChannels[static_cast<std::size_t>(at)];
+}
+
+bool IsChannelUsed(const ConfigData& cfg, int number) { return IsChannelUsed(cfg, number, cfg.ChannelTableType); }
+
+bool IsChannelUsed(const ConfigData& cfg, int number, int tableType) {
+  if (number < 1 || number > TableSize(tableType)) return false;
+  if (tableType == NormalTable) return FindNormal(cfg, number) >= 0;
+  const FreData* r = PositionalRecord(const_cast<ConfigData&>(cfg), tableType, number);
   return r && r->CHUsed == 1;
 }
 
@@ -278,7 +297,7 @@ bool SetChannelField(ConfigData& cfg, const ChannelOpsEnv& env, int number, cons
   switch (column) {
     case ReceiveColumn: SetReceive(r, env.Rules, table, number, value); break;
     case TransmitColumn: SetTransmit(r, env.Rules, table, number, value); break;
-    case NameColumn: stored = EncodeName(env.Codec, value, r.CHName); break;
+    case NameColumn: stored = EncodeChannelName(env.Codec, value, r.CHName); break;
     case StepColumn: r.FreStep = ToInt16(value); break;
     case BandwidthColumn:
       r.WideNarrow = env.Rules.WideNarrowRule(FreDataToShow(TrimNullStr(r.RxFre), env.Rules), ToInt16(value));

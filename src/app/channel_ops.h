@@ -37,8 +37,23 @@ enum ChannelColumn : int {
 enum ToneSubField : int { ToneTypeField = 0, CtcssField = 1, DcsField = 2 };
 
 // A normal channel is present when the list holds its number; a limit or band-memory channel
-// when it is marked used. False for unknown tables and numbers outside the table.
+// when it is marked used. False for unknown tables and numbers outside the table (a damaged file
+// may hold a normal channel numbered 0, which no edit may reach).
 bool IsChannelUsed(const ConfigData& cfg, int number);
+// The same for a given table instead of ChannelTableType.
+bool IsChannelUsed(const ConfigData& cfg, int number, int tableType);
+
+// How many channels a table holds (758, 10 or 6); 0 for an unknown table.
+int ChannelTableSize(int tableType);
+// The record of a channel: the first normal channel with the number, or the limit or band-memory
+// record at number - 1 whatever its used flag. Null when there is none, for a number outside the
+// table and for an unknown table.
+FreData* ChannelRecord(ConfigData& cfg, int tableType, int number);
+
+// The name as a channel stores it: the logical text, at most seven bytes of the code page
+// without splitting a character, padded with blanks. False, leaving the name as it was, when a
+// character cannot be held by the code page.
+bool EncodeChannelName(const LegacyCodec& codec, const QString& text, FixedText<7>& name);
 
 // The clipboard keys of a grid; only grid 0 (the channel grid) has them, and they work on the
 // normal channels. Copy and cut take a present, used channel, or empty the clipboard when there

@@ -85,7 +85,7 @@ class TextBoxFilter : public QObject {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
-          if (event->type() == QEvent::MouseButtonRelease && !box_->isReadOnly()) {
+          if (event->type() == QEvent::MouseButtonRelease && !box_->isReadOnly() && rules_.MiddleClickPaste) {
             const QString selection = QApplication::clipboard()->text(QClipboard::Selection);
             Type(selection);
           }

@@ -30,6 +30,9 @@ struct TextBoxRules {
   CharFilter Filter;            // empty: every printable character passes
   bool DropAbove127 = true;     // the dialogs' common rule; a box that takes code-page text clears it
   bool SelectAllOnFocus = true;
+  // A middle click pastes the selection through the filter; a box whose dialog hides the text
+  // menu refuses it as it refuses the menu's Paste.
+  bool MiddleClickPaste = true;
 };
 
 // Sets a text box up as the dialogs do (see the top of this file). The box keeps its own

@@ -1,0 +1,32 @@
+#pragma once
+// The state of a dialog's controls as its view model holds it, free of widgets: the window copies
+// it onto its controls, the printed report reads it without a window.
+
+#include <QString>
+#include <QStringList>
+
+// A drop-down list: its items, the chosen one (-1 none) and whether it is shown.
+struct DialogList {
+  QStringList Items;
+  int Index = -1;
+  bool Visible = true;
+
+  // The chosen item's text; "" without a choice.
+  QString Text() const { return Index >= 0 && Index < Items.size() ? Items.at(Index) : QString(); }
+  // Chooses the item at index, or item 0 for an index outside the list (none for an empty list).
+  void SetAtOrFirst(int index) {
+    if (index >= 0 && index < Items.size()) {
+      Index = index;
+    } else {
+      Index = Items.isEmpty() ? -1 : 0;
+    }
+  }
+  // Position of the chosen item, 0 without a choice: the value a list stores.
+  int Position() const { return Index >= 0 ? Index : 0; }
+};
+
+// A check box or option button.
+struct DialogCheck {
+  bool Checked = false;
+  bool Visible = true;
+};

@@ -1,0 +1,247 @@
+// What OK of the single-channel dialog stores: modify, add and delete in each table, the record
+// built from the controls, and the checks of the channel number.
+
+#include "app/main_redraw.h"
+#include "channeledit/channel_dialog_model.h"
+#include "edit_fixture.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class RecordingRedraw : public MainRedraw {
+ public:
+  void ReShowListByData() override { ++lists; }
+  void ReShowGrid(int grid, int row) override { rows.emplace_back(grid, row); }
+  void Form_ReLoad() override {}
+  int lists = 0;
+  std::vector<std::pair<int, int>> rows;
+};
+
+class ChannelStore : public EditFixture {
+ protected:
+  RecordingRedraw redraw;
+
+  ChannelDialogModel Open(int number, int table = NormalTable) {
+    cfg.ChannelTableType = static_cast<int16_t>(table);
+    return ChannelDialogModel(ctx, table, number, LegacyCodec(LegacyCodec::Page::Windows1252));
+  }
+  using Ok = ChannelDialogModel::OkResult;
+};
+
+TEST_F(ChannelStore, EmptiedReceiveBoxDeletesTheChannel) {
+  for (int n : {3, 12, 7}) AddNormal(n);
+  ChannelDialogModel m = Open(12);
+  m.RxTextChanged("");
+  EXPECT_EQ(m.Ok(&redraw), Ok::Deleted);
+  EXPECT_EQ(Numbers(), (std::vector<int>{3, 7}));
+  EXPECT_EQ(redraw.rows, (std::vector<std::pair<int, int>>{{0, 12}}));
+
+  // "." and "1.2.3" are no numbers either.
+  for (const char* text : {".", "1.2.3"}) {
+    ChannelDialogModel again = Open(7);
+    again.RxTextChanged(text);
+    EXPECT_EQ(again.Ok(nullptr), Ok::Deleted) << text;
+    AddNormal(7);
+  }
+}
+
+TEST_F(ChannelStore, EmptiedReceiveBoxInTheOtherTables) {
+  cfg.RadioData.LimitChannels[3].CHUsed = 1;
+  cfg.RadioData.LimitChannels[3].RxFre.SetAscii(FreShowToData("146"));
+  ChannelDialogModel limit = Open(4, LimitTable);
+  limit.RxTextChanged("");
+  EXPECT_EQ(limit.Ok(&redraw), Ok::Deleted);
+  EXPECT_EQ(cfg.RadioData.LimitChannels[3].CHUsed, 0);
+
+  const FreData before = cfg.RadioData.HyperSets[0].HyperCH[1];
+  ChannelDialogModel band = Open(2, HyperSet1Table);
+  band.RxTextChanged("");
+  band.Ok(&redraw);
+  EXPECT_EQ(cfg.RadioData.HyperSets[0].HyperCH[1], before);
+  EXPECT_EQ(redraw.rows.back(), std::make_pair(0, 2));
+}
+
+TEST_F(ChannelStore, NewNumberAppendsARecord) {
+  AddNormal(2);
+  ChannelDialogModel m = Open(9);
+  m.RxTextChanged("145.5");
+  m.PttId.Index = 2;
+  EXPECT_EQ(m.Ok(&redraw), Ok::Added);
+  EXPECT_EQ(Numbers(), (std::vector<int>{2, 9}));
+  const FreData& r = *Normal(9);
+  EXPECT_EQ(r.CHUsed, 1);
+  EXPECT_EQ(r.PTTID, 2);
+  EXPECT_EQ(TrimNullStr(r.RxFre), "014550000");
+  EXPECT_EQ(r.En_CDCSS_Hi, 0);  // the spare fields of a new record
+  // A new limit channel goes to its own place.
+  ChannelDialogModel limit = Open(5, LimitTable);
+  limit.RxTextChanged("150");
+  EXPECT_EQ(limit.Ok(nullptr), Ok::Added);
+  EXPECT_EQ(cfg.RadioData.LimitChannels[4].CHUsed, 1);
+  EXPECT_EQ(cfg.RadioData.LimitChannels[4].CHNo, 5);
+}
+
+TEST_F(ChannelStore, ModifyKeepsNumberAndSpareFields) {
+  AddNormal(4).En_CDCSS_Hi = 77;
+  ChannelDialogModel m = Open(4);
+  m.Step.Index = 4;
+  EXPECT_EQ(m.Ok(&redraw), Ok::Modified);
+  ASSERT_EQ(Numbers(), std::vector<int>{4});
+  EXPECT_EQ(Normal(4)->En_CDCSS_Hi, 77);
+  EXPECT_EQ(Normal(4)->FreStep, 4);
+}
+
+TEST_F(ChannelStore, FieldsFromTheControls) {
+  struct Case {
+    const char* what;
+    std::function<void(ChannelDialogModel&)> edit;
+    std::function<void(const FreData&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"DTMF M3, untouched entry lists",
+       [](ChannelDialogModel& m) {
+         m.ChooseSignalling(1);
+         m.DtmfCodes.Index = 2;
+       },
+       [](const FreData& r) {
+         EXPECT_EQ(r.OptSig, 1);
+         EXPECT_EQ(r.DTMFCodeNo, 2);
+         EXPECT_EQ(r.TwoToneNo, 0);
+         EXPECT_EQ(r.FiveToneNo, 0);
+       }},
+      {"custom tone empty", [](ChannelDialogModel& m) { m.CustomToneText = ""; },
+       [](const FreData& r) { EXPECT_EQ(r.CustomTone, 1511); }},
+      {"custom tone 300", [](ChannelDialogModel& m) { m.CustomToneText = "300"; },
+       [](const FreData& r) { EXPECT_EQ(r.CustomTone, 1511); }},
+      {"custom tone 70", [](ChannelDialogModel& m) { m.CustomToneText = "70"; },
+       [](const FreData& r) { EXPECT_EQ(r.CustomTone, 700); }},
+      {"name A, empty, B", [](ChannelDialogModel& m) { m.NameBoxes = {"A", "", "B", "", "", "", ""}; },
+       [](const FreData& r) { EXPECT_EQ(r.CHName.Raw(), QByteArray("A B    ")); }},
+      {"squelch by its mode number",
+       [](ChannelDialogModel& m) {
+         m.ChooseDecodeType(1);
+         m.ChooseSignalling(2);
+         m.Squelch.Index = 4;
+       },
+       [](const FreData& r) { EXPECT_EQ(r.SqlMode, 4); }},
+      {"reverse", [](ChannelDialogModel& m) { m.ClickReverse(true); },
+       [](const FreData& r) {
+         EXPECT_EQ(r.Reverse, 1);
+         EXPECT_EQ(r.Talkaround, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    cfg.RadioData.NormalCHCount = 0;
+    AddNormal(1, "145.5");
+    ChannelDialogModel m = Open(1);
+    c.edit(m);
+    m.Ok(nullptr);
+    SCOPED_TRACE(c.what);
+    c.check(*Normal(1));
+  }
+}
+
+TEST_F(ChannelStore, DcsChannelStoredUnchanged) {
+  FreData& r = AddNormal(1);
+  r.De_CTC_Type = 2;
+  r.De_CDCSS = 19;
+  r.De_CTCSS = 33;
+  ChannelDialogModel m = Open(1);
+  m.Ok(nullptr);
+  EXPECT_EQ(Normal(1)->De_CDCSS, 19);
+  EXPECT_EQ(Normal(1)->De_CTCSS, 0);  // the hidden CTCSS list has no selection
+}
+
+TEST_F(ChannelStore, WideNarrowRule) {
+  struct Case {
+    const char* rx;
+    int chosen;
+    int16_t stored;
+  } cases[] = {{"145.0", 2, 0}, {"150.0", 2, 2}, {"147.9975", 1, 0}, {"148.0", 1, 1}, {"435.0", 2, 0}, {"450.0", 2, 2}};
+  for (const Case& c : cases) {
+    cfg.RadioData.NormalCHCount = 0;
+    AddNormal(1, "145");
+    ChannelDialogModel m = Open(1);
+    m.RxTextChanged(c.rx);
+    m.TxText = c.rx;
+    m.Bandwidth.Index = c.chosen;
+    m.Ok(nullptr);
+    EXPECT_EQ(Normal(1)->WideNarrow, c.stored) << c.rx;
+  }
+}
+
+TEST_F(ChannelStore, DirectionAndOffsetFromTheTransmitBox) {
+  struct Case {
+    const char* rx;
+    const char* tx;
+    int16_t direction;
+    const char* offset;
+    int warnings;
+  } cases[] = {
+      {"145.5", "145.5", 0, "000000000", 0},
+      {"145.5", "145.0", 1, "000050000", 0},
+      {"145.5", "146.1", 2, "000060000", 0},
+      {"145.5", "", 1, "000950000", 1},     // empty: the first transmit band's lower edge, 136
+      {"118.0", "118.0", 2, "001800000", 1},  // air band: the nearest transmit edge, 136
+  };
+  for (const Case& c : cases) {
+    cfg.RadioData.NormalCHCount = 0;
+    AddNormal(1, "145");
+    warnings.rangeWarnings = 0;
+    ChannelDialogModel m = Open(1);
+    m.RxTextChanged(c.rx);
+    m.TxText = c.tx;
+    m.Ok(nullptr);
+    EXPECT_EQ(Normal(1)->OffsetDir, c.direction) << c.rx << " " << c.tx;
+    EXPECT_EQ(TrimNullStr(Normal(1)->OffsetFre), c.offset) << c.rx << " " << c.tx;
+    EXPECT_EQ(warnings.rangeWarnings, c.warnings) << c.rx << " " << c.tx;
+  }
+}
+
+TEST_F(ChannelStore, ChannelNumberOutsideTheTable) {
+  struct Case {
+    int table, number;
+    bool error;
+  } cases[] = {{NormalTable, 0, true}, {NormalTable, 759, true}, {NormalTable, 758, false}, {NormalTable, 1, false}};
+  for (const Case& c : cases) {
+    notifier.Clear();
+    cfg.RadioData.NormalCHCount = 0;
+    ChannelDialogModel m = Open(c.number, c.table);
+    m.RxTextChanged("145");
+    const Ok result = m.Ok(&redraw);
+    EXPECT_EQ(result == Ok::ChannelIdError, c.error) << c.number;
+    if (c.error) {
+      EXPECT_EQ(notifier.Texts(), QStringList{"Channel ID Error!"});
+      EXPECT_EQ(cfg.RadioData.NormalCHCount, 0);
+    }
+  }
+}
+
+TEST_F(ChannelStore, FullTableRefusesTheAdd) {
+  // A damaged file: 758 records, one of them numbered outside the table.
+  for (int n = 1; n <= MaxNormalChannels; ++n) AddNormal(n);
+  cfg.NormalChannels[100].CHNo = 900;
+  const auto before = cfg.NormalChannels;
+  ChannelDialogModel m = Open(101);
+  m.RxTextChanged("145");
+  EXPECT_EQ(m.Ok(&redraw), Ok::NothingStored);
+  EXPECT_EQ(cfg.RadioData.NormalCHCount, MaxNormalChannels);
+  EXPECT_EQ(cfg.NormalChannels, before);
+  EXPECT_EQ(notifier.Texts(), QStringList{Text(4101)});
+  EXPECT_FALSE(Text(4101).isEmpty());
+}
+
+TEST_F(ChannelStore, ReferencesAreCheckedAfterADelete) {
+  AddNormal(1);
+  AddNormal(2);
+  cfg.RadioData.SettingsPart.ScanData.PriorityCH1 = 1;  // channel 2
+  ChannelDialogModel m = Open(2);
+  m.RxTextChanged("");
+  m.Ok(nullptr);
+  EXPECT_EQ(cfg.RadioData.SettingsPart.ScanData.PriorityCH1, 0);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The channel dialog and the batch editor offscreen: opened from the main window as a user opens
+// them, edited, stored, and the grid redrawn.
+
+#include "app/app_context.h"
+#include "app/channel_tables.h"
+#include "app/main_redraw.h"
+#include "app/start_templates.h"
+#include "app/ui/dialog_kit.h"
+#include "app/ui/message_box_notifier.h"
+#include "channeledit/ui/FrmCHBatch.h"
+#include "channeledit/ui/FrmCHEdit.h"
+#include "mainwindow/file_dialogs.h"
+#include "mainwindow/grid_formats.h"
+#include "mainwindow/ui/frmMain.h"
+#include "mainwindow/ui/main_grids.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+class NoDialogs : public FileDialogs {
+ public:
+  std::optional<QString> OpenFileName(const QString&) override { return std::nullopt; }
+  std::optional<QString> SaveFileName(const QString&, const QString&) override { return std::nullopt; }
+};
+
+class CountingRedraw : public MainRedraw {
+ public:
+  void ReShowListByData() override { ++lists; }
+  void ReShowGrid(int, int) override { ++rows; }
+  void Form_ReLoad() override {}
+  int lists = 0;
+  int rows = 0;
+};
+
+// Runs `act` on the modal window once it is open.
+void WhenModal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
+}
+
+template <class T>
+T* Child(QWidget* window, const char* name) {
+  T* child = window->findChild<T*>(QLatin1String(name));
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+void Prepare(AppContext& ctx) {
+  InitData(ctx.Config, ctx.Bands, StartTemplates{});
+  ctx.Config.RadioData.NormalCHCount = 0;
+  for (int n : {1, 2, 3}) NewChannel(ctx.Config, n, QStringLiteral("145"), 0, 0);
+}
+
+class ChannelWindows : public ::testing::Test, public TestContext {
+ public:
+  ChannelWindows() { Prepare(ctx); }
+  NoDialogs dialogs;
+};
+
+TEST_F(ChannelWindows, GridColumnOpensTheDialogAndOkRedrawsTheRow) {
+  frmMain w(ctx, nullptr, &dialogs);
+  w.show();
+  QTableWidget* grid = w.Grids()->MSFlexGrid1[0];
+  grid->setCurrentCell(2 - 1, DialogColumn - 1);
+  bool seen = false;
+  WhenModal([&](QWidget* dialog) {
+    ASSERT_NE(qobject_cast<FrmCHEdit*>(dialog), nullptr);
+    seen = true;
+    auto* dlg = static_cast<FrmCHEdit*>(dialog);
+    EXPECT_EQ(dlg->Text1[0]->text(), "145.00000");
+    QApplication::setActiveWindow(dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+    dlg->Text1[2]->setFocus();
+    // "\" is refused; each accepted key moves on to the next box.
+    for (const char* key : {"Q", "\\", "7"}) {
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr) << key;
+      QTest::keyClicks(focused, key);
+    }
+    EXPECT_EQ(dlg->Text1[2]->text(), "Q");
+    EXPECT_EQ(dlg->Text1[3]->text(), "7");
+    SetListIndex(dlg->Combo1[2], 3);
+    QTest::mouseClick(dlg->CommandOK, Qt::LeftButton);
+  });
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(ctx.Config.NormalChannels[1].CHName.Raw(), QByteArray("Q7     "));
+  EXPECT_EQ(ctx.Config.NormalChannels[1].Power, 3);
+  EXPECT_EQ(grid->item(1, 2)->text(), "Q7");
+  EXPECT_EQ(grid->item(1, 6)->text(), ctx.Lang.GetLangText(1205));
+  EXPECT_TRUE(notifier.shown.empty());
+}
+
+TEST_F(ChannelWindows, ReceiveBoxFiltersPasteAndRefusesMiddleClick) {
+  ctx.Config.EditChannelNo = 7;
+  FrmCHEdit dlg(ctx, nullptr);
+  dlg.show();
+  QLineEdit* rx = dlg.Text1[0];
+  EXPECT_FALSE(dlg.Combo1[0]->isEnabled());
+  QApplication::clipboard()->setText("1a4,6.x5");
+  rx->setFocus();
+  QTest::keyClick(rx, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(rx->text(), "146.5");
+  EXPECT_TRUE(dlg.Combo1[0]->isEnabled());
+  EXPECT_TRUE(dlg.Combo1[15]->isEnabled());  // AM may be chosen at 146.5 MHz
+  QApplication::clipboard()->setText("9", QClipboard::Selection);
+  QTest::mouseClick(rx, Qt::MiddleButton);
+  EXPECT_EQ(rx->text(), "146.5");
+  rx->clear();
+  EXPECT_FALSE(dlg.Combo1[0]->isEnabled());
+  EXPECT_EQ(rx->contextMenuPolicy(), Qt::PreventContextMenu);
+}
+
+TEST_F(ChannelWindows, SignallingShowsItsCodeListAndTheSquelchOfferFollows) {
+  ctx.Config.EditChannelNo = 1;
+  FrmCHEdit dlg(ctx, nullptr);
+  dlg.show();
+  EXPECT_EQ(dlg.Combo1[9]->count(), 1);
+  SetListIndex(dlg.Combo1[4], 1);  // DTMF
+  EXPECT_TRUE(dlg.Combo4[0]->isVisible());
+  EXPECT_FALSE(dlg.Combo4[1]->isVisible());
+  EXPECT_EQ(dlg.Combo1[9]->count(), 2);
+  SetListIndex(dlg.Combo1[5], 2);  // decode DCS
+  EXPECT_TRUE(dlg.Combo3[2]->isVisible());
+  EXPECT_TRUE(dlg.Check2[0]->isVisible());
+  EXPECT_EQ(dlg.Combo1[9]->count(), 5);
+  SetCheck(dlg.Check4[1], true);
+  SetCheck(dlg.Check4[0], true);
+  EXPECT_FALSE(dlg.Check4[1]->isChecked());
+}
+
+// The context as the program builds it: messages are real message boxes.
+TEST(ChannelWindowsProgram, ChannelIdErrorIsShownAndTheDialogStaysOpen) {
+  ProgramFolders folders;
+  MessageBoxNotifier notifier;
+  AppContext ctx(notifier, folders.Paths());
+  Prepare(ctx);
+  ctx.Config.EditChannelNo = 0;
+  FrmCHEdit dlg(ctx, nullptr);
+  notifier.SetParent(&dlg);
+  dlg.show();
+  dlg.Text1[0]->setText("145");
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->accept();
+  });
+  QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+  EXPECT_EQ(shown, "Channel ID Error!");
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(ctx.Config.RadioData.NormalCHCount, 3);
+}
+
+TEST_F(ChannelWindows, BatchPagesAndInterlocks) {
+  DefaultBatchFun(ctx.BatchFunFlags);  // a first start
+  CountingRedraw redraw;
+  FrmCHBatch dlg(ctx, &redraw);
+  dlg.show();
+  EXPECT_TRUE(dlg.Frame1->isVisible());
+  EXPECT_FALSE(dlg.Frame2->isVisible());
+  EXPECT_EQ(dlg.Text1[0]->text(), "1");
+  EXPECT_EQ(dlg.Text1[1]->text(), "758");
+  EXPECT_FALSE(dlg.Text1[0]->isEnabled());
+  EXPECT_FALSE(dlg.Check4->isChecked());
+  EXPECT_EQ(dlg.Text2[RxStartBox]->text(), "108.00000");
+  EXPECT_EQ(dlg.Text2[TxStartBox]->text(), "136.00000");
+  EXPECT_TRUE(dlg.Text2[NameBox]->isVisible());
+
+  // The item page: unticking the name hides its controls, ticking again shows what was typed.
+  dlg.Text2[NameBox]->setText("ABC");
+  QTest::mouseClick(dlg.CommandFun, Qt::LeftButton);
+  EXPECT_TRUE(dlg.Frame2->isVisible());
+  EXPECT_EQ(dlg.CommandFun->text(), ctx.Lang.GetLangText(4006));
+  // On the box itself: a check box takes clicks on its indicator and caption only.
+  QTest::mouseClick(dlg.Check2[4], Qt::LeftButton, {}, QPoint(6, dlg.Check2[4]->height() / 2));
+  EXPECT_EQ(ctx.BatchFunFlags[4], 0);
+  QTest::mouseClick(dlg.CommandFun, Qt::LeftButton);
+  EXPECT_FALSE(dlg.Text2[NameBox]->isVisible());
+  QTest::mouseClick(dlg.CommandFun, Qt::LeftButton);
+  QTest::mouseClick(dlg.CommandSelNone, Qt::LeftButton);
+  QTest::mouseClick(dlg.CommandSelAll, Qt::LeftButton);
+  EXPECT_EQ(ctx.BatchFunFlags[19], 1);
+  EXPECT_EQ(ctx.BatchFunFlags[20], 0);
+  QTest::mouseClick(dlg.CommandFun, Qt::LeftButton);
+  EXPECT_EQ(dlg.Text2[NameBox]->text(), "ABC");
+
+  // Range boxes follow their option and correct every keystroke.
+  SetCheck(dlg.Option1[1], true);
+  EXPECT_TRUE(dlg.Text1[0]->isEnabled());
+  dlg.Text1[0]->setFocus();
+  dlg.Text1[0]->selectAll();
+  QTest::keyClicks(dlg.Text1[0], "999");
+  EXPECT_EQ(dlg.Text1[0]->text(), "758");
+
+  // Encode same as decode disables the encode random box; unticking it keeps the series off
+  // while random is ticked.
+  EXPECT_FALSE(dlg.Check3[1]->isEnabled());
+  SetCheck(dlg.Check3[2], false);
+  EXPECT_TRUE(dlg.Check3[1]->isEnabled());
+  EXPECT_TRUE(dlg.Combo1[EncodeToneList]->isEnabled());
+  SetCheck(dlg.Check3[1], true);
+  EXPECT_FALSE(dlg.Combo1[EncodeToneList]->isEnabled());
+
+  // PTT ID and AM exclude each other.
+  SetListIndex(dlg.Combo1[PttIdList], 2);
+  SetListIndex(dlg.Combo1[ModulationList], 1);
+  EXPECT_EQ(dlg.Combo1[PttIdList]->currentIndex(), 0);
+  SetListIndex(dlg.Combo1[PttIdList], 1);
+  EXPECT_EQ(dlg.Combo1[ModulationList]->currentIndex(), 0);
+
+  // The transmit start frequency enables its own boxes only.
+  EXPECT_FALSE(dlg.Text2[OffsetBox]->isEnabled());
+  SetCheck(dlg.Options.at(3)[2], true);
+  EXPECT_TRUE(dlg.Text2[TxStartBox]->isEnabled());
+  EXPECT_FALSE(dlg.Text2[OffsetBox]->isEnabled());
+}
+
+TEST_F(ChannelWindows, BatchApplyRedrawsTheGridOnce) {
+  ctx.BatchFunFlags.fill(0);
+  ctx.BatchFunFlags[7] = 1;  // power only
+  CountingRedraw redraw;
+  FrmCHBatch dlg(ctx, &redraw);
+  dlg.show();
+  SetListIndex(dlg.Combo1[PowerList], 2);
+  QTest::mouseClick(dlg.CommandApply, Qt::LeftButton);
+  EXPECT_EQ(redraw.lists, 1);
+  EXPECT_EQ(redraw.rows, 0);
+  EXPECT_TRUE(dlg.isVisible());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ctx.Config.NormalChannels[i].Power, 2) << i;
+}
+
+TEST_F(ChannelWindows, BatchMenuItemAppliesToTheGrid) {
+  frmMain w(ctx, nullptr, &dialogs);
+  w.show();
+  ctx.BatchFunFlags.fill(0);
+  ctx.BatchFunFlags[0] = 1;
+  WhenModal([&](QWidget* dialog) {
+    auto* dlg = qobject_cast<FrmCHBatch*>(dialog);
+    ASSERT_NE(dlg, nullptr);
+    SetCheck(dlg->Option1[1], true);
+    dlg->Text1[0]->setText("5");
+    dlg->Text1[1]->setText("6");
+    dlg->Text2[RxStartBox]->setText("150.0037");
+    QTest::mouseClick(dlg->CommandApply, Qt::LeftButton);
+    EXPECT_EQ(dlg->Text2[RxStartBox]->text(), "150.00250");
+    QTest::mouseClick(dlg->CommandClose, Qt::LeftButton);
+  });
+  w.Action("MnuCHBatch")->trigger();
+  QTableWidget* grid = w.Grids()->MSFlexGrid1[0];
+  EXPECT_EQ(grid->item(4, 0)->text(), "150.00250");
+  EXPECT_EQ(grid->item(5, 0)->text(), "150.00250");
+  EXPECT_EQ(ctx.Config.RadioData.NormalCHCount, 5);
+}
+
+}  // namespace

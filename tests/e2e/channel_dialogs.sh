@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Starts the real program under a virtual display with a data file of 758 channels and takes
+# screenshots of the channel dialog (channel 5) and of the batch editor, in English and with a
+# Chinese locale. Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
+#   tests/e2e/channel_dialogs.sh <taldrin program> <folder for the screenshots> [make_sample_data program]
+set -euo pipefail
+export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+program=$(realpath "$1")
+out=$2
+maker=${3:-$(dirname "$program")/make_sample_data}
+for tool in xvfb-run import xwininfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+mkdir -p "$out"
+rm -f "$out"/chedit-*.png "$out"/batch-*.png
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+"$maker" "$data/many.dat" 758 0 >/dev/null
+
+run_one() {  # shot name, locale, start command
+  local shot=$1 locale=$2 command=$3 home
+  home=$(mktemp -d)
+  mkdir -p "$home/language"
+  sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+  xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$data/many.dat" "$command" <<'INNER'
+set -euo pipefail
+program=$1 out=$2 shot=$3 locale=$4 home=$5 file=$6 command=$7
+source "$E2E_WAIT_FOR"
+env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
+    TALDRIN_AUTOCLOSE_MS=3500 TALDRIN_START_COMMAND="$command" TALDRIN_START_CHANNEL=5 QT_QPA_PLATFORM=xcb \
+    "$program" "$file" &
+pid=$!
+if wait_for 'Veskor\[Morlanda\]' 20; then
+  # The dialog opens once the main window shows.
+  sleep 1.5
+  import -window root "$out/$shot.png"
+else
+  echo "no main window seen ($shot)"
+fi
+wait "$pid"
+INNER
+  rm -rf "$home"
+}
+
+run_one chedit-en C.UTF-8 FrmCHEdit
+run_one batch-en C.UTF-8 MnuCHBatch
+run_one chedit-zh zh_CN.UTF-8 FrmCHEdit
+run_one batch-zh zh_CN.UTF-8 MnuCHBatch
+
+status=0
+for shot in chedit-en batch-en chedit-zh batch-zh; do
+  if [ -s "$out/$shot.png" ]; then
+    echo "taken: $out/$shot.png"
+  else
+    echo "missing: $out/$shot.png"
+    status=1
+  fi
+done
+if [ $status -eq 0 ]; then
+  for pair in "chedit-en batch-en" "chedit-en chedit-zh" "batch-en batch-zh"; do
+    set -- $pair
+    diff=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)
+    if [ "${diff%% *}" = "0" ]; then
+      echo "$1 and $2 are identical"
+      status=1
+    fi
+  done
+fi
+exit $status
