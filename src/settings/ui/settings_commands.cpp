@@ -2,8 +2,17 @@
 
 #include "app/app_context.h"
 #include "mainwindow/ui/frmMain.h"
+#include "settings/ui/FrmCommuBook.h"
+#include "settings/ui/FrmTestData.h"
 
 void BindSettingsCommands(frmMain& main, AppContext& ctx) {
-  (void)main;
-  (void)ctx;
+  main.Dispatcher().Bind(MainCommand::CommBook, [&main, &ctx] {
+    FrmCommuBook dialog(ctx, nullptr, &main);
+    dialog.exec();
+  });
+  main.Dispatcher().Bind(MainCommand::TestData, [&main, &ctx] {
+    if (ctx.Config.TestModeEnabled == 0) return;  // the calibration bytes exist for the factory only
+    FrmTestData dialog(ctx, nullptr, &main);
+    dialog.exec();
+  });
 }
