@@ -8,15 +8,18 @@
 #include "app/start_templates.h"
 #include "app/startup.h"
 #include "app/ui/dialog_kit.h"
+#include "app/ui/message_box_notifier.h"
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/ui/frmMain.h"
 
 #include "support/config_fixture.h"
+#include "support/program_folders.h"
 #include "support/test_context.h"
 #include "support/when_shown.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,6 +250,35 @@ TEST_F(FrmTestDataTest, LayoutShowsThirtyBoxesWithTheirWholeLabels) {
     EXPECT_EQ(d->Text1(31)->y(), d->Text1(30)->y());
     d->reject();
   }
+}
+
+// The window as the program builds it: OK refused with a real message box that names the box.
+TEST(FrmTestDataProgram, RefusedOkThroughTheRealMessageBox) {
+  ProgramFolders folders;
+  MessageBoxNotifier notifier;
+  AppContext ctx(notifier, folders.Paths());
+  InitMessages(ctx.Messages);
+  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  ctx.Config.TestModeEnabled = -1;
+  frmMain main(ctx);
+  notifier.SetParent(&main);
+  QString message;
+  WhenShown<FrmTestData>([&](FrmTestData& d) {
+    Retype(d.Text1(29), "");
+    WhenShown<QMessageBox>([&](QMessageBox& m) {
+      message = m.text();
+      m.button(QMessageBox::Ok)->click();
+    });
+    d.CommandOK()->click();
+    EXPECT_TRUE(d.isVisible());
+    Retype(d.Text1(29), "3c");
+    d.CommandOK()->click();
+  });
+  main.NodeClick("N14");
+  EXPECT_EQ(message, "\"UHF AGC\" must hold a hexadecimal value from 00 to FF.");
+  EXPECT_EQ(ctx.Config.FactoryTestData[29], 0x3C);
+  EXPECT_TRUE(IsDataModified(ctx.Config));
+  notifier.SetParent(nullptr);
 }
 
 }  // namespace
