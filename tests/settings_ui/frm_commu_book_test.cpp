@@ -16,6 +16,7 @@
 
 #include "support/config_fixture.h"
 #include "support/program_folders.h"
+#include "support/queued_file_dialogs.h"
 #include "support/test_context.h"
 #include "support/when_shown.h"
 
@@ -32,25 +33,6 @@
 #include <deque>
 
 namespace {
-
-class ScriptedDialogs : public FileDialogs {
- public:
-  std::optional<QString> OpenFileName(const QString&) override { return Next(); }
-  std::optional<QString> SaveFileName(const QString& preset, const QString&) override {
-    presets << preset;
-    return Next();
-  }
-  std::deque<std::optional<QString>> names;
-  QStringList presets;
-
- private:
-  std::optional<QString> Next() {
-    if (names.empty()) return std::nullopt;
-    auto n = names.front();
-    names.pop_front();
-    return n;
-  }
-};
 
 // Clicks a cell of the grid (table row, column) as the user does.
 void ClickCell(FrmCommuBook& d, int tableRow, int column) {
@@ -84,7 +66,7 @@ class FrmCommuBookTest : public ::testing::Test, protected TestContext {
     return d;
   }
 
-  ScriptedDialogs dialogs;
+  QueuedFileDialogs dialogs;
   QTemporaryDir dir;
 };
 

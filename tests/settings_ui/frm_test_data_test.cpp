@@ -14,6 +14,7 @@
 
 #include "support/config_fixture.h"
 #include "support/program_folders.h"
+#include "support/queued_file_dialogs.h"
 #include "support/test_context.h"
 #include "support/when_shown.h"
 
@@ -29,30 +30,6 @@
 #include <deque>
 
 namespace {
-
-class ScriptedFileBoxes : public FileDialogs {
- public:
-  std::optional<QString> OpenFileName(const QString& filter) override {
-    filters << filter;
-    return Next();
-  }
-  std::optional<QString> SaveFileName(const QString& preset, const QString& filter) override {
-    presets << preset;
-    filters << filter;
-    return Next();
-  }
-  std::deque<std::optional<QString>> names;
-  QStringList presets;
-  QStringList filters;
-
- private:
-  std::optional<QString> Next() {
-    if (names.empty()) return std::nullopt;
-    auto n = names.front();
-    names.pop_front();
-    return n;
-  }
-};
 
 void Retype(QLineEdit* box, const QString& keys) {
   box->setFocus();
@@ -84,7 +61,7 @@ class FrmTestDataTest : public ::testing::Test, protected TestContext {
     return d;
   }
 
-  ScriptedFileBoxes boxes;
+  QueuedFileDialogs boxes;
   QTemporaryDir dir;
 };
 
