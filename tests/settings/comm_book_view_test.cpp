@@ -9,6 +9,7 @@
 #include "app/record_io.h"
 
 #include "support/config_fixture.h"
+#include "support/size_limited_child.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -17,10 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -220,18 +217,7 @@ TEST_F(CommBookViewTest, ExportThatFailsWhileWritingLeavesTheOldFile) {
   ASSERT_TRUE(WriteWholeFile(path, old));
   CommBookView view(ctx);
   view.SaveEditCell(1, 2, "NEW");
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1024, 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(view.Export(path) ? 0 : 3);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(RunWithFileSizeLimit(1024, [&] { return view.Export(path); }), ChildResult::Failed);
   EXPECT_EQ(ReadWholeFile(path), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.cb"});
 }
