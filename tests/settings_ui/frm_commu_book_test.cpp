@@ -144,6 +144,8 @@ TEST_F(FrmCommuBookTest, CellEditorFollowsTheCellAndCommitsOnLeaving) {
   EXPECT_FALSE(d->Text1()->hasFocus());
   EXPECT_EQ(d->CurBookEditRow(), 2);
   EXPECT_EQ(d->CurBookEditCol(), 1);
+  d->MSFlexGrid1()->setFocus();
+  QTest::keyClick(d->MSFlexGrid1(), Qt::Key_Return);
   EXPECT_TRUE(d->isVisible());
   // Grids never search by typing.
   EXPECT_NE(dynamic_cast<DialogGrid*>(d->MSFlexGrid1()), nullptr);

@@ -111,6 +111,7 @@ void FrmCommuBook::InitBookGrid() {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Tab (and Enter, which the cell editor turns into Tab) moves to the next control, not cell.
   grid_->setTabKeyNavigation(false);
+  SetupEnterAsTab(grid_);  // Enter on the grid moves on; it never presses OK by accident
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
