@@ -63,27 +63,9 @@ run_one main-zh zh_CN.UTF-8 "" "" 1
 run_one many-zh zh_CN.UTF-8 "$data/many.dat" "" 0
 run_one panel-zh zh_CN.UTF-8 "$data/many.dat" 2 0
 
-status=0
-shots="start-en main-en many-en panel-en start-zh main-zh many-zh panel-zh"
-for shot in $shots; do
-  if [ -s "$out/$shot.png" ]; then
-    echo "taken: $out/$shot.png"
-  else
-    echo "missing: $out/$shot.png"
-    status=1
-  fi
-done
+source "$(dirname "$(realpath "$0")")/shot_checks.sh"
 # No two of these may look the same: the start picture and the window, the two languages, the
 # default and the many-channel data, the channel list and the band-memory set.
-if [ $status -eq 0 ]; then
-  for pair in "start-en main-en" "start-zh main-zh" "main-en main-zh" "start-en start-zh" \
-      "main-en many-en" "many-en panel-en" "main-zh many-zh" "many-zh panel-zh" "panel-en panel-zh"; do
-    set -- $pair
-    diff=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)
-    if [ "${diff%% *}" = "0" ]; then
-      echo "$1 and $2 are identical"
-      status=1
-    fi
-  done
-fi
-exit $status
+shots_taken "$out" start-en main-en many-en panel-en start-zh main-zh many-zh panel-zh &&
+  shots_differ "$out" "start-en main-en" "start-zh main-zh" "main-en main-zh" "start-en start-zh" \
+    "main-en many-en" "many-en panel-en" "main-zh many-zh" "many-zh panel-zh" "panel-en panel-zh"

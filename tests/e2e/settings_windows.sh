@@ -55,25 +55,7 @@ for lang in en zh; do
 done
 INNER
 
-shots="book-en emg-en testdata-en book-zh emg-zh testdata-zh"
-status=0
-for shot in $shots; do
-  if [ -s "$out/$shot.png" ]; then
-    echo "taken: $out/$shot.png"
-  else
-    echo "missing: $out/$shot.png"
-    status=1
-  fi
-done
+source "$(dirname "$(realpath "$0")")/shot_checks.sh"
 # Each window differs from the others and between the two languages.
-if [ $status -eq 0 ]; then
-  for pair in "book-en book-zh" "emg-en emg-zh" "testdata-en testdata-zh" "book-en emg-en" "emg-en testdata-en"; do
-    set -- $pair
-    diff=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)
-    if [ "${diff%% *}" = "0" ]; then
-      echo "$1 and $2 are identical"
-      status=1
-    fi
-  done
-fi
-exit $status
+shots_taken "$out" book-en emg-en testdata-en book-zh emg-zh testdata-zh &&
+  shots_differ "$out" "book-en book-zh" "emg-en emg-zh" "testdata-en testdata-zh" "book-en emg-en" "emg-en testdata-en"
