@@ -65,7 +65,8 @@ bool CompanionsOf(const QString& dataPath, bool testMode, QString& frePath, QStr
 // what a longer earlier file held past the new bytes stays and is never read.
 bool Stage(QSaveFile& file, const QByteArray& head) {
   const QByteArray bytes = WithNewStart(file.fileName(), head);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered: a write cut short is seen here, never passed over at commit.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   return file.write(bytes) == bytes.size();
 }
 

@@ -17,7 +17,12 @@ QByteArray WithNewStart(const QString& path, const QByteArray& head) {
 bool WriteFileStart(const QString& path, const QByteArray& head) {
   const QByteArray content = WithNewStart(path, head);
   QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (out.write(content) != content.size()) return false;
+  // Unbuffered, so a write cut short (a full disk, a size limit) is seen here: through the
+  // buffer, a short write at commit time would pass unnoticed and the cut file replace the old.
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  if (out.write(content) != content.size()) {
+    out.cancelWriting();  // the temporary file goes, the old file stays as it was
+    return false;
+  }
   return out.commit();
 }

@@ -5,6 +5,7 @@
 #include "app/saved_copy.h"
 #include "support/config_fixture.h"
 #include "support/fake_notifier.h"
+#include "support/size_limited_child.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -158,6 +159,21 @@ TEST_F(DataFiles, AFailedSaveKeepsThePreviousFilesAndTheChange) {
   notifier.Clear();
   EXPECT_TRUE(SaveDataFile(cfg, report));
   EXPECT_FALSE(IsDataModified(cfg));
+}
+
+// A save cut short while writing (the disk fills up) is a failed save: the previous data and
+// channel files stay whole and no temporary file is left.
+TEST_F(DataFiles, ASaveThatFailsWhileWritingKeepsThePreviousFiles) {
+  FillSample();
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("a.dat"), report));
+  const QByteArray data = ReadWholeFile(Path("a.dat"));
+  const QByteArray channels = ReadWholeFile(Path("a.fre"));
+  cfg.RadioData.SettingsPart.OptionData.TOT = 9;
+  EXPECT_EQ(RunWithFileSizeLimit(4096, [&] { return SaveDataFileAs(cfg, Path("a.dat"), report); }),
+            ChildResult::Failed);
+  EXPECT_EQ(ReadWholeFile(Path("a.dat")), data);
+  EXPECT_EQ(ReadWholeFile(Path("a.fre")), channels);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.dat", "a.fre"}));
 }
 
 TEST_F(DataFiles, TestModeFilesTheTestBytesBesideTheDataFile) {

@@ -12,6 +12,7 @@
 #include "mainwindow/ui/main_grids.h"
 
 #include "support/fake_notifier.h"
+#include "support/queued_file_dialogs.h"
 #include "support/test_context.h"
 #include "support/program_folders.h"
 
@@ -33,25 +34,6 @@
 #include <stdexcept>
 
 namespace {
-
-class QueueDialogs : public FileDialogs {
- public:
-  std::optional<QString> OpenFileName(const QString&) override { return Next(); }
-  std::optional<QString> SaveFileName(const QString& preset, const QString&) override {
-    presets << preset;
-    return Next();
-  }
-  std::deque<std::optional<QString>> names;
-  QStringList presets;
-
- private:
-  std::optional<QString> Next() {
-    if (names.empty()) return std::nullopt;
-    auto n = names.front();
-    names.pop_front();
-    return n;
-  }
-};
 
 class RecordingRadio : public RadioCommandHandlers {
  public:
@@ -82,7 +64,7 @@ class FrmMainTest : public ::testing::Test, protected TestContext {
   }
 
   QTemporaryDir dir;
-  QueueDialogs dialogs;
+  QueuedFileDialogs dialogs;
 };
 
 TEST_F(FrmMainTest, LoadsMenusTreeToolbarAndCaption) {

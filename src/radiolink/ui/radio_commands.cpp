@@ -8,9 +8,9 @@
 #include "radiolink/transfer_commands.h"
 #include "radiolink/transfer_engine.h"
 #include "radiolink/ui/FrmComSet.h"
-#include "radiolink/ui/FrmEMG.h"
 #include "radiolink/ui/FrmPassWord.h"
 #include "radiolink/ui/FrmProgress.h"
+#include "settings/ui/FrmEMG.h"
 
 #include <exception>
 

@@ -1,6 +1,9 @@
 #pragma once
 // The radio's embedded information, read-only: identity, production, repair and dealer data.
-// Shown after a successful read of that information; its only working button closes it.
+// Opened when a read of that information from the radio ends well; its only working button
+// closes it. What it shows comes from EmbeddedInfoView.
+
+#include "settings/embedded_info_view.h"
 
 #include <QDialog>
 
@@ -8,6 +11,8 @@
 
 struct AppContext;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,18 +25,29 @@ class FrmEMG : public QDialog {
   // Fills every control from EmbeddedInfo again.
   void ShowByData();
 
+  const EmbeddedInfoView& View() const { return view_; }
+  // Text1(4), the repair reason, is a box of several lines: RepairReason().
   QLineEdit* Text1(int index) const { return text1_[static_cast<std::size_t>(index)]; }
   QPlainTextEdit* RepairReason() const { return reason_; }
   QComboBox* Combo1(int index) const { return combo1_[static_cast<std::size_t>(index)]; }
+  QLabel* Label1(int index) const { return label1_[static_cast<std::size_t>(index)]; }
+  QLabel* Label2() const { return label2_; }
+  QGroupBox* Frame1() const { return frame1_; }
   QPushButton* CommandClose() const { return commandClose_; }
   QPushButton* CommandHelp() const { return commandHelp_; }
 
  private:
+  void ShowCaptionByLanguage();
+  void LayOut();
+
   const AppContext& ctx_;
-  // Text1(0..11); index 4 is the repair reason box of several lines.
-  std::array<QLineEdit*, 12> text1_{};
+  EmbeddedInfoView view_;
+  std::array<QLineEdit*, 12> text1_{};  // index 4 stays null: the repair reason is reason_
   QPlainTextEdit* reason_;
   std::array<QComboBox*, 2> combo1_{};
+  std::array<QLabel*, 14> label1_{};
+  QLabel* label2_;
+  QGroupBox* frame1_;
   QPushButton* commandClose_;
   QPushButton* commandHelp_;
 };

@@ -1,0 +1,27 @@
+#pragma once
+// The communication book file (default "new.cb"): one record of 1,400 bytes, the 100 entries of
+// 14 bytes in order (16-bit little-endian number, 5 bytes of call ID, 7 bytes of name), no
+// header. The same layout as the book inside the data file.
+
+#include "app/radio_record.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+using CommBookArray = std::array<CommBookEntry, CommBookSize>;
+
+inline constexpr int CommBookFileSize = 1400;
+
+// The book's 1,400 bytes.
+QByteArray CommBookBytes(const CommBookArray& book);
+
+// Reads the first 1,400 bytes of the file into `book`. The file is only opened for reading and
+// never created; a missing, unreadable or shorter file gives false and leaves `book` as it was.
+// Bytes after the record are not read.
+bool ReadCommBookFile(const QString& path, CommBookArray& book);
+
+// Writes the book over the first 1,400 bytes of the file, keeping whatever a longer file holds
+// after them, through a save that leaves the previous file whole when any step fails.
+bool WriteCommBookFile(const QString& path, const CommBookArray& book);

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The communication book, the embedded information and the test data windows of the real program
+# under a virtual display, in English and with a Chinese locale, each opened by the start command
+# as the menu opens it: the embedded information after a read from the simulated radio on a
+# pseudo-terminal, the test data in factory test mode (a marker file and a marker setting of its
+# own). Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
+#   tests/e2e/settings_windows.sh <taldrin program> <radiosim program> <folder for the screenshots>
+set -euo pipefail
+export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+program=$(realpath "$1")
+radiosim=$(realpath "$2")
+out=$3
+for tool in xvfb-run import xwininfo compare; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+mkdir -p "$out"
+
+# All shots in one virtual display: each run is a new user with the simulated radio on the port.
+xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$radiosim" "$out" <<'INNER'
+set -euo pipefail
+program=$1 radiosim=$2 out=$3
+source "$E2E_WAIT_FOR"
+coproc SIM { exec "$radiosim"; }
+read -r -t 10 device <&"${SIM[0]}"
+trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
+run_one() {  # shot name, locale, start command
+  local shot=$1 locale=$2 command=$3 home pid
+  home=$(mktemp -d)
+  rm -f "$out/$shot.png"
+  # Past the first run, the cable's port chosen; test mode through a marker of this script's own.
+  mkdir -p "$home/language" "$home/config/Taldrin"
+  sed -e 's/^IsFirstRun=.*/IsFirstRun=0/' -e "s|^comPort=.*|comPort=$device|" \
+      "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+  printf '[Settings]\nTestModeMarker=taldrin-e2e-marker\n' >"$home/config/Taldrin/Taldrin.conf"
+  printf 'taldrin-e2e-marker' >"$home/TestData.ini"
+  env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
+      TALDRIN_AUTOCLOSE_MS=3000 TALDRIN_START_COMMAND="$command" QT_QPA_PLATFORM=xcb "$program" &
+  pid=$!
+  if wait_for 'Veskor\[Morlanda\]' 20; then
+    # The dialog opens once the window shows (the embedded information after its read).
+    sleep 1.5
+    import -window root "$out/$shot.png"
+  else
+    echo "no main window seen ($shot)"
+  fi
+  wait "$pid" || true
+  rm -rf "$home"
+}
+for lang in en zh; do
+  locale=C.UTF-8
+  [ "$lang" = zh ] && locale=zh_CN.UTF-8
+  run_one "book-$lang" "$locale" MnuCommBook
+  run_one "emg-$lang" "$locale" MnuEMg
+  run_one "testdata-$lang" "$locale" mnuTestData
+done
+INNER
+
+source "$(dirname "$(realpath "$0")")/shots.sh"
+# Each window differs from the others and between the two languages.
+shots_taken "$out" book-en emg-en testdata-en book-zh emg-zh testdata-zh &&
+  shots_differ "$out" "book-en book-zh" "emg-en emg-zh" "testdata-en testdata-zh" "book-en emg-en" "emg-en testdata-en"

@@ -1,0 +1,261 @@
+// The communication book's working copy: what its grid shows, how an edited cell is packed, the
+// book file's import and export, and the sort on close.
+
+#include "settings/comm_book_view.h"
+
+#include "app/app_context.h"
+#include "app/config_defaults.h"
+#include "app/freq_forms.h"
+#include "app/record_io.h"
+
+#include "support/config_fixture.h"
+#include "support/size_limited_child.h"
+#include "support/test_context.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+QByteArray Bytes(const char* s, int n) { return QByteArray(s, n); }
+
+template <std::size_t N>
+FixedText<N> Text(const QByteArray& raw) {
+  FixedText<N> t;
+  for (std::size_t i = 0; i < N; ++i) t.bytes[i] = raw.at(static_cast<qsizetype>(i));
+  return t;
+}
+
+// A book file of 1,400 bytes whose every byte tells where it stands: entries with numbers
+// other than their positions, IDs and names of every length, NULs, blanks and other bytes.
+QByteArray VariedBookFile() {
+  QByteArray file;
+  for (int i = 0; i < CommBookSize; ++i) {
+    const int16_t number = static_cast<int16_t>(99 - i);
+    file.append(static_cast<char>(number & 0xFF)).append(static_cast<char>(number >> 8));
+    QByteArray id = QByteArray::number(i * 7 % 100000).left(i % 6);
+    if (id.size() < 5) id.append('\0');
+    file.append(id.leftJustified(5, ' ', true));
+    QByteArray name = QByteArray("ABCDEFG").left(i % 8);
+    if (name.size() < 7) name.append('\0');
+    file.append(name.leftJustified(7, static_cast<char>(i % 2 ? ' ' : 'x'), true));
+  }
+  return file;
+}
+
+class CommBookViewTest : public ::testing::Test, protected TestContext {
+ protected:
+  CommBookViewTest() { InitCommBook(ctx.Config.RadioData.CommBook); }
+  QTemporaryDir dir;
+};
+
+TEST_F(CommBookViewTest, CommitPacksTheTypedTextIntoItsField) {
+  const struct {
+    int column;
+    QString typed;
+    QByteArray stored;
+    QString shown;
+  } cases[] = {
+      {1, "12345", "12345", "12345"},
+      {1, "1234", Bytes("1234\0", 5), "1234"},
+      {1, "12", Bytes("12\0  ", 5), "12"},
+      {1, "", Bytes("\0\0   ", 5), ""},
+      {1, "7   ", Bytes("7\0   ", 5), "7"},  // trailing blanks go before the packing
+      {1, "123456", "12345", "123456"},     // a pasted text longer than the field is cut
+      {2, "ABC", Bytes("ABC\0   ", 7), "ABC"},
+      {2, "ABCDEFG", "ABCDEFG", "ABCDEFG"},
+      {2, "ABCDEFGH", "ABCDEFG", "ABCDEFGH"},
+      {2, "", Bytes("\0      ", 7), ""},
+      {2, " A B", Bytes(" A B\0  ", 7), " A B"},  // leading and inner blanks stay
+  };
+  for (const auto& c : cases) {
+    CommBookView view(ctx);
+    const CommBookEntry before = view.Book()[41];
+    EXPECT_EQ(view.SaveEditCell(42, c.column, c.typed), c.shown) << c.column << " " << c.typed.toStdString();
+    const CommBookEntry& e = view.Book()[41];
+    EXPECT_EQ(c.column == 1 ? e.CallID.Raw() : e.CallName.Raw(), c.stored) << c.typed.toStdString();
+    // The other field and the number stay.
+    EXPECT_EQ(e.BookNo, before.BookNo);
+    EXPECT_EQ(c.column == 1 ? e.CallName : before.CallName, before.CallName);
+    EXPECT_EQ(c.column == 2 ? e.CallID : before.CallID, before.CallID);
+    // Only OK stores it.
+    EXPECT_EQ(ctx.Config.RadioData.CommBook[41], before);
+  }
+}
+
+TEST_F(CommBookViewTest, CommitOutsideTheGridChangesNothing) {
+  CommBookView view(ctx);
+  const CommBookArray before = view.Book();
+  for (auto [row, column] : {std::pair{0, 1}, {1, 0}, {101, 1}, {-5, 2}, {1, 3}}) {
+    EXPECT_EQ(view.SaveEditCell(row, column, "123"), "") << row << "," << column;
+  }
+  EXPECT_EQ(view.Book(), before);
+}
+
+TEST_F(CommBookViewTest, GridShowsPositionsAndTrimmedTexts) {
+  auto& book = ctx.Config.RadioData.CommBook;
+  book[0].BookNo = 57;
+  book[0].CallID = Text<5>(Bytes("12\0 9", 5));
+  book[0].CallName = Text<7>(Bytes("AB \0 Z ", 7));
+  book[99].BookNo = 0;
+  book[99].CallID = Text<5>("     ");
+  const CommBookView view(ctx);
+  EXPECT_EQ(view.CellText(1, 0), "0");
+  EXPECT_EQ(view.CellText(1, 1), "12");
+  EXPECT_EQ(view.CellText(1, 2), "AB ");
+  EXPECT_EQ(view.CellText(100, 0), "99");
+  EXPECT_EQ(view.CellText(100, 1), "");
+  EXPECT_EQ(view.CellText(0, 1), "");
+  EXPECT_EQ(view.CellText(101, 0), "");
+}
+
+TEST_F(CommBookViewTest, CellKeysAsTyped) {
+  const struct {
+    int column;
+    char16_t typed;
+    char16_t result;  // 0: dropped
+  } cases[] = {
+      {1, u'5', u'5'}, {1, u'a', 0}, {1, u'A', 0}, {1, u' ', 0}, {1, u'\b', u'\b'},
+      {2, u'a', u'A'}, {2, u'z', u'Z'}, {2, u'Q', u'Q'}, {2, u'0', u'0'}, {2, u' ', u' '},
+      {2, u'\\', 0},   {2, u'~', 0},    {2, u'-', 0},    {2, u'.', 0},    {2, u'\b', u'\b'},
+      {2, u'é', 0},    {1, u'é', 0},    {2, 127, 127},
+  };
+  for (const auto& c : cases) {
+    const QChar got = CommBookView::CellKey(c.column, QChar(c.typed));
+    EXPECT_EQ(got.unicode(), c.result) << c.column << " " << int(c.typed);
+  }
+  EXPECT_EQ(CommBookView::MaxLength(1), 5);
+  EXPECT_EQ(CommBookView::MaxLength(2), 7);
+}
+
+TEST_F(CommBookViewTest, ImportThenExportGivesTheFileBackByteForByte) {
+  const QByteArray original = VariedBookFile();
+  ASSERT_EQ(original.size(), CommBookFileSize);
+  const QString in = dir.filePath("in.cb");
+  const QString out = dir.filePath("out.cb");
+  ASSERT_TRUE(WriteWholeFile(in, original));
+  CommBookView view(ctx);
+  ASSERT_TRUE(view.Import(in));
+  EXPECT_EQ(view.Book()[0].BookNo, 99);  // the numbers come as the file holds them
+  EXPECT_EQ(view.CellText(1, 0), "0");
+  ASSERT_TRUE(view.Export(out));
+  EXPECT_EQ(ReadWholeFile(out), original);
+  // The stored book is not touched by either.
+  RadioData fresh;
+  InitCommBook(fresh.CommBook);
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, fresh.CommBook);
+}
+
+TEST_F(CommBookViewTest, ImportThatFailsChangesNothingAndCreatesNothing) {
+  ASSERT_TRUE(WriteWholeFile(dir.filePath("short.cb"), VariedBookFile().left(1399)));
+  ASSERT_TRUE(WriteWholeFile(dir.filePath("empty.cb"), QByteArray()));
+  QDir(dir.path()).mkdir("folder.cb");
+  CommBookView view(ctx);
+  view.SaveEditCell(3, 2, "KEEP");
+  const CommBookArray before = view.Book();
+  for (const char* name : {"short.cb", "empty.cb", "missing.cb", "folder.cb", ""}) {
+    const QString path = *name ? dir.filePath(name) : QString();
+    EXPECT_FALSE(view.Import(path)) << name;
+    EXPECT_EQ(view.Book(), before) << name;
+  }
+  EXPECT_FALSE(QFile::exists(dir.filePath("missing.cb")));
+  EXPECT_EQ(ReadWholeFile(dir.filePath("short.cb")).size(), 1399);
+
+  // A file that cannot be read for want of the right to read it.
+  const QString locked = dir.filePath("locked.cb");
+  ASSERT_TRUE(WriteWholeFile(locked, VariedBookFile()));
+  QFile::setPermissions(locked, QFileDevice::WriteOwner);
+  if (!QFile(locked).open(QIODevice::ReadOnly)) {  // root reads anyway
+    EXPECT_FALSE(view.Import(locked));
+    EXPECT_EQ(view.Book(), before);
+  }
+}
+
+TEST_F(CommBookViewTest, ImportOfALongerFileTakesItsFirstRecord) {
+  const QByteArray original = VariedBookFile();
+  ASSERT_TRUE(WriteWholeFile(dir.filePath("long.cb"), original + QByteArray(600, '\x5A')));
+  CommBookView view(ctx);
+  ASSERT_TRUE(view.Import(dir.filePath("long.cb")));
+  EXPECT_EQ(CommBookBytes(view.Book()), original);
+}
+
+TEST_F(CommBookViewTest, ExportKeepsTheTailOfALongerFile) {
+  const QString path = dir.filePath("long.cb");
+  QByteArray old(2000, '\x33');
+  ASSERT_TRUE(WriteWholeFile(path, old));
+  CommBookView view(ctx);
+  view.SaveEditCell(1, 1, "555");
+  ASSERT_TRUE(view.Export(path));
+  const QByteArray now = ReadWholeFile(path);
+  ASSERT_EQ(now.size(), 2000);
+  EXPECT_EQ(now.left(CommBookFileSize), CommBookBytes(view.Book()));
+  EXPECT_EQ(now.mid(CommBookFileSize), old.mid(CommBookFileSize));
+  EXPECT_EQ(now.mid(2, 5), Bytes("555\0 ", 5));
+}
+
+TEST_F(CommBookViewTest, ExportToAPlaceThatCannotBeWrittenFails) {
+  CommBookView view(ctx);
+  EXPECT_FALSE(view.Export(dir.filePath("no/such/folder/a.cb")));
+  EXPECT_FALSE(view.Export(QString()));
+  QDir(dir.path()).mkdir("ro");
+  QFile::setPermissions(dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  if (!QFile(dir.filePath("ro/probe")).open(QIODevice::WriteOnly)) {  // root writes anyway
+    EXPECT_FALSE(view.Export(dir.filePath("ro/a.cb")));
+  }
+  QFile::setPermissions(dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The write itself fails part way (the file size limit of a child process): the old file stays
+// whole and no temporary file is left behind.
+TEST_F(CommBookViewTest, ExportThatFailsWhileWritingLeavesTheOldFile) {
+  const QString path = dir.filePath("old.cb");
+  const QByteArray old = VariedBookFile() + QByteArray(3000, '\x44');
+  ASSERT_TRUE(WriteWholeFile(path, old));
+  CommBookView view(ctx);
+  view.SaveEditCell(1, 2, "NEW");
+  EXPECT_EQ(RunWithFileSizeLimit(1024, [&] { return view.Export(path); }), ChildResult::Failed);
+  EXPECT_EQ(ReadWholeFile(path), old);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.cb"});
+}
+
+TEST_F(CommBookViewTest, OkStoresTheWorkingCopyWholeAndCloseSorts) {
+  CommBookView view(ctx);
+  view.SaveEditCell(1, 1, "12");
+  view.SaveEditCell(2, 1, "");
+  view.SaveEditCell(3, 1, "123");
+  view.SaveEditCell(4, 1, "05");
+  view.SaveEditCell(4, 2, "D");
+  view.SetBookData(ctx.Config);
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, view.Book());
+  CloseCommBook(ctx.Config);
+  const auto& book = ctx.Config.RadioData.CommBook;
+  EXPECT_EQ(TrimNullStr(book[0].CallID), "05");
+  EXPECT_EQ(TrimNullStr(book[0].CallName), "D");
+  EXPECT_EQ(TrimNullStr(book[1].CallID), "123");
+  EXPECT_EQ(TrimNullStr(book[2].CallID), "12");
+  for (int i = 0; i < CommBookSize; ++i) EXPECT_EQ(book[static_cast<std::size_t>(i)].BookNo, i);
+}
+
+TEST_F(CommBookViewTest, CaptionsFromTheLanguageFile) {
+  const CommBookView english(ctx);
+  EXPECT_EQ(english.Caption, "Communication Book");
+  EXPECT_EQ(english.NumberHeader, "No.");
+  EXPECT_EQ(english.CallIdHeader, "Call ID");
+  EXPECT_EQ(english.NameHeader, "Name");
+  EXPECT_EQ(english.ImportCaption, "&Import...");
+  EXPECT_EQ(english.ExportCaption, "&Export...");
+  ctx.Lang.SetLanguage(2);
+  const CommBookView chinese(ctx);
+  for (const auto& [zh, en] : {std::pair{chinese.Caption, english.Caption}, {chinese.NumberHeader, english.NumberHeader},
+                               {chinese.NameHeader, english.NameHeader}, {chinese.ImportCaption, english.ImportCaption},
+                               {chinese.ExportCaption, english.ExportCaption}}) {
+    EXPECT_FALSE(zh.isEmpty());
+    EXPECT_NE(zh, en);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// What the embedded information window shows, from the record a read from the radio decodes.
+
+#include "settings/embedded_info_view.h"
+
+#include "app/app_context.h"
+#include "app/config_defaults.h"
+#include "app/legacy_codec.h"
+#include "radiolink/comm_image.h"
+#include "radiolink/image_map.h"
+#include "radiolink/image_radio_info.h"
+
+#include "support/test_context.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EmbeddedInfoViewTest : public ::testing::Test, protected TestContext {
+ protected:
+  EmbeddedInfoViewTest() {
+    InitMessages(ctx.Messages);
+    InitButtonCaptions(ctx.Messages);
+  }
+
+  void Put(int address, const QByteArray& bytes) {
+    for (int i = 0; i < bytes.size(); ++i) image.SetByte(address + i, static_cast<uint8_t>(bytes[i]));
+  }
+
+  CommImage image;
+};
+
+TEST_F(EmbeddedInfoViewTest, ShowsTheBlockDecodedFromTheRadio) {
+  using namespace ImageMap;
+  for (int a = RadioInfoFirst; a <= RadioInfoLast; ++a) image.SetByte(a, 0xFF);
+  image.SetByte(InfoBandIndex, 1);
+  Put(InfoAreaCode, "0755");
+  Put(InfoSerialNo, QByteArray("SN12345678") + '\0' + "junk!");
+  Put(InfoFactoryDate, "2026-01-02      ");  // trailing blanks are not shown
+  Put(InfoBatchNo, QByteArray("B-7") + '\0');
+  Put(InfoCustomerNo, "C001");
+  Put(InfoRepairDate, QByteArray(16, '\0'));  // starts with a NUL: empty
+  Put(InfoDealerNo, QByteArray("  D 9") + '\0');  // leading blanks stay
+  Put(InfoStockInDate, QByteArray(16, ' '));       // all blanks: empty
+  Put(InfoSaleDate, QByteArray("2026-03-04") + '\0');
+  Put(InfoHandler, QByteArray("LI") + '\0');
+  Put(InfoRepairReason, QByteArray("SCREEN REPLACED") + '\0');
+  ctx.Config.EmbeddedInfo.Version = QStringLiteral("V1.00");
+  SetRadioInfoByCommData(image, ctx.Config.EmbeddedInfo, LegacyCodec());
+
+  const EmbeddedInfoView view(ctx);
+  const std::array<QString, 12> expected = {"0755",    "SN12345678", "2026-01-02", "", "SCREEN REPLACED", "V1.00",
+                                            "B-7",     "C001",       "  D 9",      "", "2026-03-04",      "LI"};
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(view.Text1[i], expected[i]) << "Text1(" << i << ")";
+  EXPECT_EQ(view.Combo1Items[0], QStringList{ctx.ModelDisplayName});
+  EXPECT_EQ(view.Combo1Index[0], 0);
+  EXPECT_EQ(view.Combo1Items[1], (QStringList{"Band 1", "Band 2"}));
+  EXPECT_EQ(view.Combo1Index[1], 1);
+}
+
+TEST_F(EmbeddedInfoViewTest, BandIndexOutsideTheListShowsTheFirstBand) {
+  const struct {
+    int16_t band;
+    int shown;
+  } cases[] = {{0, 0}, {1, 1}, {2, 0}, {-1, 0}, {255, 0}, {INT16_MIN, 0}};
+  for (const auto& c : cases) {
+    ctx.Config.EmbeddedInfo.BandIndex = c.band;
+    EXPECT_EQ(EmbeddedInfoView(ctx).Combo1Index[1], c.shown) << c.band;
+  }
+}
+
+TEST_F(EmbeddedInfoViewTest, BeforeAnyReadItShowsTheStartUpDefaults) {
+  InitEmbeddedInfo(ctx.Config.EmbeddedInfo, ctx.Link.ModelName, QDate(2026, 12, 14));
+  const EmbeddedInfoView view(ctx);
+  EXPECT_EQ(view.Text1[0], "0595");
+  EXPECT_EQ(view.Text1[1], "2026121400000001");
+  EXPECT_EQ(view.Text1[2], "2026-12-14");
+  EXPECT_EQ(view.Text1[4], "");
+  EXPECT_EQ(view.Text1[5], "V1.00");
+  EXPECT_EQ(view.Text1[6], "12-1-E-1");
+  EXPECT_EQ(view.Text1[7], "001A");
+  EXPECT_EQ(view.Combo1Index[1], 0);
+}
+
+TEST_F(EmbeddedInfoViewTest, CaptionsInBothLanguages) {
+  const EmbeddedInfoView english(ctx);
+  EXPECT_EQ(english.Caption, "Embedded Message");
+  EXPECT_EQ(english.FrameCaption, "Dealer Information");
+  EXPECT_EQ(english.Label2, "Area Code");
+  EXPECT_EQ(english.Label1[6], "Maintained");
+  EXPECT_EQ(english.Label1[7], "Description");
+  EXPECT_EQ(english.Label1[9], "User Code");
+  EXPECT_EQ(english.Label1[13], "Seller");
+  EXPECT_EQ(english.CloseCaption, "&Close");
+
+  ctx.Lang.SetLanguage(2);
+  const EmbeddedInfoView chinese(ctx);
+  EXPECT_EQ(chinese.Caption, QString::fromUtf8("嵌入信息"));
+  EXPECT_EQ(chinese.Label1[6], QString::fromUtf8("维修原因"));
+  EXPECT_EQ(chinese.Label1[7], "");  // the second line beside the repair reason is empty
+  EXPECT_EQ(chinese.Label1[4], QString::fromUtf8("出厂日期"));
+  EXPECT_EQ(chinese.CloseCaption, QString::fromUtf8("关闭(&C)"));
+  // Every other caption is translated.
+  for (std::size_t i = 0; i < chinese.Label1.size(); ++i) {
+    if (i != 7) {
+      EXPECT_NE(chinese.Label1[i], english.Label1[i]) << i;
+    }
+  }
+}
+
+}  // namespace

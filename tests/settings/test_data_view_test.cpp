@@ -1,0 +1,109 @@
+// The test data window's boxes: what they show, how they are read back, and what OK refuses.
+
+#include "settings/test_data_view.h"
+
+#include "app/app_context.h"
+
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TestDataViewTest : public ::testing::Test, protected TestContext {
+ protected:
+  TestDataViewTest() {
+    for (int i = 0; i < 32; ++i) ctx.Config.FactoryTestData[static_cast<std::size_t>(i)] = static_cast<uint8_t>(i * 8);
+  }
+
+  std::array<QString, TestDataBoxCount> Shown(const TestDataView& view) {
+    std::array<QString, TestDataBoxCount> texts;
+    for (int i = 0; i < TestDataBoxCount; ++i) texts[static_cast<std::size_t>(i)] = view.BoxText(i);
+    return texts;
+  }
+};
+
+TEST(ReadHexByte, OneToThreeDigitsUpToFF) {
+  const struct {
+    const char* text;
+    int value;  // -1: cannot be read
+  } cases[] = {{"0A", 10}, {"ff", 255}, {"FF", 255}, {"0FF", 255}, {"7", 7}, {"00", 0}, {"000", 0},
+               {"100", -1}, {"FFF", -1}, {"", -1}, {"0G", -1}, {" 1", -1}, {"-1", -1}, {"0100", -1}};
+  for (const auto& c : cases) {
+    const std::optional<uint8_t> got = ReadHexByte(QString::fromLatin1(c.text));
+    EXPECT_EQ(got ? int(*got) : -1, c.value) << c.text;
+  }
+}
+
+TEST_F(TestDataViewTest, BoxesShowTheBytesAsTwoCapitalDigits) {
+  ctx.Config.FactoryTestData[10] = 10;
+  ctx.Config.FactoryTestData[31] = 0xFF;
+  const TestDataView view(ctx);
+  EXPECT_EQ(view.BoxText(10), "0A");
+  EXPECT_EQ(view.BoxText(31), "FF");
+  EXPECT_EQ(view.BoxText(0), "00");
+  EXPECT_EQ(view.BoxText(32), "");
+  EXPECT_FALSE(TestDataView::IsBoxShown(0));
+  EXPECT_FALSE(TestDataView::IsBoxShown(1));
+  EXPECT_TRUE(TestDataView::IsBoxShown(2));
+  EXPECT_TRUE(TestDataView::IsBoxShown(31));
+  EXPECT_EQ(TestDataView::MaxLength(13), 2);
+  EXPECT_EQ(TestDataView::MaxLength(14), 3);
+  EXPECT_EQ(TestDataView::MaxLength(0), 3);
+}
+
+TEST_F(TestDataViewTest, BoxesReadBackIntoTheBufferAndOkStoresThem) {
+  TestDataView view(ctx);
+  auto texts = Shown(view);
+  texts[14] = "0FF";
+  texts[2] = "a";
+  ASSERT_EQ(view.GetTestDataFromText(texts), std::nullopt);
+  EXPECT_EQ(view.Buffer[14], 0xFF);
+  EXPECT_EQ(view.Buffer[2], 0x0A);
+  EXPECT_EQ(view.Buffer[0], ctx.Config.FactoryTestData[0]);  // bytes 0 and 1 pass through
+  EXPECT_NE(ctx.Config.FactoryTestData[14], 0xFF);           // only OK stores
+  view.Store(ctx.Config);
+  EXPECT_EQ(ctx.Config.FactoryTestData, view.Buffer);
+}
+
+TEST_F(TestDataViewTest, ABoxThatHoldsNoByteStopsTheReadAndIsNamed) {
+  const struct {
+    int box;
+    const char* text;
+    const char* named;
+  } cases[] = {{5, "", "VHF Middle Power"}, {14, "100", "VHF CTCSS of 254Hz"}, {31, "FFF", "UHF 1846 SQL Low"}};
+  for (const auto& c : cases) {
+    TestDataView view(ctx);
+    const FactoryTestBytes before = view.Buffer;
+    auto texts = Shown(view);
+    for (auto& t : texts) t = "11";
+    texts[static_cast<std::size_t>(c.box)] = c.text;
+    EXPECT_EQ(view.GetTestDataFromText(texts), std::optional<int>(c.box)) << c.box;
+    // Filled up to the box, unchanged from it on.
+    for (int i = 0; i < TestDataBoxCount; ++i) {
+      EXPECT_EQ(view.Buffer[static_cast<std::size_t>(i)], i < c.box ? 0x11 : before[static_cast<std::size_t>(i)]) << i;
+    }
+    EXPECT_EQ(view.BadBoxText(c.box), QStringLiteral("\"%1\" must hold a hexadecimal value from 00 to FF.").arg(c.named));
+  }
+}
+
+TEST_F(TestDataViewTest, CaptionsInBothLanguages) {
+  const TestDataView english(ctx);
+  EXPECT_EQ(english.Caption, "Test Data");
+  EXPECT_EQ(english.LoadCaption, "&Load");
+  EXPECT_EQ(english.SaveCaption, "&Save");
+  EXPECT_EQ(english.Filter, "Test Data File (*.ted)");
+  EXPECT_EQ(english.Label1[1], "Power On");
+  EXPECT_EQ(english.Label1[25], "UHF CTCSS of 62Hz");
+  EXPECT_EQ(english.Label1[27], "UHF CTCSS of 254Hz");
+  ctx.Lang.SetLanguage(2);
+  const TestDataView chinese(ctx);
+  EXPECT_EQ(chinese.Caption, QString::fromUtf8("测试数据"));
+  EXPECT_EQ(chinese.Filter, QString::fromUtf8("测试数据文件 (*.ted)"));
+  EXPECT_EQ(chinese.Label1[15], QString::fromUtf8("VHF 静噪"));
+  EXPECT_EQ(chinese.Label1[28], "UHF SQL");
+  EXPECT_TRUE(chinese.BadBoxText(15).contains(QString::fromUtf8("VHF 静噪")));
+  EXPECT_NE(chinese.BadBoxText(15), english.BadBoxText(15));
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The communication book window offscreen: opened from its tree node, cells edited through the
+// floating box, OK and Cancel, Import and Export with their file errors.
+
+#include "settings/ui/FrmCommuBook.h"
+
+#include "app/app_context.h"
+#include "app/config_defaults.h"
+#include "app/freq_forms.h"
+#include "app/saved_copy.h"
+#include "app/start_templates.h"
+#include "app/startup.h"
+#include "app/ui/dialog_kit.h"
+#include "app/ui/message_box_notifier.h"
+#include "mainwindow/file_dialogs.h"
+#include "mainwindow/ui/frmMain.h"
+
+#include "support/config_fixture.h"
+#include "support/program_folders.h"
+#include "support/queued_file_dialogs.h"
+#include "support/test_context.h"
+#include "support/when_shown.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+// Clicks a cell of the grid (table row, column) as the user does.
+void ClickCell(FrmCommuBook& d, int tableRow, int column) {
+  DialogGrid* grid = d.MSFlexGrid1();
+  grid->scrollToItem(grid->item(tableRow, column));
+  const QRect r = grid->visualItemRect(grid->item(tableRow, column));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void TypeInCell(FrmCommuBook& d, int tableRow, int column, const QString& keys) {
+  ClickCell(d, tableRow, column);
+  QApplication::processEvents();  // the editor selects its text once it has the focus
+  d.Text1()->selectAll();
+  QTest::keyClicks(d.Text1(), keys);
+}
+
+class FrmCommuBookTest : public ::testing::Test, protected TestContext {
+ protected:
+  FrmCommuBookTest() {
+    InitMessages(ctx.Messages);
+    InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+    ctx.Config.RadioData.CommBook[0].CallID.SetAscii("300");
+    ctx.Config.RadioData.CommBook[0].CallName.SetAscii("FIRST");
+    CopyToOldData(ctx.Config);
+  }
+
+  std::unique_ptr<FrmCommuBook> Open() {
+    auto d = std::make_unique<FrmCommuBook>(ctx, &dialogs);
+    d->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    return d;
+  }
+
+  QueuedFileDialogs dialogs;
+  QTemporaryDir dir;
+};
+
+TEST_F(FrmCommuBookTest, OpenedFromItsTreeNodeOkStoresTheEditedCell) {
+  frmMain main(ctx);
+  bool seen = false;
+  WhenShown<FrmCommuBook>([&](FrmCommuBook& d) {
+    seen = true;
+    EXPECT_EQ(d.MSFlexGrid1()->item(0, 1)->text(), "300");
+    TypeInCell(d, 4, 2, "abc");
+    EXPECT_EQ(d.Text1()->text(), "ABC");
+    TypeInCell(d, 5, 1, "12x3");
+    EXPECT_EQ(d.Text1()->text(), "123");
+    // OK without leaving the cell stores it too.
+    d.CommandOK()->click();
+  });
+  main.NodeClick("N8");
+  ASSERT_TRUE(seen);
+  const auto& book = ctx.Config.RadioData.CommBook;
+  // Sorted on close: 123 before 300, the named entry with its empty ID after them.
+  EXPECT_EQ(TrimNullStr(book[0].CallID), "123");
+  EXPECT_EQ(TrimNullStr(book[1].CallID), "300");
+  EXPECT_EQ(TrimNullStr(book[1].CallName), "FIRST");
+  // The entries of empty IDs follow in the order the exchange sort leaves them.
+  const auto named = std::find_if(book.begin(), book.end(), [](const CommBookEntry& e) {
+    return e.CallName.Raw() == QByteArray("ABC\0   ", 7);
+  });
+  ASSERT_NE(named, book.end());
+  EXPECT_EQ(named->CallID.Raw(), QByteArray("\0    ", 5));
+  EXPECT_TRUE(IsDataModified(ctx.Config));
+}
+
+TEST_F(FrmCommuBookTest, CancelStoresNothing) {
+  frmMain main(ctx);
+  const RadioData before = ctx.Config.RadioData;
+  WhenShown<FrmCommuBook>([&](FrmCommuBook& d) {
+    TypeInCell(d, 0, 1, "9");
+    TypeInCell(d, 1, 2, "X");
+    d.CommandCancel()->click();
+  });
+  main.RunCommand(MainCommand::CommBook);
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, before.CommBook);
+  EXPECT_FALSE(IsDataModified(ctx.Config));
+}
+
+TEST_F(FrmCommuBookTest, CellEditorFollowsTheCellAndCommitsOnLeaving) {
+  auto d = Open();
+  ClickCell(*d, 2, 1);
+  EXPECT_EQ(d->CurBookEditRow(), 3);
+  EXPECT_EQ(d->CurBookEditCol(), 1);
+  EXPECT_TRUE(d->Text1()->isVisible());
+  EXPECT_EQ(d->Text1()->maxLength(), 5);
+  const QRect cell = d->MSFlexGrid1()->visualItemRect(d->MSFlexGrid1()->item(2, 1));
+  EXPECT_EQ(d->Text1()->geometry(), cell);
+  QTest::keyClicks(d->Text1(), "4a5");
+  EXPECT_EQ(d->Text1()->text(), "45");
+  // Clicking the number column enters the row's call ID; the other cell gets committed.
+  ClickCell(*d, 7, 0);
+  EXPECT_EQ(d->CurBookEditRow(), 8);
+  EXPECT_EQ(d->CurBookEditCol(), 1);
+  EXPECT_EQ(d->MSFlexGrid1()->item(2, 1)->text(), "45");
+  EXPECT_EQ(d->View().Book()[2].CallID.Raw(), QByteArray("45\0  ", 5));
+  ClickCell(*d, 7, 2);
+  EXPECT_EQ(d->Text1()->maxLength(), 7);
+  // Clearing a cell stores the empty ID.
+  TypeInCell(*d, 0, 1, "");
+  d->Text1()->clear();
+  ClickCell(*d, 1, 1);
+  EXPECT_EQ(d->View().Book()[0].CallID.Raw(), QByteArray("\0\0   ", 5));
+  EXPECT_EQ(d->MSFlexGrid1()->item(0, 1)->text(), "");
+  // Enter types nothing and moves the focus to the next control; the cell stays the edited one.
+  QTest::keyClicks(d->Text1(), "7");
+  QTest::keyClick(d->Text1(), Qt::Key_Return);
+  EXPECT_EQ(d->Text1()->text(), "7");
+  EXPECT_FALSE(d->Text1()->hasFocus());
+  EXPECT_EQ(d->CurBookEditRow(), 2);
+  EXPECT_EQ(d->CurBookEditCol(), 1);
+  d->MSFlexGrid1()->setFocus();
+  QTest::keyClick(d->MSFlexGrid1(), Qt::Key_Return);
+  EXPECT_TRUE(d->isVisible());
+  // Grids never search by typing.
+  EXPECT_NE(dynamic_cast<DialogGrid*>(d->MSFlexGrid1()), nullptr);
+  d->reject();
+}
+
+TEST_F(FrmCommuBookTest, ImportReplacesTheWorkingCopyAndAFailedOneKeepsEverything) {
+  const QString good = dir.filePath("good.cb");
+  CommBookArray fileBook{};
+  InitCommBook(fileBook);
+  fileBook[0].CallID.SetAscii("777");
+  fileBook[5].CallName.SetAscii("FROMFIL");
+  ASSERT_TRUE(WriteCommBookFile(good, fileBook));
+  ASSERT_TRUE(WriteWholeFile(dir.filePath("short.cb"), QByteArray(1000, '1')));
+
+  auto d = Open();
+  TypeInCell(*d, 3, 2, "OPEN");
+  const CommBookArray before = d->View().Book();
+  for (const char* bad : {"short.cb", "missing.cb"}) {
+    notifier.Clear();
+    dialogs.names.push_back(dir.filePath(bad));
+    d->CommandInput()->click();
+    EXPECT_EQ(notifier.Texts(), QStringList{"file error."}) << bad;
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->View().Book(), before);
+    EXPECT_EQ(d->Text1()->text(), "OPEN");
+    EXPECT_EQ(ctx.Config.BookFilePath, dir.filePath(bad));
+  }
+  EXPECT_FALSE(QFile::exists(dir.filePath("missing.cb")));
+
+  // A good file: the grid shows it, the open editor keeps its text over its cell, and the next
+  // commit stores that text into the imported entry.
+  notifier.Clear();
+  dialogs.names.push_back(good);
+  d->CommandInput()->click();
+  EXPECT_TRUE(notifier.shown.empty());
+  EXPECT_EQ(d->MSFlexGrid1()->item(0, 1)->text(), "777");
+  EXPECT_EQ(d->MSFlexGrid1()->item(5, 2)->text(), "FROMFIL");
+  EXPECT_EQ(d->Text1()->text(), "OPEN");
+  ClickCell(*d, 9, 1);
+  EXPECT_EQ(d->View().Book()[3].CallName.Raw(), QByteArray("OPEN\0  ", 7));
+  EXPECT_EQ(d->View().Book()[0].CallID, fileBook[0].CallID);
+
+  // A cancelled file box reads nothing and keeps the path.
+  dialogs.names.push_back(std::nullopt);
+  d->CommandInput()->click();
+  EXPECT_EQ(ctx.Config.BookFilePath, good);
+  d->reject();
+}
+
+TEST_F(FrmCommuBookTest, ExportCommitsTheCellAndWritesTheWorkingCopy) {
+  ctx.Config.BookFilePath = QStringLiteral("new.cb");
+  auto d = Open();
+  TypeInCell(*d, 0, 2, "zz");
+  const QString out = dir.filePath("out.cb");
+  dialogs.names.push_back(out);
+  d->CommandOutput()->click();
+  EXPECT_EQ(dialogs.presets, QStringList{"new.cb"});
+  EXPECT_EQ(ctx.Config.BookFilePath, out);
+  CommBookArray back{};
+  ASSERT_TRUE(ReadCommBookFile(out, back));
+  EXPECT_EQ(back[0].CallName.Raw(), QByteArray("ZZ\0    ", 7));
+  EXPECT_EQ(back, d->View().Book());
+  // Nothing is stored before OK.
+  EXPECT_EQ(TrimNullStr(ctx.Config.RadioData.CommBook[0].CallName), "FIRST");
+
+  // A place that cannot be written: the file error, the window stays with its working copy.
+  notifier.Clear();
+  dialogs.names.push_back(dir.filePath("no/folder/out.cb"));
+  d->CommandOutput()->click();
+  EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(d->View().Book(), back);
+  d->reject();
+}
+
+TEST_F(FrmCommuBookTest, CaptionsAndNothingCutOffInBothLanguages) {
+  for (int lang : {1, 2}) {
+    ctx.Lang.SetLanguage(lang);
+    auto d = Open();
+    EXPECT_EQ(d->windowTitle(), ctx.Lang.GetLangText(1800));
+    EXPECT_EQ(d->CommandInput()->text(), ctx.Lang.GetLangText(1802));
+    EXPECT_EQ(d->CommandOK()->text(), ctx.Lang.GetLangText(101));
+    EXPECT_EQ(d->MSFlexGrid1()->horizontalHeaderItem(0)->text(), ctx.Lang.GetLangText(3007));
+    EXPECT_EQ(d->MSFlexGrid1()->horizontalHeaderItem(1)->text(), "Call ID");
+    for (QPushButton* b : {d->CommandInput(), d->CommandOutput(), d->CommandOK(), d->CommandCancel()}) {
+      EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+      EXPECT_TRUE(d->rect().contains(b->geometry())) << b->objectName().toStdString();
+      EXPECT_FALSE(b->geometry().intersects(d->MSFlexGrid1()->geometry()));
+    }
+    d->reject();
+  }
+}
+
+// The window as the program builds it: the platform's file box and message boxes.
+TEST(FrmCommuBookProgram, ImportOfABadFileThroughTheRealBoxes) {
+  ProgramFolders folders;
+  MessageBoxNotifier notifier;
+  AppContext ctx(notifier, folders.Paths());
+  InitMessages(ctx.Messages);
+  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  QTemporaryDir dir;
+  const QString bad = dir.filePath("bad.cb");
+  ASSERT_TRUE(WriteWholeFile(bad, QByteArray(10, 'x')));
+  frmMain main(ctx);
+  notifier.SetParent(&main);
+  QString message;
+  bool fileBoxSeen = false;
+  WhenShown<FrmCommuBook>([&](FrmCommuBook& d) {
+    WhenShown<QFileDialog>([&](QFileDialog& box) {
+      fileBoxSeen = true;
+      WhenShown<QMessageBox>([&](QMessageBox& m) {
+        message = m.text();
+        m.button(QMessageBox::Ok)->click();
+      });
+      box.selectFile(bad);
+      QMetaObject::invokeMethod(&box, "accept");
+    });
+    d.CommandInput()->click();
+    EXPECT_TRUE(d.isVisible());
+    d.CommandCancel()->click();
+  });
+  main.NodeClick("N8");
+  EXPECT_TRUE(fileBoxSeen);
+  EXPECT_EQ(message, "file error.");
+  EXPECT_EQ(ctx.Config.BookFilePath, bad);
+  EXPECT_FALSE(IsDataModified(ctx.Config));
+  notifier.SetParent(nullptr);
+}
+
+}  // namespace
