@@ -4,6 +4,7 @@
 #include "app/freq_forms.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
+#include "app/ui/window_size.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -83,6 +84,7 @@ FrmEMG::FrmEMG(const AppContext& ctx, QWidget* parent)
   SetCloseHelpCaptions(this, ctx_.Messages, lang);
   connect(commandClose_, &QPushButton::clicked, this, &QDialog::accept);
   ShowByData();
+  FixDialogSize(this);
 }
 
 void FrmEMG::ShowByData() {
