@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "mainwindow/ui/main_grids.h"
 #include "mainwindow/ui/program_look.h"
+#include "mainwindow/ui/start_popup.h"
 
 #include "support/channel_fixture.h"
 #include "support/test_context.h"
@@ -195,6 +196,26 @@ TEST_F(ProgramLook, WindowsCarryTheProgramIcon) {
   frmMain w(ctx);
   EXPECT_FALSE(w.windowIcon().isNull());
   EXPECT_FALSE(w.windowIcon().pixmap(32).isNull());
+}
+
+// The screenshots' hook: a grid cell's list or a panel list dropped down by name.
+TEST_F(ProgramLook, StartPopupDropsAListDown) {
+  InitData(ctx.Config, ctx.Bands, StartTemplates{});
+  SetChannelNumbers(ctx.Config, {1, 2});
+  frmMain w(ctx);
+  w.resize(1200, 800);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.ReShowListByData();
+  EXPECT_TRUE(OpenStartPopup(w, "2,4"));
+  EXPECT_TRUE(w.Grids()->ComboStep->view()->isVisible());
+  w.Grids()->ComboStep->hidePopup();
+  EXPECT_FALSE(OpenStartPopup(w, "Combo2_2"));  // the panel shows only with a band-memory set
+  w.RunCommand(MainCommand::TableHyper1);
+  EXPECT_TRUE(OpenStartPopup(w, "Combo2_2"));
+  EXPECT_TRUE(w.Grids()->Combo2[2]->view()->isVisible());
+  w.Grids()->Combo2[2]->hidePopup();
+  EXPECT_FALSE(OpenStartPopup(w, "NoSuchList"));
 }
 
 }  // namespace
