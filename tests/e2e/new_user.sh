@@ -62,6 +62,11 @@ start() {  # start number, shot or "", data file or "", start table, popup, auto
   if [ -n "$shot" ]; then
     sleep 1.0
     import -window root "$out/$shot.png"
+    # A black screen: the window had gone before the shot.
+    if [ "$(convert "$out/$shot.png" -format '%[fx:mean>0]' info:)" != 1 ]; then
+      echo "$tag: the window was gone before the shot of start $n"
+      ok=1
+    fi
   fi
   wait "$pid"
   stored[$n]=$(placement)
@@ -73,10 +78,10 @@ for lang in en:C.UTF-8 zh:zh_CN.UTF-8; do
   mkdir -p "$home/language"
   sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
   declare -a stored=()
-  start 1 "newuser-$tag-first" "" "" "" 1600 || ok=1
+  start 1 "newuser-$tag-first" "" "" "" 2600 || ok=1
   start 2 "" "" "" "" 400 || ok=1
   if [ "$popup" = "Combo2_2" ]; then table=2; else table=0; fi
-  start 3 "newuser-$tag-third" "$many" "$table" "$popup" 1600 || ok=1
+  start 3 "newuser-$tag-third" "$many" "$table" "$popup" 2600 || ok=1
   echo "$tag: stored ${stored[1]:-}/ ${stored[2]:-}/ ${stored[3]:-}"
   if [ "${stored[1]:-}" != "${stored[2]:-}" ] || [ "${stored[1]:-}" != "${stored[3]:-}" ]; then
     echo "$tag: the window changed its size from start to start"
