@@ -5,7 +5,8 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk xvfb x11-apps x11-utils imagemagick xdotool poppler-utils
+  qt6-translations-l10n
+  fonts-noto-cjk xvfb x11-apps x11-utils imagemagick xdotool openbox poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

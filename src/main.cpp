@@ -5,6 +5,8 @@
 #include "app/ui/frmSplash.h"
 #include "app/ui/message_box_notifier.h"
 #include "mainwindow/ui/frmMain.h"
+#include "mainwindow/ui/program_look.h"
+#include "mainwindow/ui/start_popup.h"
 #include "radiolink/factory_entry.h"
 #include "radiolink/port_list.h"
 #include "radiolink/ui/frmLink.h"
@@ -30,6 +32,9 @@ int main(int argc, char** argv) {
   SystemPortList ports([&ctx] { return ctx.ComPortNumber; });
   FirstRunLinkWindow firstRun;
   StartupServices services{ports, &firstRun, QLocale::system().name()};
+  // Icon, lists and Qt's own texts before the first window, the first-run window included.
+  SelectLanguageByLocale(ctx, services.SystemLocaleName);
+  SetUpProgramLook(ctx.Lang.LangIndex);
   if (!StartupBeforeSplash(ctx, services)) return 0;
 
   // For a look at the running program without a user (screenshots under a virtual display):
@@ -81,6 +86,10 @@ int main(int argc, char** argv) {
     }
     if (startCommand != MainCommand::None) {
       QTimer::singleShot(0, mainWindow.get(), [&mainWindow, startCommand] { mainWindow->RunCommand(startCommand); });
+    }
+    // TALDRIN_START_POPUP drops a list down, a panel list by name or a grid cell's by "row,column".
+    if (const QString popup = qEnvironmentVariable("TALDRIN_START_POPUP"); !popup.isEmpty()) {
+      QTimer::singleShot(300, mainWindow.get(), [&mainWindow, popup] { OpenStartPopup(*mainWindow, popup); });
     }
   });
   splash->setAttribute(Qt::WA_DeleteOnClose);

@@ -54,13 +54,24 @@ bool FillChannel(ConfigData& cfg, const ChannelOpsEnv& env, int number) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
-  if (args.size() < 2) {
-    std::fprintf(stderr, "usage: make_sample_data <data file> [channel count] [band variant]\n");
+  const char* const usage =
+      "usage: make_sample_data <data file> [channel count] [band variant]\n"
+      "Writes a data file (and its channel file) with that many channels, 0..%d (default %d),\n"
+      "for band variant 0 or 1 (default 0).\n";
+  if (args.size() >= 2 && (args.at(1) == QLatin1String("--help") || args.at(1) == QLatin1String("-h"))) {
+    std::printf(usage, MaxNormalChannels, MaxNormalChannels);
+    return 0;
+  }
+  // An option is never taken for a file name: "--count" would otherwise be written as a file.
+  if (args.size() < 2 || args.size() > 4 || args.at(1).startsWith(QLatin1Char('-'))) {
+    std::fprintf(stderr, usage, MaxNormalChannels, MaxNormalChannels);
     return 2;
   }
-  const int count = args.size() > 2 ? args.at(2).toInt() : MaxNormalChannels;
-  const int variant = args.size() > 3 ? args.at(3).toInt() : 0;
-  if (count < 0 || count > MaxNormalChannels || (variant != 0 && variant != 1)) {
+  bool countOk = true;
+  bool variantOk = true;
+  const int count = args.size() > 2 ? args.at(2).toInt(&countOk) : MaxNormalChannels;
+  const int variant = args.size() > 3 ? args.at(3).toInt(&variantOk) : 0;
+  if (!countOk || !variantOk || count < 0 || count > MaxNormalChannels || (variant != 0 && variant != 1)) {
     std::fprintf(stderr, "channel count 0..%d, band variant 0 or 1\n", MaxNormalChannels);
     return 2;
   }

@@ -15,6 +15,15 @@ QString ChannelFilePath(const QString& dataPath) { return CompanionPath(dataPath
 
 QString TestDataFilePath(const QString& dataPath) { return CompanionPath(dataPath, QStringLiteral(".ted")); }
 
+QString WithDataExtension(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  if (name.isEmpty()) return path;
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  // A leading dot marks a hidden file, not an extension.
+  if (dot > 0 && dot < name.size() - 1) return path;
+  return path + (dot == name.size() - 1 && dot > 0 ? QStringLiteral("dat") : QStringLiteral(".dat"));
+}
+
 bool SameFilePath(const QString& a, const QString& b) {
   const QFileInfo fa(a);
   const QFileInfo fb(b);

@@ -14,6 +14,11 @@ QString CompanionPath(const QString& dataPath, const QString& ending);
 QString ChannelFilePath(const QString& dataPath);
 QString TestDataFilePath(const QString& dataPath);
 
+// The name a data file is saved under: a file name without an extension gets ".dat" (a name
+// that ends in a dot gets "dat"), so Open, which lists only "*.dat", finds it again. A name with
+// an extension is kept as it is; so is a path with no file name.
+QString WithDataExtension(const QString& path);
+
 // True when the two paths name the same file (after making them absolute and clean, and through
 // links for files that exist).
 bool SameFilePath(const QString& a, const QString& b);

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/data_files.h"
+#include "app/file_names.h"
 #include "app/saved_copy.h"
 #include "app/startup.h"
 #include "app/text_helpers.h"
@@ -95,7 +96,7 @@ bool FileCommands::SaveAs() {
   const std::optional<QString> name = dialogs_.SaveFileName(ctx_.Config.DataFileName, DataFileDialogFilter(ctx_));
   if (!name || name->isEmpty()) return false;
   // A name whose channel file would be the data file itself is refused with the file error.
-  if (!SaveDataFileAs(ctx_.Config, *name, Report())) return false;
+  if (!SaveDataFileAs(ctx_.Config, WithDataExtension(*name), Report())) return false;
   if (nameChanged_) nameChanged_();
   return true;
 }

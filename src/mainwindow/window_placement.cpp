@@ -52,3 +52,37 @@ TwipRect PlacementOnScreens(const TwipRect& placement, const std::vector<TwipRec
   }
   return primary;
 }
+
+namespace {
+
+int OverlapArea(const TwipRect& a, const TwipRect& b) {
+  const long long w = std::min(a.Left + a.Width, b.Left + b.Width) - std::max(a.Left, b.Left);
+  const long long h = std::min(a.Top + a.Height, b.Top + b.Height) - std::max(a.Top, b.Top);
+  if (w <= 0 || h <= 0) return 0;
+  return static_cast<int>(std::min<long long>(w * h / 1024 + 1, 1 << 30));
+}
+
+int Fit(int start, int length, int areaStart, int areaLength) {
+  return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+}  // namespace
+
+TwipRect PlacementInArea(const TwipRect& placement, const std::vector<TwipRect>& areas, const TwipRect& primary) {
+  TwipRect p = PlacementOnScreens(placement, areas, primary);
+  TwipRect area = primary;
+  int best = 0;
+  for (const TwipRect& a : areas) {
+    const int overlap = OverlapArea(p, a);
+    if (overlap > best) {
+      best = overlap;
+      area = a;
+    }
+  }
+  if (area.Width <= 0 || area.Height <= 0) return p;
+  p.Width = std::min(std::max(p.Width, MinimumWindowWidth), area.Width);
+  p.Height = std::min(p.Height, area.Height);
+  p.Left = Fit(p.Left, p.Width, area.Left, area.Width);
+  p.Top = Fit(p.Top, p.Height, area.Top, area.Height);
+  return p;
+}

@@ -17,3 +17,10 @@ void StoreWindowPlacement(QSettings& store, const TwipRect& placement);
 // A stored placement that no longer shows on any of the screens (a monitor removed, a smaller
 // resolution), or has no size, gives way to the default of covering the primary screen.
 TwipRect PlacementOnScreens(const TwipRect& placement, const std::vector<TwipRect>& screens, const TwipRect& primary);
+
+// Where the window goes at start: the stored placement on the screen it lies on (the primary
+// when PlacementOnScreens gives it up), made no wider or taller than that screen's available
+// area (a placement saved on a larger screen) and no narrower than the narrowest window, then
+// moved as little as needed to lie wholly inside the area. `areas` are the screens' available
+// areas (without panels and docks), `primary` the primary screen's.
+TwipRect PlacementInArea(const TwipRect& placement, const std::vector<TwipRect>& areas, const TwipRect& primary);

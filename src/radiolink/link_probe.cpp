@@ -40,6 +40,23 @@ bool LinkProbe::IsLink2(const QByteArray& buffer) {
   return buffer.size() == EntryEcho + ProgramAckLen && buffer.mid(EntryEcho) == ProgramAckReply();
 }
 
+QString LinkProbe::OpenFailureText(const QString& portName, const QString& reason) {
+  const QString first = QStringLiteral("Cannot Open Communication Port.\n");
+  if (portName.isEmpty()) {
+    return first + QStringLiteral("No serial port is chosen: plug in the cable and choose its port "
+                                  "(usually ttyUSB0 or ttyACM0).");
+  }
+  return first + portName + QStringLiteral(": ") +
+         (reason.isEmpty() ? QStringLiteral("the port cannot be opened.") : reason);
+}
+
+QString LinkProbe::NoAnswerText(const QString& portName) {
+  return QStringLiteral("Communication Error!\nNo answer from the radio on %1 within %2 ms: is the radio "
+                        "switched on and the cable on this port?")
+      .arg(portName)
+      .arg(WaitMs);
+}
+
 void LinkProbe::OnReceive() {
   const QByteArray buffer = port_.ReadAll();
   // An acknowledgement that comes after the wait ran out still proves the link: the radio is

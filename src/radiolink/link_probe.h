@@ -30,6 +30,12 @@ class LinkProbe {
   // acknowledgement letters and 0x06 (the echo itself is not compared).
   static bool IsLink2(const QByteArray& buffer);
 
+  // The messages of a failed test: the fixed first line, then on a line below why, so that no
+  // port, a port the user may not open and a radio that does not answer read differently.
+  // reason is the system's own text of the failed open ("" when it gave none).
+  static QString OpenFailureText(const QString& portName, const QString& reason);
+  static QString NoAnswerText(const QString& portName);
+
   // Called when the acknowledgement arrived, or when the wait ran out without it.
   std::function<void()> OnAcknowledged;
   std::function<void()> OnNoAnswer;

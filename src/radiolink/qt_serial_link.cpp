@@ -32,11 +32,20 @@ bool QtSerialLink::ApplySettings(const SerialSettings& s) {
 
 bool QtSerialLink::Open(const SerialSettings& settings) {
   Close();
+  errorText_.clear();
   if (settings.PortName.isEmpty()) return false;
   // A name with a slash is a device path; QSerialPort takes it as it is.
   port_.setPortName(settings.PortName);
-  if (!port_.open(QIODevice::ReadWrite)) return false;
+  if (!port_.open(QIODevice::ReadWrite)) {
+    errorText_ = port_.errorString();
+    // Serial ports belong to the group "dialout" on most systems: the usual first stumble.
+    if (port_.error() == QSerialPort::PermissionError) {
+      errorText_ += QStringLiteral("\nAdd your user to the group \"dialout\" and log in again.");
+    }
+    return false;
+  }
   if (!ApplySettings(settings)) {
+    errorText_ = port_.errorString();
     port_.close();
     return false;
   }

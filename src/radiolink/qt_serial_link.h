@@ -19,6 +19,7 @@ class QtSerialLink : public SerialLink {
   void ClearBuffers() override;
   bool Write(const QByteArray& bytes) override;
   QByteArray ReadAll() override;
+  QString ErrorText() const override { return errorText_; }
 
  private:
   void OnReadyRead();
@@ -26,6 +27,7 @@ class QtSerialLink : public SerialLink {
 
   QSerialPort port_;
   QByteArray buffer_;
+  QString errorText_;
   int threshold_ = 1;
   bool delivering_ = false;
 };

@@ -34,6 +34,8 @@ class SerialLink {
   virtual bool Write(const QByteArray& bytes) = 0;
   // Every buffered byte.
   virtual QByteArray ReadAll() = 0;
+  // Why the last Open failed, in the system's words ("Permission denied"); "" when unknown.
+  virtual QString ErrorText() const { return QString(); }
 
   void SetReceiveHandler(std::function<void()> handler) { onReceive_ = std::move(handler); }
 

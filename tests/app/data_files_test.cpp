@@ -117,6 +117,24 @@ TEST(CompanionPaths, KeepTheOldRuleForNamesWithAnExtension) {
   }
 }
 
+TEST(SaveAsName, GetsTheDataExtensionOnlyWhenItHasNone) {
+  const struct {
+    const char* typed;
+    const char* saved;
+  } cases[] = {
+      {"/r/radio", "/r/radio.dat"},          // Open lists only *.dat: this one would vanish
+      {"/r/radio.", "/r/radio.dat"},         // a trailing dot is no extension
+      {"/r/.radio", "/r/.radio.dat"},        // a hidden file's dot is no extension
+      {"/r/radio.dat", "/r/radio.dat"},
+      {"/r/radio.DAT", "/r/radio.DAT"},
+      {"/r/radio.bak", "/r/radio.bak"},      // the user's own extension is kept
+      {"/r.d/radio", "/r.d/radio.dat"},      // a dot in a folder name does not count
+      {"radio", "radio.dat"},
+      {"/r/", "/r/"},                        // no file name: left for the save to refuse
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithDataExtension(c.typed), c.saved) << c.typed;
+}
+
 TEST_F(DataFiles, ASaveWhoseCompanionIsTheDataFileIsRefused) {
   ASSERT_TRUE(WriteWholeFile(Path("x.fre"), "keep"));
   EXPECT_FALSE(SaveDataFileAs(cfg, Path("x.fre"), report));

@@ -6,6 +6,8 @@
 #include "app/ui/FrmLanguage.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmSplash.h"
+#include "app/ui/FrmModel.h"
+#include "app/ui/window_size.h"
 
 #include "support/program_folders.h"
 #include "support/test_context.h"
@@ -120,6 +122,38 @@ TEST_F(FrameDialogsTest, MissingStartPictureShowsTheDisplayName) {
   EXPECT_FALSE(splash.ShowsPicture());
   EXPECT_EQ(splash.picLogo()->text(), QStringLiteral("Morlanda"));
   EXPECT_EQ(splash.Timer1().interval(), frmSplash::DisplayMs);
+}
+
+TEST_F(FrameDialogsTest, StartPictureIsGoneBeforeTheMainWindowOpens) {
+  // A message the main window shows as it opens (a bad data file on the command line) must not
+  // lie beneath the picture, which stays on top of every window.
+  bool pictureShownMeanwhile = true;
+  frmSplash* picture = nullptr;
+  frmSplash splash(QString(), QStringLiteral("Morlanda"), [&] { pictureShownMeanwhile = picture->isVisible(); });
+  picture = &splash;
+  splash.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+  QTest::mouseClick(splash.picLogo(), Qt::LeftButton);
+  EXPECT_FALSE(pictureShownMeanwhile);
+  EXPECT_FALSE(splash.isVisible());
+}
+
+// Dialogs with a fixed border cannot be resized, and their titles show whole, in both languages.
+TEST_F(FrameDialogsTest, SmallFrameDialogsKeepTheirSizeAndShowTheirTitles) {
+  for (const int lang : {LangTexts::English, LangTexts::Chinese}) {
+    ctx.Lang.SetLanguage(lang);
+    FrmModel model(ctx, [] {});
+    FrmLanguage language(ctx, [] {});
+    frmAbout about(ctx);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&model, &language, &about}) {
+      SCOPED_TRACE(dialog->objectName().toStdString() + " " + std::to_string(lang));
+      EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+      EXPECT_GE(dialog->width(), TitleWidth(dialog));
+      // What the layout needs fits: nothing inside is squeezed.
+      EXPECT_GE(dialog->width(), dialog->sizeHint().width());
+      EXPECT_GE(dialog->height(), dialog->sizeHint().height());
+    }
+  }
 }
 
 }  // namespace

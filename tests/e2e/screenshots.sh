@@ -44,6 +44,9 @@ if [ "$start" = 1 ]; then
   else
     echo "no start picture seen ($shot)"
   fi
+elif command -v xdotool >/dev/null && wait_for ' 629x444+' 20; then
+  # Not shot: a click on the start picture shows the main window at once, as it does for a user.
+  xdotool mousemove 640 400 click 1
 fi
 if wait_for 'Veskor\[Morlanda\]' 20; then
   sleep 1.0

@@ -231,6 +231,15 @@ TEST_F(FileCommandsNamesTest, SaveAsTakesTheNameAndTellsTheCaption) {
   EXPECT_FALSE(IsDataModified(ctx.Config));
 }
 
+TEST_F(FileCommandsNamesTest, SaveAsAddsTheDataExtensionToABareName) {
+  dialogs.names.push_back(Path("b"));
+  ASSERT_TRUE(commands.SaveAs());
+  EXPECT_EQ(ctx.Config.DataFileName, Path("b.dat"));
+  EXPECT_TRUE(QFile::exists(Path("b.dat")));
+  EXPECT_TRUE(QFile::exists(Path("b.fre")));
+  EXPECT_FALSE(QFile::exists(Path("b")));
+}
+
 TEST_F(FileCommandsNamesTest, FailedSaveAsKeepsNameAndUntitled) {
   dialogs.names.push_back(Path("no-such-folder/b.dat"));
   EXPECT_FALSE(commands.SaveAs());

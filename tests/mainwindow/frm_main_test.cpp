@@ -299,7 +299,9 @@ TEST_F(FrmMainTest, LayoutFollowsSplitterAndViewToggles) {
   w->resize(1000, 700);
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-  EXPECT_EQ(w->SplitterLeft(), InitialSplitterLeft);
+  // The tree starts as wide as its labels need, never narrower than the designed 2400 twips.
+  const int start = w->SplitterLeft();
+  EXPECT_GE(start, InitialSplitterLeft);
   const MainLayout before = w->Layout();
   EXPECT_EQ(w->tvTreeView()->geometry(), Px(*w, before.Tree));
   EXPECT_EQ(w->Grids()->geometry(), Px(*w, before.Grids));
@@ -314,7 +316,7 @@ TEST_F(FrmMainTest, LayoutFollowsSplitterAndViewToggles) {
   EXPECT_FALSE(w->tbToolBar()->isVisible());
   EXPECT_EQ(w->tvTreeView()->geometry().top(), 0);
   EXPECT_EQ(w->Grids()->geometry().top(), 0);
-  EXPECT_EQ(w->SplitterLeft(), InitialSplitterLeft);
+  EXPECT_EQ(w->SplitterLeft(), start);
 
   w->Action("MnuViewStatusBar")->trigger();
   EXPECT_FALSE(w->sbStatusBar()->isVisible());
@@ -339,6 +341,7 @@ TEST_F(FrmMainTest, SplitterDragStopsAtItsLimits) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
   QWidget* img = w->imgSplitter();
   const int outerPx = w->frameGeometry().width();
+  const int start = w->SplitterLeft();
 
   QTest::mousePress(img, Qt::LeftButton, {}, QPoint(2, 10));
   EXPECT_TRUE(w->picSplitter()->isVisible());
@@ -346,8 +349,8 @@ TEST_F(FrmMainTest, SplitterDragStopsAtItsLimits) {
   EXPECT_EQ(w->picSplitter()->x(), img->x() + 60);
   QTest::mouseRelease(img, Qt::LeftButton, {}, QPoint(60, 10));
   EXPECT_FALSE(w->picSplitter()->isVisible());
-  EXPECT_EQ(w->SplitterLeft(), InitialSplitterLeft + 60 * 15);
-  EXPECT_EQ(w->tvTreeView()->width(), 160 + 60);
+  EXPECT_EQ(w->SplitterLeft(), start + 60 * 15);
+  EXPECT_EQ(w->tvTreeView()->width(), w->Scale().ToPixels(start) + 60);
 
   // Far to the left stops at 30 twips, far to the right at half the window.
   img = w->imgSplitter();

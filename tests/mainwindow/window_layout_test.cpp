@@ -141,4 +141,43 @@ TEST_F(WindowPlacementTest, PlacementOffEveryScreenMovesToThePrimary) {
   }
 }
 
+// Saved at exit, restored at the next start on the screen there is now. The screen is 1280 x 900
+// pixels (19200 x 13500 twips) with a panel of 25 pixels at the bottom: the available area is
+// 19200 x 13125. A second screen of 1024 x 768 lies to the right.
+TEST_F(WindowPlacementTest, RestoredAsSavedAndKeptInsideTheAvailableArea) {
+  const TwipRect area{0, 0, 19200, 13125};
+  const TwipRect second{19200, 0, 15360, 11520};
+  const std::vector<TwipRect> areas = {area, second};
+  struct Case {
+    const char* what;
+    TwipRect saved;  // what the previous run stored; Width 0: nothing stored
+    TwipRect restored;
+  };
+  const Case cases[] = {
+      {"first start covers the available area", {0, 0, 0, 0}, area},
+      {"a window that fits comes back as it was", {150, 300, 16860, 10635}, {150, 300, 16860, 10635}},
+      {"saved covering the area: the same again", area, area},
+      {"saved on a larger screen: as large as the area", {0, 0, 28800, 18000}, area},
+      {"larger and moved: shrunk and moved in", {3000, 1500, 24000, 15000}, area},
+      {"taller than the area only", {600, 0, 15000, 14000}, {600, 0, 15000, 13125}},
+      {"partly past the right edge: moved left", {6000, 300, 16860, 10635}, {2340, 300, 16860, 10635}},
+      {"partly below the panel: moved up", {150, 4000, 16860, 10635}, {150, 2490, 16860, 10635}},
+      {"on the second screen: stays there", {20000, 300, 12000, 9000}, {20000, 300, 12000, 9000}},
+      {"on the second screen but larger than it", {19200, 0, 19200, 13500}, second},
+      {"off every screen: the primary area", {90000, 300, 16860, 10635}, area},
+      {"narrower than the narrowest window", {150, 300, 1000, 5000}, {150, 300, MinimumWindowWidth, 5000}},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir runDir;
+    QSettings runStore(runDir.filePath("placement.ini"), QSettings::IniFormat);
+    if (c.saved.Width != 0) StoreWindowPlacement(runStore, c.saved);
+    const TwipRect restored = PlacementInArea(ReadWindowPlacement(runStore, area), areas, area);
+    EXPECT_EQ(restored, c.restored) << c.what << ": " << restored.Left << "," << restored.Top << " "
+                                    << restored.Width << "x" << restored.Height;
+    // Stored again unchanged, it comes back the same: the window does not creep from run to run.
+    StoreWindowPlacement(runStore, restored);
+    EXPECT_EQ(PlacementInArea(ReadWindowPlacement(runStore, area), areas, area), restored) << c.what;
+  }
+}
+
 }  // namespace

@@ -8,7 +8,12 @@
 #include "radiolink/port_list.h"
 #include "radiolink/ui/FrmComSet.h"
 #include "radiolink/ui/FrmPassWord.h"
+#include "radiolink/ui/FrmEMG.h"
 #include "radiolink/ui/frmLink.h"
+#include "radiolink/link_probe.h"
+#include "radiolink/qt_reply_timer.h"
+#include "radiolink/qt_serial_link.h"
+#include "app/ui/window_size.h"
 #include "support/fake_clock.h"
 #include "support/fake_notifier.h"
 #include "support/program_folders.h"
@@ -114,7 +119,8 @@ TEST_F(PortWindows, FirstRunWindowProvesTheLink) {
   EXPECT_EQ(StoredPort(), "ttyS0");
   port.Deliver();
   EXPECT_TRUE(clock.FireNext());
-  EXPECT_EQ(note.Texts(), QStringList({"Communication Error!"}));
+  EXPECT_EQ(note.Texts(), QStringList({LinkProbe::NoAnswerText("ttyS0")}));
+  EXPECT_TRUE(note.Texts().front().startsWith("Communication Error!\n"));
   EXPECT_EQ(ctx.FirstRunFlag, -1);
 
   // OK pressed twice: the port is opened again, the command sent again, the wait starts anew.
@@ -150,7 +156,9 @@ TEST_F(PortWindows, FirstRunWindowWithoutPorts) {
   frmLink window(ctx, ports, port, wait);
   EXPECT_EQ(ctx.ComPortNumber, "");
   window.Command1()->click();
-  EXPECT_EQ(note.Texts(), QStringList({"Cannot Open Communication Port."}));
+  ASSERT_EQ(note.Texts().size(), 1);
+  // The fixed first line, then why: no port was there to choose.
+  EXPECT_TRUE(note.Texts().front().startsWith("Cannot Open Communication Port.\nNo serial port is chosen"));
   EXPECT_EQ(note.shown.front().icon, Notifier::Icon::Critical);
   window.Command2()->click();
   EXPECT_EQ(window.result(), QDialog::Rejected);
@@ -175,6 +183,83 @@ TEST_F(PortWindows, PasswordDialog) {
     dialog.CommandOK()->click();
     EXPECT_EQ(dialog.PasswordOK(), -1);
     EXPECT_EQ(ctx.EnteredPassword, "AB");
+  }
+}
+
+// A port the system refuses, in its own words.
+class RefusingPort : public SimSerialLink {
+ public:
+  using SimSerialLink::SimSerialLink;
+  QString Reason;
+  bool Open(const SerialSettings&) override { return false; }
+  QString ErrorText() const override { return Reason; }
+};
+
+TEST_F(PortWindows, FirstRunSaysWhyThePortFailed) {
+  const struct {
+    const char* what;
+    const char* port;
+    const char* reason;
+    const char* secondLine;
+  } cases[] = {
+      {"no port", "", "", "No serial port is chosen: plug in the cable and choose its port (usually ttyUSB0 or ttyACM0)."},
+      {"no permission", "ttyUSB0", "Permission denied\nAdd your user to the group \"dialout\" and log in again.",
+       "ttyUSB0: Permission denied"},
+      {"no reason given", "ttyUSB0", "", "ttyUSB0: the port cannot be opened."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    note.Clear();
+    ports.names = c.port[0] ? QStringList{c.port} : QStringList{};
+    RadioSim sim;
+    RefusingPort port(sim);
+    port.Reason = c.reason;
+    FakeClock clock;
+    FakeTimer wait(clock);
+    frmLink window(ctx, ports, port, wait);
+    window.Command1()->click();
+    ASSERT_EQ(note.Texts().size(), 1);
+    const QStringList lines = note.Texts().front().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Cannot Open Communication Port.");
+    EXPECT_EQ(lines[1], c.secondLine);
+  }
+}
+
+// The window as start-up builds it, with the real serial port: a device that is not there.
+TEST_F(PortWindows, FirstRunWithTheRealPortNamesTheSystemsReason) {
+  ports.names = {"/dev/taldrin-no-such-port"};
+  QtSerialLink port;
+  QtReplyTimer wait;
+  frmLink window(ctx, ports, port, wait);
+  window.Command1()->click();
+  ASSERT_EQ(note.Texts().size(), 1);
+  const QStringList lines = note.Texts().front().split('\n');
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], "Cannot Open Communication Port.");
+  EXPECT_TRUE(lines[1].startsWith("/dev/taldrin-no-such-port: ")) << lines[1].toStdString();
+  EXPECT_GT(lines[1].size(), QString("/dev/taldrin-no-such-port: ").size());
+  EXPECT_FALSE(port.ErrorText().isEmpty());
+}
+
+TEST_F(PortWindows, FixedBorderWindowsKeepTheirSizeAndShowTheirTitles) {
+  ports.names = {"ttyS0"};
+  RadioSim sim;
+  SimSerialLink link(sim);
+  FakeClock clock;
+  FakeTimer wait(clock);
+  for (const int lang : {LangTexts::English, LangTexts::Chinese}) {
+    ctx.Lang.SetLanguage(lang);
+    FrmComSet comSet(ctx, ports);
+    FrmPassWord password(ctx);
+    FrmEMG embedded(ctx);
+    frmLink firstRun(ctx, ports, link, wait);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&comSet, &password, &embedded, &firstRun}) {
+      SCOPED_TRACE(dialog->objectName().toStdString() + " " + std::to_string(lang));
+      EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+      EXPECT_GE(dialog->width(), TitleWidth(dialog));
+      EXPECT_GE(dialog->height(), dialog->sizeHint().height());
+    }
   }
 }
 

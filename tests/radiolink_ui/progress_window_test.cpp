@@ -6,6 +6,7 @@
 #include "radiolink/port_list.h"
 #include "radiolink/transfer_engine.h"
 #include "radiolink/ui/FrmProgress.h"
+#include "app/ui/window_size.h"
 #include "app/legacy_codec.h"
 #include "support/fake_clock.h"
 #include "support/fake_notifier.h"
@@ -80,6 +81,18 @@ TEST_F(ProgressWindow, LoadStartsTheTransferAndOnlyItsEndCloses) {
     }
     engine.SetProgressView(nullptr);
   }
+}
+
+TEST_F(ProgressWindow, ALongerCaptionWidensTheFixedWindow) {
+  ctx.Link.CommOperation = CommOpRead;
+  FrmProgress window(ctx, engine);
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_GE(window.width(), TitleWidth(&window));
+  const int before = window.width();
+  window.SetCaption(QString("Searching the port settings: ttyUSB0, RTS/CTS and XON/XOFF, 2 stop bits").repeated(2));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_GE(window.width(), TitleWidth(&window));
+  EXPECT_GT(window.width(), before);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/language_choice.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
+#include "app/ui/window_size.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -41,6 +42,7 @@ FrmLanguage::FrmLanguage(AppContext& ctx, std::function<void()> formReLoad, QWid
   connect(commandOK_, &QPushButton::clicked, this, &FrmLanguage::OnOK);
   connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(list1_, &QListWidget::itemDoubleClicked, this, &FrmLanguage::OnOK);
+  FixDialogSize(this);
 }
 
 void FrmLanguage::OnOK() {

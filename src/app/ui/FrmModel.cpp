@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
+#include "app/ui/window_size.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -69,6 +70,7 @@ FrmModel::FrmModel(AppContext& ctx, std::function<void()> newDataFile, QWidget* 
     accept();
   });
   connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
+  FixDialogSize(this);
 }
 
 void FrmModel::ShowRanges(int variant) {

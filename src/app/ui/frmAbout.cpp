@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/form_language.h"
+#include "app/ui/window_size.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -58,4 +59,5 @@ frmAbout::frmAbout(AppContext& ctx, QWidget* parent)
   lblDisclaimer_->setText(ctx.Lang.GetLangText(2100));
   lblDescription_->setText(ctx.Lang.GetLangText(2101));
   connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+  FixDialogSize(this);
 }

@@ -66,7 +66,10 @@ void frmSplash::Finish() {
   if (finished_) return;
   finished_ = true;
   timer1_.stop();
-  // The main window first: closing the only window first would end the program.
+  // Out of sight first, so nothing the main window shows as it opens (the file error of a data
+  // file named on the command line) lies beneath the picture; closed only after the main window
+  // is up, as closing the only window would end the program.
+  hide();
   if (showMain_) showMain_();
   close();
 }

@@ -89,6 +89,11 @@ void BandPanel::FillLists() {
   for (int i = 0; i < PanelLabelCount; ++i) {
     Label1[static_cast<std::size_t>(i)]->setText(ctx_.Lang.GetLangText(static_cast<int16_t>(PanelLabelTextId(i))));
   }
+  // The column heads are the same words as the main-side list's items, in the current language.
+  for (int i = 0; i < 2; ++i) {
+    const QString head = ctx_.Lang.GetLangText(static_cast<int16_t>(7056 + i));
+    if (!head.isEmpty()) Label2[static_cast<std::size_t>(i)]->setText(head);
+  }
   for (int i = 0; i < PanelCheckCount; ++i) {
     Check1[static_cast<std::size_t>(i)]->setText(ctx_.Lang.GetLangText(static_cast<int16_t>(PanelCheckTextId(i))));
   }

@@ -14,6 +14,7 @@
 #include "mainwindow/window_placement.h"
 #include "mainwindow/ui/main_file_dialogs.h"
 #include "mainwindow/ui/main_grids.h"
+#include "mainwindow/ui/program_look.h"
 #include "mainwindow/ui/toolbar_icons.h"
 #include "printing/ui/printing_commands.h"
 #include "settings/ui/settings_commands.h"
@@ -32,6 +33,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -86,6 +88,11 @@ frmMain::frmMain(AppContext& ctx, QSettings* placementStore, FileDialogs* dialog
   tvTreeView_->setObjectName(QStringLiteral("tvTreeView"));
   tvTreeView_->setHeaderHidden(true);
   tvTreeView_->setColumnCount(1);
+  // The labels are never cut short: the column is as wide as its longest label, and a tree
+  // narrower than that scrolls sideways.
+  tvTreeView_->header()->setStretchLastSection(false);
+  tvTreeView_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tvTreeView_->setTextElideMode(Qt::ElideNone);
   connect(tvTreeView_, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item, int) { NodeClick(item->data(0, NodeKeyRole).toString()); });
   // Enter on the selected node does what a click does, for keyboard users.
@@ -274,6 +281,7 @@ void frmMain::ReShowGrid(int gridIndex, int gridRow) { grids_->ReShowGrid(gridIn
 void frmMain::ShowListByData() { grids_->ShowListByData(); }
 
 void frmMain::Form_ReLoad() {
+  UseQtTranslations(ctx_.Lang.LangIndex);
   LoadFormLanguage(this, ctx_.Lang);
   LoadShowTree();
   ShowListByData();
@@ -310,6 +318,14 @@ void frmMain::LoadShowTree() {
   }
   tvTreeView_->setCurrentItem(nullptr);
   tvTreeView_->clearSelection();
+  // The tree starts as wide as its labels need in this language (the two band-memory sets differ
+  // only at their ends), up to half the window; a user's wider splitter stays.
+  tvTreeView_->ensurePolished();
+  tvTreeView_->header()->resizeSections(QHeaderView::ResizeToContents);
+  const int labels = tvTreeView_->header()->sectionSize(0) + 2 * tvTreeView_->frameWidth() +
+                     tvTreeView_->verticalScrollBar()->sizeHint().width();
+  const int half = scale_.ToTwips(std::max(width(), frameGeometry().width())) / 2;
+  splitterLeft_ = std::max(splitterLeft_, std::min(scale_.ToTwips(labels), half));
 }
 
 void frmMain::NodeClick(const QString& key) {
@@ -419,28 +435,46 @@ void frmMain::RestorePlacement() {
   if (placementStore_ == nullptr) return;
   QScreen* primary = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   if (primary == nullptr) return;
-  const TwipRect screenRect = ToTwips(primary->geometry(), scale_);
-  std::vector<TwipRect> screens;
-  for (QScreen* s : QGuiApplication::screens()) screens.push_back(ToTwips(s->geometry(), scale_));
-  TwipRect placement = PlacementOnScreens(ReadWindowPlacement(*placementStore_, screenRect), screens, screenRect);
-  placement.Width = SnappedWindowWidth(placement.Width);
-  // The stored size is the outer size; the frame the window system adds is known once shown.
-  const QSize frameExtra = frameGeometry().size() - size();
-  const QSize outer(scale_.ToPixels(placement.Width), scale_.ToPixels(placement.Height));
-  move(scale_.ToPixels(placement.Left), scale_.ToPixels(placement.Top));
-  resize(std::max(1, outer.width() - frameExtra.width()), std::max(1, outer.height() - frameExtra.height()));
-  restoredOuterSize_ = outer;
+  // The available areas: a window that covers a panel or reaches below the screen's edge
+  // cannot be moved or closed comfortably.
+  const TwipRect primaryArea = ToTwips(primary->availableGeometry(), scale_);
+  std::vector<TwipRect> areas;
+  for (QScreen* s : QGuiApplication::screens()) areas.push_back(ToTwips(s->availableGeometry(), scale_));
+  const TwipRect placement = PlacementInArea(ReadWindowPlacement(*placementStore_, primaryArea), areas, primaryArea);
+  restoredOuter_ = ToPixels(placement, scale_);
+  appliedFrame_.reset();
+  ApplyRestoredPlacement();
+}
+
+// The stored size is the outer size, frame included, and Qt sets the inner size. The frame the
+// window system adds is known only some time after the window shows, so the inner size is set
+// again whenever the frame turns out other than the one it was set for; the window then keeps
+// the outer size it was stored with instead of growing by its frame at every start.
+void frmMain::ApplyRestoredPlacement() {
+  if (!restoredOuter_ || isMaximized() || isMinimized() || isFullScreen()) return;
+  const QSize frame = frameGeometry().size() - size();
+  if (appliedFrame_ && *appliedFrame_ == frame) return;
+  appliedFrame_ = frame;
+  const QRect outer = *restoredOuter_;
+  resize(std::max(1, outer.width() - frame.width()), std::max(1, outer.height() - frame.height()));
+  move(outer.topLeft());
 }
 
 void frmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!restoredOuterSize_) return;
-  const QSize outer = *restoredOuterSize_;
-  restoredOuterSize_.reset();
-  const QSize frameExtra = frameGeometry().size() - size();
-  if (frameExtra != QSize(0, 0) && !isMaximized() && !isMinimized()) {
-    resize(std::max(1, outer.width() - frameExtra.width()), std::max(1, outer.height() - frameExtra.height()));
+  if (!restoredOuter_ || event->spontaneous()) return;
+  ApplyRestoredPlacement();
+  // A window manager may frame the window without telling it by a move; look again a few times,
+  // then leave the placement to the user.
+  for (const int ms : {100, 400, 1200}) {
+    QTimer::singleShot(ms, this, [this] { ApplyRestoredPlacement(); });
   }
+  QTimer::singleShot(3000, this, [this] { restoredOuter_.reset(); });
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (isVisible()) ApplyRestoredPlacement();
 }
 
 void frmMain::StorePlacement() {

@@ -85,6 +85,7 @@ class frmMain : public QMainWindow, public MainRedraw, public MainFileCommands {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -94,6 +95,7 @@ class frmMain : public QMainWindow, public MainRedraw, public MainFileCommands {
   void BuildStatusBar();
   void BindCommands();
   void RestorePlacement();
+  void ApplyRestoredPlacement();
   void StorePlacement();
   void UpdateCaption();
   void UpdateStatusClock();
@@ -126,6 +128,8 @@ class frmMain : public QMainWindow, public MainRedraw, public MainFileCommands {
   int dragBarLeft_ = InitialSplitterLeft;
   bool splitterMoving_ = false;
   MainLayout layout_;
-  // The restored outer size, applied again once the window system has added its frame.
-  std::optional<QSize> restoredOuterSize_;
+  // The restored outer rectangle (pixels), applied again once the window system has added its
+  // frame, and the frame size the inner size was last set for.
+  std::optional<QRect> restoredOuter_;
+  std::optional<QSize> appliedFrame_;
 };

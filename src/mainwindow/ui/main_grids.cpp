@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -146,7 +147,6 @@ MainGrids::MainGrids(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(c
 
   // Column formats the grids keep for the whole run.
   QTableWidget* channels = MSFlexGrid1[0];
-  channels->horizontalHeader()->setFixedHeight(Twips(ChannelHeaderHeight));
   channels->setColumnWidth(5 - 1, Twips(BandwidthWidth));
   channels->setColumnWidth(HiddenColumn - 1, 0);
   channels->setColumnHidden(HiddenColumn - 1, true);
@@ -238,6 +238,7 @@ void MainGrids::LoadShowList() {
     tv->setHorizontalHeaderItem(0, item);
   }
   tv->horizontalHeaderItem(0)->setText(text(1101));
+  FitHeaderHeight(channels, ChannelHeaderHeight);
 
   Text1->hide();
   Text2->hide();
@@ -508,6 +509,25 @@ QString MainGrids::CellText(int grid, int row, int col) const {
 void MainGrids::SetCurrentCell(int grid, int row, int col) {
   if (grid < 0 || grid > 2 || row < 1 || col < 1) return;
   MSFlexGrid1[static_cast<std::size_t>(grid)]->setCurrentCell(row - 1, col - 1);
+}
+
+void MainGrids::FitHeaderHeight(QTableWidget* grid, int minimumTwips) {
+  QHeaderView* header = grid->horizontalHeader();
+  header->ensurePolished();
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  int needed = 0;
+  for (int c = 0; c < grid->columnCount(); ++c) {
+    const QTableWidgetItem* item = grid->horizontalHeaderItem(c);
+    if (item == nullptr || item->text().isEmpty() || grid->isColumnHidden(c) || grid->columnWidth(c) <= 0) continue;
+    needed = std::max(needed, HeaderTextHeight(header, grid->columnWidth(c), item->text()));
+  }
+  header->setFixedHeight(std::max(Twips(minimumTwips), needed + 2 * margin));
+}
+
+int MainGrids::HeaderTextHeight(const QHeaderView* header, int columnWidth, const QString& text) {
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const QRect room(0, 0, std::max(1, columnWidth - 2 * margin), 100000);
+  return header->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text).height();
 }
 
 void MainGrids::resizeEvent(QResizeEvent* event) {

@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHeaderView;
 class QLabel;
 class QKeyEvent;
 class QLineEdit;
@@ -66,6 +67,10 @@ class MainGrids : public QWidget {
   // The window's state flags that gate the grid's own events.
   void SetLoadDone(bool done) { loadDone_ = done; }
   bool IsEditorOpen() const;
+
+  // The height a header caption needs in a column of this width, wrapped at word boundaries as
+  // the header draws it (without the header's margins).
+  static int HeaderTextHeight(const QHeaderView* header, int columnWidth, const QString& text);
 
   // Twips of the window system's form layout to pixels of this screen.
   static int Twips(int twips);
@@ -121,6 +126,9 @@ class MainGrids : public QWidget {
   bool FilterListKey(QComboBox* box, QKeyEvent* key);
   void LayoutGrids();
   static void FitFillerColumn(QTableWidget* grid);
+  // The header row as high as the highest caption needs, never lower than minimumTwips: the
+  // captions wrap to two or three lines in narrow columns and in Chinese.
+  static void FitHeaderHeight(QTableWidget* grid, int minimumTwips);
   void ConnectEditors();
   void SetRowLabels(QTableWidget* grid, const QStringList& labels);
   void PlaceOverCell(QWidget* editor, int grid, int row, int col, bool takeHeight);

@@ -329,6 +329,10 @@ void MainGrids::GridEnterCell(int grid) {
   Text2->setFocus();
 }
 
+namespace {
+bool DropsEdit(const QKeyEvent* key) { return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier; }
+}  // namespace
+
 bool MainGrids::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (auto* box = qobject_cast<QLineEdit*>(watched)) {
@@ -376,6 +380,12 @@ bool MainGrids::FilterGridKey(int grid, QKeyEvent* key) {
 
 bool MainGrids::FilterTextEditorKey(QLineEdit* box, QKeyEvent* key) {
   if (IsClipboardKey(key)) return true;
+  if (DropsEdit(key)) {
+    // What was typed is dropped: the editor goes without a commit and the cell keeps its value.
+    box->hide();
+    MSFlexGrid1[box == Text2 ? 2 : 0]->setFocus();
+    return true;
+  }
   const EditorKind kind = box == TextName ? EditorKind::Name
                           : box == Text2  ? EditorKind::TvFrequency
                                           : EditorKind::Frequency;
@@ -399,6 +409,12 @@ bool MainGrids::FilterTextEditorKey(QLineEdit* box, QKeyEvent* key) {
 }
 
 bool MainGrids::FilterListKey(QComboBox* box, QKeyEvent* key) {
+  if (DropsEdit(key)) {
+    // A list has stored its choice already; Escape only puts it away.
+    box->hide();
+    MSFlexGrid1[0]->setFocus();
+    return true;
+  }
   const bool typeList = box == ComboDe_CTC_Type || box == ComboEn_CTC_Type;
   const bool toneList =
       box == ComboDe_CTCSS || box == ComboEn_CTCSS || box == ComboDe_CDCSS || box == ComboEn_CDCSS;

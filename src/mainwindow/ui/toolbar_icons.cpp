@@ -140,6 +140,14 @@ void DrawInfo(QPainter& p) {
   p.drawRoundedRect(QRectF(14, 13.5, 4, 11), 1.2, 1.2);
 }
 
+void DrawRadioAlone(QPainter& p) {
+  // The radio stands in the left half of its grid: centre it and let it fill the height.
+  p.translate(Grid / 2.0, 0);
+  p.scale(1.1, 1.0);
+  p.translate(-9, 1);
+  DrawRadio(p);
+}
+
 QPixmap Render(const std::function<void(QPainter&)>& draw, int size) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
@@ -164,5 +172,11 @@ QIcon ToolbarIcon(const QString& key) {
   if (!draw) return QIcon();
   QIcon icon;
   for (int size : {24, 32, 48}) icon.addPixmap(Render(draw, size));
+  return icon;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(Render(DrawRadioAlone, size));
   return icon;
 }

@@ -8,3 +8,7 @@
 
 // The icon of a toolbar button key ("TNewFile", ...); an empty icon for an unknown key.
 QIcon ToolbarIcon(const QString& key);
+
+// The program's own icon (window frames, the task bar, the about box): the hand-held radio of
+// the transfer buttons, alone and filling the square.
+QIcon ProgramIcon();

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
+#include "app/ui/window_size.h"
 #include "radiolink/port_choice.h"
 #include "radiolink/ui/port_combo.h"
 
@@ -49,6 +50,7 @@ FrmComSet::FrmComSet(AppContext& ctx, const PortList& ports, QWidget* parent)
   connect(&reShowComPortTimer_, &QTimer::timeout, this, &FrmComSet::ReShowComPorts);
   connect(this, &QDialog::finished, &reShowComPortTimer_, &QTimer::stop);
   reShowComPortTimer_.start(1000);
+  FixDialogSize(this);
 }
 
 void FrmComSet::ReShowComPorts() { portID_ = FillPortCombo(combo1_, ports_, portID_); }

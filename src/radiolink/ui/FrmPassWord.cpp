@@ -4,6 +4,7 @@
 #include "app/freq_forms.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
+#include "app/ui/window_size.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,5 +49,5 @@ FrmPassWord::FrmPassWord(AppContext& ctx, QWidget* parent)
     accept();
   });
   connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
-  setFixedSize(sizeHint());
+  FixDialogSize(this);
 }

@@ -1,6 +1,7 @@
 #include "radiolink/ui/FrmProgress.h"
 
 #include "app/app_context.h"
+#include "app/ui/window_size.h"
 #include "radiolink/transfer_engine.h"
 
 #include <QCloseEvent>
@@ -56,12 +57,17 @@ FrmProgress::FrmProgress(AppContext& ctx, TransferEngine& engine, QWidget* paren
   command1_->setSizePolicy(keepRoom);
   command1_->setVisible(false);
   connect(command1_, &QPushButton::clicked, this, [this] { engine_.Cancel(); });
-  setFixedSize(sizeHint());
+  FixDialogSize(this);
 }
 
 void FrmProgress::SetProgressValue(int percent) {
   progressBar1_->setValue(percent);
   label2_->setText(QString::number(percent) + QStringLiteral("%"));
+}
+
+void FrmProgress::SetCaption(const QString& caption) {
+  setWindowTitle(caption);
+  FixDialogSize(this);
 }
 
 void FrmProgress::SetCancelVisible(bool visible) { command1_->setVisible(visible); }

@@ -20,7 +20,8 @@ class FrmProgress : public QDialog, public TransferView {
 
   void SetProgressValue(int percent) override;
   QString Caption() const override { return windowTitle(); }
-  void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+  // A longer caption (the port search names what it tries) widens the window to show it whole.
+  void SetCaption(const QString& caption) override;
   void SetCancelVisible(bool visible) override;
   void CloseProgress() override;
 

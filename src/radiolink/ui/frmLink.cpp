@@ -1,6 +1,7 @@
 #include "radiolink/ui/frmLink.h"
 
 #include "app/app_context.h"
+#include "app/ui/window_size.h"
 #include "radiolink/link_probe.h"
 #include "radiolink/port_choice.h"
 #include "radiolink/port_list.h"
@@ -28,6 +29,7 @@ frmLink::frmLink(AppContext& ctx, const PortList& ports, SerialLink& port, Reply
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ctx_(ctx),
       ports_(ports),
+      port_(port),
       probe_(std::make_unique<LinkProbe>(port, linkWaitTimer)),
       text1_(new QPlainTextEdit(this)),
       label1_(new QLabel(QStringLiteral("Com Port"), this)),
@@ -65,7 +67,8 @@ frmLink::frmLink(AppContext& ctx, const PortList& ports, SerialLink& port, Reply
     endTimer_.start(100);
   };
   probe_->OnNoAnswer = [this] {
-    ctx_.Notify.Show(QStringLiteral("Communication Error!"), QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+    ctx_.Notify.Show(LinkProbe::NoAnswerText(ctx_.ComPortNumber), QString(), Notifier::Icon::None,
+                     Notifier::Buttons::Ok);
   };
   endTimer_.setSingleShot(true);
   connect(&endTimer_, &QTimer::timeout, this, &QDialog::accept);
@@ -78,6 +81,7 @@ frmLink::frmLink(AppContext& ctx, const PortList& ports, SerialLink& port, Reply
     probe_->Close();
   });
   reShowComPortTimer_.start(1000);
+  FixDialogSize(this);
 }
 
 frmLink::~frmLink() = default;
@@ -87,8 +91,8 @@ void frmLink::ReShowComPorts() { ctx_.ComPortNumber = FillPortCombo(combo1_, por
 void frmLink::OnOK() {
   StoreChosenPort(ctx_, combo1_->currentIndex() < 0 ? QString() : combo1_->currentText());
   if (!probe_->InitComm2(SerialSettings{ctx_.ComPortNumber, ctx_.ComHandshaking, ctx_.ComStopBit})) {
-    ctx_.Notify.Show(QStringLiteral("Cannot Open Communication Port."), QString(), Notifier::Icon::Critical,
-                     Notifier::Buttons::Ok);
+    ctx_.Notify.Show(LinkProbe::OpenFailureText(ctx_.ComPortNumber, port_.ErrorText()), QString(),
+                     Notifier::Icon::Critical, Notifier::Buttons::Ok);
     return;
   }
   probe_->WriteLink2();

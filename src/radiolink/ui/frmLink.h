@@ -40,6 +40,7 @@ class frmLink : public QDialog {
 
   AppContext& ctx_;
   const PortList& ports_;
+  SerialLink& port_;
   std::unique_ptr<LinkProbe> probe_;
   QPlainTextEdit* text1_;
   QLabel* label1_;

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# A new user's first three starts under a virtual display with a window manager (openbox), at
+# 1280x900 and 1024x768, in English and with a Chinese locale. The window must come up inside
+# the screen and keep its size from start to start (the window manager adds a frame that must not
+# be added again at every start). Screenshots: the first start (default data) and the third start
+# (758 channels, a drop-down list open: the band-memory panel's channel list at 1280x900, a grid
+# cell's list at 1024x768), with the grid's headers and the function tree whole. Also checks that
+# make_sample_data --help prints its usage instead of writing a file. Exits 77 (skipped) when
+# xvfb-run, openbox, ImageMagick, xwininfo or xdotool is missing.
+#   tests/e2e/new_user.sh <taldrin program> <folder for the screenshots> [make_sample_data program]
+set -euo pipefail
+export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+program=$(realpath "$1")
+out=$2
+maker=$(realpath "${3:-$(dirname "$program")/make_sample_data}")
+for tool in xvfb-run openbox import xwininfo xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+mkdir -p "$out"
+rm -f "$out"/newuser-*.png
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+status=0
+
+# The sample maker prints its usage for --help and writes nothing.
+if ! (cd "$data" && "$maker" --help | grep -q '^usage: make_sample_data') || [ -e "$data/--help" ]; then
+  echo "make_sample_data --help did not print its usage"
+  status=1
+fi
+"$maker" "$data/many.dat" 758 0 >/dev/null
+
+run_screen() {  # screen size, popup of the third start; both languages in one virtual display
+  local size=$1 popup=$2
+  xvfb-run -a -s "-screen 0 ${size}x24" bash -s "$program" "$out" "$data/many.dat" "$popup" "$size" <<'INNER' || status=1
+set -euo pipefail
+program=$1 out=$2 many=$3 popup=$4 size=$5
+source "$E2E_WAIT_FOR"
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null || true' EXIT
+for ((i = 0; i < 50; i++)); do
+  xwininfo -root -tree 2>/dev/null | grep -q -i openbox && break
+  sleep 0.1
+done
+read -r sw sh < <(echo "$size" | tr 'x' ' ')
+placement() { grep -E '^Main(Left|Top|Width|Height)=' "$home/config/Taldrin/Taldrin.conf" | sort | tr '\n' ' '; }
+start() {  # start number, shot or "", data file or "", start table, popup, autoclose ms
+  local n=$1 shot=$2 file=$3 table=$4 pop=$5 close=$6 args=()
+  [ -n "$file" ] && args+=("$file")
+  env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
+      TALDRIN_AUTOCLOSE_MS="$close" TALDRIN_START_TABLE="$table" TALDRIN_START_POPUP="$pop" QT_QPA_PLATFORM=xcb \
+      "$program" "${args[@]}" &
+  local pid=$!
+  # A click on the start picture shows the main window at once, as it does for a user.
+  if wait_for ' 629x444+' 20; then xdotool mousemove $((sw / 2)) $((sh / 2)) click 1; fi
+  if ! wait_for 'Veskor\[Morlanda\]' 20; then
+    echo "$tag: no main window seen at start $n"
+    wait "$pid" || true
+    return 1
+  fi
+  # The frame settles and the list drops down at 300 ms.
+  if [ -n "$shot" ]; then
+    sleep 1.0
+    import -window root "$out/$shot.png"
+    # A black screen: the window had gone before the shot.
+    if [ "$(convert "$out/$shot.png" -format '%[fx:mean>0]' info:)" != 1 ]; then
+      echo "$tag: the window was gone before the shot of start $n"
+      ok=1
+    fi
+  fi
+  wait "$pid"
+  stored[$n]=$(placement)
+}
+ok=0
+for lang in en:C.UTF-8 zh:zh_CN.UTF-8; do
+  tag=${lang%%:*}-${size%%x*} locale=${lang#*:}
+  home=$(mktemp -d)
+  mkdir -p "$home/language"
+  sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+  declare -a stored=()
+  start 1 "newuser-$tag-first" "" "" "" 2600 || ok=1
+  start 2 "" "" "" "" 400 || ok=1
+  if [ "$popup" = "Combo2_2" ]; then table=2; else table=0; fi
+  start 3 "newuser-$tag-third" "$many" "$table" "$popup" 2600 || ok=1
+  echo "$tag: stored ${stored[1]:-}/ ${stored[2]:-}/ ${stored[3]:-}"
+  if [ "${stored[1]:-}" != "${stored[2]:-}" ] || [ "${stored[1]:-}" != "${stored[3]:-}" ]; then
+    echo "$tag: the window changed its size from start to start"
+    ok=1
+  fi
+  # Inside the screen (twips at 96 dpi: 15 a pixel), frame included.
+  eval "$(echo "${stored[1]:-}" | tr ' ' '\n' | sed -n 's/^Main\([A-Za-z]*\)=\(-\?[0-9]*\)$/\1=\2/p')"
+  if [ -z "${Width:-}" ] || [ $(((Left + Width) / 15)) -gt "$sw" ] || [ $(((Top + Height) / 15)) -gt "$sh" ] ||
+      [ "$Left" -lt 0 ] || [ "$Top" -lt 0 ]; then
+    echo "$tag: the window (${stored[1]:-}) does not lie inside the screen $size"
+    ok=1
+  fi
+  rm -rf "$home"
+done
+exit $ok
+INNER
+}
+
+run_screen 1280x900 Combo2_2
+run_screen 1024x768 3,4
+
+for tag in en-1280 zh-1280 en-1024 zh-1024; do
+  for shot in first third; do
+    if [ -s "$out/newuser-$tag-$shot.png" ]; then
+      echo "taken: $out/newuser-$tag-$shot.png"
+    else
+      echo "missing: $out/newuser-$tag-$shot.png"
+      status=1
+    fi
+  done
+done
+exit $status
