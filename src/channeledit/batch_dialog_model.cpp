@@ -46,8 +46,8 @@ void BatchDialogModel::InitShowList() {
       Lists[DtmfCodeList].Items.append(QStringLiteral("M%1").arg(m + 1));
     }
   }
-  Lists[TwoToneList].Items = TwoToneEntriesInUse(settings);
-  Lists[FiveToneList].Items = FiveToneEntriesInUse(settings);
+  Lists[TwoToneCodeList].Items = TwoToneEntriesInUse(settings);
+  Lists[FiveToneCodeList].Items = FiveToneEntriesInUse(settings);
   Lists[ScanSkipList].Items = {Lang(c, 1755), QStringLiteral("Skip"), QStringLiteral("P Scan")};
 }
 
@@ -135,8 +135,8 @@ void BatchDialogModel::ChooseList(int list, int index) {
 
 bool BatchDialogModel::SubListEnabled(int list) const {
   const int signalling = Lists[SignallingList].Index;
-  return (list == DtmfCodeList && signalling == 1) || (list == TwoToneList && signalling == 2) ||
-         (list == FiveToneList && signalling == 3);
+  return (list == DtmfCodeList && signalling == 1) || (list == TwoToneCodeList && signalling == 2) ||
+         (list == FiveToneCodeList && signalling == 3);
 }
 
 BatchInputs BatchDialogModel::Inputs() const {
@@ -179,8 +179,8 @@ BatchInputs BatchDialogModel::Inputs() const {
   in.BusyLock = at(BusyLockList);
   in.ScanSkip = at(ScanSkipList);
   in.DtmfText = Lists[DtmfCodeList].Text();
-  in.TwoToneText = Lists[TwoToneList].Text();
-  in.FiveToneText = Lists[FiveToneList].Text();
+  in.TwoToneText = Lists[TwoToneCodeList].Text();
+  in.FiveToneText = Lists[FiveToneCodeList].Text();
   in.TxInhibit = ValueChecks[0] ? 1 : 0;
   in.Compander = ValueChecks[1] ? 1 : 0;
   in.Reverse = ValueChecks[3] ? 1 : 0;

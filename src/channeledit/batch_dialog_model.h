@@ -28,8 +28,8 @@ enum BatchList : int {
   ScramblerList = 9,
   BusyLockList = 10,
   DtmfCodeList = 11,
-  TwoToneList = 12,
-  FiveToneList = 13,
+  TwoToneCodeList = 12,
+  FiveToneCodeList = 13,
   ScanSkipList = 14,
 };
 inline constexpr int BatchListCount = 15;

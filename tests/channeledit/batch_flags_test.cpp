@@ -15,7 +15,9 @@ TEST(BatchChecks, MapToTheirItems) {
                {16, 17}, {17, 18}, {18, -1}, {19, 20}, {20, 14}, {21, -1}, {-1, -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(BatchItemOfCheck(c.check), c.item) << c.check;
-    if (c.item >= 0) EXPECT_EQ(BatchCheckOfItem(c.item), c.check) << c.item;
+    if (c.item >= 0) {
+      EXPECT_EQ(BatchCheckOfItem(c.item), c.check) << c.item;
+    }
   }
   EXPECT_EQ(BatchCheckOfItem(19), 18);
   for (int check = 0; check < BatchCheckCount; ++check) EXPECT_EQ(IsBatchCheckOffered(check), check != 18 && check != 19) << check;

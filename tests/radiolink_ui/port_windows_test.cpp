@@ -8,7 +8,7 @@
 #include "radiolink/port_list.h"
 #include "radiolink/ui/FrmComSet.h"
 #include "radiolink/ui/FrmPassWord.h"
-#include "radiolink/ui/FrmEMG.h"
+#include "settings/ui/FrmEMG.h"
 #include "radiolink/ui/frmLink.h"
 #include "radiolink/link_probe.h"
 #include "radiolink/qt_reply_timer.h"

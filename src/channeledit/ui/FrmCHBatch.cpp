@@ -232,8 +232,8 @@ void FrmCHBatch::BuildValuePage() {
     y += 380;
     if (item == 8) {
       // The signalling type's three sub-lists, side by side below it.
-      Item(8, {NewList(DtmfCodeList, RightControl, y, 740), NewList(TwoToneList, RightControl + 780, y, 740),
-               NewList(FiveToneList, RightControl + 1560, y, 740)});
+      Item(8, {NewList(DtmfCodeList, RightControl, y, 740), NewList(TwoToneCodeList, RightControl + 780, y, 740),
+               NewList(FiveToneCodeList, RightControl + 1560, y, 740)});
       y += 380;
     }
   }
@@ -417,7 +417,7 @@ void FrmCHBatch::ShowModel() {
   for (int list = 0; list < BatchListCount; ++list) {
     DialogList shown = m.Lists[static_cast<std::size_t>(list)];
     shown.Visible = Combo1[static_cast<std::size_t>(list)]->isVisibleTo(Frame1);
-    const bool sub = list == DtmfCodeList || list == TwoToneList || list == FiveToneList;
+    const bool sub = list == DtmfCodeList || list == TwoToneCodeList || list == FiveToneCodeList;
     const bool on = sub ? m.SubListEnabled(list)
                         : (list == DecodeToneList ? m.DecodeSeriesEnabled()
                                                   : (list == EncodeToneList ? m.EncodeSeriesEnabled() : true));
