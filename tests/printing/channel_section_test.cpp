@@ -39,7 +39,7 @@ TEST_F(ReportTest, AChannelBlockPlacesItsCellsOnTheirColumns) {
   const auto row = [&](const QString& label) { return LineOf(s, *s.Find(label)); };
 
   const auto first = row(QStringLiteral("RX Frequency (MHz)"));
-  ExpectLine(first, {{10, "RX Frequency (MHz)"}, {30, "435.12500 MHz"}, {55, "Offset"}, {75, "+ 5.00000 MHz"}});
+  ExpectLine(first, {{10, "RX Frequency (MHz)"}, {30, "435.12500 MHz"}, {55, "Offset (MHz)"}, {75, "+ 5.00000 MHz"}});
   ExpectLine(row(QStringLiteral("Step")), {{10, "Name"}, {30, "CH"}, {55, "Step"}, {75, "10K"}});
   ExpectLine(row(QStringLiteral("Bandwidth")), {{10, "Bandwidth"}, {30, "12.5KHz"}, {55, "Power"}, {75, "High"}});
 
