@@ -114,27 +114,36 @@ FileErrorReport MakeFileErrorReport(Notifier& notify, const BuiltInMessages& mes
   return FileErrorReport{&notify, InLang(messages.FileErrorText, langIndex), title};
 }
 
+std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check) {
+  auto radio = std::make_unique<::RadioData>();
+  QByteArray bytes;
+  if (!ReadFront(dataPath, RadioDataDiskSize, bytes) || !FromBytes(bytes, *radio)) return nullptr;
+  // A read from the radio adopts whatever band byte the radio reports (the band rules treat any
+  // code but 1 as variant 0), so a file saved after it must open again.
+  if (check == BandVariantCheck::Required && (radio->BandVariant < 0 || radio->BandVariant > MaxBandCode)) {
+    return nullptr;
+  }
+  if (radio->NormalCHCount < 0 || radio->NormalCHCount > MaxNormalChannels) return nullptr;
+  if (!NumbersInTable(radio->LimitChannels) ||
+      !NumbersInTable(radio->TvList, [](const TvEntry& e) { return static_cast<int>(e.TvNo); })) {
+    return nullptr;
+  }
+  for (const HyperSet& hyper : radio->HyperSets) {
+    if (!NumbersInTable(hyper.HyperCH)) return nullptr;
+  }
+  return radio;
+}
+
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check) {
   QString frePath;
   QString tedPath;
   if (!CompanionsOf(dataPath, false, frePath, tedPath)) return nullptr;
+  std::unique_ptr<::RadioData> radio = ReadDataFileRecord(dataPath, check);
+  if (!radio) return nullptr;
 
   auto set = std::make_unique<DataFileSet>();
-  QByteArray bytes;
-  if (!ReadFront(dataPath, RadioDataDiskSize, bytes) || !FromBytes(bytes, set->Radio)) return nullptr;
-  const ::RadioData& radio = set->Radio;
-  // A read from the radio adopts whatever band byte the radio reports (the band rules treat any
-  // code but 1 as variant 0), so a file saved after it must open again.
-  if (check == BandVariantCheck::Required && (radio.BandVariant < 0 || radio.BandVariant > MaxBandCode)) {
-    return nullptr;
-  }
-  const int count = radio.NormalCHCount;
-  if (count < 0 || count > MaxNormalChannels) return nullptr;
-  if (!NumbersInTable(radio.LimitChannels) || !NumbersInTable(radio.TvList, [](const TvEntry& e) { return static_cast<int>(e.TvNo); })) return nullptr;
-  for (const HyperSet& hyper : radio.HyperSets) {
-    if (!NumbersInTable(hyper.HyperCH)) return nullptr;
-  }
-
+  set->Radio = *radio;
+  const int count = radio->NormalCHCount;
   QByteArray channelBytes;
   if (!ReadFront(frePath, static_cast<qint64>(count) * FreDataDiskSize, channelBytes)) return nullptr;
   set->Channels.resize(static_cast<std::size_t>(count));

@@ -48,6 +48,8 @@ inline constexpr int MaxBandCode = 255;
 // and the TV entry numbers lie in their table and be distinct. Null for anything else. Never
 // creates a file.
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check);
+// The data file alone, with every check above that needs no channel file.
+std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check);
 
 // Writes the data file, its channel file and, in test mode, its test data file from the working
 // data. Only when every file is written does the saved copy take the working data, the name
