@@ -5,6 +5,7 @@
 #include "app/record_io.h"
 #include "app/saved_copy.h"
 #include "support/config_fixture.h"
+#include "support/data_files_fixture.h"
 #include "support/fake_notifier.h"
 
 #include <QDir>
@@ -17,16 +18,8 @@
 
 namespace {
 
-class DataFiles : public ::testing::Test {
+class DataFiles : public DataFilesFixture {
  protected:
-  ConfigFixture f;
-  ConfigData& cfg = *f.cfg;
-  QTemporaryDir dir;
-  FakeNotifier notifier;
-  FileErrorReport report{&notifier, "file error.", "Taldrin"};
-
-  QString Path(const QString& name) const { return dir.filePath(name); }
-
   // Three normal channels and a few settings away from their defaults.
   void FillSample() {
     NewChannel(cfg, 7, "145.5", 0, 0);

@@ -11,6 +11,7 @@
 #include "settings/test_data_files.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
+#include "support/data_files_fixture.h"
 #include "support/fake_notifier.h"
 
 #include <QDir>
@@ -26,16 +27,8 @@
 
 namespace {
 
-class SafeSaves : public ::testing::Test {
- protected:
-  ConfigFixture f;
-  ConfigData& cfg = *f.cfg;
-  QTemporaryDir dir;
-  FakeNotifier notifier;
-  FileErrorReport report{&notifier, "file error.", "Taldrin"};
-
-  QString Path(const QString& name) const { return dir.filePath(name); }
-  QStringList Entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
+class SafeSaves : public DataFilesFixture {
+ protected:  QStringList Entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
 
   void AddChannels(int upTo) {
     for (int n = 2; n <= upTo; ++n) NewChannel(cfg, n, "145", 0, 0);
