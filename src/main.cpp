@@ -74,7 +74,13 @@ int main(int argc, char** argv) {
     mainWindow->SetRadioCommands(radio.get());
     mainWindow->show();
     // Every window closes, a dialog opened by the start command too.
-    if (autoCloseOk && autoCloseMs > 0) QTimer::singleShot(autoCloseMs, mainWindow.get(), &QApplication::closeAllWindows);
+    // Nobody is there to answer the save question, so the automatic close never asks it.
+    if (autoCloseOk && autoCloseMs > 0) {
+      QTimer::singleShot(autoCloseMs, mainWindow.get(), [&mainWindow] {
+        mainWindow->CloseWithoutSaveQuestion();
+        QApplication::closeAllWindows();
+      });
+    }
     if (!startFile.isEmpty()) mainWindow->OpenNamedFile(startFile);
     if (startTableOk && startTable >= NormalTable && startTable <= HyperSet2Table) {
       const MainCommand tables[] = {MainCommand::TableNormal, MainCommand::TableLimit, MainCommand::TableHyper1,

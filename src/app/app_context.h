@@ -9,6 +9,7 @@
 #include "app/feature_flags_file.h"
 #include "app/lang_texts.h"
 #include "app/notifier.h"
+#include "app/notifier_value_warnings.h"
 #include "app/program_paths.h"
 #include "channeledit/batch_flags.h"
 #include "printing/print_state.h"
@@ -22,7 +23,9 @@
 
 struct AppContext {
   AppContext(Notifier& notifier, ProgramPaths paths)
-      : Notify(notifier), Paths(std::move(paths)), Lang(Paths) {}
+      : Notify(notifier), Paths(std::move(paths)), Lang(Paths), Warnings(Notify, Lang) {
+    Bands.SetWarnings(&Warnings);
+  }
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
 
@@ -35,6 +38,8 @@ struct AppContext {
 
   // Language state (LangIndex, LangFileName, LangFile) and the lookup of its texts.
   LangTexts Lang;
+  // The band rules' range warning and "Not IsNumeric" box, shown through Notify.
+  NotifierValueWarnings Warnings;
   BuiltInMessages Messages;
   ::PrintTexts PrintTexts;
   // The print selection and whether the last print job ran to its end.

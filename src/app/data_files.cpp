@@ -2,40 +2,48 @@
 
 #include "app/band_rules.h"
 #include "app/builtin_texts.h"
-#include "app/file_start.h"
 #include "app/file_names.h"
 #include "app/main_redraw.h"
 #include "app/notifier.h"
+#include "app/safe_files.h"
 #include "app/saved_copy.h"
 #include "settings/test_data_files.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace {
 
 // Reads exactly `size` bytes from the front of an existing file; nothing when the file is
 // missing, unreadable or shorter.
 bool ReadFront(const QString& path, qint64 size, QByteArray& out) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  QFile file;
+  if (!OpenRegularFile(file, path)) return false;
   if (file.size() < size) return false;
   out = file.read(size);
   return out.size() == size;
 }
 
-template <std::size_t N>
-bool NumbersInTable(const std::array<FreData, N>& table) {
+// Each entry's number lies in 1..N and none repeats; `number` reads it from an entry.
+template <typename Entry, std::size_t N, typename Number>
+bool NumbersInTable(const std::array<Entry, N>& table, Number number) {
   std::array<bool, N + 1> seen{};
-  for (const FreData& r : table) {
-    if (r.CHNo < 1 || r.CHNo > static_cast<int>(N) || seen[static_cast<std::size_t>(r.CHNo)]) return false;
-    seen[static_cast<std::size_t>(r.CHNo)] = true;
+  for (const Entry& e : table) {
+    const int n = number(e);
+    if (n < 1 || n > static_cast<int>(N) || seen[static_cast<std::size_t>(n)]) return false;
+    seen[static_cast<std::size_t>(n)] = true;
   }
   return true;
+}
+
+template <std::size_t N>
+bool NumbersInTable(const std::array<FreData, N>& table) {
+  return NumbersInTable(table, [](const FreData& r) { return static_cast<int>(r.CHNo); });
 }
 
 bool NormalNumbersValid(const std::vector<FreData>& channels) {
@@ -60,14 +68,39 @@ bool CompanionsOf(const QString& dataPath, bool testMode, QString& frePath, QStr
   return true;
 }
 
-// A QSaveFile that is opened and given its new front at once; committed later, together with
-// the others. Like the records they hold, the files are overwritten in place and not shortened:
-// what a longer earlier file held past the new bytes stays and is never read.
-bool Stage(QSaveFile& file, const QByteArray& head) {
-  const QByteArray bytes = WithNewStart(file.fileName(), head);
-  // Unbuffered: a write cut short is seen here, never passed over at commit.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  return file.write(bytes) == bytes.size();
+// One file of a save: its new content waits in a temporary until every file of the set is
+// written, and what it held before is kept so that a set committed only in part can be put back.
+struct StagedFile {
+  explicit StagedFile(const QString& path) : File(path) {}
+  QSaveFile File;
+  std::optional<QByteArray> Before;  // nothing when there was no file
+  bool Committed = false;
+};
+
+// Opens the temporary and gives it the new front at once. Like the records they hold, the files
+// are overwritten in place and not shortened: what a longer earlier file held past the new bytes
+// stays and is never read.
+bool Stage(StagedFile& staged, const QByteArray& head) {
+  const QString path = staged.File.fileName();
+  switch (KindOfPath(path)) {
+    case PathKind::Missing: break;
+    case PathKind::RegularFile:
+      staged.Before = ReadRegularFile(path);
+      if (!staged.Before) return false;
+      break;
+    case PathKind::Other: return false;
+  }
+  QByteArray bytes = head;
+  if (staged.Before && staged.Before->size() > head.size()) bytes += staged.Before->mid(head.size());
+  return StageSave(staged.File, bytes);
+}
+
+// Puts a committed file back as it was; when that cannot be done the new file is removed, so an
+// old data file is never left to open as whole beside a channel file it was not saved with.
+void Restore(StagedFile& staged) {
+  const QString path = staged.File.fileName();
+  if (staged.Before && SaveWholeFile(path, *staged.Before)) return;
+  QFile::remove(path);
 }
 
 }  // namespace
@@ -81,23 +114,36 @@ FileErrorReport MakeFileErrorReport(Notifier& notify, const BuiltInMessages& mes
   return FileErrorReport{&notify, InLang(messages.FileErrorText, langIndex), title};
 }
 
+std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check) {
+  auto radio = std::make_unique<::RadioData>();
+  QByteArray bytes;
+  if (!ReadFront(dataPath, RadioDataDiskSize, bytes) || !FromBytes(bytes, *radio)) return nullptr;
+  // A read from the radio adopts whatever band byte the radio reports (the band rules treat any
+  // code but 1 as variant 0), so a file saved after it must open again.
+  if (check == BandVariantCheck::Required && (radio->BandVariant < 0 || radio->BandVariant > MaxBandCode)) {
+    return nullptr;
+  }
+  if (radio->NormalCHCount < 0 || radio->NormalCHCount > MaxNormalChannels) return nullptr;
+  if (!NumbersInTable(radio->LimitChannels) ||
+      !NumbersInTable(radio->TvList, [](const TvEntry& e) { return static_cast<int>(e.TvNo); })) {
+    return nullptr;
+  }
+  for (const HyperSet& hyper : radio->HyperSets) {
+    if (!NumbersInTable(hyper.HyperCH)) return nullptr;
+  }
+  return radio;
+}
+
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check) {
   QString frePath;
   QString tedPath;
   if (!CompanionsOf(dataPath, false, frePath, tedPath)) return nullptr;
+  std::unique_ptr<::RadioData> radio = ReadDataFileRecord(dataPath, check);
+  if (!radio) return nullptr;
 
   auto set = std::make_unique<DataFileSet>();
-  QByteArray bytes;
-  if (!ReadFront(dataPath, RadioDataDiskSize, bytes) || !FromBytes(bytes, set->Radio)) return nullptr;
-  const ::RadioData& radio = set->Radio;
-  if (check == BandVariantCheck::Required && radio.BandVariant != 0 && radio.BandVariant != 1) return nullptr;
-  const int count = radio.NormalCHCount;
-  if (count < 0 || count > MaxNormalChannels) return nullptr;
-  if (!NumbersInTable(radio.LimitChannels)) return nullptr;
-  for (const HyperSet& hyper : radio.HyperSets) {
-    if (!NumbersInTable(hyper.HyperCH)) return nullptr;
-  }
-
+  set->Radio = *radio;
+  const int count = radio->NormalCHCount;
   QByteArray channelBytes;
   if (!ReadFront(frePath, static_cast<qint64>(count) * FreDataDiskSize, channelBytes)) return nullptr;
   set->Channels.resize(static_cast<std::size_t>(count));
@@ -108,6 +154,10 @@ std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVarian
 }
 
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report) {
+  return SaveDataFileAs(cfg, path, report, [](QSaveFile& file) { return file.commit(); });
+}
+
+bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit) {
   const bool testMode = cfg.TestModeEnabled != 0;
   QString frePath;
   QString tedPath;
@@ -125,17 +175,28 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   for (int i = 0; i < count; ++i) channels(cfg.NormalChannels[static_cast<std::size_t>(i)]);
   const QByteArray testBytes(reinterpret_cast<const char*>(cfg.FactoryTestData.data()), FactoryTestDataSize);
 
-  QSaveFile dataFile(path);
-  QSaveFile freFile(frePath);
-  QSaveFile tedFile(testMode ? tedPath : QString());
-  bool ok = Stage(dataFile, ToBytes(*radio)) && Stage(freFile, channels.Take());
-  if (ok && testMode) ok = Stage(tedFile, testBytes);
-  // The data file goes last: it holds the count, so a pair cut short by a failure in between is
-  // caught as damaged when it is opened.
-  ok = ok && freFile.commit();
-  if (ok && testMode) ok = tedFile.commit();
-  ok = ok && dataFile.commit();
+  // Every file is written out in full before the first one replaces its old file, so a full disk
+  // or a size limit fails the save with all old files untouched. The data file is committed last:
+  // it holds the count. Should its rename still fail, the companions already committed are put
+  // back as they were (or removed), so the old data file never opens with new channels.
+  StagedFile freFile(frePath);
+  StagedFile tedFile(testMode ? tedPath : QString());
+  StagedFile dataFile(path);
+  std::vector<StagedFile*> order{&freFile};
+  if (testMode) order.push_back(&tedFile);
+  order.push_back(&dataFile);
+  bool ok = Stage(freFile, channels.Take()) && (!testMode || Stage(tedFile, testBytes)) &&
+            Stage(dataFile, ToBytes(*radio));
+  for (StagedFile* staged : order) {
+    if (!ok) break;
+    ok = commit(staged->File);
+    staged->Committed = ok;
+  }
   if (!ok) {
+    for (StagedFile* staged : order) {
+      if (staged->Committed) Restore(*staged);
+      else staged->File.cancelWriting();
+    }
     report.Show();
     return false;
   }

@@ -8,10 +8,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class BandRules;
+class QSaveFile;
 class MainRedraw;
 class Notifier;
 struct BuiltInMessages;
@@ -36,11 +38,18 @@ struct DataFileSet {
 
 enum class BandVariantCheck { Required, Ignored };
 
-// Reads and checks a data file and its channel file: the data file must hold at least 11,901
-// bytes, the count lie in 0..758, the band variant be 0 or 1 (unless ignored, as for templates),
-// the channel file exist and hold count records, and the channel numbers of each table lie in
-// the table and be distinct. Null for anything else. Never creates a file.
+// The band codes a read from the radio can bring (one byte); the band rules use variant 1 for
+// code 1 and variant 0 for every other.
+inline constexpr int MaxBandCode = 255;
+
+// Reads and checks a data file and its channel file: both must be regular files, the data file
+// hold at least 11,901 bytes, the count lie in 0..758, the band code in 0..255 (unless ignored,
+// as for templates), the channel file hold count records, and the channel numbers of each table
+// and the TV entry numbers lie in their table and be distinct. Null for anything else. Never
+// creates a file.
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check);
+// The data file alone, with every check above that needs no channel file.
+std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check);
 
 // Writes the data file, its channel file and, in test mode, its test data file from the working
 // data. Only when every file is written does the saved copy take the working data, the name
@@ -50,6 +59,11 @@ std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVarian
 // of a longer earlier file stay after the new ones and are never read.
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report);
 bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report);
+
+// The same save with the last step of each file (the rename of its written temporary over the
+// old file) given, so a test can make one of them fail.
+using CommitStep = std::function<bool(QSaveFile&)>;
+bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit);
 
 // Reads the set at `path` (in test mode its test data file too, when present) and, when it is
 // whole, makes it the saved copy and the working data, takes its band variant, sets the name and

@@ -1,6 +1,7 @@
 #include "app/feature_flags_file.h"
 
 #include "app/file_start.h"
+#include "app/safe_files.h"
 
 #include <QFile>
 
@@ -10,9 +11,9 @@ constexpr RadioFeatureFlagArray UnreadableFlags{1, 1, 1, 0};
 }  // namespace
 
 RadioFeatureFlagArray ReadFeatureFlags(const QString& path) {
-  QFile file(path);
+  QFile file;
   // Opening for reading and writing creates a missing file, as the random-access open did.
-  if (!file.open(QIODevice::ReadWrite) && !file.open(QIODevice::ReadOnly)) return UnreadableFlags;
+  if (!OpenRegularFile(file, path, QIODevice::ReadWrite) && !OpenRegularFile(file, path)) return UnreadableFlags;
   QByteArray bytes = file.read(RecordSize);
   if (file.error() != QFileDevice::NoError) return UnreadableFlags;
   bytes.append(QByteArray(RecordSize - bytes.size(), '\0'));

@@ -5,10 +5,13 @@
 #include <QByteArray>
 #include <QString>
 
-// What the file at `path` holds once its first head.size() bytes are `head`: the rest of a longer
-// file follows unchanged. A missing or unreadable file counts as empty.
-QByteArray WithNewStart(const QString& path, const QByteArray& head);
+#include <optional>
 
-// Writes WithNewStart(path, head) through QSaveFile, so a failed write leaves the old file as it
-// was. False on failure.
+// What the file at `path` holds once its first head.size() bytes are `head`: the rest of a longer
+// file follows unchanged. A missing file counts as empty; nothing when something other than a
+// regular file is at the path or the old file cannot be read (its tail would be lost).
+std::optional<QByteArray> WithNewStart(const QString& path, const QByteArray& head);
+
+// Writes WithNewStart(path, head) through a checked temporary, so a failed write (a full disk
+// too) leaves the old file as it was. False on failure.
 bool WriteFileStart(const QString& path, const QByteArray& head);

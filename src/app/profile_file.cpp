@@ -1,9 +1,10 @@
 #include "app/profile_file.h"
 
+#include "app/safe_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -49,9 +50,10 @@ void ProfileFile::Reload() {
   newline_ = QStringLiteral("\n");
   endsWithNewline_ = true;
   loaded_ = false;
-  QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) return;
-  QByteArray bytes = file.readAll();
+  // A FIFO or device in the file's place reads as nothing rather than blocking the program.
+  std::optional<QByteArray> read = ReadRegularFile(path_);
+  if (!read) return;
+  QByteArray bytes = std::move(*read);
   loaded_ = true;
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
   QString text = QString::fromUtf8(bytes);
@@ -101,6 +103,8 @@ bool ProfileFile::Write(const QString& section, const QString& key, const QStrin
     return false;
   }
   Reload();
+  // What cannot be read cannot be kept: a write would replace it by the one key.
+  if (!loaded_ && KindOfPath(path_) != PathKind::Missing) return false;
   const Found f = Find(section, key);
   if (f.keyLine >= 0) {
     // Keep the key as it is spelt in the file and any blanks around "=".
@@ -120,10 +124,7 @@ bool ProfileFile::Write(const QString& section, const QString& key, const QStrin
 
   const QFileInfo info(path_);
   QDir().mkpath(info.absolutePath());
-  QSaveFile out(path_);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(text.toUtf8());
-  if (!out.commit()) return false;
+  if (!SaveWholeFile(path_, text.toUtf8())) return false;
   loaded_ = true;
   endsWithNewline_ = endsWithNewline_ || f.sectionLine < 0;
   return true;

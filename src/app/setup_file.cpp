@@ -18,13 +18,15 @@ std::optional<int> ReadInteger(const QString& text) {
   return static_cast<int>(RoundHalfEven(v));
 }
 
-// A Boolean text: a number (non-zero is true) or "True"/"False".
+// A Boolean text: a number (any value but 0 is true, "0.4" too: it is not rounded first) or
+// "True"/"False".
 std::optional<bool> ReadBoolean(const QString& text) {
   if (text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) return true;
   if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0) return false;
-  const std::optional<int> n = ReadInteger(text);
-  if (!n) return std::nullopt;
-  return *n != 0;
+  bool ok = false;
+  const double v = ToDouble(text, &ok);
+  if (!ok) return std::nullopt;
+  return v != 0;
 }
 
 class SetupSource {

@@ -77,12 +77,15 @@ bool LoadTemplateFile(ConfigData& cfg, BandRules& rules, const QString& path) {
 }
 
 bool LoadDefaultFile(ConfigData& cfg, BandRules& rules, const QString& path) {
-  std::unique_ptr<DataFileSet> set = ReadDataFileSet(path, BandVariantCheck::Ignored);
-  if (!set) {
+  // Only the settings are taken, so the channel file plays no part: missing or damaged, the
+  // fallback still gives its settings.
+  std::unique_ptr<::RadioData> radio = ReadDataFileRecord(path, BandVariantCheck::Ignored);
+  if (!radio) {
     CopyToOldData(cfg);
     return false;
   }
-  TakeTemplate(cfg, rules, *set, path);
+  DataFileSet set{*radio, {}};
+  TakeTemplate(cfg, rules, set, path);
   cfg.RadioData.NormalCHCount = 0;
   AddFirstChannel(cfg);
   CopyToOldData(cfg);

@@ -1,6 +1,7 @@
 #include "channeledit/batch_flags.h"
 
 #include "app/file_start.h"
+#include "app/safe_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +17,8 @@ void LoadBatchFun(BatchFunFlagArray& flags, const QString& path) {
     SaveBatchFun(flags, path);
     return;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return;
+  QFile file;
+  if (!OpenRegularFile(file, path)) return;
   const QByteArray bytes = file.read(BatchItemCount);
   if (file.error() != QFileDevice::NoError) return;
   BatchFunFlagArray read;

@@ -39,8 +39,9 @@ ToneStage ToneStageOfType(int typeIndex);
 // when out of range.
 int ToneStagePreset(const ConfigData& cfg, int number, bool decode, ToneStage stage, int count);
 
-// Committing the receive-frequency editor: an empty or non-numeric text removes the channel
-// (which changes nothing in a band-memory set), a number changes the channel or creates it.
+// Committing the receive-frequency editor: an empty text removes the channel (which changes
+// nothing in a band-memory set), a number changes the channel or creates it, and a text that is
+// not a number changes nothing.
 // The references to normal channels are repaired afterwards.
 enum class RxCommit { Removed, Changed, Created, Unchanged };
 RxCommit CommitRxText(ConfigData& cfg, const ChannelOpsEnv& env, int number, const QString& text);

@@ -45,11 +45,13 @@ bool FileCommands::AskToSave(const QString& question) {
   }
 }
 
+QString FileCommands::SaveItNowQuestion() const {
+  return ctx_.Lang.SectionText(QStringLiteral("MSG"), QStringLiteral("9001"), SaveQuestionMaxChars);
+}
+
 bool FileCommands::New() {
   CommitOpenEdit();
-  const QString question =
-      ctx_.Lang.SectionText(QStringLiteral("MSG"), QStringLiteral("9001"), SaveQuestionMaxChars);
-  if (!AskToSave(question)) return false;
+  if (!AskToSave(SaveItNowQuestion())) return false;
   if (ctx_.Config.InitNoConfirm == 0) {
     const Notifier::Answer answer = ctx_.Notify.Show(InLang(ctx_.Messages.ClearAllText, ctx_.Lang.LangIndex),
                                                      QString(), Notifier::Icon::Exclamation,
@@ -58,6 +60,11 @@ bool FileCommands::New() {
   }
   NewConfiguration(ctx_, redraw_);
   return true;
+}
+
+bool FileCommands::ConfirmExit() {
+  CommitOpenEdit();
+  return AskToSave(SaveItNowQuestion());
 }
 
 bool FileCommands::Initialise() {

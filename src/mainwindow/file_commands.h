@@ -35,10 +35,15 @@ class FileCommands {
   bool SaveAs();
   // Opens a named file without asking anything (a file named on the command line).
   bool OpenNamed(const QString& path);
+  // Before the program ends: changed data get New's "save it now?" question, so an edit is never
+  // lost without a word. False when the user keeps the program running (Cancel, or a Yes whose
+  // save was cancelled or failed).
+  bool ConfirmExit();
 
  private:
   // The "save it now?" question with Yes, No and Cancel; true when the command may go on.
   bool AskToSave(const QString& question);
+  QString SaveItNowQuestion() const;
   void CommitOpenEdit();
   FileErrorReport Report() const;
 

@@ -59,13 +59,14 @@ void SetCommuBookByCommData(const CommImage& image, RadioData& radio) {
       id.append(static_cast<char>(c));
     }
     StoreText(e.CallID, id, idEnded);
-    // The bytes up to the first 0xFF, trailing blanks removed, then cut at the first NUL.
+    // The bytes up to the first 0xFF, which ends the text with a NUL, then trailing blanks
+    // removed and cut at the first NUL: blanks before a 0xFF end stay part of the name.
     std::array<char, BookEntrySize> raw{};
     std::size_t length = 0;
     for (int c = 0; c < BookEntrySize; ++c) {
       const uint8_t b = image.Byte(BookNames + BookEntrySize * a + c);
+      raw[length++] = b == 0xFF ? '\0' : static_cast<char>(b);
       if (b == 0xFF) break;
-      raw[length++] = static_cast<char>(b);
     }
     while (length > 0 && raw[length - 1] == ' ') --length;
     std::string_view name(raw.data(), length);

@@ -143,8 +143,9 @@ void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodin
     const uint8_t b = name.empty() ? 0x00 : (k < name.size() ? static_cast<uint8_t>(name[k]) : 0x20);
     image.SetByte(address + 23 + static_cast<int>(k), b);
   }
-  // A CustomTone read from a radio byte 31 of 0x80 or more is held as its 16-bit pattern and
-  // goes back as that pattern.
+  // Like every other field, a negative tone fits no byte pair: the write fails rather than send
+  // a tone the radio was never meant to have.
+  RequireInRange(r.CustomTone, 0, 65535);
   image.SetWordLe(address + 30, static_cast<uint16_t>(r.CustomTone));
 }
 
@@ -165,9 +166,9 @@ bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArr
     RequireInRange(radio.NormalCHCount, 0, MaxNormalChannels);
     for (int i = 0; i < radio.NormalCHCount; ++i) {
       FreData& r = channels[static_cast<std::size_t>(i)];
-      if (r.CHNo > MaxNormalChannels) continue;
-      // A number below 1 would land in no slot or in another table's.
-      RequireInRange(r.CHNo, 1, MaxNormalChannels);
+      // A number outside the table has no slot of its own (above it lie the other tables'):
+      // nothing is written for it and the others go on.
+      if (r.CHNo < 1 || r.CHNo > MaxNormalChannels) continue;
       SetChannelCommData(image, r.CHNo - 1, r, ctx);
     }
     for (FreData& r : radio.LimitChannels) {

@@ -3,6 +3,7 @@
 #include "app/notifier.h"
 #include "app/text_helpers.h"
 
+#include <algorithm>
 #include <string_view>
 
 using namespace ImageMap;
@@ -113,15 +114,17 @@ bool SetCommDataBy5Tone(CommImage& image, const RadioData& radio, const ImageCod
 
 void SetFiveToneCodeByCommData(const CommImage& image, FiveToneCode& code, int address, bool withName, int maxDigits) {
   const uint8_t len = image.Byte(address + 2);
-  if (len > maxDigits) return;
   code.Standard = image.Byte(address + 1);
   code.CodeLen = len;
   code.ToneTime = ToneTimeOrDefault(image.Byte(address + 3));
-  // The first len digits of the packed bytes, high nibble first, then blanks.
+  // The first len digits of the packed bytes, high nibble first, then blanks. A count beyond
+  // the slot is kept as the radio reports it (a write refuses it); its digits are read no
+  // further than the slot holds them, so nothing of the neighbouring slot becomes a digit.
   constexpr char hex[] = "0123456789ABCDEF";
+  const std::size_t digits = std::min<std::size_t>(len, static_cast<std::size_t>(std::max(maxDigits, 0)));
   for (std::size_t i = 0; i < code.Code.bytes.size(); ++i) {
     char c = ' ';
-    if (i < static_cast<std::size_t>(len)) {
+    if (i < digits) {
       const uint8_t b = image.Byte(address + 4 + static_cast<int>(i / 2));
       c = hex[i % 2 == 0 ? b >> 4 : b & 0x0F];
     }
@@ -133,17 +136,19 @@ void SetFiveToneCodeByCommData(const CommImage& image, FiveToneCode& code, int a
 void SetFiveToneListByCommData(const CommImage& image, FiveToneInfoCode& info, int address) {
   const auto zeroIfFF = [](uint8_t b) { return b == 0xFF ? uint8_t{0} : b; };
   const uint8_t len = zeroIfFF(image.Byte(address + 2));
-  if (len > FiveToneDecodeDigits) return;
   info.Function = zeroIfFF(image.Byte(address));
   info.Response = zeroIfFF(image.Byte(address + 1));
   info.CodeLen = len;
+  // As for the call list: a count beyond the slot's 12 digits is kept, its digits read only
+  // from the slot.
   QByteArray t;
-  for (int i = 0; i < len; ++i) t.append(QByteArray::number(image.Byte(address + 3 + i), 16).toUpper());
+  for (int i = 0; i < std::min<int>(len, FiveToneDecodeDigits); ++i) {
+    t.append(QByteArray::number(image.Byte(address + 3 + i), 16).toUpper());
+  }
   t.truncate(len);
   info.Code.SetBytes(t);
-  const QByteArray name = ReadImageText(image, address + 16, 7, true);
-  if (name.isEmpty()) info.Name.SetEmpty();
-  else info.Name.SetBytes(name);
+  // An empty name is a plain empty text (all blanks), with no NUL of its own.
+  info.Name.SetBytes(ReadImageText(image, address + 16, 7, true));
 }
 
 void Set5ToneByCommData(const CommImage& image, RadioData& radio) {

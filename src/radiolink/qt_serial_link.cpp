@@ -1,9 +1,12 @@
 #include "radiolink/qt_serial_link.h"
 
+#include <QTimer>
+
 #include <termios.h>
 
 QtSerialLink::QtSerialLink() {
   QObject::connect(&port_, &QSerialPort::readyRead, [this] { OnReadyRead(); });
+  QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) { OnError(e); });
 }
 
 QtSerialLink::~QtSerialLink() { Close(); }
@@ -88,4 +91,14 @@ void QtSerialLink::OnReadyRead() {
     if (buffer_.size() >= before) break;  // the handler took nothing: wait for more bytes
   }
   delivering_ = false;
+}
+
+void QtSerialLink::OnError(QSerialPort::SerialPortError error) {
+  const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+                    error == QSerialPort::WriteError;
+  if (!lost || !port_.isOpen()) return;
+  Close();
+  // Told from the event loop, not from inside QSerialPort's own notification: the handler may
+  // show a message box.
+  QTimer::singleShot(0, &port_, [this] { NotifyLost(); });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // SerialLink on QSerialPort. The receive threshold is kept by buffering in readyRead until the
 // expected length has arrived. Handshaking mode 3 (RTS/CTS and XON/XOFF together), which
-// QSerialPort does not offer, is set with tcsetattr on the port's handle.
+// QSerialPort does not offer, is set with tcsetattr on the port's handle. A port that fails for
+// good is closed at once and reported as lost: a device whose other end closed keeps raising
+// read errors, which would otherwise keep the event loop spinning.
 
 #include "radiolink/serial_link.h"
 
@@ -23,6 +25,7 @@ class QtSerialLink : public SerialLink {
 
  private:
   void OnReadyRead();
+  void OnError(QSerialPort::SerialPortError error);
   bool ApplySettings(const SerialSettings& settings);
 
   QSerialPort port_;

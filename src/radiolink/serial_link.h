@@ -38,12 +38,19 @@ class SerialLink {
   virtual QString ErrorText() const { return QString(); }
 
   void SetReceiveHandler(std::function<void()> handler) { onReceive_ = std::move(handler); }
+  // Runs once when the open port is lost (the device went away, its other end closed, reading
+  // or writing it fails for good). The port is already closed then, so nothing more arrives.
+  void SetLostHandler(std::function<void()> handler) { onLost_ = std::move(handler); }
 
  protected:
   void NotifyReceive() {
     if (onReceive_) onReceive_();
   }
+  void NotifyLost() {
+    if (onLost_) onLost_();
+  }
 
  private:
   std::function<void()> onReceive_;
+  std::function<void()> onLost_;
 };

@@ -48,11 +48,19 @@ TransferEngine::TransferEngine(AppContext& ctx, TransferServices services) : ctx
       EndComm(false);
     }
   });
+  svc_.Port.SetLostHandler([this] {
+    try {
+      OnPortLost();
+    } catch (const std::exception&) {
+      EndComm(false);
+    }
+  });
   Skips.BlockLen = ctx_.Link.WriteBlockLen;
 }
 
 TransferEngine::~TransferEngine() {
   svc_.Port.SetReceiveHandler({});
+  svc_.Port.SetLostHandler({});
   svc_.Timer.SetTimeoutHandler({});
 }
 
@@ -141,6 +149,13 @@ bool TransferEngine::SendFrame(const QByteArray& frame, long answerLen) {
 void TransferEngine::Send(const QByteArray& frame, long answerLen) {
   // During the search a port error counts as no answer; the time-out moves on.
   if (!SendFrame(frame, answerLen) && Link().CommOperation != CommOpSearch) PortFailed();
+}
+
+void TransferEngine::OnPortLost() {
+  // During the search a lost port is one more silent setting: the time-out moves on (and the
+  // next open of a vanished device fails at once). Otherwise the transfer ends as failed.
+  if (!IsBusy() || Link().CommOperation == CommOpSearch) return;
+  PortFailed();
 }
 
 void TransferEngine::PortFailed() {

@@ -53,7 +53,8 @@ class TransferEngine {
  public:
   static constexpr int ReplyTimeoutMs = 300;
   static constexpr int Attempts = 3;
-  static constexpr int MaxSearchPorts = 16;
+  // The search walks the whole system list, as far as the 256 ports a list can hold.
+  static constexpr int MaxSearchPorts = 256;
   static constexpr long LastBlockAddress = 32752;
 
   TransferEngine(AppContext& ctx, TransferServices services);
@@ -143,6 +144,8 @@ class TransferEngine {
   // A request other than a mode entry could not be written: the transfer fails.
   void Send(const QByteArray& frame, long answerLen);
   void PortFailed();
+  // The port went away under the transfer.
+  void OnPortLost();
   // Every reply and timeout first stops the timer; a cancel asked for meanwhile ends the
   // transfer as failed there (true: nothing else is to be done).
   bool StopTimerAndEndIfCancelled();

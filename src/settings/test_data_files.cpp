@@ -3,6 +3,7 @@
 #include "app/file_names.h"
 #include "app/file_start.h"
 #include "app/freq_forms.h"
+#include "app/safe_files.h"
 
 #include <QFile>
 
@@ -14,8 +15,8 @@ void InitTestData(ConfigData& cfg, const QString& markerPath, const QString& mar
   cfg.FactoryTestData.fill(0);
   cfg.SavedFactoryTestData = cfg.FactoryTestData;
   cfg.TestModeEnabled = 0;
-  QFile marker(markerPath);
-  if (!marker.exists() || !marker.open(QIODevice::ReadOnly)) return;
+  QFile marker;
+  if (!OpenRegularFile(marker, markerPath)) return;
   const QByteArray record = marker.read(MarkerRecordSize);
   if (record.isEmpty() || markerText.isEmpty()) return;
   // The marker is compared byte for byte as the file holds it.
@@ -24,9 +25,9 @@ void InitTestData(ConfigData& cfg, const QString& markerPath, const QString& mar
 }
 
 TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestBytes& buffer) {
-  QFile file(path);
-  if (path.isEmpty() || !file.exists()) return TestFileRead::Missing;
-  if (!file.open(QIODevice::ReadOnly)) return TestFileRead::Damaged;
+  if (KindOfPath(path) == PathKind::Missing) return TestFileRead::Missing;
+  QFile file;
+  if (!OpenRegularFile(file, path)) return TestFileRead::Damaged;
   const QByteArray bytes = file.read(FactoryTestDataSize);
   if (bytes.size() != FactoryTestDataSize) return TestFileRead::Damaged;
   for (int i = 0; i < FactoryTestDataSize; ++i) buffer[static_cast<std::size_t>(i)] = static_cast<uint8_t>(bytes[i]);

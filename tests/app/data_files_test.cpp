@@ -2,8 +2,10 @@
 #include "app/channel_tables.h"
 #include "app/data_files.h"
 #include "app/file_names.h"
+#include "app/record_io.h"
 #include "app/saved_copy.h"
 #include "support/config_fixture.h"
+#include "support/data_files_fixture.h"
 #include "support/fake_notifier.h"
 #include "support/size_limited_child.h"
 
@@ -17,16 +19,8 @@
 
 namespace {
 
-class DataFiles : public ::testing::Test {
+class DataFiles : public DataFilesFixture {
  protected:
-  ConfigFixture f;
-  ConfigData& cfg = *f.cfg;
-  QTemporaryDir dir;
-  FakeNotifier notifier;
-  FileErrorReport report{&notifier, "file error.", "Taldrin"};
-
-  QString Path(const QString& name) const { return dir.filePath(name); }
-
   // Three normal channels and a few settings away from their defaults.
   void FillSample() {
     NewChannel(cfg, 7, "145.5", 0, 0);
@@ -238,6 +232,8 @@ TEST_F(DataFiles, DamagedFilesAreRefusedWholesale) {
     bytes[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
     return bytes;
   };
+  const auto layout = std::make_unique<RadioData>();
+  const int TvListOffset = static_cast<int>(DiskOffset(*layout, layout->TvList));
   struct Case {
     const char* name;
     std::function<void(const QString& dat, const QString& fre)> damage;
@@ -269,9 +265,21 @@ TEST_F(DataFiles, DamagedFilesAreRefusedWholesale) {
        [&](const QString& d, const QString& c) {
          WriteWholeFile(d, withInt16(goodData, 8311 + 89, 1)), WriteWholeFile(c, goodChannels);
        }},
-      {"unknown band variant",
+      {"band code no reply byte can hold",
        [&](const QString& d, const QString& c) {
-         WriteWholeFile(d, withInt16(goodData, 0, 2)), WriteWholeFile(c, goodChannels);
+         WriteWholeFile(d, withInt16(goodData, 0, 256)), WriteWholeFile(c, goodChannels);
+       }},
+      {"negative band code",
+       [&](const QString& d, const QString& c) {
+         WriteWholeFile(d, withInt16(goodData, 0, -1)), WriteWholeFile(c, goodChannels);
+       }},
+      {"TV entry number twice",
+       [&](const QString& d, const QString& c) {
+         WriteWholeFile(d, withInt16(goodData, TvListOffset + 12, 1)), WriteWholeFile(c, goodChannels);
+       }},
+      {"TV entry number outside the list",
+       [&](const QString& d, const QString& c) {
+         WriteWholeFile(d, withInt16(goodData, TvListOffset, 130)), WriteWholeFile(c, goodChannels);
        }},
       {"companion missing", [&](const QString& d, const QString&) { WriteWholeFile(d, goodData); }},
   };

@@ -81,6 +81,22 @@ TEST_F(StartTemplatesTest, WithoutTheVariantsTemplateTheFallbackGivesSettingsOnl
   EXPECT_EQ(NormalNumbers(), (std::vector<int>{1}));
   EXPECT_EQ(cfg.NormalChannels[0].RxFre.Ascii(), "043000000");
   EXPECT_FALSE(IsDataModified(cfg));
+
+  // Its channels are never taken, so a missing or cut channel file does not cost the settings.
+  for (const bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "channel file missing" : "channel file cut short");
+    WriteTemplate(0, {2, 3}, 6);
+    const QString fre = programDir.filePath("Init/Brenvik_0.fre");
+    if (removed) {
+      ASSERT_TRUE(QFile::remove(fre));
+    } else {
+      ASSERT_TRUE(QFile::resize(fre, 50));
+    }
+    InitData(cfg, f.rules, templates);
+    EXPECT_EQ(cfg.RadioData.SettingsPart.OptionData.TOT, 6);
+    EXPECT_EQ(NormalNumbers(), (std::vector<int>{1}));
+    EXPECT_FALSE(IsDataModified(cfg));
+  }
 }
 
 TEST_F(StartTemplatesTest, AMissingOrDamagedTemplateKeepsTheDefaultsAndCreatesNothing) {

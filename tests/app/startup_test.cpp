@@ -155,6 +155,10 @@ TEST_F(StartupTest, BadSetupValuesTakeTheShippedDefaults) {
       {"[language]\nHandshaking=-1\nStopBit=0\n", 0, 1, 0, -1},
       {"[LANGUAGE]\nhandshaking= 3 \nSTOPBIT=2\nFactoryFres=1\nIsFirstRun=False\n", 3, 2, 1, 0},
       {"[language]\nIsFirstRun=True\nHandshaking=1\n", 1, 1, 0, -1},
+      // "IsFirstRun" is not rounded: any value but 0 is true
+      {"[language]\nIsFirstRun=0.4\n", 0, 1, 0, -1},
+      {"[language]\nIsFirstRun=-0.2\n", 0, 1, 0, -1},
+      {"[language]\nIsFirstRun=0.0\n", 0, 1, 0, 0},
   };
   for (const Case& c : cases) {
     WriteSetup(c.content);

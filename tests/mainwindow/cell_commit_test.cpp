@@ -59,9 +59,18 @@ TEST_F(CellCommit, ReceiveTextCreatesChangesAndRemoves) {
 
   EXPECT_EQ(CommitRxText(cfg, env, 1, ""), RxCommit::Removed);
   EXPECT_EQ(Numbers(), (std::vector<int>{3, 2}));
-  EXPECT_EQ(CommitRxText(cfg, env, 3, "abc"), RxCommit::Removed);
-  EXPECT_EQ(CommitRxText(cfg, env, 9, "abc"), RxCommit::Unchanged);
-  EXPECT_EQ(Numbers(), (std::vector<int>{2}));
+  EXPECT_EQ(CommitRxText(cfg, env, 9, ""), RxCommit::Unchanged);
+
+  // A typo keeps the channel as it was, name and all; on an empty row it creates nothing.
+  cfg.NormalChannels[0].CHName.SetAscii("HOME");
+  const FreData before = cfg.NormalChannels[0];
+  for (const char* typo : {"145..5", "abc", "4 3"}) {
+    SCOPED_TRACE(typo);
+    EXPECT_EQ(CommitRxText(cfg, env, 3, typo), RxCommit::Unchanged);
+    EXPECT_EQ(cfg.NormalChannels[0], before);
+    EXPECT_EQ(CommitRxText(cfg, env, 9, typo), RxCommit::Unchanged);
+  }
+  EXPECT_EQ(Numbers(), (std::vector<int>{3, 2}));
   EXPECT_TRUE(notifier.shown.empty());
 }
 

@@ -57,7 +57,7 @@ struct Window {
   int nameChanges = 0;
 };
 
-enum class Cmd { New, Initialise, Open, Save, SaveAs };
+enum class Cmd { New, Initialise, Open, Save, SaveAs, Exit };
 
 // The data's marker: the power of the first channel. The saved data hold SavedMark; changed data
 // hold ChangedMark; a new configuration holds the default; the file offered to Open holds FileMark.
@@ -83,6 +83,7 @@ struct FlowCase {
   QString written;  // the data file written, relative to the test folder; "" for none
   std::optional<int16_t> markAfter;  // the marker after the command; nullopt: the default
   int dialogCalls;
+  std::optional<bool> goesOn = std::nullopt;  // the command's result, where it matters
 };
 
 void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
@@ -130,6 +131,7 @@ class FileCommandsTest : public ::testing::TestWithParam<FlowCase>, protected Te
       case Cmd::Open: return commands.Open();
       case Cmd::Save: return commands.Save();
       case Cmd::SaveAs: return commands.SaveAs();
+      case Cmd::Exit: return commands.ConfirmExit();
     }
     return false;
   }
@@ -156,8 +158,9 @@ TEST_P(FileCommandsTest, Flow) {
   for (A a : c.answers) notifier.Script({a});
   for (const auto& n : c.dialogNames) dialogs.names.push_back(n ? std::optional<QString>(Path(*n)) : std::nullopt);
 
-  Run(c.command);
+  const bool result = Run(c.command);
 
+  if (c.goesOn) EXPECT_EQ(result, *c.goesOn);
   EXPECT_EQ(notifier.Texts(), c.prompts);
   for (const QString& name : {QStringLiteral("a.dat"), QStringLiteral("b.dat"), QStringLiteral("x.fre")}) {
     EXPECT_EQ(QFileInfo::exists(Path(name)), name == c.written) << name.toStdString();
@@ -216,7 +219,20 @@ INSTANTIATE_TEST_SUITE_P(
                  ChangedMark, 0},
         FlowCase{"SaveTitledCancel", Cmd::Save, true, false, {A::Cancel}, {}, {OverwriteA}, {}, ChangedMark, 0},
         FlowCase{"SaveAsCompanionWouldBeTheFile", Cmd::SaveAs, true, false, {}, {QStringLiteral("x.fre")},
-                 {FileError}, {}, ChangedMark, 1}),
+                 {FileError}, {}, ChangedMark, 1},
+        // Exit: changed data get New's question; only a No or a save that went through ends it
+        FlowCase{"ExitUnchangedAsksNothing", Cmd::Exit, false, false, {}, {}, {}, {}, SavedMark, 0, true},
+        FlowCase{"ExitChangedNo", Cmd::Exit, true, false, {A::No}, {}, {SaveQuestion}, {}, ChangedMark, 0, true},
+        FlowCase{"ExitChangedCancelStays", Cmd::Exit, true, true, {A::Cancel}, {}, {SaveQuestion}, {}, ChangedMark, 0,
+                 false},
+        FlowCase{"ExitChangedUntitledYesSaves", Cmd::Exit, true, true, {A::Yes}, {QStringLiteral("b.dat")},
+                 {SaveQuestion}, QStringLiteral("b.dat"), ChangedMark, 1, true},
+        FlowCase{"ExitChangedUntitledYesSaveCancelledStays", Cmd::Exit, true, true, {A::Yes}, {Cancelled},
+                 {SaveQuestion}, {}, ChangedMark, 1, false},
+        FlowCase{"ExitChangedTitledYesOverwriteCancelledStays", Cmd::Exit, true, false, {A::Yes, A::Cancel}, {},
+                 {SaveQuestion, OverwriteA}, {}, ChangedMark, 0, false},
+        FlowCase{"ExitChangedSaveIntoTheFileItselfFailsAndStays", Cmd::Exit, true, true, {A::Yes},
+                 {QStringLiteral("x.fre")}, {SaveQuestion, FileError}, {}, ChangedMark, 1, false}),
     [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
 
 class FileCommandsNamesTest : public FileCommandsTest {};

@@ -17,6 +17,8 @@
 #include "support/program_folders.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -424,6 +426,38 @@ TEST_F(FrmMainTest, ExitWritesTheFeatureFlags) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(ProgramFolders::ReadAll(folders.User("Setting.ini")),
             QByteArray::fromHex("0100ffff03000201"));
+}
+
+// Exit with changed data asks New's question: Cancel keeps the window and the data, No ends the
+// program. The automatic close of an unattended run asks nothing.
+TEST_F(FrmMainTest, ExitAsksToSaveChangedData) {
+  auto w = MakeWindow();
+  w->show();
+  ctx.Config.NormalChannels[0].Power = ctx.Config.NormalChannels[0].Power == 0 ? 1 : 0;
+  ASSERT_TRUE(IsDataModified(ctx.Config));
+  const QString question = ctx.Lang.SectionText("MSG", "9001", 511);
+  ASSERT_FALSE(question.isEmpty());
+
+  notifier.Script({Notifier::Answer::Cancel});
+  w->Action("mnuFileExit")->trigger();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(notifier.Texts(), QStringList{question});
+  EXPECT_EQ(notifier.shown[0].buttons, Notifier::Buttons::YesNoCancel);
+  EXPECT_FALSE(QFileInfo::exists(folders.User("Setting.ini")));  // nothing of the exit ran
+
+  notifier.Clear();
+  notifier.Script({Notifier::Answer::No});
+  EXPECT_TRUE(w->close());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(notifier.Texts(), QStringList{question});
+
+  auto unattended = MakeWindow();
+  unattended->show();
+  notifier.Clear();
+  unattended->CloseWithoutSaveQuestion();
+  QApplication::closeAllWindows();
+  EXPECT_FALSE(unattended->isVisible());
+  EXPECT_TRUE(notifier.shown.empty());
 }
 
 }  // namespace

@@ -153,6 +153,42 @@ TEST_F(MainGridsTest, ReceiveEditorCreatesAChannelOnEnter) {
   EXPECT_EQ(Cell(2, 1), "145.00000");
 }
 
+// Typing into the grid never jumps to a row whose text starts with the typed key: the editor
+// that Enter opens belongs to the row the user clicked, so the next typing cannot overwrite
+// another channel.
+TEST_F(MainGridsTest, TypingIntoTheGridKeepsTheClickedRow) {
+  SetNumbers({3});
+  ctx.Config.NormalChannels[0].RxFre.SetAscii("043500000");
+  grids.ReShowListByData();
+  ASSERT_EQ(Cell(3, 1), "435.00000");
+  QTableWidget* grid = Channels();
+  const QRect cell = grid->visualRect(grid->model()->index(4, 1));  // row 5, receive column
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  ASSERT_EQ(grid->currentRow() + 1, 5);
+  QTest::keyClicks(grid, "4");
+  EXPECT_EQ(grid->currentRow() + 1, 5);
+  QTest::keyClick(grid, Qt::Key_Return);
+  ASSERT_FALSE(grids.TextFreRx->isHidden());
+  EXPECT_EQ(ctx.Config.EditChannelNo, 5);
+  Type(grids.TextFreRx, "145.5");
+  Enter(grids.TextFreRx);
+  EXPECT_EQ(Cell(3, 1), "435.00000");
+  EXPECT_EQ(Cell(5, 1), "145.50000");
+}
+
+// Out-of-band text in a receive cell is pulled to the band edge and says so once, through the
+// notifier of the context as the program builds it.
+TEST_F(MainGridsTest, AnOutOfBandReceiveTextWarnsOnce) {
+  Open(2, 1);
+  Type(grids.TextFreRx, "999");
+  Enter(grids.TextFreRx);
+  EXPECT_EQ(Cell(2, 1), "523.00000");
+  ASSERT_EQ(notifier.Texts(), QStringList{ctx.Lang.GetLangText(2001)});
+  EXPECT_EQ(notifier.shown[0].icon, Notifier::Icon::Exclamation);
+  EXPECT_EQ(notifier.shown[0].buttons, Notifier::Buttons::Ok);
+  EXPECT_EQ(notifier.shown[0].title, QString());
+}
+
 TEST_F(MainGridsTest, OtherColumnsOfAnEmptyRowOpenTheReceiveEditor) {
   for (int col : {2, 3, 5, 8, 10}) {
     Open(9, col);

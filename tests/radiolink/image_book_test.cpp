@@ -56,6 +56,27 @@ TEST_F(BookCoding, FFAreasReadBackEmpty) {
   EXPECT_EQ(back.CommBook[0].CallName.Raw(), QByteArray("\0      ", 7));
 }
 
+// A 0xFF ends the name with a NUL, so blanks before it are part of the name; without a 0xFF
+// the trailing blanks are padding and go.
+TEST_F(BookCoding, ANameEndedByFFKeepsItsBlanks) {
+  struct Case {
+    QByteArray bytes;
+    QByteArray name;
+  };
+  const Case cases[] = {
+      {Hex("4142 2020 FF FFFFFF"), QByteArray("AB  \0  ", 7)},
+      {Hex("4142 2020 2020 2020"), QByteArray("AB\0    ", 7)},
+      {Hex("20FF FFFF FFFF FFFF"), QByteArray(" \0     ", 7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.toHex().toStdString());
+    image.SetBytes(7328, c.bytes);
+    RadioData back;
+    SetCommuBookByCommData(image, back);
+    EXPECT_EQ(back.CommBook[0].CallName.Raw(), c.name);
+  }
+}
+
 TEST_F(BookCoding, BookIsSortedByCallIdBeforeItIsWritten) {
   SetEntry(0, "900", "Z");
   SetEntry(1, "100", "A");

@@ -198,6 +198,7 @@ TEST_F(ChannelCoding, ValuesThatDoNotFitFailTheEncoder) {
       {"packed byte above 255", [](FreData& c) { c.DTMFCodeNo = 16; }},
       {"frequency with a letter", [](FreData& c) { c.RxFre.SetAscii("01X500000"); }},
       {"scan skip beyond its two bits", [](FreData& c) { c.ScanSkip = 4; }},
+      {"negative user tone", [](FreData& c) { c.CustomTone = -1; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -218,7 +219,16 @@ TEST_F(ChannelCoding, ChannelNumbersFromAFileAreBoundsChecked) {
     bool ok;
   };
   const Case cases[] = {
-      {"normal number 0", [](RadioData& r, NormalChannelArray& c) { c[0].CHNo = 0; r.NormalCHCount = 1; }, false},
+      {"normal number 0 writes nothing and goes on",
+       [](RadioData& r, NormalChannelArray& c) {
+         c[1] = c[0];
+         c[1].CHNo = 2;
+         c[0].CHNo = 0;
+         r.NormalCHCount = 2;
+       },
+       true},
+      {"negative normal number writes nothing and goes on",
+       [](RadioData& r, NormalChannelArray& c) { c[0].CHNo = -5; r.NormalCHCount = 1; }, true},
       {"normal number above 758 is skipped", [](RadioData& r, NormalChannelArray& c) { c[0].CHNo = 800; r.NormalCHCount = 1; }, true},
       {"count above the table", [](RadioData& r, NormalChannelArray&) { r.NormalCHCount = 759; }, false},
       {"limit number 0 (would be normal slot 757)", [](RadioData& r, NormalChannelArray&) { r.LimitChannels[0].CHNo = 0; }, false},
@@ -239,8 +249,10 @@ TEST_F(ChannelCoding, ChannelNumbersFromAFileAreBoundsChecked) {
     c.spoil(radio, channels);
     const CommImage before = image;
     EXPECT_EQ(Encode(), c.ok);
-    // Nothing lands in the normal slot 757 or beyond the image.
+    // Nothing lands in the normal slot 757 or beyond the image, nor in slot 0 for a number 0.
     EXPECT_EQ(image.Bytes(8192 + 32 * 757, 32), before.Bytes(8192 + 32 * 757, 32));
+    if (channels[0].CHNo < 1) EXPECT_EQ(image.Bytes(8192, 32), before.Bytes(8192, 32));
+    if (radio.NormalCHCount == 2) EXPECT_NE(image.Bytes(8192 + 32, 32), before.Bytes(8192 + 32, 32));
   }
 }
 

@@ -281,20 +281,35 @@ TEST_F(SignallingCoding, FiveToneCodesLongerThanTheirSlotFailWithoutWritingPastI
   }
 }
 
-TEST_F(SignallingCoding, FiveToneDecoderSkipsCountsBeyondTheSlot) {
+// A count larger than its slot holds comes back as the radio reports it (a write then refuses
+// it); the digits are read no further than the slot, so the neighbouring slot's bytes never turn
+// into digits, and the old code does not linger.
+TEST_F(SignallingCoding, FiveToneDecoderReadsCountsBeyondTheSlotWithinIt) {
   f.CallList[4].Code.SetBytes("kept");
   f.CallList[4].CodeLen = 4;
-  f.PTTIDBegin.CodeLen = 7;
-  f.InfoCode[2].CodeLen = 2;
-  image.SetByte(3328 + 32 * 4 + 2, 200);
+  f.PTTIDBegin.Code.SetBytes("kept");
+  f.InfoCode[2].Code.SetBytes("kept");
+  const int call = 3328 + 32 * 4;
+  image.SetByte(call + 2, 200);
+  image.Fill(call + 4, call + 23, 0x12);
+  image.Fill(call + 32, call + 63, 0x99);  // the next call list slot
   image.SetByte(864 + 2, 25);
-  image.SetByte(2304 + 32 * 2 + 2, 13);
+  image.Fill(864 + 4, 879, 0x34);
+  image.Fill(880, 895, 0x99);  // the end code's slot
+  const int decode = 2304 + 32 * 2;
+  image.SetByte(decode + 2, 13);
+  for (int i = 0; i < 13; ++i) image.SetByte(decode + 3 + i, static_cast<uint8_t>(i + 1));
+  image.Fill(decode + 16, decode + 22, 0x00);
   image.SetByte(803, 250);  // own-ID count: only five bytes exist
   Set5ToneByCommData(image, radio);
-  EXPECT_EQ(f.CallList[4].Code.Raw().left(4), QByteArray("kept"));
-  EXPECT_EQ(f.CallList[4].CodeLen, 4);
-  EXPECT_EQ(f.PTTIDBegin.CodeLen, 7);
-  EXPECT_EQ(f.InfoCode[2].CodeLen, 2);
+
+  EXPECT_EQ(f.CallList[4].CodeLen, 200);
+  EXPECT_EQ(f.CallList[4].Code.Raw(), QByteArray("12").repeated(20));
+  EXPECT_EQ(f.PTTIDBegin.CodeLen, 25);
+  EXPECT_EQ(f.PTTIDBegin.Code.Raw(), QByteArray("34").repeated(12) + QByteArray(16, ' '));
+  EXPECT_EQ(f.InfoCode[2].CodeLen, 13);
+  EXPECT_EQ(f.InfoCode[2].Code.Raw(), QByteArray("123456789ABC"));
+  EXPECT_EQ(f.InfoCode[2].Name.Raw(), QByteArray(7, ' '));  // an empty name, no NUL of its own
   EXPECT_EQ(f.SelfID.Raw(), QByteArray("00000\0", 6));
 }
 

@@ -54,6 +54,37 @@ TEST_F(PortSearch, FindsTheRadioAtTwoStopBitsAndStoresTheSetting) {
   EXPECT_EQ(clock.Now(), 300 * 3 * (1 + 8 + 4));
 }
 
+// The search walks the whole list: a radio on the 20th listed port is found, and a list longer
+// than 256 entries is cut there.
+TEST_F(PortSearch, WalksTheWholePortList) {
+  struct Case {
+    int listed;
+    int radioAt;  // 1-based place of the radio's port in the list; 0: no radio
+    int portsTried;
+  };
+  for (const Case& c : {Case{20, 20, 20}, Case{300, 0, 256}}) {
+    SCOPED_TRACE(c.listed);
+    ports.names.clear();
+    for (int i = 1; i <= c.listed; ++i) ports.names << QStringLiteral("ttyUSB%1").arg(i + 100);
+    ctx.ComPortNumber = ports.names.first();
+    port.RadioPort = c.radioAt > 0 ? ports.names.at(c.radioAt - 1) : QStringLiteral("none");
+    port.OpenablePorts.clear();
+    port.Opens.clear();
+    note.Clear();
+    ASSERT_TRUE(Read());
+    QStringList tried;
+    for (const SerialSettings& s : port.Opens) {
+      if (!tried.contains(s.PortName)) tried << s.PortName;
+    }
+    EXPECT_EQ(tried.size(), c.portsTried);
+    EXPECT_EQ(tried.back(), ports.names.at(c.portsTried - 1));
+    if (c.radioAt > 0) {
+      EXPECT_EQ(ctx.ComPortNumber, port.RadioPort);
+      EXPECT_EQ(note.Texts().back(), Text(2004));
+    }
+  }
+}
+
 TEST_F(PortSearch, PortThatCannotBeOpenedIsLeftAtOnce) {
   port.OpenablePorts = {QStringLiteral("ttyS5")};
   ctx.ComPortNumber = QStringLiteral("ttyS5");

@@ -14,8 +14,11 @@
 #include "support/random_config.h"
 
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+
+#include <ctime>
 
 namespace {
 
@@ -122,6 +125,43 @@ TEST_F(SerialEndToEnd, SearchFindsTheRadioAtTwoStopBits) {
   EXPECT_EQ(setup.Read(SetupKeys::Section, SetupKeys::ComPort), device);
   EXPECT_EQ(setup.Read(SetupKeys::Section, SetupKeys::Handshaking), "0");
   EXPECT_EQ(setup.Read(SetupKeys::Section, SetupKeys::StopBit), "2");
+}
+
+// The radio's end of the line closes after a few blocks, as a cable pulled mid-read: the
+// transfer ends at once as a failed port does (port closed, the port error and the failure
+// message, the data unchanged), without spinning on the dead line's read errors meanwhile.
+TEST_F(SerialEndToEnd, AVanishedPortEndsTheTransferWithLittleCpu) {
+  ASSERT_TRUE(StartSim({"--hang-up-after", "5"}));
+  ctx.Config.RadioData.NormalCHCount = 0;
+  CopyToOldData(ctx.Config);
+  const auto before = std::make_unique<RadioData>(ctx.Config.RadioData);
+  ASSERT_TRUE(commands.PrepareRead());
+
+  const auto cpuSeconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+  };
+  const double cpuBefore = cpuSeconds();
+  QElapsedTimer wall;
+  wall.start();
+  ASSERT_TRUE(RunToEnd(20000));
+  const double cpu = cpuSeconds() - cpuBefore;
+  const double elapsed = static_cast<double>(wall.elapsed()) / 1000.0;
+
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmReadText, 1), ctx.Lang.GetLangText(2002),
+                                       ctx.Lang.GetLangText(2006)}));
+  EXPECT_EQ(ctx.Config.RadioData, *before);
+  EXPECT_FALSE(IsDataModified(ctx.Config));
+  // A spinning loop would burn about as much CPU as time went by.
+  EXPECT_LT(cpu, 0.5 * elapsed + 0.2) << "cpu " << cpu << " s in " << elapsed << " s";
+  // Nothing is left to keep the loop busy once the transfer has ended.
+  const double cpuIdle = cpuSeconds();
+  QEventLoop idle;
+  QTimer::singleShot(500, &idle, &QEventLoop::quit);
+  idle.exec();
+  EXPECT_LT(cpuSeconds() - cpuIdle, 0.2);
 }
 
 }  // namespace

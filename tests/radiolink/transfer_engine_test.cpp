@@ -2,10 +2,13 @@
 
 #include "transfer_rig.h"
 
+#include "app/data_files.h"
 #include "app/saved_copy.h"
 #include "radiolink/password_check.h"
 #include "settings/comm_book_sort.h"
 #include "support/random_config.h"
+
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -223,6 +226,48 @@ TEST_F(TransferEngineTest, IdentificationChecks) {
     }
     EXPECT_FALSE(port.IsOpen());
   }
+}
+
+// A radio may report any band byte; a read adopts it (the bands follow variant 0 for all but 1),
+// and the file saved after the read must open again with the same code.
+TEST_F(TransferEngineTest, AnyBandCodeReadIsSavedAndReopened) {
+  QTemporaryDir dir;
+  const FileErrorReport report{&note, QStringLiteral("file error."), QString()};
+  for (const uint8_t band : {uint8_t{2}, uint8_t{255}}) {
+    SCOPED_TRACE(static_cast<int>(band));
+    PrepareRadio(5);
+    sim.Identity.Band = band;
+    ASSERT_TRUE(Read());
+    ASSERT_EQ(ctx.Config.BandVariant, band);
+    EXPECT_EQ(ctx.Bands.RxBandLow[0], 108.0);  // the bands of variant 0
+    const QString path = dir.filePath(QStringLiteral("band%1.dat").arg(band));
+    ASSERT_TRUE(SaveDataFileAs(ctx.Config, path, report));
+
+    InitData(ctx.Config, ctx.Bands, StartTemplates{});
+    note.Clear();
+    ASSERT_TRUE(OpenDataFileAt(ctx.Config, ctx.Bands, path, report, nullptr));
+    EXPECT_TRUE(note.shown.empty());
+    EXPECT_EQ(ctx.Config.BandVariant, band);
+    EXPECT_FALSE(IsDataModified(ctx.Config));
+  }
+}
+
+// The port vanishes in the middle of a read: the transfer ends at once as a failed port does,
+// with the port closed and the data as they were.
+TEST_F(TransferEngineTest, AVanishedPortEndsTheTransferAsAFailedPort) {
+  PrepareRadio(3);
+  const auto before = std::make_unique<RadioData>(ctx.Config.RadioData);
+  int blockReads = 0;
+  port.BeforeWrite = [&](const QByteArray& frame) {
+    if (frame.startsWith('R') && ++blockReads == 4) port.VanishAtNextDelivery();
+  };
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_EQ(blockReads, 4);
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmReadText, 1), Text(2002), Text(2006)}));
+  EXPECT_EQ(ctx.Config.RadioData, *before);
+  EXPECT_EQ(ui.closed, 1);
 }
 
 TEST_F(TransferEngineTest, PasswordAskedAndChecked) {

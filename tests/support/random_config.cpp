@@ -272,7 +272,7 @@ ConfigData RandomConfig::Make(bool withScan) {
     info.Response = U8(0, 254);
     info.CodeLen = U8(0, 12);
     info.Code.SetBytes(Digits(info.CodeLen, dtmf));
-    StoreName(info.Name, Name(7));
+    info.Name.SetBytes(Name(7));  // a decode code's empty name comes back all blanks
   }
   r.FiveToneDecodeTime = U8(0, 255);
 

@@ -51,7 +51,15 @@ QByteArray SimSerialLink::ReadAll() {
 }
 
 void SimSerialLink::Deliver() {
-  while (open_ && !pending_.isEmpty()) {
+  for (;;) {
+    if (vanishing_) {
+      vanishing_ = false;
+      const bool wasOpen = open_;
+      Close();
+      if (wasOpen) NotifyLost();
+      return;
+    }
+    if (!open_ || pending_.isEmpty()) return;
     buffer_.append(pending_.front());
     pending_.remove(0, 1);
     if (buffer_.size() >= threshold_) NotifyReceive();

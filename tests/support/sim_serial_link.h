@@ -38,11 +38,14 @@ class SimSerialLink : public SerialLink {
   QByteArray ReadAll() override;
 
   // Bytes waiting to arrive.
-  bool HasPending() const { return !pending_.isEmpty(); }
+  bool HasPending() const { return vanishing_ || !pending_.isEmpty(); }
   // Delivers the bytes in flight one by one (and those the handler's next request brings).
   void Deliver();
   // Puts bytes in flight as if the radio had sent them.
   void Inject(const QByteArray& bytes) { pending_.append(bytes); }
+  // The device goes away: at the next delivery, instead of the bytes in flight, the port is
+  // closed and reported lost, as the real adapter does from the event loop.
+  void VanishAtNextDelivery() { vanishing_ = true; }
 
   // Every open, in order, and every frame written.
   QList<SerialSettings> Opens;
@@ -52,6 +55,7 @@ class SimSerialLink : public SerialLink {
  private:
   RadioSim& sim_;
   bool open_ = false;
+  bool vanishing_ = false;
   SerialSettings settings_;
   int threshold_ = 1;
   QByteArray pending_;

@@ -41,7 +41,9 @@ void Usage() {
       "  --lose N                  lose the next N answers\n"
       "  --bad-checksum            send block answers with a wrong checksum\n"
       "  --noise HEX               send these bytes after every answer\n"
-      "  --resend N                ask for every block write N times again\n",
+      "  --resend N                ask for every block write N times again\n"
+      "  --hang-up-after N         close the simulator's end of the line once N block reads\n"
+      "                            or writes are answered, as a cable pulled mid-transfer\n",
       stderr);
 }
 
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
   QString loadPath;
   QString savePath;
   long baud = 0;
+  long hangUpAfter = -1;
 
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(arg, "--bad-checksum")) sim.Faults.BadChecksum = true;
     else if (!std::strcmp(arg, "--noise")) sim.Faults.Noise = QByteArray::fromHex(next());
     else if (!std::strcmp(arg, "--resend") && ToLong(next(), n) && n >= 0) sim.Faults.ResendRequests = static_cast<int>(n);
+    else if (!std::strcmp(arg, "--hang-up-after") && ToLong(next(), hangUpAfter) && hangUpAfter >= 0) continue;
     else {
       Usage();
       return 2;
@@ -163,7 +167,19 @@ int main(int argc, char** argv) {
 
   int savedEnds = 0;
   char buffer[4096];
+  bool hungUp = false;
   while (!g_stop) {
+    if (!hungUp && hangUpAfter >= 0 && sim.BlockRequestCount() >= hangUpAfter) {
+      // Both of our ends go: the client's reads now fail as on a vanished device. The program
+      // stays until it is stopped, so whoever started it can still stop it the usual way.
+      close(slave);
+      close(master);
+      hungUp = true;
+    }
+    if (hungUp) {
+      usleep(50000);
+      continue;
+    }
     pollfd pfd{master, POLLIN, 0};
     const int ready = poll(&pfd, 1, 200);
     if (ready <= 0 || !(pfd.revents & POLLIN)) continue;
@@ -204,7 +220,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "radiosim: cannot save %s: %s\n", qPrintable(savePath), qPrintable(error));
     return 1;
   }
-  close(slave);
-  close(master);
+  if (!hungUp) {
+    close(slave);
+    close(master);
+  }
   return 0;
 }

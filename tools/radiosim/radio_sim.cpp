@@ -131,6 +131,12 @@ QByteArray RadioSim::Answer(const QByteArray& request) {
   return QByteArray(1, Ack);
 }
 
+int RadioSim::BlockRequestCount() const {
+  int count = 0;
+  for (const QByteArray& r : requests_) count += (r.at(0) == 'R' || r.at(0) == 'W') ? 1 : 0;
+  return count;
+}
+
 QByteArray RadioSim::IdentReply() const {
   QByteArray reply(1, 'I');
   for (int i = 0; i < 7; ++i) reply.append(i < Identity.Model.size() ? Identity.Model[i] : '\0');

@@ -55,6 +55,8 @@ class RadioSim {
   // Every complete request in the order received.
   const QList<QByteArray>& Requests() const { return requests_; }
   int EndCount() const { return endCount_; }
+  // How many block reads and block writes have been received so far.
+  int BlockRequestCount() const;
 
   bool LoadMemory(const QString& path, QString* error = nullptr);
   bool SaveMemory(const QString& path, QString* error = nullptr) const;

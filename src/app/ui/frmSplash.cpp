@@ -1,11 +1,15 @@
 #include "app/ui/frmSplash.h"
 
+#include "app/safe_files.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 // The design size of the window in twips.
@@ -30,7 +34,9 @@ frmSplash::frmSplash(const QString& picturePath, const QString& displayName, std
   const QSize size(WidthTwips * dpiX / 1440, HeightTwips * dpiY / 1440);
   setFixedSize(size);
 
-  const QPixmap picture(picturePath);
+  // Read only from a regular file: a FIFO in the picture's place must not hold up the start.
+  QPixmap picture;
+  if (const std::optional<QByteArray> bytes = ReadRegularFile(picturePath)) picture.loadFromData(*bytes);
   if (!picturePath.isEmpty() && !picture.isNull()) {
     picLogo_->setPixmap(picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     showsPicture_ = true;

@@ -483,6 +483,18 @@ void frmMain::StorePlacement() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  // Changed data are offered for saving first; Cancel (or a save that did not happen) keeps the
+  // program running with everything as it was.
+  bool mayClose = true;
+  try {
+    mayClose = !askToSaveOnClose_ || fileCommands_->ConfirmExit();
+  } catch (const std::exception&) {
+    mayClose = false;
+  }
+  if (!mayClose) {
+    event->ignore();
+    return;
+  }
   for (QLineEdit* box : {grids_->Text1, grids_->Text2}) {
     if (box != nullptr) UnhookTextMenu(box);
   }

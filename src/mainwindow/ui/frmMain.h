@@ -61,6 +61,10 @@ class frmMain : public QMainWindow, public MainRedraw, public MainFileCommands {
   // default data stay.
   bool OpenNamedFile(const QString& path);
 
+  // The next close ends the program without asking to save changed data: for an unattended run
+  // that closes itself (a look at the program under a virtual display), which nobody answers.
+  void CloseWithoutSaveQuestion() { askToSaveOnClose_ = false; }
+
   // The channel table switch of the Edit menu and the tree (0 normal .. 3 second band set).
   void SwitchChannelTable(int table);
   // The tree's NodeClick with a node key.
@@ -107,6 +111,7 @@ class frmMain : public QMainWindow, public MainRedraw, public MainFileCommands {
   QSettings* placementStore_;
   std::unique_ptr<FileDialogs> ownDialogs_;
   std::unique_ptr<FileCommands> fileCommands_;
+  bool askToSaveOnClose_ = true;
   CommandDispatcher dispatcher_;
   RadioCommandHandlers* radio_ = nullptr;
   TwipsScale scale_;

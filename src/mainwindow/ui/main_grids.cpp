@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/text_helpers.h"
 #include "app/ui/combo_adapter.h"
+#include "app/ui/dialog_kit.h"
 #include "app/ui/text_menu_hook.h"
 #include "mainwindow/ui/band_panel.h"
 #include "mainwindow/ui/main_grids_impl.h"
@@ -60,7 +61,7 @@ class FillGuard {
 };
 
 QTableWidget* MakeGrid(QWidget* parent, int index, int dataColumns) {
-  auto* grid = new QTableWidget(parent);
+  auto* grid = new DialogGrid(parent);  // typing never moves the edit to another row
   grid->setObjectName(QStringLiteral("MSFlexGrid1_%1").arg(index));
   grid->setFont(QFont(QStringLiteral("Arial"), 9));
   grid->setColumnCount(dataColumns);
