@@ -79,7 +79,8 @@ for lang in en:C.UTF-8 zh:zh_CN.UTF-8; do
   sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
   declare -a stored=()
   start 1 "newuser-$tag-first" "" "" "" 2600 || ok=1
-  start 2 "" "" "" "" 400 || ok=1
+  # Long enough to be seen by the window poll on a busy machine.
+  start 2 "" "" "" "" 1500 || ok=1
   if [ "$popup" = "Combo2_2" ]; then table=2; else table=0; fi
   start 3 "newuser-$tag-third" "$many" "$table" "$popup" 2600 || ok=1
   echo "$tag: stored ${stored[1]:-}/ ${stored[2]:-}/ ${stored[3]:-}"
