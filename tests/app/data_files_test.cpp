@@ -7,7 +7,7 @@
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"
 #include "support/fake_notifier.h"
-#include "support/size_limited_child.h"
+#include "support/child_process.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -181,8 +181,7 @@ TEST_F(DataFiles, ASaveThatFailsWhileWritingKeepsThePreviousFiles) {
   const QByteArray data = ReadWholeFile(Path("a.dat"));
   const QByteArray channels = ReadWholeFile(Path("a.fre"));
   cfg.RadioData.SettingsPart.OptionData.TOT = 9;
-  EXPECT_EQ(RunWithFileSizeLimit(4096, [&] { return SaveDataFileAs(cfg, Path("a.dat"), report); }),
-            ChildResult::Failed);
+  EXPECT_EQ(RunWithFileSizeLimit(4096, [&] { return SaveDataFileAs(cfg, Path("a.dat"), report) ? 0 : 1; }), 1);
   EXPECT_EQ(ReadWholeFile(Path("a.dat")), data);
   EXPECT_EQ(ReadWholeFile(Path("a.fre")), channels);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.dat", "a.fre"}));

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QStringList>
+
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -81,6 +86,38 @@ TEST(ShippedLanguageFiles, HoldEveryIdentifierInBothLanguages) {
     const QString k = QString::fromLatin1(key);
     EXPECT_NE(chinese.SectionText(QStringLiteral("MSG"), k), english.SectionText(QStringLiteral("MSG"), k)) << key;
   }
+}
+
+// The identifiers of each section of a shipped language file, and those that stand twice (the
+// first of two is the one read, so the second is a text nobody sees).
+struct LanguageKeys {
+  std::map<QString, std::set<QString>> Sections;
+  QStringList Repeated;
+};
+
+LanguageKeys ReadLanguageKeys(const QString& name) {
+  LanguageKeys keys;
+  QFile file(QStringLiteral(TALDRIN_SOURCE_DIR "/language/") + name);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+  QString section;
+  for (const QString& raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    const QString line = raw.trimmed();
+    if (line.startsWith(u'[')) {
+      section = line.toUpper();
+    } else if (!line.startsWith(u';') && line.contains(u'=')) {
+      const QString key = line.section(u'=', 0, 0).trimmed().toUpper();
+      if (!keys.Sections[section].insert(key).second) keys.Repeated << section + key;
+    }
+  }
+  return keys;
+}
+
+TEST(ShippedLanguageFiles, BothLanguagesHoldTheSameIdentifiersOnceEach) {
+  const LanguageKeys english = ReadLanguageKeys(QStringLiteral("english.ini"));
+  const LanguageKeys chinese = ReadLanguageKeys(QStringLiteral("chinese.ini"));
+  EXPECT_TRUE(english.Repeated.isEmpty()) << english.Repeated.join(u' ').toStdString();
+  EXPECT_TRUE(chinese.Repeated.isEmpty()) << chinese.Repeated.join(u' ').toStdString();
+  EXPECT_EQ(english.Sections, chinese.Sections);
 }
 
 }  // namespace

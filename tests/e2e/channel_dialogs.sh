@@ -47,23 +47,6 @@ run_one batch-en C.UTF-8 MnuCHBatch
 run_one chedit-zh zh_CN.UTF-8 FrmCHEdit
 run_one batch-zh zh_CN.UTF-8 MnuCHBatch
 
-status=0
-for shot in chedit-en batch-en chedit-zh batch-zh; do
-  if [ -s "$out/$shot.png" ]; then
-    echo "taken: $out/$shot.png"
-  else
-    echo "missing: $out/$shot.png"
-    status=1
-  fi
-done
-if [ $status -eq 0 ]; then
-  for pair in "chedit-en batch-en" "chedit-en chedit-zh" "batch-en batch-zh"; do
-    set -- $pair
-    diff=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)
-    if [ "${diff%% *}" = "0" ]; then
-      echo "$1 and $2 are identical"
-      status=1
-    fi
-  done
-fi
-exit $status
+source "$(dirname "$(realpath "$0")")/shots.sh"
+shots_taken "$out" chedit-en batch-en chedit-zh batch-zh &&
+  shots_differ "$out" "chedit-en batch-en" "chedit-en chedit-zh" "batch-en batch-zh"

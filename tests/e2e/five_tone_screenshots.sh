@@ -82,26 +82,8 @@ INNER
 run_one en C.UTF-8 "5-Tone" "User-Defined Standard" "Special Call"
 run_one zh zh_CN.UTF-8 "五音" "自定义制式" "特殊呼叫"
 
-status=0
-for shot in settings list standard special; do
-  for lang in en zh; do
-    if [ -s "$out/five-tone-$shot-$lang.png" ]; then
-      echo "taken: $out/five-tone-$shot-$lang.png"
-    else
-      echo "missing: $out/five-tone-$shot-$lang.png"
-      status=1
-    fi
-  done
-done
-if [ $status -eq 0 ]; then
-  for pair in "settings-en list-en" "list-en standard-en" "standard-en special-en" "settings-en settings-zh" \
-      "list-en list-zh" "special-en special-zh"; do
-    set -- $pair
-    diff=$(compare -metric AE "$out/five-tone-$1.png" "$out/five-tone-$2.png" null: 2>&1 || true)
-    if [ "${diff%% *}" = "0" ]; then
-      echo "$1 and $2 are identical"
-      status=1
-    fi
-  done
-fi
-exit $status
+source "$(dirname "$(realpath "$0")")/shots.sh"
+shots_taken "$out" five-tone-{settings,list,standard,special}-{en,zh} &&
+  shots_differ "$out" "five-tone-settings-en five-tone-list-en" "five-tone-list-en five-tone-standard-en" \
+    "five-tone-standard-en five-tone-special-en" "five-tone-settings-en five-tone-settings-zh" \
+    "five-tone-list-en five-tone-list-zh" "five-tone-special-en five-tone-special-zh"

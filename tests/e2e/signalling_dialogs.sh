@@ -60,27 +60,9 @@ for pair in "en C.UTF-8" "zh zh_CN.UTF-8"; do
 done
 [ $press = 1 ] || echo "xdotool is not installed: no special-call shots"
 
-status=0
-for shot in $shots; do
-  if [ -s "$out/$shot.png" ]; then
-    echo "taken: $out/$shot.png"
-  else
-    echo "missing: $out/$shot.png"
-    status=1
-  fi
-done
+source "$(dirname "$(realpath "$0")")/shots.sh"
 # The two languages must differ, and the special-call dialog must show over the DTMF dialog.
-pairs="dtmf-en dtmf-zh:twotone-en twotone-zh:dtmf-en twotone-en"
-[ $press = 1 ] && pairs="$pairs:dtmf-en special-en:dtmf-zh special-zh"
-if [ $status -eq 0 ]; then
-  IFS=: read -ra list <<<"$pairs"
-  for pair in "${list[@]}"; do
-    set -- $pair
-    diff=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)
-    if [ "${diff%% *}" = "0" ]; then
-      echo "$1 and $2 are identical"
-      status=1
-    fi
-  done
-fi
-exit $status
+pairs=("dtmf-en dtmf-zh" "twotone-en twotone-zh" "dtmf-en twotone-en")
+[ $press = 1 ] && pairs+=("dtmf-en special-en" "dtmf-zh special-zh")
+# shellcheck disable=SC2086
+shots_taken "$out" $shots && shots_differ "$out" "${pairs[@]}"

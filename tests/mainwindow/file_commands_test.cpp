@@ -160,7 +160,9 @@ TEST_P(FileCommandsTest, Flow) {
 
   const bool result = Run(c.command);
 
-  if (c.goesOn) EXPECT_EQ(result, *c.goesOn);
+  if (c.goesOn) {
+    EXPECT_EQ(result, *c.goesOn);
+  }
   EXPECT_EQ(notifier.Texts(), c.prompts);
   for (const QString& name : {QStringLiteral("a.dat"), QStringLiteral("b.dat"), QStringLiteral("x.fre")}) {
     EXPECT_EQ(QFileInfo::exists(Path(name)), name == c.written) << name.toStdString();

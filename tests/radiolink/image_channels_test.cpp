@@ -251,8 +251,12 @@ TEST_F(ChannelCoding, ChannelNumbersFromAFileAreBoundsChecked) {
     EXPECT_EQ(Encode(), c.ok);
     // Nothing lands in the normal slot 757 or beyond the image, nor in slot 0 for a number 0.
     EXPECT_EQ(image.Bytes(8192 + 32 * 757, 32), before.Bytes(8192 + 32 * 757, 32));
-    if (channels[0].CHNo < 1) EXPECT_EQ(image.Bytes(8192, 32), before.Bytes(8192, 32));
-    if (radio.NormalCHCount == 2) EXPECT_NE(image.Bytes(8192 + 32, 32), before.Bytes(8192 + 32, 32));
+    if (channels[0].CHNo < 1) {
+      EXPECT_EQ(image.Bytes(8192, 32), before.Bytes(8192, 32));
+    }
+    if (radio.NormalCHCount == 2) {
+      EXPECT_NE(image.Bytes(8192 + 32, 32), before.Bytes(8192 + 32, 32));
+    }
   }
 }
 

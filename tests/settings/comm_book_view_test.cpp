@@ -9,7 +9,7 @@
 #include "app/record_io.h"
 
 #include "support/config_fixture.h"
-#include "support/size_limited_child.h"
+#include "support/child_process.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -217,7 +217,7 @@ TEST_F(CommBookViewTest, ExportThatFailsWhileWritingLeavesTheOldFile) {
   ASSERT_TRUE(WriteWholeFile(path, old));
   CommBookView view(ctx);
   view.SaveEditCell(1, 2, "NEW");
-  EXPECT_EQ(RunWithFileSizeLimit(1024, [&] { return view.Export(path); }), ChildResult::Failed);
+  EXPECT_EQ(RunWithFileSizeLimit(1024, [&] { return view.Export(path) ? 0 : 1; }), 1);
   EXPECT_EQ(ReadWholeFile(path), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.cb"});
 }
