@@ -4,6 +4,7 @@
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
 #include "mainwindow/grid_formats.h"
+#include "channeledit/channel_dialog_model.h"
 #include "printing/report_dialog_texts.h"
 
 #include <QHash>
@@ -45,13 +46,13 @@ ReportHeaderTexts ReportHeaderFromContext(const AppContext& ctx, const QDateTime
   return h;
 }
 
-ReportContent ReportContentFromContext(const AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection) {
+ReportContent ReportContentFromContext(AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection) {
   ReportContent c;
   if (selection[0] != 0) c.Channels = ChannelSectionFromContext(ctx);
   if (selection[3] != 0) c.Options = OptionSectionForPrint(ctx);
   if (selection[4] != 0) c.Dtmf = DtmfSectionForPrint(ctx);
   if (selection[5] != 0) c.TwoTone = TwoToneSectionForPrint(ctx);
-  if (selection[6] != 0) c.FiveTone = FiveToneSectionFromContext(ctx);
+  if (selection[6] != 0) c.FiveTone = FiveToneSectionForPrint(ctx);
   if (selection[7] != 0) c.CommBook = CommBookSectionFromContext(ctx);
   if (selection[8] != 0) c.Embedded = EmbeddedSectionFromContext(ctx);
   if (selection[9] != 0) c.Alert = AlertSectionForPrint(ctx);
@@ -93,20 +94,11 @@ QString ChannelSignallingText(int16_t type, int16_t dtmf, int16_t twoTone, int16
   }
 }
 
-ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx) {
+ChannelSectionContent ChannelSectionFromContext(AppContext& ctx) {
   const LangTexts& lang = ctx.Lang;
-  const ChannelDialogTexts dialog = ChannelDialogTextsForPrint(ctx);
   ChannelSectionContent c;
   c.Captions.Heading = lang.GetLangText(3009);
   c.Captions.ChannelWord = lang.GetLangText(1751);
-  ChannelPrintFields& labels = c.Captions.Labels;
-  labels = dialog.Captions;
-  labels.RxFre = lang.GetLangText(1101);
-  labels.Offset = lang.GetLangText(1102);
-  labels.Step = lang.GetLangText(1104);
-  labels.Bandwidth = lang.GetLangText(1106);
-  labels.Power = lang.GetLangText(1109);
-
   const auto& channels = ctx.Config.NormalChannels;
   const int count = std::clamp<int>(ctx.Config.RadioData.NormalCHCount, 0, MaxNormalChannels);
   std::vector<int16_t> numbers;
@@ -119,7 +111,33 @@ ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx) {
     if (!firstOf.contains(number)) firstOf.insert(number, i);
   }
   std::sort(numbers.begin(), numbers.end());
+  if (numbers.empty()) return c;
 
+  // The single-channel dialog as it loads: its captions, and the items of its lists, which a
+  // field's value picks by position (a value without an item prints an empty cell).
+  const ChannelDialogModel dialog(ctx, NormalTable, numbers.front());
+  const ChannelDialogCaptions& k = dialog.Captions();
+  ChannelPrintFields& labels = c.Captions.Labels;
+  labels.RxFre = lang.GetLangText(1101);
+  labels.Offset = lang.GetLangText(1102);
+  labels.Name = k.Name;
+  labels.Step = lang.GetLangText(1104);
+  labels.Bandwidth = lang.GetLangText(1106);
+  labels.Power = lang.GetLangText(1109);
+  labels.DecodeTone = k.DecodeTone;
+  labels.EncodeTone = k.EncodeTone;
+  labels.Signalling = k.Signalling;
+  labels.SquelchMode = k.Squelch;
+  labels.PttId = k.PttId;
+  labels.BusyLock = k.BusyLock;
+  labels.Scrambler = k.Scrambler;
+  labels.TxInhibit = k.TxInhibit;
+  labels.Compander = k.Compander;
+  labels.Reverse = k.Reverse;
+  labels.Talkaround = k.Talkaround;
+  labels.ScanSkip = k.ScanSkip;
+
+  // Tone texts come from the main window's tone lists, not the dialog's.
   QStringList ctcss = CtcssToneTexts();
   ctcss.append(lang.GetLangText(4031));
   const QStringList dcs = DcsCodeTexts();
@@ -135,24 +153,24 @@ ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx) {
     row.Label = ChannelPrintLabel(number);
     ChannelPrintFields& r = row.Values;
     r.RxFre = FreDataToShow(TrimNullStr(ch.RxFre), ctx.Bands) + mhz;
-    r.Offset = ListEntry(dialog.OffsetDir, ch.OffsetDir) + QLatin1Char(' ') +
+    r.Offset = ListEntry(dialog.Direction.Items, ch.OffsetDir) + QLatin1Char(' ') +
                OffsetDataToShow(TrimNullStr(ch.OffsetFre), ctx.Bands) + mhz;
     r.Name = RecordText(codec, ch.CHName);
-    r.Step = ListEntry(dialog.Step, ch.FreStep);
-    r.Bandwidth = ListEntry(dialog.Bandwidth, ch.WideNarrow);
-    r.Power = ListEntry(dialog.Power, ch.Power);
+    r.Step = ListEntry(dialog.Step.Items, ch.FreStep);
+    r.Bandwidth = ListEntry(dialog.Bandwidth.Items, ch.WideNarrow);
+    r.Power = ListEntry(dialog.Power.Items, ch.Power);
     r.DecodeTone = ChannelToneText(ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.De_CDCSS_Inv, ctcss, dcs, none);
     r.EncodeTone = ChannelToneText(ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_CDCSS_Inv, ctcss, dcs, none);
     r.Signalling = ChannelSignallingText(ch.OptSig, ch.DTMFCodeNo, ch.TwoToneNo, ch.FiveToneNo, none);
-    r.SquelchMode = ListEntry(dialog.SquelchMode, ch.SqlMode);
-    r.PttId = ListEntry(dialog.PttId, ch.PTTID);
-    r.BusyLock = ListEntry(dialog.BusyLock, ch.BusyLock);
-    r.Scrambler = ListEntry(dialog.Scrambler, ch.Scrambler);
+    r.SquelchMode = ListEntry(dialog.SquelchFull.Items, ch.SqlMode);
+    r.PttId = ListEntry(dialog.PttId.Items, ch.PTTID);
+    r.BusyLock = ListEntry(dialog.BusyLock.Items, ch.BusyLock);
+    r.Scrambler = ListEntry(dialog.Scrambler.Items, ch.Scrambler);
     r.TxInhibit = OffOnCell(texts, ch.TxInhibit, li);
     r.Compander = OffOnCell(texts, ch.Compander, li);
     r.Reverse = OffOnCell(texts, ch.Reverse, li);
     r.Talkaround = OffOnCell(texts, ch.Talkaround, li);
-    r.ScanSkip = ListEntry(dialog.ScanSkip, ch.ScanSkip);
+    r.ScanSkip = ListEntry(dialog.ScanSkip.Items, ch.ScanSkip);
     c.Channels.push_back(std::move(row));
   }
   return c;
@@ -195,36 +213,5 @@ EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx) {
       {pick("Sell Date", "销售时间"), TrimNullStr(info.SaleDate)},
       {pick("Seller", "经手人"), TrimNullStr(info.Handler)},
   };
-  return c;
-}
-
-FiveToneSectionContent FiveToneSectionFromContext(const AppContext& ctx) {
-  const FiveToneDialogTexts dialog = FiveToneDialogTextsForPrint(ctx);
-  const FiveToneData& data = ctx.Config.RadioData.SettingsPart.FiveToneData;
-  const LegacyCodec codec = LegacyCodec::ForSystemLocale();
-  FiveToneSectionContent c;
-  c.Heading = dialog.Caption;
-  c.ContinuationHeading = PrintCell(ctx.PrintTexts.FiveToneText(), ctx.Lang.LangIndex);
-  c.Settings = dialog.Settings;
-  c.DecodeHeader = dialog.DecodeHeader;
-  for (std::size_t n = 0; n < data.InfoCode.size(); ++n) {
-    const FiveToneInfoCode& code = data.InfoCode[n];
-    // Each code's function and response read from the full lists.
-    c.Decode.push_back({QString::number(n + 1), ListEntry(dialog.Functions, code.Function),
-                        ListEntry(dialog.Responses, code.Response), code.Code.Ascii().left(code.CodeLen).remove(QChar(0)),
-                        RecordText(codec, code.Name)});
-  }
-  c.PttHeader = dialog.PttHeader;
-  c.Ptt = dialog.Ptt;
-  c.CallHeader = dialog.CallHeader;
-  for (std::size_t i = 0; i < data.CallList.size(); ++i) {
-    const FiveToneCode& e = data.CallList[i];
-    if (e.CodeLen < 1 || e.CodeLen > 40) continue;
-    const int toneLength = e.ToneTime >= 30 && e.ToneTime <= 100 ? e.ToneTime : 70;
-    // The code as the dialog shows it: cut to its length.
-    const QString code = TrimNullStr(e.Code.Ascii().left(e.CodeLen)).trimmed();
-    c.Calls.push_back({QString::number(i), code, ListEntry(dialog.Standards, e.Standard), QString::number(toneLength),
-                       RecordText(codec, e.Name)});
-  }
   return c;
 }
