@@ -6,6 +6,8 @@
 #include "mainwindow/grid_formats.h"
 #include "channeledit/channel_dialog_model.h"
 #include "printing/report_dialog_texts.h"
+#include "settings/comm_book_view.h"
+#include "settings/embedded_info_view.h"
 
 #include <QHash>
 #include <QLocale>
@@ -180,38 +182,42 @@ CommBookSectionContent CommBookSectionFromContext(const AppContext& ctx) {
   CommBookSectionContent c;
   c.Heading = PrintCell(ctx.PrintTexts.CommBookText(), ctx.Lang.LangIndex);
   c.ColumnHeader = {ctx.Lang.GetLangText(3007), QStringLiteral("Call ID"), QStringLiteral("Name")};
-  const LegacyCodec codec = LegacyCodec::ForSystemLocale();
-  const auto& book = ctx.Config.RadioData.CommBook;
-  c.Entries.reserve(book.size());
-  for (std::size_t i = 0; i < book.size(); ++i) {
-    c.Entries.push_back({QString::number(i), RecordText(codec, book[i].CallID), RecordText(codec, book[i].CallName)});
+  // The book's texts as its grid shows them; grid row r + 1 holds entry r.
+  const CommBookView book(ctx);
+  c.Entries.reserve(CommBookView::Rows);
+  for (int row = 1; row <= CommBookView::Rows; ++row) {
+    c.Entries.push_back({book.CellText(row, 0), book.CellText(row, CommBookView::CallIdColumn),
+                         book.CellText(row, CommBookView::NameColumn)});
   }
   return c;
 }
 
 EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx) {
-  const int lang = ctx.Lang.LangIndex;
-  const auto pick = [lang](const char* en, const char* zh) {
-    return QString::fromUtf8(lang == LangTexts::Chinese ? zh : en);
+  const EmbeddedInfoView view(ctx);
+  const auto text = [&view](int i) { return view.Text1[static_cast<std::size_t>(i)]; };
+  const auto label = [&view](int i) { return view.Label1[static_cast<std::size_t>(i)]; };
+  const auto listText = [&view](int i) {
+    const auto k = static_cast<std::size_t>(i);
+    return view.Combo1Items[k].value(view.Combo1Index[k]);
   };
-  const EmbeddedInfo& info = ctx.Config.EmbeddedInfo;
   EmbeddedSectionContent c;
-  c.Heading = PrintCell(ctx.PrintTexts.EmbeddedMessageText(), lang);
+  c.Heading = PrintCell(ctx.PrintTexts.EmbeddedMessageText(), ctx.Lang.LangIndex);
+  // The rows in the order of the printed form, not that of the window's controls.
   c.Rows = {
-      {pick("Area Code", "销售区号"), TrimNullStr(info.AreaCode)},
-      {pick("Manufacture Code", "生产批号"), TrimNullStr(info.BatchNo)},
-      {pick("User Code", "客户代码"), TrimNullStr(info.CustomerNo)},
-      {pick("Radio Type", "机型"), ctx.ModelDisplayName},
-      {pick("Frequency", "频段"), info.BandIndex == 1 ? QStringLiteral("Band 2") : QStringLiteral("Band 1")},
-      {pick("Serial Number", "序列号"), TrimNullStr(info.SerialNo)},
-      {pick("Producted Date", "出厂日期"), TrimNullStr(info.FactoryDate)},
-      {pick("Maintained Date", "维修日期"), TrimNullStr(info.RepairDate)},
-      {pick("Version", "固件版本"), info.Version},
-      {pick("Maintained", "维修原因") + QLatin1Char(' ') + pick("Description", ""), TrimNullStr(info.RepairReason)},
-      {pick("Dealer Code", "经销商代码"), TrimNullStr(info.DealerNo)},
-      {pick("Stock Date", "入库时间"), TrimNullStr(info.StockInDate)},
-      {pick("Sell Date", "销售时间"), TrimNullStr(info.SaleDate)},
-      {pick("Seller", "经手人"), TrimNullStr(info.Handler)},
+      {view.Label2, text(0)},
+      {label(0), text(6)},
+      {label(9), text(7)},
+      {label(1), listText(0)},
+      {label(2), listText(1)},
+      {label(3), text(1)},
+      {label(4), text(2)},
+      {label(5), text(3)},
+      {label(8), text(5)},
+      {label(6) + QLatin1Char(' ') + label(7), text(4)},
+      {label(10), text(8)},
+      {label(11), text(9)},
+      {label(12), text(10)},
+      {label(13), text(11)},
   };
   return c;
 }
