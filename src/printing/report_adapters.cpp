@@ -4,7 +4,10 @@
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
 #include "mainwindow/grid_formats.h"
+#include "channeledit/channel_dialog_model.h"
 #include "printing/report_dialog_texts.h"
+#include "settings/comm_book_view.h"
+#include "settings/embedded_info_view.h"
 
 #include <QHash>
 #include <QLocale>
@@ -45,13 +48,13 @@ ReportHeaderTexts ReportHeaderFromContext(const AppContext& ctx, const QDateTime
   return h;
 }
 
-ReportContent ReportContentFromContext(const AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection) {
+ReportContent ReportContentFromContext(AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection) {
   ReportContent c;
   if (selection[0] != 0) c.Channels = ChannelSectionFromContext(ctx);
   if (selection[3] != 0) c.Options = OptionSectionForPrint(ctx);
   if (selection[4] != 0) c.Dtmf = DtmfSectionForPrint(ctx);
   if (selection[5] != 0) c.TwoTone = TwoToneSectionForPrint(ctx);
-  if (selection[6] != 0) c.FiveTone = FiveToneSectionFromContext(ctx);
+  if (selection[6] != 0) c.FiveTone = FiveToneSectionForPrint(ctx);
   if (selection[7] != 0) c.CommBook = CommBookSectionFromContext(ctx);
   if (selection[8] != 0) c.Embedded = EmbeddedSectionFromContext(ctx);
   if (selection[9] != 0) c.Alert = AlertSectionForPrint(ctx);
@@ -93,20 +96,11 @@ QString ChannelSignallingText(int16_t type, int16_t dtmf, int16_t twoTone, int16
   }
 }
 
-ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx) {
+ChannelSectionContent ChannelSectionFromContext(AppContext& ctx) {
   const LangTexts& lang = ctx.Lang;
-  const ChannelDialogTexts dialog = ChannelDialogTextsForPrint(ctx);
   ChannelSectionContent c;
   c.Captions.Heading = lang.GetLangText(3009);
   c.Captions.ChannelWord = lang.GetLangText(1751);
-  ChannelPrintFields& labels = c.Captions.Labels;
-  labels = dialog.Captions;
-  labels.RxFre = lang.GetLangText(1101);
-  labels.Offset = lang.GetLangText(1102);
-  labels.Step = lang.GetLangText(1104);
-  labels.Bandwidth = lang.GetLangText(1106);
-  labels.Power = lang.GetLangText(1109);
-
   const auto& channels = ctx.Config.NormalChannels;
   const int count = std::clamp<int>(ctx.Config.RadioData.NormalCHCount, 0, MaxNormalChannels);
   std::vector<int16_t> numbers;
@@ -119,7 +113,33 @@ ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx) {
     if (!firstOf.contains(number)) firstOf.insert(number, i);
   }
   std::sort(numbers.begin(), numbers.end());
+  if (numbers.empty()) return c;
 
+  // The single-channel dialog as it loads: its captions, and the items of its lists, which a
+  // field's value picks by position (a value without an item prints an empty cell).
+  const ChannelDialogModel dialog(ctx, NormalTable, numbers.front());
+  const ChannelDialogCaptions& k = dialog.Captions();
+  ChannelPrintFields& labels = c.Captions.Labels;
+  labels.RxFre = lang.GetLangText(1101);
+  labels.Offset = lang.GetLangText(1102);
+  labels.Name = k.Name;
+  labels.Step = lang.GetLangText(1104);
+  labels.Bandwidth = lang.GetLangText(1106);
+  labels.Power = lang.GetLangText(1109);
+  labels.DecodeTone = k.DecodeTone;
+  labels.EncodeTone = k.EncodeTone;
+  labels.Signalling = k.Signalling;
+  labels.SquelchMode = k.Squelch;
+  labels.PttId = k.PttId;
+  labels.BusyLock = k.BusyLock;
+  labels.Scrambler = k.Scrambler;
+  labels.TxInhibit = k.TxInhibit;
+  labels.Compander = k.Compander;
+  labels.Reverse = k.Reverse;
+  labels.Talkaround = k.Talkaround;
+  labels.ScanSkip = k.ScanSkip;
+
+  // Tone texts come from the main window's tone lists, not the dialog's.
   QStringList ctcss = CtcssToneTexts();
   ctcss.append(lang.GetLangText(4031));
   const QStringList dcs = DcsCodeTexts();
@@ -135,24 +155,24 @@ ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx) {
     row.Label = ChannelPrintLabel(number);
     ChannelPrintFields& r = row.Values;
     r.RxFre = FreDataToShow(TrimNullStr(ch.RxFre), ctx.Bands) + mhz;
-    r.Offset = ListEntry(dialog.OffsetDir, ch.OffsetDir) + QLatin1Char(' ') +
+    r.Offset = ListEntry(dialog.Direction.Items, ch.OffsetDir) + QLatin1Char(' ') +
                OffsetDataToShow(TrimNullStr(ch.OffsetFre), ctx.Bands) + mhz;
     r.Name = RecordText(codec, ch.CHName);
-    r.Step = ListEntry(dialog.Step, ch.FreStep);
-    r.Bandwidth = ListEntry(dialog.Bandwidth, ch.WideNarrow);
-    r.Power = ListEntry(dialog.Power, ch.Power);
+    r.Step = ListEntry(dialog.Step.Items, ch.FreStep);
+    r.Bandwidth = ListEntry(dialog.Bandwidth.Items, ch.WideNarrow);
+    r.Power = ListEntry(dialog.Power.Items, ch.Power);
     r.DecodeTone = ChannelToneText(ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.De_CDCSS_Inv, ctcss, dcs, none);
     r.EncodeTone = ChannelToneText(ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_CDCSS_Inv, ctcss, dcs, none);
     r.Signalling = ChannelSignallingText(ch.OptSig, ch.DTMFCodeNo, ch.TwoToneNo, ch.FiveToneNo, none);
-    r.SquelchMode = ListEntry(dialog.SquelchMode, ch.SqlMode);
-    r.PttId = ListEntry(dialog.PttId, ch.PTTID);
-    r.BusyLock = ListEntry(dialog.BusyLock, ch.BusyLock);
-    r.Scrambler = ListEntry(dialog.Scrambler, ch.Scrambler);
+    r.SquelchMode = ListEntry(dialog.SquelchFull.Items, ch.SqlMode);
+    r.PttId = ListEntry(dialog.PttId.Items, ch.PTTID);
+    r.BusyLock = ListEntry(dialog.BusyLock.Items, ch.BusyLock);
+    r.Scrambler = ListEntry(dialog.Scrambler.Items, ch.Scrambler);
     r.TxInhibit = OffOnCell(texts, ch.TxInhibit, li);
     r.Compander = OffOnCell(texts, ch.Compander, li);
     r.Reverse = OffOnCell(texts, ch.Reverse, li);
     r.Talkaround = OffOnCell(texts, ch.Talkaround, li);
-    r.ScanSkip = ListEntry(dialog.ScanSkip, ch.ScanSkip);
+    r.ScanSkip = ListEntry(dialog.ScanSkip.Items, ch.ScanSkip);
     c.Channels.push_back(std::move(row));
   }
   return c;
@@ -162,69 +182,42 @@ CommBookSectionContent CommBookSectionFromContext(const AppContext& ctx) {
   CommBookSectionContent c;
   c.Heading = PrintCell(ctx.PrintTexts.CommBookText(), ctx.Lang.LangIndex);
   c.ColumnHeader = {ctx.Lang.GetLangText(3007), QStringLiteral("Call ID"), QStringLiteral("Name")};
-  const LegacyCodec codec = LegacyCodec::ForSystemLocale();
-  const auto& book = ctx.Config.RadioData.CommBook;
-  c.Entries.reserve(book.size());
-  for (std::size_t i = 0; i < book.size(); ++i) {
-    c.Entries.push_back({QString::number(i), RecordText(codec, book[i].CallID), RecordText(codec, book[i].CallName)});
+  // The book's texts as its grid shows them; grid row r + 1 holds entry r.
+  const CommBookView book(ctx);
+  c.Entries.reserve(CommBookView::Rows);
+  for (int row = 1; row <= CommBookView::Rows; ++row) {
+    c.Entries.push_back({book.CellText(row, 0), book.CellText(row, CommBookView::CallIdColumn),
+                         book.CellText(row, CommBookView::NameColumn)});
   }
   return c;
 }
 
 EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx) {
-  const int lang = ctx.Lang.LangIndex;
-  const auto pick = [lang](const char* en, const char* zh) {
-    return QString::fromUtf8(lang == LangTexts::Chinese ? zh : en);
+  const EmbeddedInfoView view(ctx);
+  const auto text = [&view](int i) { return view.Text1[static_cast<std::size_t>(i)]; };
+  const auto label = [&view](int i) { return view.Label1[static_cast<std::size_t>(i)]; };
+  const auto listText = [&view](int i) {
+    const auto k = static_cast<std::size_t>(i);
+    return view.Combo1Items[k].value(view.Combo1Index[k]);
   };
-  const EmbeddedInfo& info = ctx.Config.EmbeddedInfo;
   EmbeddedSectionContent c;
-  c.Heading = PrintCell(ctx.PrintTexts.EmbeddedMessageText(), lang);
+  c.Heading = PrintCell(ctx.PrintTexts.EmbeddedMessageText(), ctx.Lang.LangIndex);
+  // The rows in the order of the printed form, not that of the window's controls.
   c.Rows = {
-      {pick("Area Code", "销售区号"), TrimNullStr(info.AreaCode)},
-      {pick("Manufacture Code", "生产批号"), TrimNullStr(info.BatchNo)},
-      {pick("User Code", "客户代码"), TrimNullStr(info.CustomerNo)},
-      {pick("Radio Type", "机型"), ctx.ModelDisplayName},
-      {pick("Frequency", "频段"), info.BandIndex == 1 ? QStringLiteral("Band 2") : QStringLiteral("Band 1")},
-      {pick("Serial Number", "序列号"), TrimNullStr(info.SerialNo)},
-      {pick("Producted Date", "出厂日期"), TrimNullStr(info.FactoryDate)},
-      {pick("Maintained Date", "维修日期"), TrimNullStr(info.RepairDate)},
-      {pick("Version", "固件版本"), info.Version},
-      {pick("Maintained", "维修原因") + QLatin1Char(' ') + pick("Description", ""), TrimNullStr(info.RepairReason)},
-      {pick("Dealer Code", "经销商代码"), TrimNullStr(info.DealerNo)},
-      {pick("Stock Date", "入库时间"), TrimNullStr(info.StockInDate)},
-      {pick("Sell Date", "销售时间"), TrimNullStr(info.SaleDate)},
-      {pick("Seller", "经手人"), TrimNullStr(info.Handler)},
+      {view.Label2, text(0)},
+      {label(0), text(6)},
+      {label(9), text(7)},
+      {label(1), listText(0)},
+      {label(2), listText(1)},
+      {label(3), text(1)},
+      {label(4), text(2)},
+      {label(5), text(3)},
+      {label(8), text(5)},
+      {label(6) + QLatin1Char(' ') + label(7), text(4)},
+      {label(10), text(8)},
+      {label(11), text(9)},
+      {label(12), text(10)},
+      {label(13), text(11)},
   };
-  return c;
-}
-
-FiveToneSectionContent FiveToneSectionFromContext(const AppContext& ctx) {
-  const FiveToneDialogTexts dialog = FiveToneDialogTextsForPrint(ctx);
-  const FiveToneData& data = ctx.Config.RadioData.SettingsPart.FiveToneData;
-  const LegacyCodec codec = LegacyCodec::ForSystemLocale();
-  FiveToneSectionContent c;
-  c.Heading = dialog.Caption;
-  c.ContinuationHeading = PrintCell(ctx.PrintTexts.FiveToneText(), ctx.Lang.LangIndex);
-  c.Settings = dialog.Settings;
-  c.DecodeHeader = dialog.DecodeHeader;
-  for (std::size_t n = 0; n < data.InfoCode.size(); ++n) {
-    const FiveToneInfoCode& code = data.InfoCode[n];
-    // Each code's function and response read from the full lists.
-    c.Decode.push_back({QString::number(n + 1), ListEntry(dialog.Functions, code.Function),
-                        ListEntry(dialog.Responses, code.Response), code.Code.Ascii().left(code.CodeLen).remove(QChar(0)),
-                        RecordText(codec, code.Name)});
-  }
-  c.PttHeader = dialog.PttHeader;
-  c.Ptt = dialog.Ptt;
-  c.CallHeader = dialog.CallHeader;
-  for (std::size_t i = 0; i < data.CallList.size(); ++i) {
-    const FiveToneCode& e = data.CallList[i];
-    if (e.CodeLen < 1 || e.CodeLen > 40) continue;
-    const int toneLength = e.ToneTime >= 30 && e.ToneTime <= 100 ? e.ToneTime : 70;
-    // The code as the dialog shows it: cut to its length.
-    const QString code = TrimNullStr(e.Code.Ascii().left(e.CodeLen)).trimmed();
-    c.Calls.push_back({QString::number(i), code, ListEntry(dialog.Standards, e.Standard), QString::number(toneLength),
-                       RecordText(codec, e.Name)});
-  }
   return c;
 }

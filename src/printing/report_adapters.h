@@ -19,10 +19,11 @@ struct AppContext;
 ReportHeaderTexts ReportHeaderFromContext(const AppContext& ctx, const QDateTime& now);
 
 // The sections whose flag is set; flags 1 and 2 print nothing.
-ReportContent ReportContentFromContext(const AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection);
+ReportContent ReportContentFromContext(AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection);
 
 // The normal channels in use, in ascending order of number.
-ChannelSectionContent ChannelSectionFromContext(const AppContext& ctx);
+// Loads the single-channel dialog once for its captions and list items, as opening it would.
+ChannelSectionContent ChannelSectionFromContext(AppContext& ctx);
 // The title label of a channel number: "VFO", "PA", "PB" for 758, 756, 757, else number - 1.
 QString ChannelPrintLabel(int number);
 // A tone cell: the CTCSS entry (an index above 51 reads entry 0), "D" and the DCS code with a
@@ -36,6 +37,3 @@ QString ChannelSignallingText(int16_t type, int16_t dtmf, int16_t twoTone, int16
 
 CommBookSectionContent CommBookSectionFromContext(const AppContext& ctx);
 EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx);
-// Decode codes, PTT ID rows and call list from the working 5-Tone block; captions and list texts
-// from the 5-Tone dialog's texts.
-FiveToneSectionContent FiveToneSectionFromContext(const AppContext& ctx);

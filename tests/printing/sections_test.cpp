@@ -1,5 +1,7 @@
 #include "report_fixture.h"
 
+#include "signalling/five_tone_model.h"
+
 namespace {
 
 FiveToneCode& Call(AppContext& ctx, int position) {
@@ -54,13 +56,13 @@ TEST_F(ReportTest, EachDecodeCodeReadsItsOwnFunctionAndResponse) {
   codes[5].Response = 9;  // no such item: an empty cell
   codes[5].CodeLen = 2;
   codes[5].Code.SetAscii(QStringLiteral("5B"));
-  const FiveToneSectionContent c = FiveToneSectionFromContext(ctx);
+  const FiveToneSectionContent c = FiveToneSectionForPrint(ctx);
   ASSERT_EQ(c.Decode.size(), 16u);
-  const FiveToneDialogTexts dialog = FiveToneDialogTextsForPrint(ctx);
+  const FiveToneModel dialog(ctx);
   EXPECT_EQ(c.Decode[0].Number, QStringLiteral("1"));
   EXPECT_EQ(c.Decode[0].Code, QString());
-  EXPECT_EQ(c.Decode[4].Response, dialog.Responses.value(2));
-  EXPECT_EQ(c.Decode[4].Function, dialog.Functions.value(3));
+  EXPECT_EQ(c.Decode[4].Response, dialog.Combo1[2].Items.value(2));
+  EXPECT_EQ(c.Decode[4].Function, dialog.Combo7[0].Items.value(3));
   EXPECT_EQ(c.Decode[4].Code, QStringLiteral("123456789ABC"));
   EXPECT_EQ(c.Decode[5].Response, QString());
   EXPECT_EQ(c.Decode[5].Code, QStringLiteral("5B"));
@@ -162,10 +164,16 @@ TEST_F(ReportTest, TwoToneEntriesGoTwoToALineKeepingTheirNumbers) {
   for (int r : {0, 3, 7}) {
     d.Entry[static_cast<std::size_t>(r)].EmptyFlag = 0;
     d.Entry[static_cast<std::size_t>(r)].Tone1.value = static_cast<uint16_t>(10000 + r);
+    d.Entry[static_cast<std::size_t>(r)].Divider1.value = 1;  // the grid shows a tone with its divider
   }
   d.Entry[3].Tone2.value = 20000;
+  d.Entry[3].Divider2.value = 1;
+  d.Entry[7].Tone2.value = 20007;  // without its divider the second tone is not shown
   const RecordingSurface s = Print({5});
   // Entry 0 without a second tone or name on the left, entry 3 on the right; entry 7 alone below.
+  ASSERT_NE(s.Find(QStringLiteral("1000.0")), nullptr);
+  ASSERT_NE(s.Find(QStringLiteral("1000.7")), nullptr);
+  EXPECT_EQ(s.Find(QStringLiteral("2000.7")), nullptr);
   ExpectLine(LineOf(s, *s.Find(QStringLiteral("1000.0"))),
              {{10, "0"}, {13, "1000.0"}, {55, "3"}, {58, "1000.3"}, {65, "2000.0"}});
   ExpectLine(LineOf(s, *s.Find(QStringLiteral("1000.7"))), {{10, "7"}, {13, "1000.7"}});

@@ -40,7 +40,7 @@ std::unique_ptr<QPrinter> MakeProgramPrinter() {
   return printer;
 }
 
-int WriteReport(const AppContext& ctx, QPrinter& printer, const std::array<int16_t, PrintState::FlagCount>& selection) {
+int WriteReport(AppContext& ctx, QPrinter& printer, const std::array<int16_t, PrintState::FlagCount>& selection) {
   // The texts first: nothing of the document exists until they are ready.
   const ReportHeaderTexts header = ReportHeaderFromContext(ctx, QDateTime::currentDateTime());
   const ReportContent content = ReportContentFromContext(ctx, selection);

@@ -25,7 +25,7 @@ std::unique_ptr<QPrinter> MakeProgramPrinter();
 // Draws the report of the chosen sections on the printer as it is set up, and ends the document.
 // Throws PrintJobError (or another std::exception) when the printer fails; the document is then
 // aborted, never left open, and a PDF file cut short is removed. Returns the number of pages.
-int WriteReport(const AppContext& ctx, QPrinter& printer, const std::array<int16_t, PrintState::FlagCount>& selection);
+int WriteReport(AppContext& ctx, QPrinter& printer, const std::array<int16_t, PrintState::FlagCount>& selection);
 
 // The whole job for ctx.Print.PrintSelection: landscape is requested, the print dialog shown,
 // then the report printed with the choices made there. PrintDone is true
