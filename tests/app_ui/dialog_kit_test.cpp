@@ -123,4 +123,22 @@ TEST(DialogKit, GridsNeverJumpToARowByTyping) {
   EXPECT_EQ(grid.currentRow(), 4);
 }
 
+TEST(DialogKit, ABoxMayKeepTheClipboardKeysAndLeaveEnterAlone) {
+  CodeDialog d;
+  TextBoxRules rules;
+  rules.ClipboardKeys = true;
+  rules.EnterMovesOn = false;
+  SetupTextBox(d.first, rules);
+  d.first->setFocus();
+  d.first->setText(QStringLiteral("abc"));
+  d.first->selectAll();
+  QTest::keyClick(d.first, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc"));
+  d.first->end(false);
+  QTest::keyClick(d.first, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(d.first->text(), QStringLiteral("abcabc"));
+  QTest::keyClick(d.first, Qt::Key_Return);
+  EXPECT_TRUE(d.first->hasFocus());
+}
+
 }  // namespace

@@ -108,19 +108,25 @@ class TextBoxFilter : public QObject {
  private:
   bool KeyPress(QKeyEvent* key) {
     if (IsEnterKey(key)) {
+      if (!rules_.EnterMovesOn) return false;
       SendTab(box_);
       return true;
     }
+    // Ctrl+C, Ctrl+V and Ctrl+X (codes 3, 22 and 24) do nothing unless the box keeps them.
+    const bool ctrlLetter = (key->modifiers() & Qt::ControlModifier) &&
+                            (key->key() == Qt::Key_C || key->key() == Qt::Key_V || key->key() == Qt::Key_X);
+    const QString text = key->text();
+    const char16_t first = text.isEmpty() ? 0 : text.at(0).unicode();
+    const bool clipboardKey = ctrlLetter || first == 3 || first == 22 || first == 24;
+    if (clipboardKey && !rules_.ClipboardKeys) return true;
     if (key->matches(QKeySequence::Paste)) {
-      const QString text = key->text();
-      // Ctrl+V arrives as code 22, which the dialogs drop; Shift+Insert carries no text.
-      if (text.isEmpty() && !box_->isReadOnly()) Type(QApplication::clipboard()->text());
+      // Ctrl+V where the box keeps it, and Shift+Insert: through the filter.
+      if (!box_->isReadOnly()) Type(QApplication::clipboard()->text());
       return true;
     }
-    const QString text = key->text();
+    if (clipboardKey) return false;  // the box copies or cuts
     if (text.isEmpty()) return false;  // arrows, Delete, Home and the like
-    const char16_t code = text.at(0).unicode();
-    if (code == 3 || code == 22 || code == 24) return true;
+    const char16_t code = first;
     if (code < 32 || code == 127) return false;  // Backspace and the other control codes pass
     if (code > 127 && rules_.DropAbove127) return true;
     if (box_->isReadOnly()) return false;

@@ -33,6 +33,11 @@ struct TextBoxRules {
   // A middle click pastes the selection through the filter; a box whose dialog hides the text
   // menu refuses it as it refuses the menu's Paste.
   bool MiddleClickPaste = true;
+  // A box that keeps the clipboard keys: Ctrl+C and Ctrl+X copy and cut, Ctrl+V pastes (through
+  // the filter, as every paste does).
+  bool ClipboardKeys = false;
+  // Enter moves on as Tab does; a box that leaves Enter alone lets it reach the dialog.
+  bool EnterMovesOn = true;
 };
 
 // Sets a text box up as the dialogs do (see the top of this file). The box keeps its own

@@ -226,7 +226,11 @@ void Frm5Tone::BindControls() {
   for (QLineEdit* box : {text3_, text4_[0], text4_[1], text5_}) SetupTextBox(box, HexDigitsUpper);
   SetupTextBox(text6_, NameCharacter);
   // The decode code's name takes every 7-bit character, the clipboard keys included.
-  SetupTextBox(text7_, TextBoxRules{});
+  // The decode code's name box keeps the clipboard keys and leaves Enter to the dialog.
+  TextBoxRules nameRules;
+  nameRules.ClipboardKeys = true;
+  nameRules.EnterMovesOn = false;
+  SetupTextBox(text7_, nameRules);
   for (QLineEdit* box : {text2_, text3_, text4_[0], text4_[1], text5_, text6_, text7_}) box->installEventFilter(this);
   for (int i = 1; i <= 12; ++i) SetupEnterAsTab(combo1_[static_cast<std::size_t>(i)]);
   for (QWidget* control : std::initializer_list<QWidget*>{combo4_[0], combo4_[1], combo5_[0], combo5_[1], combo6_,
