@@ -14,7 +14,8 @@ for tool in xvfb-run import xwininfo; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 mkdir -p "$out"
-rm -f "$out"/*.png
+# Only its own shots: the other e2e scripts share the folder.
+rm -f "$out"/{start,main,many,panel}-{en,zh}.png
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 "$maker" "$data/many.dat" 758 0 >/dev/null
