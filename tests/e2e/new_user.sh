@@ -39,7 +39,7 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill "$wm" 2>/dev/null || true' EXIT
 for ((i = 0; i < 50; i++)); do
-  xwininfo -root -tree 2>/dev/null | grep -q -i openbox && break
+  grep -q -i openbox <<<"$(xwininfo -root -tree 2>/dev/null || true)" && break
   sleep 0.1
 done
 read -r sw sh < <(echo "$size" | tr 'x' ' ')
@@ -78,11 +78,11 @@ for lang in en:C.UTF-8 zh:zh_CN.UTF-8; do
   mkdir -p "$home/language"
   sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
   declare -a stored=()
-  start 1 "newuser-$tag-first" "" "" "" 2600 || ok=1
-  # Long enough to be seen by the window poll on a busy machine.
-  start 2 "" "" "" "" 1500 || ok=1
+  # Each window stays open a few seconds, long enough to be seen and shot on a busy machine.
+  start 1 "newuser-$tag-first" "" "" "" 4000 || ok=1
+  start 2 "" "" "" "" 3000 || ok=1
   if [ "$popup" = "Combo2_2" ]; then table=2; else table=0; fi
-  start 3 "newuser-$tag-third" "$many" "$table" "$popup" 2600 || ok=1
+  start 3 "newuser-$tag-third" "$many" "$table" "$popup" 4000 || ok=1
   echo "$tag: stored ${stored[1]:-}/ ${stored[2]:-}/ ${stored[3]:-}"
   if [ "${stored[1]:-}" != "${stored[2]:-}" ] || [ "${stored[1]:-}" != "${stored[3]:-}" ]; then
     echo "$tag: the window changed its size from start to start"
