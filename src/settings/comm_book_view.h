@@ -43,6 +43,18 @@ class CommBookView {
   // The most characters a cell's editor takes.
   static int MaxLength(int column) { return column == CallIdColumn ? 5 : 7; }
 
+  // A grid cell: row 1..100, column 1 or 2.
+  struct Cell {
+    int Row = 0;
+    int Column = 0;
+  };
+  // Where Enter in a cell's editor moves once the cell is stored: from the call ID to the row's
+  // name, from the name to the next row's call ID (after the last row, the first).
+  static Cell EnterMove(int row, int column) {
+    if (column == CallIdColumn) return {row, NameColumn};
+    return {row < Rows ? row + 1 : 1, CallIdColumn};
+  }
+
   // The book file into the working copy; false (the file error) leaves the copy as it was.
   bool Import(const QString& path);
   // The working copy into the book file; false when it could not be written.

@@ -454,6 +454,14 @@ void FiveToneModel::CloseCodeEditor() {
   CurTone5Row = 0;
 }
 
+void FiveToneModel::EscapeEditor() {
+  if (CurTone5Row <= 0) return;
+  if (CurTone5Col == ColStandard || CurTone5Col == ColToneLength) SaveFiveToneCell(CurTone5Row, CurTone5Col);
+  ShownEditor = 0;
+  CurTone5Row = 0;
+  CurTone5Col = 0;
+}
+
 // --- Boxes, buttons, OK -----------------------------------------------------------------------
 
 bool FiveToneModel::SelfIdLeft() {

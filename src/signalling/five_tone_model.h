@@ -110,6 +110,9 @@ class FiveToneModel {
   // Commits and closes an open code editor (before a special call or a self-ID change), so a
   // code written into its row afterwards is never overwritten by the editor's old text.
   void CloseCodeEditor();
+  // Escape in the open editor: a typed code or name is dropped, the choice of a list (which the
+  // row shows already) is stored; no editor is open afterwards.
+  void EscapeEditor();
 
   // The self-ID box left: false (message shown) when it holds fewer than 5 digits.
   bool SelfIdLeft();

@@ -54,6 +54,8 @@ class TwoToneList {
   Entered EnterCell(int row, int column, const TwoToneEditors& editors);
   // The grid scrolled: the open editor is stored (the window hides it).
   void Scroll(const TwoToneEditors& editors) { SaveTwoToneCell(current_.Row, current_.Column, editors); }
+  // Escape in the open editor: what it holds is dropped and no cell is open any more.
+  void DropEdit() { current_ = {}; }
 
   // Where Enter in the tone editor moves: from an empty tone 1 the next row's tone 1 (row 24
   // wraps to row 1); otherwise the next column, tone 1 being stored first.

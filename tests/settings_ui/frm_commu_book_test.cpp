@@ -13,6 +13,7 @@
 #include "app/ui/message_box_notifier.h"
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/ui/frmMain.h"
+#include "settings/comm_book_sort.h"
 
 #include "support/config_fixture.h"
 #include "support/program_folders.h"
@@ -40,6 +41,15 @@ void ClickCell(FrmCommuBook& d, int tableRow, int column) {
   grid->scrollToItem(grid->item(tableRow, column));
   const QRect r = grid->visualItemRect(grid->item(tableRow, column));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// The editor is open over the cell (table row, column), with the focus.
+void ExpectEditorAt(FrmCommuBook& d, int tableRow, int column) {
+  EXPECT_EQ(d.CurBookEditRow(), tableRow + 1);
+  EXPECT_EQ(d.CurBookEditCol(), column);
+  EXPECT_TRUE(d.Text1()->isVisible());
+  EXPECT_EQ(d.focusWidget(), d.Text1());
+  EXPECT_EQ(d.Text1()->geometry(), d.MSFlexGrid1()->visualItemRect(d.MSFlexGrid1()->item(tableRow, column)));
 }
 
 void TypeInCell(FrmCommuBook& d, int tableRow, int column, const QString& keys) {
@@ -137,19 +147,139 @@ TEST_F(FrmCommuBookTest, CellEditorFollowsTheCellAndCommitsOnLeaving) {
   ClickCell(*d, 1, 1);
   EXPECT_EQ(d->View().Book()[0].CallID.Raw(), QByteArray("\0\0   ", 5));
   EXPECT_EQ(d->MSFlexGrid1()->item(0, 1)->text(), "");
-  // Enter types nothing and moves the focus to the next control; the cell stays the edited one.
-  QTest::keyClicks(d->Text1(), "7");
-  QTest::keyClick(d->Text1(), Qt::Key_Return);
-  EXPECT_EQ(d->Text1()->text(), "7");
-  EXPECT_FALSE(d->Text1()->hasFocus());
-  EXPECT_EQ(d->CurBookEditRow(), 2);
-  EXPECT_EQ(d->CurBookEditCol(), 1);
-  d->MSFlexGrid1()->setFocus();
-  QTest::keyClick(d->MSFlexGrid1(), Qt::Key_Return);
-  EXPECT_TRUE(d->isVisible());
   // Grids never search by typing.
   EXPECT_NE(dynamic_cast<DialogGrid*>(d->MSFlexGrid1()), nullptr);
   d->reject();
+}
+
+// Enter stores the cell and moves through the grid: the call ID, the row's name, the next row's
+// call ID, and from the last row's name to the first row. It never leaves the grid for the
+// buttons, so a second Enter does not open Import.
+TEST_F(FrmCommuBookTest, EnterStoresTheCellAndMovesToTheNextCell) {
+  auto d = Open();
+  ClickCell(*d, 2, 1);
+  QTest::keyClicks(d->Text1(), "7");
+  QTest::keyClick(d->Text1(), Qt::Key_Return);
+  EXPECT_EQ(d->View().Book()[2].CallID.Raw(), QByteArray("7\0   ", 5));
+  EXPECT_EQ(d->MSFlexGrid1()->item(2, 1)->text(), "7");
+  ExpectEditorAt(*d, 2, 2);
+  QTest::keyClicks(d->Text1(), "carol");
+  QTest::keyClick(d->Text1(), Qt::Key_Return);
+  EXPECT_EQ(d->View().Book()[2].CallName.Raw(), QByteArray("CAROL\0 ", 7));
+  EXPECT_EQ(d->MSFlexGrid1()->item(2, 2)->text(), "CAROL");
+  ExpectEditorAt(*d, 3, 1);
+  QTest::keyClick(d->Text1(), Qt::Key_Return);
+  QTest::keyClick(d->Text1(), Qt::Key_Return);
+  ExpectEditorAt(*d, 4, 1);
+  EXPECT_TRUE(dialogs.filters.isEmpty());  // no file box was asked for
+  ClickCell(*d, 99, 2);
+  QTest::keyClick(d->Text1(), Qt::Key_Return);
+  ExpectEditorAt(*d, 0, 1);
+  EXPECT_EQ(d->Text1()->text(), "300");
+  EXPECT_TRUE(d->isVisible());
+  d->CommandOK()->click();
+  const auto& book = ctx.Config.RadioData.CommBook;
+  EXPECT_NE(std::find_if(book.begin(), book.end(),
+                         [](const CommBookEntry& e) {
+                           return TrimNullStr(e.CallID) == "7" && TrimNullStr(e.CallName) == "CAROL";
+                         }),
+            book.end());
+}
+
+// Escape in the cell editor drops only that cell's edit: the dialog stays open with what was
+// stored before, the cell keeps its value, and Enter on the grid opens the editor again. Escape
+// with no editor open cancels the dialog.
+TEST_F(FrmCommuBookTest, EscapeDropsTheCellEditAndLeavesTheDialogOpen) {
+  auto d = Open();
+  TypeInCell(*d, 1, 1, "55");
+  ClickCell(*d, 2, 2);  // stores the 55
+  struct Case {
+    int row;
+    int column;
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {{0, 1, "999", "300"}, {0, 2, "bob", "FIRST"}, {1, 1, "1", "55"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cell " << c.row << "," << c.column);
+    TypeInCell(*d, c.row, c.column, c.typed);
+    QTest::keyClick(d->Text1(), Qt::Key_Escape);
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->Text1()->isHidden());
+    EXPECT_EQ(d->CurBookEditRow(), 0);
+    EXPECT_EQ(d->focusWidget(), d->MSFlexGrid1());
+    EXPECT_EQ(d->MSFlexGrid1()->item(c.row, c.column)->text(), c.kept);
+    QTest::keyClick(d->MSFlexGrid1(), Qt::Key_Return);
+    ExpectEditorAt(*d, c.row, c.column);
+    EXPECT_EQ(d->Text1()->text(), c.kept);
+    QTest::keyClick(d->Text1(), Qt::Key_Escape);
+  }
+  ASSERT_TRUE(d->isVisible());
+  d->CommandOK()->click();
+  CommBookArray expected = d->View().Book();
+  EXPECT_EQ(TrimNullStr(expected[0].CallID), "300");
+  EXPECT_EQ(TrimNullStr(expected[0].CallName), "FIRST");
+  EXPECT_EQ(TrimNullStr(expected[1].CallID), "55");
+  SortCommBook(expected);
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, expected);
+
+  // Escape on the grid itself cancels: nothing is stored.
+  const CommBookArray stored = ctx.Config.RadioData.CommBook;
+  auto again = Open();
+  TypeInCell(*again, 0, 1, "1");
+  QTest::keyClick(again->Text1(), Qt::Key_Escape);
+  ASSERT_TRUE(again->isVisible());
+  QTest::keyClick(again->MSFlexGrid1(), Qt::Key_Escape);
+  EXPECT_FALSE(again->isVisible());
+  EXPECT_EQ(again->result(), QDialog::Rejected);
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, stored);
+}
+
+// Import replaces the working copy under the open cell editor: the editor goes without storing
+// its text, so OK stores the imported entries, whichever cell it was open on.
+TEST_F(FrmCommuBookTest, ImportThenOkStoresTheImportedEntries) {
+  const QString file = dir.filePath("carol.cb");
+  CommBookArray fileBook{};
+  InitCommBook(fileBook);
+  fileBook[0].CallID.SetAscii("7");
+  fileBook[0].CallName.SetAscii("CAROL");
+  fileBook[1].CallID.SetAscii("42");
+  fileBook[1].CallName.SetAscii("DAVE");
+  ASSERT_TRUE(WriteCommBookFile(file, fileBook));
+  CommBookArray sorted = fileBook;
+  SortCommBook(sorted);
+  const CommBookArray original = ctx.Config.RadioData.CommBook;
+
+  struct Case {
+    const char* name;
+    int row;  // -1: the editor the window opens with
+    int column;
+    const char* typed;
+  };
+  const Case cases[] = {{"the first call ID, as opened", -1, 1, nullptr},
+                        {"a name with typed text", 0, 2, "999"},
+                        {"an empty call ID", 1, 1, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ctx.Config.RadioData.CommBook = original;
+    auto d = Open();
+    if (c.row >= 0) {
+      ClickCell(*d, c.row, c.column);
+    } else {
+      ASSERT_TRUE(d->Text1()->isVisible());  // the grid takes the focus and enters its first cell
+    }
+    if (c.typed != nullptr) {
+      d->Text1()->selectAll();
+      QTest::keyClicks(d->Text1(), c.typed);
+    }
+    dialogs.names.push_back(file);
+    d->CommandInput()->click();
+    EXPECT_EQ(d->View().Book(), fileBook);
+    EXPECT_TRUE(d->Text1()->isHidden());
+    EXPECT_EQ(d->CurBookEditRow(), 0);
+    d->CommandOK()->click();
+    EXPECT_EQ(ctx.Config.RadioData.CommBook, sorted);
+  }
 }
 
 TEST_F(FrmCommuBookTest, ImportReplacesTheWorkingCopyAndAFailedOneKeepsEverything) {
@@ -176,17 +306,18 @@ TEST_F(FrmCommuBookTest, ImportReplacesTheWorkingCopyAndAFailedOneKeepsEverythin
   }
   EXPECT_FALSE(QFile::exists(dir.filePath("missing.cb")));
 
-  // A good file: the grid shows it, the open editor keeps its text over its cell, and the next
-  // commit stores that text into the imported entry.
+  // A good file: the grid shows it and the open editor goes without storing its text, so the
+  // next cell entered leaves the imported entry as it came.
   notifier.Clear();
   dialogs.names.push_back(good);
   d->CommandInput()->click();
   EXPECT_TRUE(notifier.shown.empty());
   EXPECT_EQ(d->MSFlexGrid1()->item(0, 1)->text(), "777");
   EXPECT_EQ(d->MSFlexGrid1()->item(5, 2)->text(), "FROMFIL");
-  EXPECT_EQ(d->Text1()->text(), "OPEN");
+  EXPECT_EQ(d->MSFlexGrid1()->item(3, 2)->text(), "");
+  EXPECT_TRUE(d->Text1()->isHidden());
   ClickCell(*d, 9, 1);
-  EXPECT_EQ(d->View().Book()[3].CallName.Raw(), QByteArray("OPEN\0  ", 7));
+  EXPECT_EQ(d->View().Book()[3], fileBook[3]);
   EXPECT_EQ(d->View().Book()[0].CallID, fileBook[0].CallID);
 
   // A cancelled file box reads nothing and keeps the path.

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -89,6 +90,72 @@ TEST_F(Frm5ToneTest, EnterInTheLastRowsToneLengthWrapsToTheFirstRow) {
   EXPECT_EQ(dlg->Model().CurTone5Col, M::ColCode);
   EXPECT_TRUE(dlg->Text3()->isVisible());
   EXPECT_EQ(dlg->Grid()->currentRow(), 0);
+}
+
+// Escape in a call-list editor drops only that cell's edit and keeps the dialog open: a typed
+// code or name is dropped, a list keeps the choice the row shows already, as in the main grid.
+// Enter on the grid opens the editor again; Escape with no editor open cancels the dialog.
+TEST_F(Frm5ToneTest, EscapeDropsTheCellEditAndLeavesTheDialogOpen) {
+  SetSelfId("12345");
+  SetEntry(4, "123");
+  Working().CallList[3].Standard = 0;
+  Working().CallList[3].ToneTime = 70;
+  Working().CallList[3].Name.SetAscii("BASE");
+  const RadioData before = ctx.Config.RadioData;
+  auto dlg = Open(1);
+  struct Case {
+    int column;
+    const char* typed;  // null: the list moves one item down
+    const char* shown;  // what the cell shows after Escape; null: the list's new choice
+  };
+  const Case cases[] = {{M::ColCode, "999", "123"},
+                        {M::ColName, "ab", "BASE"},
+                        {M::ColToneLength, nullptr, nullptr},
+                        {M::ColStandard, nullptr, nullptr}};
+  const std::map<int, QWidget*> editors{{M::ColCode, dlg->Text3()},
+                                        {M::ColStandard, dlg->Combo2()},
+                                        {M::ColToneLength, dlg->Combo3()},
+                                        {M::ColName, dlg->Text6()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "column " << c.column);
+    QWidget* editor = editors.at(c.column);
+    ClickCell(*dlg, 4, c.column);
+    ASSERT_TRUE(editor->isVisible());
+    QString shown = c.shown == nullptr ? QString() : QString::fromLatin1(c.shown);
+    if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+      box->selectAll();
+      QTest::keyClicks(box, c.typed);
+    } else {
+      auto* list = qobject_cast<QComboBox*>(editor);
+      QTest::keyClick(list, Qt::Key_Down);
+      shown = list->currentText();
+    }
+    QTest::keyClick(editor, Qt::Key_Escape);
+    ASSERT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(dlg->Model().CurTone5Row, 0);
+    EXPECT_EQ(dlg->focusWidget(), dlg->Grid());
+    EXPECT_EQ(Shown(*dlg, 4, c.column), shown);
+    if (c.column == M::ColToneLength) {
+      EXPECT_EQ(QString::number(Edit().CallList[3].ToneTime), shown);
+    } else if (c.column == M::ColStandard) {
+      EXPECT_EQ(Edit().CallList[3].Standard, 1);
+    }
+    QTest::keyClick(dlg->Grid(), Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(dlg->Model().CurTone5Row, 4);
+    EXPECT_EQ(dlg->Model().CurTone5Col, c.column);
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+  const FiveToneCode& e = Edit().CallList[3];
+  EXPECT_EQ(Code(e), "123");
+  EXPECT_EQ(e.Name.Ascii().trimmed(), "BASE");
+
+  ASSERT_EQ(dlg->focusWidget(), dlg->Grid());
+  QTest::keyClick(dlg->Grid(), Qt::Key_Escape);
+  EXPECT_FALSE(dlg->isVisible());
+  EXPECT_EQ(dlg->result(), QDialog::Rejected);
+  EXPECT_EQ(ctx.Config.RadioData, before);
 }
 
 TEST_F(Frm5ToneTest, DoubleClickResetsASpecialCallWhenAnswered) {

@@ -128,6 +128,50 @@ TEST_F(TwoToneDialogTest, ScrollingStoresTheNameBeingTypedAndHidesTheEditor) {
   EXPECT_EQ(CellText(0, 3), "RELAY");
 }
 
+// Escape in a cell editor drops only that cell's edit: the dialog stays open, the cell keeps its
+// value, what was stored before stays, and Enter on the grid opens the editor again. Escape with
+// no editor open cancels the dialog.
+TEST_F(TwoToneDialogTest, EscapeDropsTheCellEditAndLeavesTheDialogOpen) {
+  ClickCell(4, 1);
+  QTest::keyClicks(dialog->Text1(), QStringLiteral("1500"));
+  QTest::keyClick(dialog->Text1(), Qt::Key_Return);  // stored; the tone 2 editor opens
+  struct Case {
+    int row;
+    int column;
+    QLineEdit* editor;
+    const char* typed;
+  };
+  const Case cases[] = {{4, 2, dialog->Text1(), "2000"}, {0, 1, dialog->Text1(), "1000"}, {0, 3, dialog->Text3(), "XY"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cell " << c.row << "," << c.column);
+    ClickCell(c.row, c.column);  // a click stores the cell as the editor opens it
+    const QString kept = CellText(c.row, c.column);
+    const TwoToneEntry entry = Edit().Entry[static_cast<std::size_t>(c.row)];
+    c.editor->selectAll();
+    QTest::keyClicks(c.editor, QString::fromLatin1(c.typed));
+    QTest::keyClick(c.editor, Qt::Key_Escape);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(c.editor->isHidden());
+    EXPECT_TRUE(Grid()->hasFocus());
+    EXPECT_EQ(CellText(c.row, c.column), kept);
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    ExpectEditorAt(c.editor, c.row, c.column);
+    EXPECT_EQ(c.editor->text(), kept);
+    QTest::keyClick(c.editor, Qt::Key_Escape);
+    EXPECT_EQ(Edit().Entry[static_cast<std::size_t>(c.row)], entry);
+  }
+  EXPECT_EQ(Edit().Entry[4].Tone1.value, 15000);
+  EXPECT_EQ(Edit().Entry[4].Tone2.value, 0);
+
+  const SettingsPart before = Live();
+  ASSERT_TRUE(Grid()->hasFocus());
+  QTest::keyClick(Grid(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(Live(), before);
+  EXPECT_EQ(redraw.lists, 0);
+}
+
 TEST_F(TwoToneDialogTest, ToneBoxesAreCorrectedWhenLeftAndTheFormatEnablesItsBoxes) {
   dialog->SSTab1()->setCurrentIndex(1);
   dialog->Text2(0)->setFocus();

@@ -45,6 +45,51 @@ class EnterAsTab : public QObject {
   }
 };
 
+bool IsPlainEscape(const QKeyEvent* key) { return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier; }
+
+// Escape in a grid's floating editor: the cell edit is dropped, the dialog stays.
+class EditorEscape : public QObject {
+ public:
+  EditorEscape(QWidget* editor, QTableWidget* grid, std::function<void(QWidget*)> drop)
+      : QObject(editor), editor_(editor), grid_(grid), drop_(std::move(drop)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != editor_ || event->type() != QEvent::KeyPress || !IsPlainEscape(static_cast<QKeyEvent*>(event))) {
+      return false;
+    }
+    // The grid first, so hiding the editor does not hand the focus to another control.
+    grid_->setFocus(Qt::OtherFocusReason);
+    if (drop_) drop_(editor_);
+    editor_->hide();
+    return true;
+  }
+
+ private:
+  QWidget* editor_;
+  QPointer<QTableWidget> grid_;
+  std::function<void(QWidget*)> drop_;
+};
+
+// Enter on a grid enters its current cell.
+class GridEnter : public QObject {
+ public:
+  GridEnter(QTableWidget* grid, std::function<void()> enter) : QObject(grid), grid_(grid), enter_(std::move(enter)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != grid_ || event->type() != QEvent::KeyPress || !IsEnterKey(static_cast<QKeyEvent*>(event))) {
+      return false;
+    }
+    if (enter_) enter_();
+    return true;
+  }
+
+ private:
+  QTableWidget* grid_;
+  std::function<void()> enter_;
+};
+
 // The rules of one text box, living as a child of the box.
 class TextBoxFilter : public QObject {
  public:
@@ -259,6 +304,12 @@ void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips) {
 void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(TwipsToPixels(control, left), TwipsToPixels(control, top), TwipsToPixels(control, width),
                        TwipsToPixels(control, height));
+}
+
+void SetupGridEditorKeys(QTableWidget* grid, const QList<QWidget*>& editors,
+                         std::function<void(QWidget* editor)> dropEdit, std::function<void()> enterCurrent) {
+  for (QWidget* editor : editors) editor->installEventFilter(new EditorEscape(editor, grid, dropEdit));
+  grid->installEventFilter(new GridEnter(grid, std::move(enterCurrent)));
 }
 
 bool PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int column) {

@@ -87,6 +87,15 @@ class DialogGrid : public QTableWidget {
   void keyboardSearch(const QString&) override {}
 };
 
+// The keys of a dialog grid and its floating cell editors, as the main grid has them. Escape in an
+// editor drops the cell edit: the grid takes the focus back, dropEdit(editor) forgets the open cell
+// without storing what was typed (a list whose choice already shows in the row stores it there
+// instead), and the editor is hidden; Escape with no editor open still reaches the dialog, which
+// cancels. Enter on the grid itself enters its current cell as a click on it does (enterCurrent),
+// so it opens the editor again and never presses a button of the dialog.
+void SetupGridEditorKeys(QTableWidget* grid, const QList<QWidget*>& editors,
+                         std::function<void(QWidget* editor)> dropEdit, std::function<void()> enterCurrent);
+
 // Moves a floating editor over a grid cell (the cell's rectangle in the grid's viewport,
 // mapped to the editor's parent) and shows it. False when the cell is not on screen.
 bool PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int column);

@@ -8,6 +8,7 @@
 #include "mainwindow/ui/main_file_dialogs.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -44,7 +45,7 @@ FrmCommuBook::FrmCommuBook(AppContext& ctx, FileDialogs* dialogs, QWidget* paren
   commandInput_->setObjectName(QStringLiteral("CommandInput"));
   commandOutput_->setObjectName(QStringLiteral("CommandOutput"));
   NameOKCancelButtons(commandOK_, commandCancel_);
-  commandOK_->setAutoDefault(false);  // Enter in the cell editor moves on, it never presses OK
+  commandOK_->setAutoDefault(false);  // Enter moves between the cells, it never presses OK
   for (QPushButton* b : {commandInput_, commandOutput_, commandCancel_}) b->setAutoDefault(false);
 
   // 1. The editor starts hidden, no cell entered.
@@ -52,7 +53,11 @@ FrmCommuBook::FrmCommuBook(AppContext& ctx, FileDialogs* dialogs, QWidget* paren
   text1_->hide();
   text1_->setFrame(false);
   text1_->setAlignment(Qt::AlignCenter);
-  SetupTextBox(text1_, [this](const QLineEdit&, QChar ch) { return CommBookView::CellKey(curCol_, ch); });
+  TextBoxRules rules;
+  rules.Filter = [this](const QLineEdit&, QChar ch) { return CommBookView::CellKey(curCol_, ch); };
+  rules.EnterMovesOn = false;  // Enter stores the cell and moves to the next one (eventFilter)
+  SetupTextBox(text1_, rules);
+  text1_->installEventFilter(this);
   curRow_ = 0;
   curCol_ = 0;
 
@@ -109,9 +114,13 @@ FrmCommuBook::~FrmCommuBook() = default;
 void FrmCommuBook::InitBookGrid() {
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // Tab (and Enter, which the cell editor turns into Tab) moves to the next control, not cell.
+  // Tab moves to the next control, not cell; Enter moves from cell to cell.
   grid_->setTabKeyNavigation(false);
-  SetupEnterAsTab(grid_);  // Enter on the grid moves on; it never presses OK by accident
+  // Escape in the editor drops the cell edit, Escape on the grid cancels the dialog; Enter on
+  // the grid opens the current cell's editor again and never presses a button by accident.
+  SetupGridEditorKeys(
+      grid_, {text1_}, [this](QWidget*) { CloseEditor(); },
+      [this] { EnterCell(grid_->currentRow(), grid_->currentColumn()); });
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -168,6 +177,26 @@ void FrmCommuBook::SaveEditCell(int row, int column) {
   grid_->item(row - 1, column)->setText(shown);
 }
 
+void FrmCommuBook::CloseEditor() {
+  curRow_ = 0;
+  curCol_ = 0;
+  text1_->hide();
+}
+
+bool FrmCommuBook::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text1_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && curRow_ >= 1) {
+      // Entering the next cell stores this one, as a click there does.
+      const CommBookView::Cell next = CommBookView::EnterMove(curRow_, curCol_);
+      grid_->setCurrentCell(next.Row - 1, next.Column);
+      EnterCell(next.Row - 1, next.Column);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void FrmCommuBook::ShowFileError() {
   MakeFileErrorReport(ctx_.Notify, ctx_.Messages, ctx_.Lang.LangIndex, QString()).Show();
 }
@@ -181,6 +210,9 @@ void FrmCommuBook::FreLoadBookFile() {
     ShowFileError();
     return;
   }
+  // The open editor still holds the text of the cell it was opened on: it goes without a commit,
+  // so OK stores what was imported.
+  CloseEditor();
   ShowBookData();
 }
 

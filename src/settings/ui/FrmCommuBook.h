@@ -44,10 +44,15 @@ class FrmCommuBook : public QDialog {
 
   void done(int result) override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void InitBookGrid();
   void EnterCell(int tableRow, int column);
   void SaveEditCell(int row, int column);
+  // No cell is edited any more; what the editor holds is not stored.
+  void CloseEditor();
   void ShowFileError();
 
   AppContext& ctx_;

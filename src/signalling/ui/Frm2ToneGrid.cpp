@@ -72,6 +72,12 @@ void Frm2Tone::BuildGrid(QWidget* listTab) {
   // After the toolkit's filter, so Enter reaches the grid's navigation first.
   text1_->installEventFilter(this);
   text3_->installEventFilter(this);
+  // Escape drops the cell edit and leaves the dialog open; Enter on the grid enters its cell.
+  SetupGridEditorKeys(
+      grid_, {text1_, text3_}, [this](QWidget*) { view_->List.DropEdit(); },
+      [this] {
+        if (loadDone_ && grid_->currentRow() >= 0) EnterCell(grid_->currentRow() + 1, grid_->currentColumn());
+      });
 
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
     if (loadDone_ && !placingEditor_ && row >= 0 && column >= 0) EnterCell(row + 1, column);

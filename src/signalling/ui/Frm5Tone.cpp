@@ -289,6 +289,16 @@ void Frm5Tone::BindControls() {
   });
   OnListClick(combo3_, [this] { model_->ChooseCombo3(combo3_->currentIndex()); });
   for (QComboBox* box : {combo2_, combo3_}) box->installEventFilter(this);
+  // Escape drops the cell edit and leaves the dialog open; Enter on the grid enters its cell.
+  SetupGridEditorKeys(
+      grid_, {text3_, combo2_, combo3_, text6_},
+      [this](QWidget*) {
+        model_->EscapeEditor();
+        Refresh();
+      },
+      [this] {
+        if (grid_->currentRow() >= 0) CellEntered(grid_->currentRow() + 1, grid_->currentColumn());
+      });
   connect(check1_, &QCheckBox::toggled, this, [this](bool on) {
     if (!syncing_) model_->Check1 = on;
   });
