@@ -15,6 +15,10 @@ int16_t Word16(const CommImage& image, int address) { return static_cast<int16_t
 
 int16_t BitOf(const CommImage& image, int address, int bit) { return image.Bit(address, bit) ? 1 : 0; }
 
+// A field packed into one bit of an option byte travels as its low bit only: a damaged value
+// (a 2 from an old file) must neither switch on the neighbouring bit nor overflow the byte.
+long Flag(int16_t value) { return value & 1; }
+
 void PutText(CommImage& image, int address, int length, const QByteArray& text, const ImageCodingContext& ctx) {
   RequireSingleByte(text, ctx.Codec);
   for (int i = 0; i < length; ++i) PutByte(image, address + i, i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
@@ -47,11 +51,11 @@ void EncodeOptions(CommImage& image, const RadioData& radio, const ImageCodingCo
   PutByte(image, 654, 10L * o.LongPressTime);
   PutByte(image, 655, o.SubChannelMute);
   PutByte(image, OptionPackedA,
-          128L * o.DisplaySubMode + 32L * o.KeyLock + 8L * o.ClearMemoryLock + 4L * o.MicLock + 2L * o.SetupLock +
-              o.TXSpread);
+          128 * Flag(o.DisplaySubMode) + 32 * Flag(o.KeyLock) + 8 * Flag(o.ClearMemoryLock) + 4 * Flag(o.MicLock) +
+              2 * Flag(o.SetupLock) + Flag(o.TXSpread));
   PutByte(image, OptionPackedB,
-          128L * o.ARTSAlarm + 32L * o.CLKShift + 16L * o.AMOption + 8L * o.RightBandKey + 4L * o.Beep +
-              2L * o.TailElimNoSig + o.SQLKeyFun);
+          128 * Flag(o.ARTSAlarm) + 32 * Flag(o.CLKShift) + 16 * Flag(o.AMOption) + 8 * Flag(o.RightBandKey) +
+              4 * Flag(o.Beep) + 2 * Flag(o.TailElimNoSig) + Flag(o.SQLKeyFun));
   PutByte(image, DtmfPreSendDelay, d.PreSendDelay);
   PutByte(image, DtmfSendTime, d.SendTime);
   PutByte(image, 660, o.TailElimMode);

@@ -6,7 +6,8 @@
 #include "radiolink/image_coding.h"
 
 // Encoders read the records and write only the image. The option encoder fails with
-// "SetCommDataByOptionError" on a value that does not fit its byte; the alarm, scan and
+// "SetCommDataByOptionError" on a value that does not fit its byte (a field packed into one bit
+// travels as its low bit, so it never fails nor touches its neighbours); the alarm, scan and
 // band-memory set encoders keep each value's low bits, as they have no failure report.
 bool SetCommDataByOption(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx);
 void SetOptionByCommData(const CommImage& image, RadioData& radio);

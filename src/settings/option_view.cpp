@@ -26,6 +26,10 @@ constexpr std::array<int16_t OptionData::*, OptionView::CheckCount> kCheckFields
     &OptionData::KeyLock,  &OptionData::ClearMemoryLock, &OptionData::MicLock, &OptionData::SetupLock,
     &OptionData::TXSpread, &OptionData::AMOption,        &OptionData::Beep,    &OptionData::TailElimNoSig};
 
+// The lists whose field travels to the radio as one bit of a packed option byte (ARTS alarm,
+// clock shift, right band key, SQL key, display detail).
+constexpr int kPackedBitLists[] = {12, 13, 14, 15, OptionView::DisplayDetailList};
+
 // The language text of the word for "off", item 0 of every list that can be switched off.
 constexpr int16_t kOffText = 1755;
 
@@ -184,6 +188,13 @@ void OptionView::ShowOptionData() {
     MemoryComboList& list = combo1_[static_cast<std::size_t>(i)];
     const int value = i == LongPressList ? LongPressListIndex(edit_.LongPressTime) : edit_.*kListFields[static_cast<std::size_t>(i)];
     SelectItemAt(list, value);
+  }
+  // Except where the field is one bit of a packed byte: as with the check boxes of the same
+  // bytes, a damaged value there stores the first item it shows, so it cannot reach the radio as
+  // a bit of its neighbour.
+  for (int i : kPackedBitLists) {
+    int16_t& field = *ListField(i);
+    if (!InRange(field, combo1_[static_cast<std::size_t>(i)].Count())) field = 0;
   }
   detailVisible_ = combo1_[DisplayModeList].CurrentIndex() == 1;
 

@@ -6,7 +6,9 @@
 // The dialog edits a working copy of the whole option block. The lists store into it as soon as
 // the user picks an item; the check boxes too; the password switch and the text boxes are read
 // on OK. A stored value outside its list shows the list's first item and stays as it was unless
-// the user picks an item of that list.
+// the user picks an item of that list; a list whose field is one bit of a packed radio byte
+// (ARTS alarm, clock shift, right band key, SQL key, display detail) stores that first item at
+// once, as the check boxes of the same bytes do.
 
 #include "app/fixed_text.h"
 #include "app/legacy_codec.h"

@@ -336,6 +336,33 @@ TEST_F(FrmMainTest, LayoutFollowsSplitterAndViewToggles) {
   EXPECT_EQ(w->SplitterLeft(), outer - SplitLimit);
 }
 
+// A language change brings the other language's font, and with it another status bar height:
+// the bar still ends at the window's bottom edge at its own height, with the tree just above it,
+// and after going back the window looks as it did.
+TEST_F(FrmMainTest, StatusBarKeepsToTheBottomEdgeAcrossLanguageChanges) {
+  auto w = MakeWindow();
+  w->resize(1000, 700);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  auto settle = [] {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  };
+  settle();
+  QStatusBar* bar = w->sbStatusBar();
+  const QRect before = bar->geometry();
+  EXPECT_EQ(before.bottom() + 1, w->ClientArea()->height());
+  for (int lang : {2, 1, 2, 1}) {
+    SCOPED_TRACE(lang);
+    ctx.Lang.SetLanguage(lang);
+    w->Form_ReLoad();
+    settle();
+    EXPECT_EQ(bar->geometry().bottom() + 1, w->ClientArea()->height());
+    EXPECT_EQ(bar->height(), bar->sizeHint().height());
+    EXPECT_EQ(w->tvTreeView()->geometry().bottom() + 1, bar->geometry().top());
+  }
+  EXPECT_EQ(bar->geometry(), before);
+}
+
 TEST_F(FrmMainTest, SplitterDragStopsAtItsLimits) {
   auto w = MakeWindow();
   w->resize(1000, 700);

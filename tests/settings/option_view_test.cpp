@@ -192,7 +192,8 @@ TEST_F(OptionViewTest, DamagedValuesShowTheFirstItemOrUnticked) {
   // A list value outside its list stays unless its list is picked.
   EXPECT_EQ(stored.SquelchL, 21);
   EXPECT_EQ(stored.TBSTFre, -1);
-  EXPECT_EQ(stored.DisplaySubMode, 7);
+  // A list packed into one bit of a radio byte stores the first item it shows.
+  EXPECT_EQ(stored.DisplaySubMode, 0);
   // A check box stores what it shows.
   EXPECT_EQ(stored.Beep, 0);
   EXPECT_EQ(stored.KeyLock, 0);
@@ -205,6 +206,48 @@ TEST_F(OptionViewTest, DamagedValuesShowTheFirstItemOrUnticked) {
   view.ClickCombo1(-1, 0);
   view.ClickCheck1(8, true);
   EXPECT_EQ(view.Stored().SquelchL, 20);
+}
+
+// The lists whose field is one bit of a packed radio byte: a value outside the list shows the
+// first item and stores it, so it cannot reach the radio as a neighbouring bit (a 2 in the right
+// band key would switch AM on); 0 and 1 stay as they are, shown or hidden.
+TEST_F(OptionViewTest, PackedBitListsStoreTheFirstItemForAValueOutsideTheList) {
+  struct Case {
+    int list;
+    int16_t OptionData::*field;
+  };
+  const Case cases[] = {{12, &OptionData::ARTSAlarm},    {13, &OptionData::CLKShift},
+                        {14, &OptionData::RightBandKey}, {15, &OptionData::SQLKeyFun},
+                        {18, &OptionData::DisplaySubMode}};
+  struct Value {
+    int16_t stored;
+    int shown;
+    int16_t kept;
+  };
+  const Value values[] = {{0, 0, 0}, {1, 1, 1}, {2, 0, 0}, {3, 0, 0}, {-1, 0, 0}, {255, 0, 0}};
+  for (const Case& c : cases) {
+    for (const Value& v : values) {
+      SCOPED_TRACE(testing::Message() << "list " << c.list << " value " << v.stored);
+      data.DisplayMode = 1;
+      data.*c.field = v.stored;
+      data.AMOption = 0;
+      data.TailElimNoSig = 1;
+      OptionView view = View();
+      EXPECT_EQ(view.Combo1(c.list).CurrentIndex(), v.shown);
+      const OptionData stored = view.Stored();
+      EXPECT_EQ(stored.*c.field, v.kept);
+      // The neighbours sharing the byte keep their values.
+      EXPECT_EQ(stored.AMOption, 0);
+      EXPECT_EQ(stored.TailElimNoSig, 1);
+    }
+  }
+  // Hidden while the display mode is not item 1, the detail's 2 goes all the same.
+  data.DisplayMode = 0;
+  data.DisplaySubMode = 2;
+  EXPECT_EQ(View().Stored().DisplaySubMode, 0);
+  // The other lists keep a value outside their list, as before.
+  data.TailElimMode = 3;
+  EXPECT_EQ(View().Stored().TailElimMode, 3);
 }
 
 TEST_F(OptionViewTest, DisplayModeShowsAndResetsItsDetailList) {

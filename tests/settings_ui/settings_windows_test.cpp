@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -233,6 +234,42 @@ TEST_F(SettingsWindows, BothLanguagesShowEveryCaptionWhole) {
       dialog->hide();
     }
     EXPECT_EQ(alert.windowTitle(), ctx.Lang.GetLangText(2600));
+  }
+}
+
+// The display detail list shows beside the display mode only for item 1; the window keeps one
+// width whether it shows, hides, or was shown when the window opened, in either language.
+TEST_F(SettingsWindows, OptionWindowKeepsItsWidthWhenTheDetailListShowsOrHides) {
+  for (int lang : {1, 2}) {
+    SCOPED_TRACE(lang);
+    ctx.Lang.SetLanguage(lang);
+    // The width once the layout requests have run, as the window system would show it.
+    auto widthOf = [](FrmOption& dialog) {
+      Settle();
+      dialog.layout()->activate();
+      return dialog.width();
+    };
+    ctx.Config.RadioData.SettingsPart.OptionData.DisplayMode = 0;
+    FrmOption option(ctx);
+    option.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&option));
+    const int width = widthOf(option);
+    Choose(option.Combo1(0), 1);
+    ASSERT_TRUE(option.Combo1(18)->isVisibleTo(&option));
+    EXPECT_EQ(widthOf(option), width);
+    ExpectNothingCut(&option);
+    Choose(option.Combo1(0), 2);
+    ASSERT_FALSE(option.Combo1(18)->isVisibleTo(&option));
+    EXPECT_EQ(widthOf(option), width);
+
+    ctx.Config.RadioData.SettingsPart.OptionData.DisplayMode = 1;
+    FrmOption shownAtOpen(ctx);
+    shownAtOpen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shownAtOpen));
+    ASSERT_TRUE(shownAtOpen.Combo1(18)->isVisibleTo(&shownAtOpen));
+    EXPECT_EQ(widthOf(shownAtOpen), width);
+    Choose(shownAtOpen.Combo1(0), 0);
+    EXPECT_EQ(widthOf(shownAtOpen), width);
   }
 }
 

@@ -133,6 +133,9 @@ frmMain::frmMain(AppContext& ctx, QSettings* placementStore, FileDialogs* dialog
   ShowListByData();
   grids_->SetLoadDone(true);
   SizeControls(splitterLeft_);
+  // The client area also changes size without the window doing so: a language change brings
+  // another font, and the menu bar above the client area grows or shrinks with it.
+  client_->installEventFilter(this);
 }
 
 frmMain::~frmMain() = default;
@@ -195,6 +198,8 @@ void frmMain::BuildStatusBar() {
   sbStatusBar_->addWidget(statusText_, 1);
   sbStatusBar_->addPermanentWidget(statusDate_);
   sbStatusBar_->addPermanentWidget(statusTime_);
+  // A new font changes the bar's height once the bar has handled its layout request.
+  sbStatusBar_->installEventFilter(this);
   UpdateStatusClock();
   auto* clock = new QTimer(this);
   connect(clock, &QTimer::timeout, this, &frmMain::UpdateStatusClock);
@@ -398,6 +403,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
       NodeClick(item->data(0, NodeKeyRole).toString());
       return true;
     }
+    return false;
+  }
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    SizeControls(splitterLeft_);
+    return false;
+  }
+  if (watched == sbStatusBar_ && event->type() == QEvent::LayoutRequest) {
+    // The bar works out its new height while it handles this request: lay out after it.
+    QMetaObject::invokeMethod(this, [this] { SizeControls(splitterLeft_); }, Qt::QueuedConnection);
     return false;
   }
   if (watched != imgSplitter_) return QMainWindow::eventFilter(watched, event);

@@ -104,6 +104,11 @@ void FrmOption::BuildLayout() {
         pairLayout->addWidget(combo1_[OptionView::DisplayModeList]);
         pairLayout->addWidget(combo1_[OptionView::DisplayDetailList]);
         pairLayout->addStretch(1);
+        // Its place is kept while it is hidden, so the window keeps one width as the display
+        // mode shows or hides it.
+        QSizePolicy detailPolicy = combo1_[OptionView::DisplayDetailList]->sizePolicy();
+        detailPolicy.setRetainSizeWhenHidden(true);
+        combo1_[OptionView::DisplayDetailList]->setSizePolicy(detailPolicy);
         control = pair;
       }
       AddLabelledRow(grid, row++, column, label1_[static_cast<std::size_t>(i)], control);
