@@ -2,6 +2,7 @@
 
 #include "app/band_rules.h"
 #include "app/channel_tables.h"
+#include "app/edited_text.h"
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
 #include "app/notifier.h"
@@ -87,22 +88,9 @@ int16_t DirectionOf(double rx, double tx) {
 }  // namespace
 
 bool EncodeChannelName(const LegacyCodec& codec, const QString& text, FixedText<7>& name) {
-  const QString logical = TrimNullStr(text).left(7);
-  // Both code pages hold ASCII as it is: no converter is needed for a plain name.
-  if (std::all_of(logical.begin(), logical.end(), [](QChar c) { return c.unicode() < 0x80; })) {
-    name.SetBytes(logical.toLatin1());
-    return true;
-  }
-  QByteArray bytes;
-  for (qsizetype i = 0; i < logical.size();) {
-    const qsizetype n = logical.at(i).isHighSurrogate() && i + 1 < logical.size() ? 2 : 1;
-    const std::optional<QByteArray> c = codec.Encode(logical.mid(i, n));
-    if (!c) return false;
-    if (bytes.size() + c->size() > 7) break;
-    bytes += *c;
-    i += n;
-  }
-  name.SetBytes(bytes);
+  const std::optional<QByteArray> bytes = EncodeEdited(codec, name.Raw(), TrimNullStr(text), 7);
+  if (!bytes) return false;
+  name.SetBytes(*bytes);
   return true;
 }
 

@@ -51,8 +51,9 @@ int ChannelTableSize(int tableType);
 FreData* ChannelRecord(ConfigData& cfg, int tableType, int number);
 
 // The name as a channel stores it: the logical text, at most seven bytes of the code page
-// without splitting a character, padded with blanks. False, leaving the name as it was, when a
-// character cannot be held by the code page.
+// without splitting a character, padded with blanks. The characters of the stored name that the
+// text leaves as they were keep their bytes (EncodeEdited). False, leaving the name as it was,
+// when a changed character cannot be held by the code page.
 bool EncodeChannelName(const LegacyCodec& codec, const QString& text, FixedText<7>& name);
 
 // The clipboard keys of a grid; only grid 0 (the channel grid) has them, and they work on the

@@ -41,24 +41,38 @@ QString LegacyCodec::Decode(const QByteArray& bytes) const {
   if (auto whole = Convert("UTF-8", IconvName(page_), bytes)) return QString::fromUtf8(*whole);
   // Some byte is not part of the page (a cut double-byte character, say): decode piece by piece.
   QString text;
+  for (const DecodedChar& c : DecodeChars(bytes)) text += c.Text;
+  return text;
+}
+
+std::vector<LegacyCodec::DecodedChar> LegacyCodec::DecodeChars(const QByteArray& bytes) const {
+  std::vector<DecodedChar> chars;
   qsizetype i = 0;
   while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes.at(i));
+    // Both pages hold ASCII as it is, and no multi-byte character of GB18030 starts below 0x80.
+    if (lead < 0x80) {
+      chars.push_back({QString(QChar(lead)), bytes.mid(i, 1)});
+      ++i;
+      continue;
+    }
     bool done = false;
     for (qsizetype n = 1; n <= 4 && i + n <= bytes.size() && !done; ++n) {
       if (auto piece = Convert("UTF-8", IconvName(page_), bytes.mid(i, n))) {
-        text += QString::fromUtf8(*piece);
+        chars.push_back({QString::fromUtf8(*piece), bytes.mid(i, n)});
         i += n;
         done = true;
       }
     }
     if (!done) {
-      text += QChar(QChar::ReplacementCharacter);
+      chars.push_back({QString(QChar(QChar::ReplacementCharacter)), bytes.mid(i, 1)});
       ++i;
     }
   }
-  return text;
+  return chars;
 }
 
 std::optional<QByteArray> LegacyCodec::Encode(const QString& text) const {
+  if (text.contains(QChar(QChar::ReplacementCharacter))) return std::nullopt;
   return Convert(IconvName(page_), "UTF-8", text.toUtf8());
 }

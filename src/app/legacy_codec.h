@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class LegacyCodec {
  public:
@@ -19,9 +20,19 @@ class LegacyCodec {
 
   Page CodePage() const { return page_; }
 
+  // One decoded character and the bytes it was read from.
+  struct DecodedChar {
+    QString Text;      // one code point (a surrogate pair beyond the BMP); U+FFFD for a byte the page cannot read
+    QByteArray Bytes;  // one byte for a replacement character
+  };
+
   // Undecodable bytes become U+FFFD; decoding never fails.
   QString Decode(const QByteArray& bytes) const;
-  // nullopt when a character cannot be held by the code page: never a silent '?'.
+  // The same, character by character, so an editor can keep the bytes of what it did not change.
+  std::vector<DecodedChar> DecodeChars(const QByteArray& bytes) const;
+  // nullopt when a character cannot be held by the code page: never a silent '?'. U+FFFD is
+  // refused too: it stands for bytes that could not be read, and its encoding (four bytes in
+  // GB18030) would replace them with bytes that were never there.
   std::optional<QByteArray> Encode(const QString& text) const;
 
  private:

@@ -1,6 +1,7 @@
 #include "settings/comm_book_view.h"
 
 #include "app/app_context.h"
+#include "app/edited_text.h"
 #include "app/freq_forms.h"
 #include "settings/comm_book_sort.h"
 
@@ -52,16 +53,20 @@ QString CommBookView::CellText(int row, int column) const {
 QString CommBookView::SaveEditCell(int row, int column, const QString& text) {
   if (row < 1 || column < 1 || row > Rows || column > NameColumn) return QString();
   const QString t = TrimNullStr(text);
-  // The editor takes ASCII only; anything the code page cannot hold would become no text.
-  const QByteArray bytes = codec_.Encode(t).value_or(QByteArray());
   CommBookEntry& e = book_[static_cast<std::size_t>(row - 1)];
+  // What the user left of the shown text keeps its bytes, so clicking through a name the code
+  // page cannot read changes nothing; a text that cannot be stored keeps the old one.
   if (column == CallIdColumn) {
+    const std::optional<QByteArray> bytes = EncodeEdited(codec_, e.CallID.Raw(), t, static_cast<int>(e.CallID.Size));
+    if (!bytes) return CellText(row, column);
     // An emptied ID keeps the NUL it starts with and gets the one every shorter text gets.
-    PackField(e.CallID, bytes.isEmpty() ? QByteArray(1, '\0') : bytes);
+    PackField(e.CallID, bytes->isEmpty() ? QByteArray(1, '\0') : *bytes);
   } else {
-    PackField(e.CallName, bytes);
+    const std::optional<QByteArray> bytes = EncodeEdited(codec_, e.CallName.Raw(), t, static_cast<int>(e.CallName.Size));
+    if (!bytes) return CellText(row, column);
+    PackField(e.CallName, *bytes);
   }
-  return TrimNullStr(t);
+  return t;
 }
 
 QChar CommBookView::CellKey(int column, QChar ch) {

@@ -35,6 +35,9 @@ class CommBookView {
   // outside the grid) and returns what the cell then shows. A text shorter than its field is
   // followed by one NUL and padded with blanks; one that fills it is cut to the field without a
   // NUL; an emptied call ID is two NULs and three blanks, an emptied name one NUL and six blanks.
+  // The characters the editor left as the cell showed them keep their bytes; the cut never splits
+  // a character; a text the code page cannot hold leaves the entry as it was (the cell's old text
+  // is returned).
   QString SaveEditCell(int row, int column, const QString& text);
 
   // What typing a printable character into a cell does: the call ID takes digits, the name

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/channel_refs.h"
+#include "app/edited_text.h"
 #include "app/freq_forms.h"
 #include "app/notifier.h"
 #include "app/vb_number.h"
@@ -31,7 +32,7 @@ int TextNumber(const QString& text, int fallback) {
 
 QStringList FiveToneToneLengthItems() { return Steps(30, 100, 1); }
 
-FiveToneModel::FiveToneModel(AppContext& ctx) : ctx_(ctx) {
+FiveToneModel::FiveToneModel(AppContext& ctx, LegacyCodec codec) : ctx_(ctx), codec_(codec) {
   FormLoaded = false;
   CurTone5Row = 0;
   CurTone5Col = 0;
@@ -47,6 +48,16 @@ FiveToneModel::FiveToneModel(AppContext& ctx) : ctx_(ctx) {
 
 FiveToneData& FiveToneModel::Data() { return ctx_.Config.EditSettings.FiveToneData; }
 const FiveToneData& FiveToneModel::Data() const { return ctx_.Config.EditSettings.FiveToneData; }
+
+QString FiveToneModel::ShownName(const FixedText<7>& name) const { return TrimNullStr(codec_.Decode(name.Raw())); }
+
+void FiveToneModel::StoreName(FixedText<7>& name, const QString& text) const {
+  // What the user left of the shown name keeps its bytes, so a name the code page cannot read
+  // survives the dialog; a name that cannot be stored keeps the old one.
+  if (const std::optional<QByteArray> bytes = EncodeEdited(codec_, name.Raw(), TrimNullStr(text), 7)) {
+    name.SetBytes(*bytes);
+  }
+}
 
 QString FiveToneModel::Option(int key) const { return ctx_.Lang.SectionText(QStringLiteral("OPTION"), QString::number(key)); }
 
@@ -222,7 +233,7 @@ void FiveToneModel::ShowRow(int row) {
   SetCell(row, ColCode, shown.code);
   SetCell(row, ColStandard, ListItem(Combo2, e.Standard));
   SetCell(row, ColToneLength, QString::number(e.ToneTime));
-  SetCell(row, ColName, TrimNullStr(e.Name));
+  SetCell(row, ColName, ShownName(e.Name));
 }
 
 QString FiveToneModel::ListItem(const FiveToneList& list, int index) const {
@@ -306,7 +317,7 @@ void FiveToneModel::GetFiveToneData() {
     int length = TextNumber(Cell(r, ColToneLength), kDefaultToneLength);
     if (!ToneLengthInRange(length)) length = kDefaultToneLength;
     e.ToneTime = static_cast<uint8_t>(length);
-    e.Name.SetAscii(TrimNullStr(Cell(r, ColName)));
+    StoreName(e.Name, Cell(r, ColName));
   }
 }
 
@@ -332,7 +343,7 @@ void FiveToneModel::SaveInfoCode(int id) {
   const QString code = Text5.left(12);
   info.Code.SetAscii(code);
   info.CodeLen = static_cast<uint8_t>(code.size());
-  info.Name.SetAscii(TrimNullStr(Text7));
+  StoreName(info.Name, Text7);
 }
 
 void FiveToneModel::ShowInfoCode() {
@@ -343,7 +354,7 @@ void FiveToneModel::ShowInfoCode() {
   ChooseCombo7(0, info.Function < FiveToneFunctionCount ? info.Function : 0);
   ChooseCombo7(1, info.Response < Combo7[1].Items.size() ? info.Response : 0);
   Text5 = info.CodeLen != 0 ? DecodeCodeDigits(info) : QString();
-  Text7 = Text7Enabled ? TrimNullStr(info.Name) : QString();
+  Text7 = Text7Enabled ? ShownName(info.Name) : QString();
 }
 
 bool FiveToneModel::IsInfoKillStunWakenOK() {
@@ -406,8 +417,8 @@ void FiveToneModel::SaveFiveToneCell(int row, int column) {
       e.ToneTime = static_cast<uint8_t>(TextNumber(v, kDefaultToneLength));
       break;
     default:
-      v = TrimNullStr(Text6.left(7));
-      e.Name.SetAscii(v);
+      StoreName(e.Name, Text6.left(7));
+      v = ShownName(e.Name);
       break;
   }
   SetCell(row, column, v);

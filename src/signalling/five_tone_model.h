@@ -6,6 +6,7 @@
 // and copies the edit copy back whole. The window binds its controls to it; the printed report
 // builds one and reads the same texts without a window.
 
+#include "app/legacy_codec.h"
 #include "app/signalling_blocks.h"
 #include "signalling/five_tone_standards.h"
 
@@ -44,8 +45,9 @@ class FiveToneModel {
   static constexpr int Columns = 6;
   enum Column { ColNumber = 0, ColKind = 1, ColCode = 2, ColStandard = 3, ColToneLength = 4, ColName = 5 };
 
-  // Loads: lists, grid, EditSettings := the working settings, then the data shown.
-  explicit FiveToneModel(AppContext& ctx);
+  // Loads: lists, grid, EditSettings := the working settings, then the data shown. Names are
+  // shown and stored in `codec`'s code page.
+  explicit FiveToneModel(AppContext& ctx, LegacyCodec codec = LegacyCodec::ForSystemLocale());
 
   AppContext& Context() const { return ctx_; }
   FiveToneData& Data();  // the 5-Tone block of the edit copy
@@ -136,7 +138,12 @@ class FiveToneModel {
   static void SelectText(FiveToneList& list, const QString& text);  // item 0 when absent
   static void SelectAt(FiveToneList& list, int index);               // item 0 when outside
 
+  // A name as the grid and the name boxes show it, and the edited text back into its field.
+  QString ShownName(const FixedText<7>& name) const;
+  void StoreName(FixedText<7>& name, const QString& text) const;
+
   AppContext& ctx_;
+  LegacyCodec codec_;
   QString oldSelfId_;
   std::array<std::array<QString, Columns>, Rows + 1> cells_{};
   std::array<QString, 3> responseTexts_;

@@ -1,5 +1,6 @@
 #include "signalling/two_tone_list.h"
 
+#include "app/edited_text.h"
 #include "app/freq_forms.h"
 #include "app/vb_number.h"
 #include "signalling/two_tone_head.h"
@@ -37,14 +38,12 @@ void TwoToneList::SaveTwoToneCell(int row, int column, const TwoToneEditors& edi
   if (row < 1 || row > TwoToneEntryCount || column < TwoToneTone1Column || column > TwoToneNameColumn) return;
   TwoToneEntry& e = EntryOfRow(row);
   if (column == TwoToneNameColumn) {
-    const QString name = TrimNullStr(editors.Name);
-    // The editor takes ASCII only; a name read from a file that the code page cannot hold again
-    // keeps its bytes rather than losing them.
-    const std::optional<QByteArray> bytes = codec_.Encode(name);
-    if (bytes) {
-      e.Name.SetBytes(*bytes);
-      CellRef(row, column) = name;
-    }
+    // What the user left of the shown name keeps its bytes, so clicking through a name the code
+    // page cannot read changes nothing; a name that cannot be stored keeps the old one. The cut
+    // to seven bytes never splits a character, and the cell shows what was stored.
+    const std::optional<QByteArray> bytes = EncodeEdited(codec_, e.Name.Raw(), TrimNullStr(editors.Name), 7);
+    if (bytes) e.Name.SetBytes(*bytes);
+    CellRef(row, column) = TrimNullStr(codec_.Decode(e.Name.Raw()));
     return;
   }
   bool isNumber = false;

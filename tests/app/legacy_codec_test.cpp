@@ -28,6 +28,13 @@ TEST(LegacyCodec, UnencodableCharacterIsAnErrorNotAQuestionMark) {
   EXPECT_FALSE(west.Encode(QStringLiteral("\u4e2d")).has_value());
 }
 
+TEST(LegacyCodec, ReplacementCharacterIsNeverEncoded) {
+  // It stands for bytes that could not be read; GB18030 could write it, as four new bytes.
+  for (auto page : {LegacyCodec::Page::GB18030, LegacyCodec::Page::Windows1252}) {
+    EXPECT_FALSE(LegacyCodec(page).Encode(QStringLiteral("CH1\ufffd")).has_value());
+  }
+}
+
 TEST(LegacyCodec, CutDoubleByteCharacterDecodesWithoutLosingTheRest) {
   const LegacyCodec gbk(LegacyCodec::Page::GB18030);
   // A 7-byte field that ends in the first half of a double-byte character.

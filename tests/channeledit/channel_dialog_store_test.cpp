@@ -245,3 +245,46 @@ TEST_F(ChannelStore, ReferencesAreCheckedAfterADelete) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name the code page cannot read is shown with replacement characters; OK keeps the bytes of
+// every box the user left, and writes only the boxes the user changed.
+TEST_F(ChannelStore, NameBoxesTheUserLeftKeepTheirBytes) {
+  struct Case {
+    const char* what;
+    LegacyCodec::Page page;
+    QByteArray stored;
+    std::function<void(ChannelDialogModel&)> edit;
+    QByteArray expected;
+  };
+  const QByteArray ffName("CH1\xff\xff\xff\xff", 7);  // 0xFF from a file: no GB18030 character
+  const QByteArray westName("AB\x81\x8d\x90", 5);     // bytes Windows-1252 does not define
+  const std::vector<Case> cases = {
+      {"Chinese page, untouched", LegacyCodec::Page::GB18030, ffName, [](ChannelDialogModel&) {}, ffName},
+      {"Chinese page, first box typed over", LegacyCodec::Page::GB18030, ffName,
+       [](ChannelDialogModel& m) { m.NameBoxes[0] = "X"; }, QByteArray("XH1\xff\xff\xff\xff", 7)},
+      {"Chinese page, a replacement box emptied", LegacyCodec::Page::GB18030, ffName,
+       [](ChannelDialogModel& m) { m.NameBoxes[4] = ""; }, QByteArray("CH1\xff \xff\xff", 7)},
+      {"Western page, untouched", LegacyCodec::Page::Windows1252, westName, [](ChannelDialogModel&) {},
+       QByteArray("AB\x81\x8d\x90  ", 7)},
+      {"Western page, boxes on both sides typed over", LegacyCodec::Page::Windows1252, westName,
+       [](ChannelDialogModel& m) {
+         m.NameBoxes[1] = "Z";
+         m.NameBoxes[5] = "Q";
+       },
+       QByteArray("AZ\x81\x8d\x90Q ", 7)},
+  };
+  for (const Case& c : cases) {
+    AddNormal(5).CHName.SetBytes(c.stored);
+    cfg.ChannelTableType = NormalTable;
+    ChannelDialogModel m(ctx, NormalTable, 5, LegacyCodec(c.page));
+    EXPECT_EQ(m.NameBoxes[3], QString(QChar::ReplacementCharacter)) << c.what;
+    c.edit(m);
+    ASSERT_EQ(m.Ok(nullptr), Ok::Modified) << c.what;
+    EXPECT_EQ(Normal(5)->CHName.Raw(), c.expected) << c.what;
+    cfg.RadioData.NormalCHCount = 0;
+  }
+}
+
+}  // namespace

@@ -103,6 +103,22 @@ TEST_F(CellCommit, TransmitAndNameOfAMissingChannelWriteNothing) {
   EXPECT_EQ(FindNormal(1)->OffsetDir, 2);
 }
 
+// The name cell opens on what the grid shows; leaving it as it was must not rewrite a name the
+// code page cannot read (under GB18030 a replacement character would become its four bytes).
+TEST_F(CellCommit, NameCellLeftAsShownKeepsItsBytes) {
+  SetNumbers({1});
+  const QByteArray stored("CH1\xff\xff\xff\xff", 7);
+  const LegacyCodec chinese(LegacyCodec::Page::GB18030);
+  const ChannelOpsEnv chineseEnv{env.Rules, chinese, &notifier};
+  cfg.NormalChannels[0].CHName.SetBytes(stored);
+  const QString shown = TrimNullStr(chinese.Decode(stored));
+  EXPECT_TRUE(CommitNameText(cfg, chineseEnv, 1, shown));
+  EXPECT_EQ(FindNormal(1)->CHName.Raw(), stored);
+  // Typing over the first letter writes that letter only.
+  EXPECT_TRUE(CommitNameText(cfg, chineseEnv, 1, "X" + shown.mid(1)));
+  EXPECT_EQ(FindNormal(1)->CHName.Raw(), QByteArray("XH1\xff\xff\xff\xff", 7));
+}
+
 TEST_F(CellCommit, ListChoicesStoreTheirValue) {
   SetNumbers({7});
   EXPECT_TRUE(CommitListChoice(cfg, env, 7, StepColumn, 4));

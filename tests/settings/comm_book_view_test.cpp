@@ -87,6 +87,42 @@ TEST_F(CommBookViewTest, CommitPacksTheTypedTextIntoItsField) {
   }
 }
 
+// A cell the user only clicks through is stored with the text it opened with: a name the code
+// page cannot read keeps its bytes instead of being emptied (Windows-1252) or rewritten (GB18030).
+TEST_F(CommBookViewTest, CellClickedThroughKeepsItsBytes) {
+  const std::pair<LegacyCodec::Page, QByteArray> cases[] = {
+      {LegacyCodec::Page::GB18030, Bytes("CH1\xff\xff\xff\xff", 7)},
+      {LegacyCodec::Page::Windows1252, Bytes("CH\x81\x8d\x90\0 ", 7)},
+  };
+  for (const auto& [page, stored] : cases) {
+    ctx.Config.RadioData.CommBook[3].CallName = Text<7>(stored);
+    ctx.Config.RadioData.CommBook[3].CallID = Text<5>(Bytes("1\xff\0  ", 5));
+    CommBookView view(ctx, LegacyCodec(page));
+    for (int column : {CommBookView::CallIdColumn, CommBookView::NameColumn}) {
+      const QString shown = view.CellText(4, column);
+      EXPECT_EQ(view.SaveEditCell(4, column, shown), shown);
+    }
+    EXPECT_EQ(view.Book()[3].CallName.Raw(), stored) << static_cast<int>(page);
+    EXPECT_EQ(view.Book()[3].CallID.Raw(), Bytes("1\xff\0  ", 5)) << static_cast<int>(page);
+  }
+}
+
+// A name the page cannot hold once edited leaves the entry as it was and the cell as it showed.
+TEST_F(CommBookViewTest, TextThePageCannotHoldKeepsTheEntry) {
+  ctx.Config.RadioData.CommBook[3].CallName = Text<7>(Bytes("AB\0    ", 7));
+  CommBookView view(ctx, LegacyCodec(LegacyCodec::Page::Windows1252));
+  EXPECT_EQ(view.SaveEditCell(4, CommBookView::NameColumn, QStringLiteral("AB\u4e2d")), "AB");
+  EXPECT_EQ(view.Book()[3].CallName.Raw(), Bytes("AB\0    ", 7));
+}
+
+// "YY" typed in front of three double-byte characters: the cut falls before the third.
+TEST_F(CommBookViewTest, NameIsCutBetweenCharacters) {
+  ctx.Config.RadioData.CommBook[3].CallName = Text<7>(Bytes("\xd6\xd0\xce\xc4\xd7\xd6\0", 7));
+  CommBookView view(ctx, LegacyCodec(LegacyCodec::Page::GB18030));
+  view.SaveEditCell(4, CommBookView::NameColumn, "YY" + view.CellText(4, CommBookView::NameColumn));
+  EXPECT_EQ(view.Book()[3].CallName.Raw(), Bytes("YY\xd6\xd0\xce\xc4\0", 7));
+}
+
 TEST_F(CommBookViewTest, CommitOutsideTheGridChangesNothing) {
   CommBookView view(ctx);
   const CommBookArray before = view.Book();

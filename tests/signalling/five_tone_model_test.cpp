@@ -285,6 +285,40 @@ TEST_F(FiveToneModelTest, DecodePageFollowsTheFunction) {
   EXPECT_EQ(m.Frame3Caption, ctx.Lang.GetLangText(3005) + "16");
 }
 
+// Names are shown through the language's code page, as every other name, and stored back with
+// the bytes of what the user left.
+TEST_F(FiveToneModelTest, NamesGoThroughTheCodePage) {
+  const LegacyCodec chinese(LegacyCodec::Page::GB18030);
+  SetSelfId("12345");
+  SetEntry(3, "123");
+  Working().CallList[2].Name.SetBytes(QByteArray("\xd6\xd0\xce\xc4"));  // two Chinese characters
+  SetEntry(4, "456");
+  Working().CallList[3].Name.SetBytes(QByteArray("CH1\xff\xff\xff\xff"));  // no GB18030 text
+  Working().InfoCode[0].Function = 1;  // a function that has a name
+  Working().InfoCode[0].Name.SetBytes(QByteArray("\xd6\xd0 1"));
+  const SettingsPart before = ctx.Config.RadioData.SettingsPart;
+  FiveToneModel m(ctx, chinese);
+  EXPECT_EQ(m.Cell(3, M::ColName), QStringLiteral("\u4e2d\u6587"));
+  EXPECT_EQ(m.Text7, QStringLiteral("\u4e2d 1"));
+  // Clicking through both names, then OK: nothing changes.
+  ASSERT_TRUE(m.EnterCell(3, M::ColName));
+  EXPECT_EQ(m.Text6, QStringLiteral("\u4e2d\u6587"));
+  ASSERT_TRUE(m.EnterCell(4, M::ColName));
+  EXPECT_TRUE(m.EnterCell(4, M::ColCode));
+  ASSERT_TRUE(m.Ok(nullptr));
+  EXPECT_EQ(Working().CallList[2].Name, before.FiveToneData.CallList[2].Name);
+  EXPECT_EQ(Working().CallList[3].Name, before.FiveToneData.CallList[3].Name);
+  EXPECT_EQ(Working().InfoCode[0].Name, before.FiveToneData.InfoCode[0].Name);
+
+  // An edited name is written in the code page.
+  FiveToneModel again(ctx, chinese);
+  ASSERT_TRUE(again.EnterCell(3, M::ColName));
+  again.Text6 = QStringLiteral("\u4e2d\u6587X");
+  again.EnterCell(4, M::ColName);
+  EXPECT_EQ(again.Cell(3, M::ColName), QStringLiteral("\u4e2d\u6587X"));
+  EXPECT_EQ(Edit().CallList[2].Name.Raw(), QByteArray("\xd6\xd0\xce\xc4X  "));
+}
+
 TEST_F(FiveToneModelTest, UserStandardClosedRedrawsTheOwnStandard) {
   Working().Standard = 15;
   Working().PTTIDEnd.Standard = 3;

@@ -146,7 +146,7 @@ TEST(TwoToneHead, DividersTruncateAfterDroppingBinaryNoise) {
 struct ListFixture {
   TwoToneData data = Defaults();
   std::unique_ptr<TwoToneList> list;
-  void Load() { list = std::make_unique<TwoToneList>(data, LegacyCodec()); }
+  void Load(LegacyCodec codec = LegacyCodec()) { list = std::make_unique<TwoToneList>(data, codec); }
   std::vector<int> EntryBytes(int entry) const { return Bytes(ToBytes(data.Entry[static_cast<std::size_t>(entry)]), 0, 17); }
 };
 
@@ -304,6 +304,38 @@ TEST(TwoToneList, ScrollingStoresTheNameIntoItsOwnEntry) {
   f.list->Scroll({QString(), QStringLiteral("BASE")});
   EXPECT_EQ(f.data.Entry[0].Name.Raw(), QByteArray("BASE   "));
   EXPECT_EQ(f.list->Cell(1, 3), "BASE");
+}
+
+// Clicking through a name cell (its editor opens on the cell's text and is stored unchanged when
+// another cell is entered) keeps the bytes of a name the code page cannot read.
+TEST(TwoToneList, NameCellClickedThroughKeepsItsBytes) {
+  const std::pair<LegacyCodec::Page, QByteArray> cases[] = {
+      {LegacyCodec::Page::GB18030, QByteArray("CH1\xff\xff\xff\xff", 7)},
+      {LegacyCodec::Page::Windows1252, QByteArray("CH\x81\x8d\x90  ", 7)},
+  };
+  for (const auto& [page, stored] : cases) {
+    ListFixture f;
+    f.data.Entry[0].Name.SetBytes(stored);
+    f.Load(LegacyCodec(page));
+    const TwoToneList::Entered entered = f.list->EnterCell(1, TwoToneNameColumn, {});
+    EXPECT_TRUE(entered.EditorText.contains(QChar::ReplacementCharacter));
+    f.list->EnterCell(1, TwoToneTone1Column, {QString(), entered.EditorText});
+    EXPECT_EQ(f.data.Entry[0].Name.Raw(), stored) << static_cast<int>(page);
+    EXPECT_EQ(f.list->Cell(1, TwoToneNameColumn), entered.EditorText);
+  }
+}
+
+// "B" typed in front of the seven bytes of "B" and three double-byte characters: the name is cut
+// before the character that no longer fits, and the cell shows what was stored.
+TEST(TwoToneList, NameIsCutBetweenCharacters) {
+  ListFixture f;
+  f.data.Entry[0].Name.SetBytes(QByteArray("B\xd6\xd0\xce\xc4\xd7\xd6"));  // B, two characters, a third
+  f.Load(LegacyCodec(LegacyCodec::Page::GB18030));
+  const QString shown = f.list->Cell(1, TwoToneNameColumn);
+  ASSERT_EQ(shown, QStringLiteral("B\u4e2d\u6587\u5b57"));
+  f.list->SaveTwoToneCell(1, TwoToneNameColumn, {QString(), "B" + shown});
+  EXPECT_EQ(f.data.Entry[0].Name.Raw(), QByteArray("BB\xd6\xd0\xce\xc4 "));
+  EXPECT_EQ(f.list->Cell(1, TwoToneNameColumn), QStringLiteral("BB\u4e2d\u6587"));
 }
 
 class TwoToneViewTest : public ::testing::Test, protected TestContext {
