@@ -24,22 +24,28 @@ class WriteBack : public TransferRig {
 };
 
 TEST_F(WriteBack, AMemoryOfFFBytesReadsAndWritesBack) {
-  sim.Memory().fill(0xFF);
-  ReadThenWrite();
-  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmWriteText, 1), Text(2005)}));
-  const FiveToneData& f = ctx.Config.RadioData.SettingsPart.FiveToneData;
-  // The 5-Tone dialog's repair: counts above 40 and standards above 15 as 0.
-  EXPECT_EQ(f.PTTIDBegin.CodeLen, 0);
-  EXPECT_EQ(f.PTTIDEnd.CodeLen, 0);
-  EXPECT_EQ(f.PTTIDBegin.Standard, 0);
-  // And it reads back as it was written, and writes back again. (The own ID's bytes of 0xFF read
-  // as the digits of 255, which the radio then holds one digit to a byte.)
-  ConfigData written = ctx.Config;
-  ReadThenWrite();
-  written.RadioData.SettingsPart.FiveToneData.SelfID = f.SelfID;
-  EXPECT_EQ(ctx.Config.RadioData.SettingsPart, written.RadioData.SettingsPart);
-  EXPECT_EQ(ctx.Config.RadioData.CommBook, written.RadioData.CommBook);
-  EXPECT_EQ(note.Texts().back(), Text(2005));
+  // Under both code pages: the Chinese one holds no byte from 0x80 up as a character of its own.
+  for (const LegacyCodec::Page page : {LegacyCodec::Page::Windows1252, LegacyCodec::Page::GB18030}) {
+    SCOPED_TRACE(page == LegacyCodec::Page::GB18030 ? "GB18030" : "Windows-1252");
+    codec = LegacyCodec(page);
+    InitData(ctx.Config, ctx.Bands, StartTemplates{});
+    sim.Memory().fill(0xFF);
+    ReadThenWrite();
+    EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmWriteText, 1), Text(2005)}));
+    const FiveToneData& f = ctx.Config.RadioData.SettingsPart.FiveToneData;
+    // The 5-Tone dialog's repair: counts above 40 and standards above 15 as 0.
+    EXPECT_EQ(f.PTTIDBegin.CodeLen, 0);
+    EXPECT_EQ(f.PTTIDEnd.CodeLen, 0);
+    EXPECT_EQ(f.PTTIDBegin.Standard, 0);
+    // And it reads back as it was written, and writes back again. (The own ID's bytes of 0xFF
+    // read as the digits of 255, which the radio then holds one digit to a byte.)
+    ConfigData written = ctx.Config;
+    ReadThenWrite();
+    written.RadioData.SettingsPart.FiveToneData.SelfID = f.SelfID;
+    EXPECT_EQ(ctx.Config.RadioData.SettingsPart, written.RadioData.SettingsPart);
+    EXPECT_EQ(ctx.Config.RadioData.CommBook, written.RadioData.CommBook);
+    EXPECT_EQ(note.Texts().back(), Text(2005));
+  }
 }
 
 // Counts the dialog has no repair for stop the write with the entry named, in the language of
