@@ -7,17 +7,17 @@
 #include <algorithm>
 
 void PutByte(CommImage& image, int address, long value) {
-  if (value < 0 || value > 255) throw ImageEncodeError{};
+  if (value < 0 || value > 255) throw ImageEncodeError{ImageEncodeError::Why::Value, value, 255};
   image.SetByte(address, static_cast<uint8_t>(value));
 }
 
 void PutWordLe(CommImage& image, int address, long value) {
-  if (value < 0 || value > 65535) throw ImageEncodeError{};
+  if (value < 0 || value > 65535) throw ImageEncodeError{ImageEncodeError::Why::Value, value, 65535};
   image.SetWordLe(address, static_cast<uint16_t>(value));
 }
 
 void RequireInRange(long value, long first, long last) {
-  if (value < first || value > last) throw ImageEncodeError{};
+  if (value < first || value > last) throw ImageEncodeError{ImageEncodeError::Why::Value, value, last};
 }
 
 bool IsSingleByteText(std::string_view raw, const LegacyCodec& codec) {
@@ -29,7 +29,7 @@ bool IsSingleByteText(std::string_view raw, const LegacyCodec& codec) {
 }
 
 void RequireSingleByte(std::string_view raw, const LegacyCodec& codec) {
-  if (!IsSingleByteText(raw, codec)) throw ImageEncodeError{};
+  if (!IsSingleByteText(raw, codec)) throw ImageEncodeError{ImageEncodeError::Why::Character, 0, 0};
 }
 
 bool IsNumericText(std::string_view text) {
@@ -42,7 +42,7 @@ bool IsNumericText(std::string_view text) {
 uint8_t HexPair(char high, char low) {
   const int h = HexDigitValue(high);
   const int l = HexDigitValue(low);
-  if (h < 0 || l < 0) throw ImageEncodeError{};
+  if (h < 0 || l < 0) throw ImageEncodeError{ImageEncodeError::Why::Digit, 0, 0};
   return static_cast<uint8_t>(h * 16 + l);
 }
 

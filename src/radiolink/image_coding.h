@@ -12,17 +12,33 @@
 #include <string_view>
 
 class BandRules;
+class LangTexts;
 class LegacyCodec;
 class Notifier;
 
 struct ImageCodingContext {
+  ImageCodingContext(const BandRules& bands, const LegacyCodec& codec, Notifier& note, const LangTexts* lang = nullptr)
+      : Bands(bands), Codec(codec), Note(note), Lang(lang) {}
+
   const BandRules& Bands;    // band of a receive frequency, warnings of the frequency forms
   const LegacyCodec& Codec;  // the code page of texts in the records and the radio
   Notifier& Note;            // where an encoder reports its failure
+  // The language of the line that names what an encoder could not write; without it the
+  // failure's fixed text stands alone.
+  const LangTexts* Lang;
 };
 
 // Raised inside an encoder; the encoder's public entry point catches it and reports its text.
-struct ImageEncodeError {};
+struct ImageEncodeError {
+  enum class Why {
+    Value,      // a number that does not fit its place (value, and the most that fits)
+    Digit,      // a character that is not a digit of its code
+    Character,  // a character of a text that the code page cannot hold in one byte
+  };
+  Why What = Why::Value;
+  long Value = 0;
+  long Limit = 0;
+};
 
 // Value checks of the encoders: each raises ImageEncodeError when the value does not fit.
 void PutByte(CommImage& image, int address, long value);
@@ -38,7 +54,7 @@ inline void RequireSingleByte(const QByteArray& raw, const LegacyCodec& codec) {
   RequireSingleByte(std::string_view(raw.constData(), static_cast<std::size_t>(raw.size())), codec);
 }
 
-// The byte of two hexadecimal digit characters; raises the error for anything else.
+// The byte of two hexadecimal digit characters; raises the error (a digit) for anything else.
 uint8_t HexPair(char high, char low);
 
 // The logical value of a record text as its raw bytes, seen in place: trailing blanks removed,

@@ -1,5 +1,6 @@
 #include "radiolink/image_fivetone.h"
 
+#include "app/lang_texts.h"
 #include "app/notifier.h"
 #include "app/text_helpers.h"
 
@@ -10,6 +11,42 @@ using namespace ImageMap;
 
 namespace {
 
+// What the encoder is writing, so that a failure names the entry the user has to mend.
+struct FiveTonePlace {
+  int16_t TextId = 0;  // the entry's name, with %1 for its number
+  int Number = 0;      // decode code 1..16, call list entry 1..100
+  bool Code = false;   // a code slot: a value that does not fit is its digit count
+};
+
+namespace Texts {
+constexpr int16_t Settings = 9412;
+constexpr int16_t SelfId = 9413;
+constexpr int16_t PttIdBegin = 9414;
+constexpr int16_t PttIdEnd = 9415;
+constexpr int16_t DecodeCode = 9416;
+constexpr int16_t CallEntry = 9417;
+constexpr int16_t TooManyDigits = 9418;
+constexpr int16_t NotADigit = 9419;
+constexpr int16_t NameCharacter = 9420;
+constexpr int16_t ValueTooLarge = 9421;
+}  // namespace Texts
+
+QString FailureLine(const LangTexts& lang, const FiveTonePlace& place, const ImageEncodeError& e) {
+  QString entry = lang.GetLangText(place.TextId);
+  if (place.Number > 0) entry = entry.arg(place.Number);
+  switch (e.What) {
+    case ImageEncodeError::Why::Digit: return lang.GetLangText(Texts::NotADigit).arg(entry);
+    case ImageEncodeError::Why::Character: return lang.GetLangText(Texts::NameCharacter).arg(entry);
+    case ImageEncodeError::Why::Value: break;
+  }
+  return lang.GetLangText(place.Code ? Texts::TooManyDigits : Texts::ValueTooLarge)
+      .arg(entry, QString::number(e.Value), QString::number(e.Limit));
+}
+
+// The largest code count and standard the 5-Tone dialog keeps; it repairs larger ones to 0.
+constexpr uint8_t MaxFiveToneCodeLen = 40;
+constexpr uint8_t MaxFiveToneStandard = 15;
+
 uint8_t ToneTimeOrDefault(long value) { return (value >= 30 && value <= 100) ? static_cast<uint8_t>(value) : 70; }
 
 // Digit i of the code text cut or filled with the repeat digit "E" to its count.
@@ -17,22 +54,25 @@ char CodeDigit(std::string_view trimmed, int i) {
   return static_cast<std::size_t>(i) < trimmed.size() ? trimmed[static_cast<std::size_t>(i)] : 'E';
 }
 
-void EncodeFiveTone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+void EncodeFiveTone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx, FiveTonePlace& place) {
   const FiveToneData& f = radio.SettingsPart.FiveToneData;
+  place = FiveTonePlace{Texts::Settings, 0, false};
   image.SetByte(FiveToneByte0, f.Byte0);
   image.SetByte(FiveToneDecodeResponse, f.DecodeResponse);
   image.SetByte(FiveToneStandard, f.Standard);
   image.SetByte(FiveToneSelfIDLen, f.SelfIDLen);
   image.SetByte(FiveToneToneTime, f.ToneTime);
+  place = FiveTonePlace{Texts::SelfId, 0, false};
   for (int k = 0; k < FiveToneSelfIDSize; ++k) {
     uint8_t digit = 0;
     if (k < f.SelfIDLen) {
       const char c = f.SelfID.bytes[static_cast<std::size_t>(k)];
-      if (c < '0' || c > '9') throw ImageEncodeError{};
+      if (c < '0' || c > '9') throw ImageEncodeError{ImageEncodeError::Why::Digit, 0, 0};
       digit = static_cast<uint8_t>(c - '0');
     }
     image.SetByte(FiveToneSelfID + k, digit);
   }
+  place = FiveTonePlace{Texts::Settings, 0, false};
   image.SetByte(FiveToneTime2, f.Time2);
   image.SetByte(FiveToneTime3, f.Time3);
   image.SetByte(FiveToneTime4, f.Time4);
@@ -47,14 +87,18 @@ void EncodeFiveTone(CommImage& image, const RadioData& radio, const ImageCodingC
   for (int d = 0; d < 16; ++d) {
     image.SetWordLe(FiveToneUserTones + 2 * d, static_cast<uint16_t>(f.UserStd.Tone[static_cast<std::size_t>(d)]));
   }
+  place = FiveTonePlace{Texts::PttIdBegin, 0, true};
   SetFiveToneCodeCommData(image, f.PTTIDBegin, FiveTonePttIdBegin, false, FiveTonePttIdDigits, ctx);
+  place = FiveTonePlace{Texts::PttIdEnd, 0, true};
   SetFiveToneCodeCommData(image, f.PTTIDEnd, FiveTonePttIdEnd, false, FiveTonePttIdDigits, ctx);
   for (int i = 0; i < FiveToneInfoCodeCount; ++i) {
+    place = FiveTonePlace{Texts::DecodeCode, i + 1, true};
     SetFiveToneListCommData(image, f.InfoCode[static_cast<std::size_t>(i)], FiveToneDecodeCodes + FiveToneSlotSize * i,
                             ctx);
   }
   for (int p = 0; p < FiveToneCallCount; ++p) {
     const FiveToneCode& c = f.CallList[static_cast<std::size_t>(p)];
+    place = FiveTonePlace{Texts::CallEntry, p + 1, true};
     // Clear the entry's bit; subtracting from the byte would reach the neighbours' bits.
     if (c.EmptyFlag == 0) image.ClearMapBit(FiveToneBitmap, p);
     SetFiveToneCodeCommData(image, c, FiveToneCallList + FiveToneSlotSize * p, true, FiveToneCallDigits, ctx);
@@ -96,30 +140,40 @@ void SetFiveToneListCommData(CommImage& image, const FiveToneInfoCode& info, int
   const std::string_view digits = TrimmedView(info.Code);
   for (int i = 0; i < info.CodeLen; ++i) {
     const int v = HexDigitValue(CodeDigit(digits, i));
-    if (v < 0) throw ImageEncodeError{};
+    if (v < 0) throw ImageEncodeError{ImageEncodeError::Why::Digit, 0, 0};
     image.SetByte(address + 3 + i, static_cast<uint8_t>(v));
   }
   PutName(image, address + 16, TrimmedView(info.Name), 0x00, ctx);
 }
 
 bool SetCommDataBy5Tone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+  FiveTonePlace place;
   try {
-    EncodeFiveTone(image, radio, ctx);
+    EncodeFiveTone(image, radio, ctx, place);
     return true;
-  } catch (const ImageEncodeError&) {
-    ctx.Note.Inform(QStringLiteral("SetCommDataBy5ToneError"));
+  } catch (const ImageEncodeError& e) {
+    // The fixed text, then which entry cannot be written and why.
+    QString text = QStringLiteral("SetCommDataBy5ToneError");
+    if (ctx.Lang) text += QLatin1Char('\n') + FailureLine(*ctx.Lang, place, e);
+    ctx.Note.Inform(text);
     return false;
   }
 }
 
 void SetFiveToneCodeByCommData(const CommImage& image, FiveToneCode& code, int address, bool withName, int maxDigits) {
-  const uint8_t len = image.Byte(address + 2);
-  code.Standard = image.Byte(address + 1);
+  // A count above 40 digits and a standard above 15 are taken as 0, the repair the 5-Tone dialog
+  // makes when it shows them, so that what a read takes in (a memory of 0xFF bytes, say) can be
+  // written back. Values that fit are taken as they are.
+  uint8_t len = image.Byte(address + 2);
+  if (len > MaxFiveToneCodeLen) len = 0;
+  const uint8_t standard = image.Byte(address + 1);
+  code.Standard = standard > MaxFiveToneStandard ? 0 : standard;
   code.CodeLen = len;
   code.ToneTime = ToneTimeOrDefault(image.Byte(address + 3));
   // The first len digits of the packed bytes, high nibble first, then blanks. A count beyond
-  // the slot is kept as the radio reports it (a write refuses it); its digits are read no
-  // further than the slot holds them, so nothing of the neighbouring slot becomes a digit.
+  // the slot that the repair leaves (a PTT ID code of 25 to 40 digits) is kept as the radio
+  // reports it, and a write names the entry it refuses; its digits are read no further than the
+  // slot holds them, so nothing of the neighbouring slot becomes a digit.
   constexpr char hex[] = "0123456789ABCDEF";
   const std::size_t digits = std::min<std::size_t>(len, static_cast<std::size_t>(std::max(maxDigits, 0)));
   for (std::size_t i = 0; i < code.Code.bytes.size(); ++i) {

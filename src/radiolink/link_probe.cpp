@@ -1,6 +1,8 @@
 #include "radiolink/link_probe.h"
 
+#include "app/lang_texts.h"
 #include "radiolink/frames.h"
+#include "radiolink/port_failure.h"
 #include "radiolink/reply_timer.h"
 
 namespace {
@@ -40,21 +42,12 @@ bool LinkProbe::IsLink2(const QByteArray& buffer) {
   return buffer.size() == EntryEcho + ProgramAckLen && buffer.mid(EntryEcho) == ProgramAckReply();
 }
 
-QString LinkProbe::OpenFailureText(const QString& portName, const QString& reason) {
-  const QString first = QStringLiteral("Cannot Open Communication Port.\n");
-  if (portName.isEmpty()) {
-    return first + QStringLiteral("No serial port is chosen: plug in the cable and choose its port "
-                                  "(usually ttyUSB0 or ttyACM0).");
-  }
-  return first + portName + QStringLiteral(": ") +
-         (reason.isEmpty() ? QStringLiteral("the port cannot be opened.") : reason);
+QString LinkProbe::OpenFailureText(const LangTexts& lang, const QString& portName, QSerialPort::SerialPortError error) {
+  return PortFailureMessage(QStringLiteral("Cannot Open Communication Port."), lang, portName, error);
 }
 
-QString LinkProbe::NoAnswerText(const QString& portName) {
-  return QStringLiteral("Communication Error!\nNo answer from the radio on %1 within %2 ms: is the radio "
-                        "switched on and the cable on this port?")
-      .arg(portName)
-      .arg(WaitMs);
+QString LinkProbe::NoAnswerText(const LangTexts& lang, const QString& portName) {
+  return QStringLiteral("Communication Error!\n") + lang.GetLangText(PortFailureTexts::NoAnswer).arg(portName).arg(WaitMs);
 }
 
 void LinkProbe::OnReceive() {

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class LangTexts;
 class ReplyTimer;
 
 class LinkProbe {
@@ -30,11 +31,11 @@ class LinkProbe {
   // acknowledgement letters and 0x06 (the echo itself is not compared).
   static bool IsLink2(const QByteArray& buffer);
 
-  // The messages of a failed test: the fixed first line, then on a line below why, so that no
-  // port, a port the user may not open and a radio that does not answer read differently.
-  // reason is the system's own text of the failed open ("" when it gave none).
-  static QString OpenFailureText(const QString& portName, const QString& reason);
-  static QString NoAnswerText(const QString& portName);
+  // The messages of a failed test: the fixed first line, then on a line below why, in the
+  // language of the interface, so that no port, a port the user may not open and a radio that
+  // does not answer read differently. error is why the open failed, as the port reports it.
+  static QString OpenFailureText(const LangTexts& lang, const QString& portName, QSerialPort::SerialPortError error);
+  static QString NoAnswerText(const LangTexts& lang, const QString& portName);
 
   // Called when the acknowledgement arrived, or when the wait ran out without it.
   std::function<void()> OnAcknowledged;

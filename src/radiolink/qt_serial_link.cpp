@@ -35,20 +35,18 @@ bool QtSerialLink::ApplySettings(const SerialSettings& s) {
 
 bool QtSerialLink::Open(const SerialSettings& settings) {
   Close();
-  errorText_.clear();
+  SetLastError(QSerialPort::NoError);
   if (settings.PortName.isEmpty()) return false;
   // A name with a slash is a device path; QSerialPort takes it as it is.
   port_.setPortName(settings.PortName);
   if (!port_.open(QIODevice::ReadWrite)) {
-    errorText_ = port_.errorString();
-    // Serial ports belong to the group "dialout" on most systems: the usual first stumble.
-    if (port_.error() == QSerialPort::PermissionError) {
-      errorText_ += QStringLiteral("\nAdd your user to the group \"dialout\" and log in again.");
-    }
+    SetLastError(port_.error());
     return false;
   }
   if (!ApplySettings(settings)) {
-    errorText_ = port_.errorString();
+    // A setting the port refuses; QSerialPort names no error for the handshaking set by hand.
+    const QSerialPort::SerialPortError error = port_.error();
+    SetLastError(error == QSerialPort::NoError ? QSerialPort::UnsupportedOperationError : error);
     port_.close();
     return false;
   }
@@ -68,8 +66,14 @@ void QtSerialLink::ClearBuffers() {
 }
 
 bool QtSerialLink::Write(const QByteArray& bytes) {
-  if (!port_.isOpen()) return false;
-  return port_.write(bytes) == bytes.size();
+  // A port closed because it was lost keeps that reason.
+  if (!port_.isOpen()) {
+    if (LastError() == QSerialPort::NoError) SetLastError(QSerialPort::NotOpenError);
+    return false;
+  }
+  if (port_.write(bytes) == bytes.size()) return true;
+  SetLastError(QSerialPort::WriteError);
+  return false;
 }
 
 QByteArray QtSerialLink::ReadAll() {
@@ -97,6 +101,7 @@ void QtSerialLink::OnError(QSerialPort::SerialPortError error) {
   const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
                     error == QSerialPort::WriteError;
   if (!lost || !port_.isOpen()) return;
+  SetLastError(error);
   Close();
   // Told from the event loop, not from inside QSerialPort's own notification: the handler may
   // show a message box.

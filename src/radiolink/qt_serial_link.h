@@ -21,7 +21,6 @@ class QtSerialLink : public SerialLink {
   void ClearBuffers() override;
   bool Write(const QByteArray& bytes) override;
   QByteArray ReadAll() override;
-  QString ErrorText() const override { return errorText_; }
 
  private:
   void OnReadyRead();
@@ -30,7 +29,6 @@ class QtSerialLink : public SerialLink {
 
   QSerialPort port_;
   QByteArray buffer_;
-  QString errorText_;
   int threshold_ = 1;
   bool delivering_ = false;
 };

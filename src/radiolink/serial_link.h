@@ -5,6 +5,7 @@
 // and takes everything buffered with ReadAll, so an answer is normally checked whole.
 
 #include <QByteArray>
+#include <QSerialPort>
 #include <QString>
 
 #include <functional>
@@ -34,8 +35,9 @@ class SerialLink {
   virtual bool Write(const QByteArray& bytes) = 0;
   // Every buffered byte.
   virtual QByteArray ReadAll() = 0;
-  // Why the last Open failed, in the system's words ("Permission denied"); "" when unknown.
-  virtual QString ErrorText() const { return QString(); }
+  // Why the last Open or Write failed, or why the open port was lost, as the system tells it;
+  // NoError when it gave no reason. The words for it are the program's own (port_failure.h).
+  QSerialPort::SerialPortError LastError() const { return lastError_; }
 
   void SetReceiveHandler(std::function<void()> handler) { onReceive_ = std::move(handler); }
   // Runs once when the open port is lost (the device went away, its other end closed, reading
@@ -43,6 +45,7 @@ class SerialLink {
   void SetLostHandler(std::function<void()> handler) { onLost_ = std::move(handler); }
 
  protected:
+  void SetLastError(QSerialPort::SerialPortError error) { lastError_ = error; }
   void NotifyReceive() {
     if (onReceive_) onReceive_();
   }
@@ -53,4 +56,5 @@ class SerialLink {
  private:
   std::function<void()> onReceive_;
   std::function<void()> onLost_;
+  QSerialPort::SerialPortError lastError_ = QSerialPort::NoError;
 };

@@ -64,7 +64,7 @@ bool TransferCommands::PrepareWrite() {
   }
   InitCommData(engine_.CommData);
   ctx_.Link.EncodeOK = -1;
-  const ImageCodingContext coding{ctx_.Bands, engine_.Codec(), ctx_.Notify};
+  const ImageCodingContext coding{ctx_.Bands, engine_.Codec(), ctx_.Notify, &ctx_.Lang};
   const bool encoded = SetAllCommData(engine_.CommData, ctx_.Config,
                                       AreaSwitches{ctx_.ScanFunEnabled != 0, ctx_.AlertFunEnabled != 0}, coding);
   ctx_.Link.EncodeOK = encoded ? -1 : 0;

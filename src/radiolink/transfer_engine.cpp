@@ -8,6 +8,7 @@
 #include "radiolink/frames.h"
 #include "radiolink/image_radio_info.h"
 #include "radiolink/password_check.h"
+#include "radiolink/port_failure.h"
 #include "radiolink/reply_timer.h"
 #include "radiolink/serial_link.h"
 #include "radiolink/transfer_view.h"
@@ -30,6 +31,20 @@ constexpr int16_t TextTestDataNotWritten = 2010;
 constexpr long ReadStartAddr = 32;
 constexpr long WriteStartAddr = 256;
 constexpr long InfoEndAddr = 255;
+
+// Marks the transfer as ending for a while (a port error or the outcome shown): port events
+// are ignored meanwhile. The mark is taken back however the while ends.
+class EndingScope {
+ public:
+  explicit EndingScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+  ~EndingScope() { flag_ = before_; }
+  EndingScope(const EndingScope&) = delete;
+  EndingScope& operator=(const EndingScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool before_;
+};
 }  // namespace
 
 TransferEngine::TransferEngine(AppContext& ctx, TransferServices services) : ctx_(ctx), svc_(services) {
@@ -77,7 +92,10 @@ QString TransferEngine::FailureText(int16_t operation) const {
 }
 
 void TransferEngine::ShowPortError() {
-  ctx_.Notify.Show(ctx_.Lang.GetLangText(TextPortError), QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+  // The fixed first line, then the port and why it failed, as the first start says it.
+  ctx_.Notify.Show(PortFailureMessage(ctx_.Lang.GetLangText(TextPortError), ctx_.Lang, ctx_.ComPortNumber,
+                                      svc_.Port.LastError()),
+                   QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
 }
 
 long TransferEngine::OperationBlockLen() const {
@@ -153,14 +171,23 @@ void TransferEngine::Send(const QByteArray& frame, long answerLen) {
 
 void TransferEngine::OnPortLost() {
   // During the search a lost port is one more silent setting: the time-out moves on (and the
-  // next open of a vanished device fails at once). Otherwise the transfer ends as failed.
-  if (!IsBusy() || Link().CommOperation == CommOpSearch) return;
+  // next open of a vanished device fails at once). Otherwise the transfer ends as failed, but
+  // only while it waits for an answer: while a question or a port error of the transfer is open
+  // (the reply timer is off then) or once it is ending, the machine does not move. The port is
+  // closed already, so the next request after the question fails and reports it; the transfer
+  // ends once.
+  if (!IsBusy() || ending_ || Link().CommOperation == CommOpSearch || !svc_.Timer.IsActive()) return;
   PortFailed();
 }
 
 void TransferEngine::PortFailed() {
   svc_.Timer.Stop();
-  ShowPortError();
+  // From here the transfer only ends: what the port does while its error is shown changes
+  // nothing.
+  {
+    const EndingScope ending(ending_);
+    ShowPortError();
+  }
   EndComm(false);
 }
 
@@ -183,9 +210,7 @@ void TransferEngine::SendEntry(bool factory) {
   // A port that cannot be opened here would leave the transfer waiting for an answer that
   // cannot come, inside a window without a way out: the transfer fails instead.
   if (frame.isEmpty() || (!svc_.Port.IsOpen() && !OpenStoredPort())) {
-    svc_.Timer.Stop();
-    ShowPortError();
-    EndComm(false);
+    PortFailed();
     return;
   }
   Skips.ProgressPercent = 0;
@@ -346,6 +371,7 @@ void TransferEngine::CommNextStep(int state) {
 
 void TransferEngine::OnReceive() {
   const QByteArray reply = svc_.Port.ReadAll();
+  if (ending_) return;
   LinkState& link = Link();
   const int16_t op = link.CommOperation;
   if (op == CommOpSearch) {
@@ -412,6 +438,7 @@ void TransferEngine::OnPasswordReply(const QByteArray& reply) {
 }
 
 void TransferEngine::OnReplyTimeout() {
+  if (ending_) return;
   if (StopTimerAndEndIfCancelled()) return;
   LinkState& link = Link();
   const int16_t op = link.CommOperation;
@@ -485,6 +512,13 @@ void TransferEngine::AskRetry(bool blockState) {
 }
 
 void TransferEngine::EndComm(bool success) {
+  // A transfer ends once: an end asked for after it (by a port error shown while the transfer
+  // was ending, say) finds nothing to end.
+  LinkState& link = Link();
+  if (link.CommOperation == CommOpNone) return;
+  // Port events while the outcome is shown change nothing; the mark is taken back however this
+  // ends, so that an end that fails on its way can still end the transfer as failed.
+  const EndingScope ending(ending_);
   if (view_) {
     TransferView* view = view_;
     view_ = nullptr;
@@ -492,7 +526,6 @@ void TransferEngine::EndComm(bool success) {
   }
   svc_.Timer.Stop();
   svc_.Port.Close();
-  LinkState& link = Link();
   const int16_t op = link.CommOperation == CommOpSearch ? SavedOperation : link.CommOperation;
   link.CommOperation = op;
   if (success) ReportSuccess();

@@ -197,6 +197,8 @@ class TransferEngine {
 
   AppContext& ctx_;
   TransferServices svc_;
+  // The transfer is ending (its port error or its outcome is shown): port events are ignored.
+  bool ending_ = false;
   TransferView* view_ = nullptr;
   TransferPrompts* prompts_ = nullptr;
   MainRedraw* redraw_ = nullptr;

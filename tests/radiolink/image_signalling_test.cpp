@@ -4,6 +4,8 @@
 #include "radiolink/image_dtmf.h"
 #include "radiolink/image_fivetone.h"
 #include "radiolink/image_two_tone.h"
+#include "app/lang_texts.h"
+#include "support/program_folders.h"
 
 namespace {
 
@@ -281,9 +283,10 @@ TEST_F(SignallingCoding, FiveToneCodesLongerThanTheirSlotFailWithoutWritingPastI
   }
 }
 
-// A count larger than its slot holds comes back as the radio reports it (a write then refuses
-// it); the digits are read no further than the slot, so the neighbouring slot's bytes never turn
-// into digits, and the old code does not linger.
+// A count above 40 comes back as 0, as the 5-Tone dialog repairs it; a count up to 40 that is
+// still larger than its slot holds comes back as the radio reports it (a write then refuses it,
+// naming the entry); the digits are read no further than the slot, so the neighbouring slot's
+// bytes never turn into digits, and the old code does not linger.
 TEST_F(SignallingCoding, FiveToneDecoderReadsCountsBeyondTheSlotWithinIt) {
   f.CallList[4].Code.SetBytes("kept");
   f.CallList[4].CodeLen = 4;
@@ -303,14 +306,82 @@ TEST_F(SignallingCoding, FiveToneDecoderReadsCountsBeyondTheSlotWithinIt) {
   image.SetByte(803, 250);  // own-ID count: only five bytes exist
   Set5ToneByCommData(image, radio);
 
-  EXPECT_EQ(f.CallList[4].CodeLen, 200);
-  EXPECT_EQ(f.CallList[4].Code.Raw(), QByteArray("12").repeated(20));
+  EXPECT_EQ(f.CallList[4].CodeLen, 0);
+  EXPECT_EQ(f.CallList[4].Code.Raw(), QByteArray(40, ' '));
   EXPECT_EQ(f.PTTIDBegin.CodeLen, 25);
   EXPECT_EQ(f.PTTIDBegin.Code.Raw(), QByteArray("34").repeated(12) + QByteArray(16, ' '));
   EXPECT_EQ(f.InfoCode[2].CodeLen, 13);
   EXPECT_EQ(f.InfoCode[2].Code.Raw(), QByteArray("123456789ABC"));
   EXPECT_EQ(f.InfoCode[2].Name.Raw(), QByteArray(7, ' '));  // an empty name, no NUL of its own
   EXPECT_EQ(f.SelfID.Raw(), QByteArray("00000\0", 6));
+}
+
+// Counts and standards the 5-Tone dialog repairs when it shows them are repaired by the read
+// already; values that fit are taken as they are.
+TEST_F(SignallingCoding, FiveToneDecoderRepairsWhatTheDialogRepairs) {
+  struct Case {
+    uint8_t count;
+    uint8_t standard;
+    int countRead;
+    int standardRead;
+  };
+  const Case cases[] = {{40, 15, 40, 15}, {41, 16, 0, 0}, {255, 255, 0, 0}, {0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    for (const int slot : {864, 880, 3328 + 32 * 7}) {
+      image.SetByte(slot + 1, c.standard);
+      image.SetByte(slot + 2, c.count);
+    }
+    Set5ToneByCommData(image, radio);
+    for (const FiveToneCode* code : {&f.PTTIDBegin, &f.PTTIDEnd, &f.CallList[7]}) {
+      EXPECT_EQ(code->CodeLen, c.countRead);
+      EXPECT_EQ(code->Standard, c.standardRead);
+    }
+  }
+}
+
+// With the language at hand, a refused entry is named under the fixed text.
+TEST_F(SignallingCoding, FiveToneRefusalNamesTheEntry) {
+  ProgramFolders folders;
+  const ProgramPaths paths = folders.Paths();
+  LangTexts lang(paths);
+  const ImageCodingContext named{bands, codec, note, &lang};
+  struct Case {
+    const char* name;
+    void (*spoil)(FiveToneData&);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"self ID", [](FiveToneData& v) { v.SelfIDLen = 5; v.SelfID.SetBytes("12A45"); },
+       "5-Tone self ID: a character is not a digit of the code."},
+      {"PTT ID begin", [](FiveToneData& v) { v.PTTIDBegin.CodeLen = 25; },
+       "5-Tone PTT ID begin code: the code has 25 digits; at most 24 fit."},
+      {"decode code 16", [](FiveToneData& v) { v.InfoCode[15].CodeLen = 2; v.InfoCode[15].Code.SetBytes("1X"); },
+       "5-Tone decode code 16: a character is not a digit of the code."},
+      {"call list entry 99", [](FiveToneData& v) { v.CallList[98].CodeLen = 41; },
+       "5-Tone call list entry 99: the code has 41 digits; at most 40 fit."},
+      {"first digit delay", [](FiveToneData& v) { v.FirstDigitDelay = 300; },
+       "5-Tone settings: the value 300 does not fit (at most 255)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    note.shown.clear();
+    RadioData r;
+    for (FiveToneCode& e : r.SettingsPart.FiveToneData.CallList) e.EmptyFlag = 1;
+    c.spoil(r.SettingsPart.FiveToneData);
+    EXPECT_FALSE(SetCommDataBy5Tone(image, r, named));
+    EXPECT_EQ(note.Texts(), QStringList{QString("SetCommDataBy5ToneError\n") + c.line});
+  }
+
+  // A name the Chinese code page cannot hold in one byte, in the Chinese interface.
+  lang.SetLanguage(LangTexts::Chinese);
+  LegacyCodec gbk{LegacyCodec::Page::GB18030};
+  const ImageCodingContext chinese{bands, gbk, note, &lang};
+  note.shown.clear();
+  RadioData r;
+  r.SettingsPart.FiveToneData.CallList[2].Name.SetBytes("\xC4\xE3");
+  EXPECT_FALSE(SetCommDataBy5Tone(image, r, chinese));
+  EXPECT_EQ(note.Texts(), QStringList{"SetCommDataBy5ToneError\n五音呼叫列表第 3 项：名称中有对讲机无法显示的字符。"});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "support/radiosim_process.h"
 #include "support/random_config.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -136,6 +137,9 @@ TEST_F(SerialEndToEnd, AVanishedPortEndsTheTransferWithLittleCpu) {
   CopyToOldData(ctx.Config);
   const auto before = std::make_unique<RadioData>(ctx.Config.RadioData);
   ASSERT_TRUE(commands.PrepareRead());
+  // A box is modal: the events that are waiting are handled while it is open, as the port's
+  // loss may be.
+  note.WhileShown = [](const FakeNotifier::Shown&) { QCoreApplication::processEvents(); };
 
   const auto cpuSeconds = [] {
     timespec t{};
@@ -150,8 +154,12 @@ TEST_F(SerialEndToEnd, AVanishedPortEndsTheTransferWithLittleCpu) {
   const double elapsed = static_cast<double>(wall.elapsed()) / 1000.0;
 
   EXPECT_FALSE(port.IsOpen());
-  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmReadText, 1), ctx.Lang.GetLangText(2002),
-                                       ctx.Lang.GetLangText(2006)}));
+  // One port error, naming the port and why, and one failure.
+  ASSERT_EQ(note.Texts().size(), 3) << note.Texts().join(" | ").toStdString();
+  EXPECT_EQ(note.Texts().at(0), InLang(ctx.Messages.ConfirmReadText, 1));
+  EXPECT_TRUE(note.Texts().at(1).startsWith(ctx.Lang.GetLangText(2002) + "\n" + device + ": "))
+      << note.Texts().at(1).toStdString();
+  EXPECT_EQ(note.Texts().at(2), ctx.Lang.GetLangText(2006));
   EXPECT_EQ(ctx.Config.RadioData, *before);
   EXPECT_FALSE(IsDataModified(ctx.Config));
   // A spinning loop would burn about as much CPU as time went by.

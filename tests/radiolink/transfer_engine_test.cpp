@@ -48,6 +48,8 @@ class TransferEngineTest : public TransferRig {
     GetAllCommData(image, config, AreaSwitches{false, true}, codec);
     return config;
   }
+  // The port error naming ttyUSB0 and why it failed.
+  QString PortError(int reasonId) const { return Text(2002) + "\n" + Text(9411).arg("ttyUSB0", Text(reasonId)); }
   // The frames written after the first one equal to `frame` (which is included).
   QList<QByteArray> WrittenFrom(const QByteArray& frame, int count) const {
     const qsizetype i = port.Written.indexOf(frame);
@@ -265,7 +267,7 @@ TEST_F(TransferEngineTest, AVanishedPortEndsTheTransferAsAFailedPort) {
   EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
   EXPECT_FALSE(port.IsOpen());
   EXPECT_EQ(blockReads, 4);
-  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmReadText, 1), Text(2002), Text(2006)}));
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmReadText, 1), PortError(9406), Text(2006)}));
   EXPECT_EQ(ctx.Config.RadioData, *before);
   EXPECT_EQ(ui.closed, 1);
 }
@@ -358,14 +360,14 @@ TEST_F(TransferEngineTest, PortLostBeforeTheWindowLoadsEndsTheTransfer) {
   engine.StartFromProgressLoad();
   EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
   EXPECT_EQ(ui.closed, 1);
-  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2002), Text(2006)}));
+  EXPECT_EQ(note.Texts().mid(1), QStringList({PortError(9401), Text(2006)}));
   EXPECT_FALSE(timer.IsActive());
 }
 
 TEST_F(TransferEngineTest, PortThatCannotBeOpenedStopsTheCommand) {
   port.OpenablePorts = {QStringLiteral("ttyS9")};
   EXPECT_FALSE(commands.PrepareRead());
-  EXPECT_EQ(note.Texts(), QStringList({Text(2002)}));
+  EXPECT_EQ(note.Texts(), QStringList({PortError(9401)}));
   EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
 }
 

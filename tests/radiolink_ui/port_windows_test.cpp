@@ -119,7 +119,7 @@ TEST_F(PortWindows, FirstRunWindowProvesTheLink) {
   EXPECT_EQ(StoredPort(), "ttyS0");
   port.Deliver();
   EXPECT_TRUE(clock.FireNext());
-  EXPECT_EQ(note.Texts(), QStringList({LinkProbe::NoAnswerText("ttyS0")}));
+  EXPECT_EQ(note.Texts(), QStringList({LinkProbe::NoAnswerText(ctx.Lang, "ttyS0")}));
   EXPECT_TRUE(note.Texts().front().startsWith("Communication Error!\n"));
   EXPECT_EQ(ctx.FirstRunFlag, -1);
 
@@ -186,34 +186,28 @@ TEST_F(PortWindows, PasswordDialog) {
   }
 }
 
-// A port the system refuses, in its own words.
-class RefusingPort : public SimSerialLink {
- public:
-  using SimSerialLink::SimSerialLink;
-  QString Reason;
-  bool Open(const SerialSettings&) override { return false; }
-  QString ErrorText() const override { return Reason; }
-};
-
 TEST_F(PortWindows, FirstRunSaysWhyThePortFailed) {
   const struct {
     const char* what;
     const char* port;
-    const char* reason;
+    QSerialPort::SerialPortError error;
     const char* secondLine;
   } cases[] = {
-      {"no port", "", "", "No serial port is chosen: plug in the cable and choose its port (usually ttyUSB0 or ttyACM0)."},
-      {"no permission", "ttyUSB0", "Permission denied\nAdd your user to the group \"dialout\" and log in again.",
-       "ttyUSB0: Permission denied"},
-      {"no reason given", "ttyUSB0", "", "ttyUSB0: the port cannot be opened."},
+      {"no port", "", QSerialPort::NoError,
+       "No serial port is chosen: plug in the cable and choose its port (usually ttyUSB0 or ttyACM0)."},
+      {"no permission", "ttyUSB0", QSerialPort::PermissionError, "ttyUSB0: permission denied."},
+      {"no such port", "ttyUSB0", QSerialPort::DeviceNotFoundError,
+       "ttyUSB0: there is no such port: is the cable plugged in?"},
+      {"no reason given", "ttyUSB0", QSerialPort::UnknownError, "ttyUSB0: the port cannot be opened."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     note.Clear();
     ports.names = c.port[0] ? QStringList{c.port} : QStringList{};
     RadioSim sim;
-    RefusingPort port(sim);
-    port.Reason = c.reason;
+    SimSerialLink port(sim);
+    port.OpenablePorts = {"ttyS9"};
+    port.OpenFailure = c.error;
     FakeClock clock;
     FakeTimer wait(clock);
     frmLink window(ctx, ports, port, wait);
@@ -223,6 +217,8 @@ TEST_F(PortWindows, FirstRunSaysWhyThePortFailed) {
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], "Cannot Open Communication Port.");
     EXPECT_EQ(lines[1], c.secondLine);
+    // A port the user may not open says how to get the right.
+    EXPECT_EQ(lines.size() == 3, c.error == QSerialPort::PermissionError);
   }
 }
 
@@ -234,12 +230,9 @@ TEST_F(PortWindows, FirstRunWithTheRealPortNamesTheSystemsReason) {
   frmLink window(ctx, ports, port, wait);
   window.Command1()->click();
   ASSERT_EQ(note.Texts().size(), 1);
-  const QStringList lines = note.Texts().front().split('\n');
-  ASSERT_EQ(lines.size(), 2);
-  EXPECT_EQ(lines[0], "Cannot Open Communication Port.");
-  EXPECT_TRUE(lines[1].startsWith("/dev/taldrin-no-such-port: ")) << lines[1].toStdString();
-  EXPECT_GT(lines[1].size(), QString("/dev/taldrin-no-such-port: ").size());
-  EXPECT_FALSE(port.ErrorText().isEmpty());
+  EXPECT_EQ(port.LastError(), QSerialPort::DeviceNotFoundError);
+  EXPECT_EQ(note.Texts().front(), "Cannot Open Communication Port.\n/dev/taldrin-no-such-port: there is no such port: "
+                                  "is the cable plugged in?");
 }
 
 TEST_F(PortWindows, FixedBorderWindowsKeepTheirSizeAndShowTheirTitles) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 class FakeNotifier : public Notifier {
@@ -27,6 +28,8 @@ class FakeNotifier : public Notifier {
   void Clear() { shown.clear(); }
 
   std::vector<Shown> shown;
+  // Runs while a message is shown, before it is answered: what happens behind an open box.
+  std::function<void(const Shown&)> WhileShown;
 
  private:
   std::deque<Answer> answers_;

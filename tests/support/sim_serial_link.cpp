@@ -5,11 +5,15 @@
 bool SimSerialLink::Open(const SerialSettings& settings) {
   Close();
   Opens.append(settings);
+  SetLastError(QSerialPort::NoError);
   if (settings.PortName.isEmpty()) return false;
   if (!OpenablePorts.isEmpty()) {
     bool found = false;
     for (const QString& p : OpenablePorts) found = found || SamePortName(p, settings.PortName);
-    if (!found) return false;
+    if (!found) {
+      SetLastError(OpenFailure);
+      return false;
+    }
   }
   settings_ = settings;
   open_ = true;
@@ -29,9 +33,13 @@ void SimSerialLink::ClearBuffers() {
 }
 
 bool SimSerialLink::Write(const QByteArray& bytes) {
-  if (!open_) return false;
+  if (!open_) {
+    if (LastError() == QSerialPort::NoError) SetLastError(QSerialPort::NotOpenError);
+    return false;
+  }
   if (FailWrites > 0) {
     --FailWrites;
+    SetLastError(QSerialPort::WriteError);
     return false;
   }
   Written.append(bytes);
@@ -55,8 +63,8 @@ void SimSerialLink::Deliver() {
     if (vanishing_) {
       vanishing_ = false;
       const bool wasOpen = open_;
-      Close();
-      if (wasOpen) NotifyLost();
+      if (wasOpen) LoseNow();
+      else Close();
       return;
     }
     if (!open_ || pending_.isEmpty()) return;
@@ -64,4 +72,10 @@ void SimSerialLink::Deliver() {
     pending_.remove(0, 1);
     if (buffer_.size() >= threshold_) NotifyReceive();
   }
+}
+
+void SimSerialLink::LoseNow() {
+  SetLastError(QSerialPort::ResourceError);
+  Close();
+  NotifyLost();
 }

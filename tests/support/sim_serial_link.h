@@ -22,6 +22,8 @@ class SimSerialLink : public SerialLink {
   QString RadioPort;
   // Whether the radio hears the line at these settings; unset: always.
   std::function<bool(const SerialSettings&)> RadioHears;
+  // Why a port that is not openable cannot be opened.
+  QSerialPort::SerialPortError OpenFailure = QSerialPort::DeviceNotFoundError;
   // The next n writes fail.
   int FailWrites = 0;
   // Runs before a frame reaches the radio (to switch faults for one request).
@@ -46,6 +48,9 @@ class SimSerialLink : public SerialLink {
   // The device goes away: at the next delivery, instead of the bytes in flight, the port is
   // closed and reported lost, as the real adapter does from the event loop.
   void VanishAtNextDelivery() { vanishing_ = true; }
+  // The device goes away now: the port is closed and reported lost at once (from inside a
+  // message box, say, as the event loop of a real one would deliver it).
+  void LoseNow();
 
   // Every open, in order, and every frame written.
   QList<SerialSettings> Opens;

@@ -67,7 +67,7 @@ frmLink::frmLink(AppContext& ctx, const PortList& ports, SerialLink& port, Reply
     endTimer_.start(100);
   };
   probe_->OnNoAnswer = [this] {
-    ctx_.Notify.Show(LinkProbe::NoAnswerText(ctx_.ComPortNumber), QString(), Notifier::Icon::None,
+    ctx_.Notify.Show(LinkProbe::NoAnswerText(ctx_.Lang, ctx_.ComPortNumber), QString(), Notifier::Icon::None,
                      Notifier::Buttons::Ok);
   };
   endTimer_.setSingleShot(true);
@@ -91,7 +91,7 @@ void frmLink::ReShowComPorts() { ctx_.ComPortNumber = FillPortCombo(combo1_, por
 void frmLink::OnOK() {
   StoreChosenPort(ctx_, combo1_->currentIndex() < 0 ? QString() : combo1_->currentText());
   if (!probe_->InitComm2(SerialSettings{ctx_.ComPortNumber, ctx_.ComHandshaking, ctx_.ComStopBit})) {
-    ctx_.Notify.Show(LinkProbe::OpenFailureText(ctx_.ComPortNumber, port_.ErrorText()), QString(),
+    ctx_.Notify.Show(LinkProbe::OpenFailureText(ctx_.Lang, ctx_.ComPortNumber, port_.LastError()), QString(),
                      Notifier::Icon::Critical, Notifier::Buttons::Ok);
     return;
   }
