@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -297,7 +298,7 @@ TEST(FrmCommuBookProgram, ExportKeepsABareNameAndNeverTakesTheDataFilesExtension
   ctx.Config.BookFilePath = dir.filePath("club.cb");
   QStringList questions;
   // A replace question is answered No, and its file box cancelled.
-  QTimer* answer = WhenShown<QMessageBox>([&](QMessageBox& m) {
+  const QPointer<QTimer> answer = WhenShown<QMessageBox>([&](QMessageBox& m) {
     questions << m.text();
     if (auto* box = qobject_cast<QFileDialog*>(m.parentWidget())) QTimer::singleShot(0, box, &QFileDialog::reject);
     m.reject();
@@ -316,7 +317,7 @@ TEST(FrmCommuBookProgram, ExportKeepsABareNameAndNeverTakesTheDataFilesExtension
   EXPECT_EQ(ctx.Config.BookFilePath, dir.filePath("radio"));
   EXPECT_EQ(ReadWholeFile(dir.filePath("radio")).size(), CommBookFileSize);
   EXPECT_EQ(ReadWholeFile(radio), radioBytes);
-  delete answer;
+  delete answer.data();  // a watch that fired is gone already
   d.reject();
 }
 
