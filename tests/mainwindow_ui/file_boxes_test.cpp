@@ -57,9 +57,8 @@ TEST(FileBoxes, TheRealDialogTakesEachBoxsSuffixFilterAndFolder) {
     }
     const QString folder = c.folder.isEmpty() ? QFileDialog().directory().path() : c.folder;
     EXPECT_EQ(Absolute(dialog.directory().path()), Absolute(folder));
-    if (!c.box.Filter.isEmpty()) {
-      EXPECT_EQ(dialog.nameFilters(), QStringList{c.box.Filter});
-    }
+    const QStringList filters = c.box.Filter.isEmpty() ? QFileDialog().nameFilters() : QStringList{c.box.Filter};
+    EXPECT_EQ(dialog.nameFilters(), filters);
     if (!c.selected.isEmpty()) {
       ASSERT_FALSE(dialog.selectedFiles().isEmpty());
       EXPECT_EQ(QFileInfo(dialog.selectedFiles().constFirst()).fileName(), c.selected);

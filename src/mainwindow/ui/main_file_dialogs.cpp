@@ -9,7 +9,7 @@ namespace {
 // True when the box was sent to its start folder; a folder that is gone leaves it where it would
 // start anyway.
 bool SetUpBox(QFileDialog& dialog, const FileBox& box) {
-  dialog.setNameFilter(box.Filter);
+  if (!box.Filter.isEmpty()) dialog.setNameFilter(box.Filter);  // none: every file is listed
   if (box.StartFolder.isEmpty() || !QDir(box.StartFolder).exists()) return false;
   dialog.setDirectory(box.StartFolder);
   return true;
