@@ -220,14 +220,15 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
   QString tedPath;
   std::unique_ptr<DataFileSet> set;
   if (CompanionsOf(path, testMode, frePath, tedPath)) set = ReadDataFileSet(path, BandVariantCheck::Required);
-  // A missing test data file keeps the test bytes in use; a damaged one fails the open.
-  FactoryTestBytes testBytes = cfg.SavedFactoryTestData;
-  TestFileRead testRead = TestFileRead::Missing;
-  if (set && testMode) testRead = ReadTestDataFile(cfg, tedPath, testBytes);
-  if (!set || testRead == TestFileRead::Damaged) {
+  if (!set) {
     report.Show();
     return false;
   }
+  // The test bytes only go with the data: a test data file that is missing or cannot be read
+  // (too short, not a regular file) is passed over and the test bytes in use stay.
+  FactoryTestBytes testBytes = cfg.SavedFactoryTestData;
+  TestFileRead testRead = TestFileRead::Missing;
+  if (testMode) testRead = ReadTestDataFile(cfg, tedPath, testBytes);
 
   cfg.OldRadioData = set->Radio;
   std::copy(set->Channels.begin(), set->Channels.end(), cfg.OldNormalChannels.begin());

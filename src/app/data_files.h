@@ -65,9 +65,10 @@ bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report);
 using CommitStep = std::function<bool(QSaveFile&)>;
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit);
 
-// Reads the set at `path` (in test mode its test data file too, when present) and, when it is
-// whole, makes it the saved copy and the working data, takes its band variant, sets the name and
-// redraws. A damaged or missing set shows the file error and changes nothing.
+// Reads the set at `path` (in test mode its test data file too, when it can be read) and, when it
+// is whole, makes it the saved copy and the working data, takes its band variant, sets the name
+// and redraws. A damaged or missing set shows the file error and changes nothing; a test data
+// file that is missing or cannot be read is passed over, keeping the test bytes in use.
 bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, const FileErrorReport& report,
                     MainRedraw* redraw);
 bool OpenDataFile(ConfigData& cfg, BandRules& rules, const FileErrorReport& report, MainRedraw* redraw);

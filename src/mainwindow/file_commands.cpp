@@ -75,7 +75,7 @@ bool FileCommands::Initialise() {
 bool FileCommands::Open() {
   CommitOpenEdit();
   if (!AskToSave(InLang(ctx_.Messages.SaveModifiedText, ctx_.Lang.LangIndex))) return false;
-  const std::optional<QString> name = dialogs_.OpenFileName(DataFileDialogFilter(ctx_));
+  const std::optional<QString> name = dialogs_.OpenFileName(DataFileBox(ctx_));
   if (!name || name->isEmpty()) return false;
   return OpenNamed(*name);
 }
@@ -100,7 +100,7 @@ bool FileCommands::Save() {
 
 bool FileCommands::SaveAs() {
   CommitOpenEdit();
-  const std::optional<QString> name = dialogs_.SaveFileName(ctx_.Config.DataFileName, DataFileDialogFilter(ctx_));
+  const std::optional<QString> name = dialogs_.SaveFileName(ctx_.Config.DataFileName, DataFileBox(ctx_));
   if (!name || name->isEmpty()) return false;
   // A name whose channel file would be the data file itself is refused with the file error.
   if (!SaveDataFileAs(ctx_.Config, WithDataExtension(*name), Report())) return false;

@@ -1,6 +1,9 @@
 #pragma once
-// The open and save boxes of the file commands. The main window shows file dialogs; tests answer
-// from a script. A cancelled box, or one that failed, gives no name.
+// The open and save boxes of the file commands and of the dialogs that exchange a file. The
+// program shows the platform's file dialogs; tests answer from a script. A cancelled box, or one
+// that failed, gives no name.
+
+#include "app/file_box.h"
 
 #include <QString>
 
@@ -9,9 +12,8 @@
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
-  // The name of the data file to open.
-  virtual std::optional<QString> OpenFileName(const QString& filter) = 0;
-  // The name to save under, the box preset with presetName. A name typed without extension is
-  // used as typed.
-  virtual std::optional<QString> SaveFileName(const QString& presetName, const QString& filter) = 0;
+  // The name of the file to open.
+  virtual std::optional<QString> OpenFileName(const FileBox& box) = 0;
+  // The name to save under, the box preset with the name part of presetName.
+  virtual std::optional<QString> SaveFileName(const QString& presetName, const FileBox& box) = 0;
 };

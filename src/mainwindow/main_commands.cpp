@@ -170,3 +170,7 @@ bool CommitsOpenEdit(MainCommand command) {
 QString DataFileDialogFilter(const AppContext& ctx) {
   return InLang(ctx.Messages.DataFileFilterText, ctx.Lang.LangIndex) + QStringLiteral(" (*.dat)");
 }
+
+FileBox DataFileBox(const AppContext& ctx) {
+  return FileBox{DataFileDialogFilter(ctx), QStringLiteral("dat"), DataFileStartFolder(ctx.Config)};
+}

@@ -3,6 +3,8 @@
 // tree and the toolbar. The window builds its menus, tree and toolbar from these tables and sends
 // every click to one CommandDispatcher, so a command runs the same way from wherever it starts.
 
+#include "app/file_box.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -105,3 +107,6 @@ bool CommitsOpenEdit(MainCommand command);
 
 // The open and save dialogs' filter in the current language: "Data File (*.dat)".
 QString DataFileDialogFilter(const AppContext& ctx);
+// The Open and Save As box: that filter, ".dat" added to a bare name, in the current data
+// file's folder.
+FileBox DataFileBox(const AppContext& ctx);

@@ -18,7 +18,8 @@ inline constexpr int CommBookFileSize = 1400;
 QByteArray CommBookBytes(const CommBookArray& book);
 
 // Reads the first 1,400 bytes of the file into `book`. The file is only opened for reading and
-// never created; a missing, unreadable or shorter file gives false and leaves `book` as it was.
+// never created; a missing, unreadable or shorter file, or anything but a regular file (a FIFO,
+// a device), gives false at once and leaves `book` as it was.
 // Bytes after the record are not read.
 bool ReadCommBookFile(const QString& path, CommBookArray& book);
 

@@ -326,15 +326,37 @@ TEST_F(DataFiles, TheFileErrorSpeaksTheCurrentLanguage) {
   EXPECT_EQ(MakeFileErrorReport(notifier, messages, 1, {}).Text, "file error.");
 }
 
-TEST_F(DataFiles, AShortTestDataFileFailsTheOpenInTestMode) {
+// The test data file only goes with the data file: one that cannot be read is passed over, the
+// data open and the test bytes in use stay, as when there is none.
+TEST_F(DataFiles, ATestDataFileThatCannotBeReadIsPassedOverInTestMode) {
+  cfg.RadioData.SettingsPart.OptionData.TOT = 5;
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("t.dat"), report));
-  ASSERT_TRUE(WriteWholeFile(Path("t.ted"), QByteArray(31, '\1')));
-  ConfigFixture other;
-  other.cfg->TestModeEnabled = -1;
-  FakeNotifier n2;
-  EXPECT_FALSE(OpenDataFileAt(*other.cfg, other.rules, Path("t.dat"), FileErrorReport{&n2, "file error.", {}}, nullptr));
-  EXPECT_EQ(n2.Texts(), QStringList{"file error."});
-  EXPECT_EQ(other.cfg->DataFileName, "new.dat");
+  const struct {
+    const char* name;
+    std::function<void(const QString&)> make;
+  } cases[] = {
+      {"31 bytes", [](const QString& p) { ASSERT_TRUE(WriteWholeFile(p, QByteArray(31, '\1'))); }},
+      {"empty", [](const QString& p) { ASSERT_TRUE(WriteWholeFile(p, QByteArray())); }},
+      {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make(Path("t.ted"));
+    ConfigFixture other;
+    other.cfg->TestModeEnabled = -1;
+    other.cfg->FactoryTestData[4] = 9;
+    other.cfg->SavedFactoryTestData[4] = 9;
+    FakeNotifier n2;
+    EXPECT_TRUE(OpenDataFileAt(*other.cfg, other.rules, Path("t.dat"), FileErrorReport{&n2, "file error.", {}}, nullptr));
+    EXPECT_TRUE(n2.Texts().isEmpty());
+    EXPECT_EQ(other.cfg->DataFileName, Path("t.dat"));
+    EXPECT_EQ(other.cfg->RadioData.SettingsPart.OptionData.TOT, 5);
+    EXPECT_EQ(other.cfg->FactoryTestData[4], 9);
+    EXPECT_EQ(other.cfg->FactoryTestData[0], 0);
+    EXPECT_FALSE(IsDataModified(*other.cfg));
+    QFile::remove(Path("t.ted"));
+    QDir().rmdir(Path("t.ted"));
+  }
 }
 
 TEST_F(DataFiles, ALongerDataFileFromAnOlderSaveStillOpens) {

@@ -8,6 +8,7 @@
 #include "app/profile_file.h"
 #include "app/saved_copy.h"
 #include "channeledit/batch_flags.h"
+#include "settings/comm_book_file.h"
 #include "settings/test_data_files.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
@@ -220,6 +221,11 @@ TEST_F(SafeSaves, AFifoInPlaceOfAFileIsRefusedAtOnce) {
       {"channel file", "good.fre",
        [&] { return ReadDataFileSet(Path("good.dat"), BandVariantCheck::Required) == nullptr; }},
       {"data file save", "f.dat", [&] { return !SaveDataFileAs(cfg, Path("f.dat"), report); }},
+      {"book file", "b.cb",
+       [&] {
+         CommBookArray book{};
+         return !ReadCommBookFile(Path("b.cb"), book);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,6 +238,23 @@ TEST_F(SafeSaves, AFifoInPlaceOfAFileIsRefusedAtOnce) {
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     QFile::remove(fifo);
   }
+}
+
+// A device reads as endless bytes: /dev/zero would pass for a book or test data file of zeros.
+// The readers a user points at a file of their choice take only regular files.
+TEST_F(SafeSaves, ADeviceChosenAsAFileIsNotRead) {
+  const QString device = QStringLiteral("/dev/zero");
+  if (!QFileInfo::exists(device)) GTEST_SKIP() << "no /dev/zero";
+  CommBookArray book{};
+  book[0].CallID.SetAscii("123");
+  const CommBookArray before = book;
+  EXPECT_FALSE(ReadCommBookFile(device, book));
+  EXPECT_EQ(book, before);
+  FactoryTestBytes bytes{};
+  bytes[3] = 7;
+  EXPECT_EQ(ReadTestDataFile(cfg, device, bytes), TestFileRead::Damaged);
+  EXPECT_EQ(bytes[3], 7);
+  EXPECT_EQ(ReadDataFileSet(device, BandVariantCheck::Required), nullptr);
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ namespace {
 
 class NoDialogs : public FileDialogs {
  public:
-  std::optional<QString> OpenFileName(const QString&) override { return std::nullopt; }
-  std::optional<QString> SaveFileName(const QString&, const QString&) override { return std::nullopt; }
+  std::optional<QString> OpenFileName(const FileBox&) override { return std::nullopt; }
+  std::optional<QString> SaveFileName(const QString&, const FileBox&) override { return std::nullopt; }
 };
 
 class CountingRedraw : public MainRedraw {

@@ -23,6 +23,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -31,16 +32,19 @@ using A = Notifier::Answer;
 // Answers the open and save boxes from a script and records what they were asked.
 class ScriptedDialogs : public FileDialogs {
  public:
-  std::optional<QString> OpenFileName(const QString& filter) override {
-    calls.push_back(QStringLiteral("open ") + filter);
+  std::optional<QString> OpenFileName(const FileBox& box) override {
+    calls.push_back(QStringLiteral("open ") + box.Filter);
+    boxes.push_back(box);
     return Next();
   }
-  std::optional<QString> SaveFileName(const QString& presetName, const QString& filter) override {
-    calls.push_back(QStringLiteral("save ") + presetName + QStringLiteral(" ") + filter);
+  std::optional<QString> SaveFileName(const QString& presetName, const FileBox& box) override {
+    calls.push_back(QStringLiteral("save ") + presetName + QStringLiteral(" ") + box.Filter);
+    boxes.push_back(box);
     return Next();
   }
   std::deque<std::optional<QString>> names;
   QStringList calls;
+  std::vector<FileBox> boxes;
 
  private:
   std::optional<QString> Next() {
@@ -278,6 +282,26 @@ TEST_F(FileCommandsNamesTest, OpenTakesNameAndClearsUntitledBadOpenKeepsThem) {
   EXPECT_EQ(ctx.Config.DataFileName, Path("c.dat"));
   EXPECT_EQ(ctx.Config.DataFileUntitled, 0);
   EXPECT_FALSE(IsDataModified(ctx.Config));
+}
+
+// Open and Save As list data files, add ".dat" to a bare name and start beside the current data
+// file; data without a file keep the usual start.
+TEST_F(FileCommandsNamesTest, OpenAndSaveAsStartInTheFolderOfTheCurrentDataFile) {
+  dialogs.names = {std::nullopt, std::nullopt};
+  EXPECT_FALSE(commands.Open());
+  EXPECT_FALSE(commands.SaveAs());
+  dialogs.names = {Path("c.dat"), std::nullopt, std::nullopt};
+  ASSERT_TRUE(commands.Open());
+  EXPECT_FALSE(commands.Open());
+  EXPECT_FALSE(commands.SaveAs());
+  ASSERT_EQ(dialogs.boxes.size(), 5u);
+  const QString here = QFileInfo(Path("c.dat")).absolutePath();
+  const QString starts[] = {"", "", "", here, here};
+  for (std::size_t i = 0; i < dialogs.boxes.size(); ++i) {
+    EXPECT_EQ(dialogs.boxes[i].StartFolder, starts[i]) << i;
+    EXPECT_EQ(dialogs.boxes[i].DefaultSuffix, "dat") << i;
+    EXPECT_EQ(dialogs.boxes[i].Filter, "Data File (*.dat)") << i;
+  }
 }
 
 TEST_F(FileCommandsNamesTest, InitialiseSetsTheNoConfirmFlagOnlyWhileItRuns) {

@@ -5,6 +5,7 @@
 
 #include "app/app_context.h"
 #include "app/config_defaults.h"
+#include "app/data_files.h"
 #include "app/freq_forms.h"
 #include "app/saved_copy.h"
 #include "app/start_templates.h"
@@ -13,6 +14,7 @@
 #include "app/ui/message_box_notifier.h"
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/ui/frmMain.h"
+#include "settings/comm_book_file.h"
 #include "settings/comm_book_sort.h"
 
 #include "support/config_fixture.h"
@@ -21,12 +23,15 @@
 #include "support/test_context.h"
 #include "support/when_shown.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -405,6 +410,46 @@ TEST(FrmCommuBookProgram, ImportOfABadFileThroughTheRealBoxes) {
   EXPECT_EQ(ctx.Config.BookFilePath, bad);
   EXPECT_FALSE(IsDataModified(ctx.Config));
   notifier.SetParent(nullptr);
+}
+
+// Export through the platform's save box: a name typed without extension is used as typed. The
+// book has no extension of its own, so "radio" typed beside the data file radio.dat must never
+// become radio.dat (a replace question, then the data file's first bytes overwritten). The box
+// starts in the folder of the book file last used.
+TEST(FrmCommuBookProgram, ExportKeepsABareNameAndNeverTakesTheDataFilesExtension) {
+  ProgramFolders folders;
+  MessageBoxNotifier notifier;
+  AppContext ctx(notifier, folders.Paths());
+  InitMessages(ctx.Messages);
+  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  QTemporaryDir dir;
+  const QString radio = dir.filePath("radio.dat");
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, radio, FileErrorReport{&notifier, "file error.", {}}));
+  const QByteArray radioBytes = ReadWholeFile(radio);
+  ctx.Config.BookFilePath = dir.filePath("club.cb");
+  QStringList questions;
+  // A replace question is answered No, and its file box cancelled.
+  const QPointer<QTimer> answer = WhenShown<QMessageBox>([&](QMessageBox& m) {
+    questions << m.text();
+    if (auto* box = qobject_cast<QFileDialog*>(m.parentWidget())) QTimer::singleShot(0, box, &QFileDialog::reject);
+    m.reject();
+  });
+  QString folder;
+  FrmCommuBook d(ctx);
+  d.show();
+  WhenShown<QFileDialog>([&](QFileDialog& box) {
+    folder = box.directory().path();
+    box.selectFile(QStringLiteral("radio"));
+    QMetaObject::invokeMethod(&box, "accept");
+  });
+  d.CommandOutput()->click();
+  EXPECT_EQ(QDir(folder).absolutePath(), QDir(dir.path()).absolutePath());
+  EXPECT_TRUE(questions.isEmpty()) << questions.join(" | ").toStdString();
+  EXPECT_EQ(ctx.Config.BookFilePath, dir.filePath("radio"));
+  EXPECT_EQ(ReadWholeFile(dir.filePath("radio")).size(), CommBookFileSize);
+  EXPECT_EQ(ReadWholeFile(radio), radioBytes);
+  delete answer.data();  // a watch that fired is gone already
+  d.reject();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "settings/ui/FrmTestData.h"
 
 #include "app/app_context.h"
+#include "app/data_files.h"
 #include "app/saved_copy.h"
 #include "app/start_templates.h"
 #include "app/startup.h"
@@ -18,6 +19,9 @@
 #include "support/test_context.h"
 #include "support/when_shown.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -180,6 +184,15 @@ TEST_F(FrmTestDataTest, LoadShowsTheFileAndABadFileKeepsTheBoxes) {
   EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
   EXPECT_EQ(d->Text1(4)->text(), "11");
 
+  // A device reads as endless bytes: it is no test data file.
+  if (QFileInfo::exists("/dev/zero")) {
+    notifier.Clear();
+    boxes.names.push_back(QStringLiteral("/dev/zero"));
+    d->Command1(0)->click();
+    EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
+    EXPECT_EQ(d->Text1(4)->text(), "11");
+  }
+
   notifier.Clear();
   boxes.names.push_back(dir.filePath("a.ted"));
   d->Command1(0)->click();
@@ -256,6 +269,43 @@ TEST(FrmTestDataProgram, RefusedOkThroughTheRealMessageBox) {
   EXPECT_EQ(ctx.Config.FactoryTestData[29], 0x3C);
   EXPECT_TRUE(IsDataModified(ctx.Config));
   notifier.SetParent(nullptr);
+}
+
+// Load and Save through the platform's boxes: both start beside the current data file, and Save
+// adds ".ted" to a bare name, so Load, which lists "*.ted", finds the file again.
+TEST(FrmTestDataProgram, SaveAddsTheTestDataExtensionBesideTheDataFile) {
+  ProgramFolders folders;
+  MessageBoxNotifier notifier;
+  AppContext ctx(notifier, folders.Paths());
+  InitMessages(ctx.Messages);
+  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  ctx.Config.TestModeEnabled = -1;
+  QTemporaryDir dir;
+  const QString folder = dir.filePath("radios");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, folder + "/a.dat", FileErrorReport{&notifier, "file error.", {}}));
+  ctx.Config.TestDataPath = dir.filePath("elsewhere/old.ted");
+  FrmTestData d(ctx);
+  d.show();
+  QStringList shownIn;
+  WhenShown<QFileDialog>([&](QFileDialog& box) {
+    shownIn << QDir(box.directory().path()).absolutePath();
+    box.selectFile(QStringLiteral("calib"));
+    QMetaObject::invokeMethod(&box, "accept");
+  });
+  d.Command1(1)->click();
+  EXPECT_TRUE(QFileInfo(folder + "/calib.ted").isFile());
+  EXPECT_FALSE(QFileInfo::exists(folder + "/calib.dat"));
+  EXPECT_FALSE(QFileInfo::exists(folder + "/calib"));
+  EXPECT_EQ(ctx.Config.TestDataPath, folder + "/calib.ted");
+  WhenShown<QFileDialog>([&](QFileDialog& box) {
+    shownIn << QDir(box.directory().path()).absolutePath();
+    box.reject();
+  });
+  d.Command1(0)->click();
+  const QString expected = QDir(folder).absolutePath();
+  EXPECT_EQ(shownIn, (QStringList{expected, expected}));
+  d.reject();
 }
 
 }  // namespace

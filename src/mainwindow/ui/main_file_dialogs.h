@@ -1,15 +1,21 @@
 #pragma once
-// The file commands' open and save boxes as the platform's file dialogs, owned by the main window.
+// The open and save boxes as the platform's file dialogs, owned by the window that shows them.
 
 #include "mainwindow/file_dialogs.h"
 
+class QFileDialog;
 class QWidget;
+
+// Gives a file dialog its filter, start folder and, for a save, the suffix of a bare name and the
+// preset name. A save asks before it replaces an existing file.
+void SetUpOpenBox(QFileDialog& dialog, const FileBox& box);
+void SetUpSaveBox(QFileDialog& dialog, const QString& presetName, const FileBox& box);
 
 class MainFileDialogs : public FileDialogs {
  public:
   explicit MainFileDialogs(QWidget* parent) : parent_(parent) {}
-  std::optional<QString> OpenFileName(const QString& filter) override;
-  std::optional<QString> SaveFileName(const QString& presetName, const QString& filter) override;
+  std::optional<QString> OpenFileName(const FileBox& box) override;
+  std::optional<QString> SaveFileName(const QString& presetName, const FileBox& box) override;
 
  private:
   QWidget* parent_;

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/data_files.h"
+#include "app/file_box.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
@@ -202,7 +203,7 @@ void FrmCommuBook::ShowFileError() {
 }
 
 void FrmCommuBook::FreLoadBookFile() {
-  const std::optional<QString> name = dialogs_->OpenFileName(QString());
+  const std::optional<QString> name = dialogs_->OpenFileName(BookFileBox(ctx_.Config));
   if (!name) return;
   ctx_.Config.BookFilePath = *name;
   // A file that cannot be read leaves the working copy and the open cell as they were.
@@ -217,7 +218,7 @@ void FrmCommuBook::FreLoadBookFile() {
 }
 
 void FrmCommuBook::FreSaveBookFile() {
-  const std::optional<QString> name = dialogs_->SaveFileName(ctx_.Config.BookFilePath, QString());
+  const std::optional<QString> name = dialogs_->SaveFileName(ctx_.Config.BookFilePath, BookFileBox(ctx_.Config));
   if (!name) return;
   ctx_.Config.BookFilePath = *name;
   SaveEditCell(curRow_, curCol_);

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/data_files.h"
+#include "app/file_box.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
@@ -148,7 +149,7 @@ bool FrmTestData::GetTestDataFromText() {
 }
 
 void FrmTestData::LoadFile() {
-  const std::optional<QString> name = dialogs_->OpenFileName(view_.Filter);
+  const std::optional<QString> name = dialogs_->OpenFileName(TestDataFileBox(ctx_.Config, view_.Filter));
   if (!name) return;
   FactoryTestBytes buffer = view_.Buffer;
   if (ReadTestDataFile(ctx_.Config, *name, buffer) == TestFileRead::Damaged) {
@@ -162,7 +163,7 @@ void FrmTestData::LoadFile() {
 
 void FrmTestData::SaveFile() {
   if (!GetTestDataFromText()) return;
-  const std::optional<QString> name = dialogs_->SaveFileName(ctx_.Config.TestDataPath, view_.Filter);
+  const std::optional<QString> name = dialogs_->SaveFileName(ctx_.Config.TestDataPath, TestDataFileBox(ctx_.Config, view_.Filter));
   if (!name) return;
   if (!WriteTestDataFile(ctx_.Config, *name, view_.Buffer)) {
     MakeFileErrorReport(ctx_.Notify, ctx_.Messages, ctx_.Lang.LangIndex, QString()).Show();
