@@ -65,12 +65,12 @@ QString StoredCallCode(const QString& code, const QString& selfId) {
 QString ReplaceSelfIdInCode(const QString& code, const QString& oldSelfId, const QString& newSelfId) {
   const QString s = TrimNullStr(code).trimmed();
   if (s.size() <= 1) return code;
-  switch (ClassifyCallCode(s, oldSelfId)) {
-    case FiveToneCodeKind::PttId:
-    case FiveToneCodeKind::E2: return s.left(2) + newSelfId;
-    case FiveToneCodeKind::IdCall: return Mid5ToneNoE(s, 1, FiveToneSelfIdChars) + IdCallSeparator(s) + newSelfId;
-    default: return code;
+  // An E2 or PTT ID code gets the new ID after its head, also when it is the bare head alone.
+  if (s.startsWith(QLatin1String("E2")) || s.startsWith(QLatin1String("E6"))) return s.left(2) + newSelfId;
+  if (ClassifyCallCode(s, oldSelfId) == FiveToneCodeKind::IdCall) {
+    return Mid5ToneNoE(s, 1, FiveToneSelfIdChars) + IdCallSeparator(s) + newSelfId;
   }
+  return code;
 }
 
 QString CodeCutOrFilled(const QString& code, int len) {

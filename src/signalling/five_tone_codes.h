@@ -43,9 +43,10 @@ QString EncodeStoredCode(const QString& code, const QString& selfId);
 // brought into its stored form. Codes of one or two characters stay as they are.
 QString StoredCallCode(const QString& code, const QString& selfId);
 
-// A code re-pointed from the old self ID to the new one: E2 and PTT ID codes get the new ID after
-// their head; an ID call for the old ID gets the callee ID read back, its separator, then the new
-// ID. Not brought into repeat-digit form. Codes of at most one character and all others stay.
+// A code re-pointed from the old self ID to the new one: E2 and PTT ID codes, the bare heads "E2"
+// and "E6" included, get the new ID after their head; an ID call for the old ID gets the callee ID
+// read back, its separator, then the new ID. Not brought into repeat-digit form. Codes of at most
+// one character and all others stay.
 QString ReplaceSelfIdInCode(const QString& code, const QString& oldSelfId, const QString& newSelfId);
 
 // The code trimmed, then cut to len characters or lengthened with "E" up to it.

@@ -190,14 +190,11 @@ void FiveToneModel::ChooseCombo7(int index, int item) {
 }
 
 void FiveToneModel::ChooseCombo2(int item) {
-  const int before = Combo2.Index;
   if (item >= 0) SelectAt(Combo2, item);
   if (CurTone5Row <= 0) return;
   ShowToneTable(Combo2.Text());
-  // Only a standard other than the row's own brings its default tone length: opening the
-  // editor, or picking the row's standard again, keeps the length the row has.
-  const int rowStandard = static_cast<int>(Combo2.Items.indexOf(Cell(CurTone5Row, ColStandard)));
-  if (Combo2.Index == rowStandard || Combo2.Index == before) return;
+  // A standard picked brings its default tone length, whichever it is: the row's own standard
+  // picked after another one takes its length back too.
   const int length = FiveToneDefaultToneLength(Combo2.Text());
   Entry(CurTone5Row).ToneTime = static_cast<uint8_t>(length);
   SetCell(CurTone5Row, ColToneLength, QString::number(length));
@@ -380,7 +377,9 @@ bool FiveToneModel::EnterCell(int row, int column) {
       const QString text = Cell(row, column);
       const int before = Combo2.Index;
       SelectText(Combo2, text.isEmpty() ? ListItem(Combo2, 0) : text);
-      if (Combo2.Index != before) ChooseCombo2(-1);
+      // Opening the editor shows the row's standard in the panel but keeps the tone length the
+      // row has: only a standard the user picks brings its default length.
+      if (Combo2.Index != before) ShowToneTable(Combo2.Text());
       break;
     }
     case ColToneLength: {

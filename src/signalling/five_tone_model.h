@@ -88,7 +88,8 @@ class FiveToneModel {
   void ChooseCombo4(int index, int item);
   void ChooseCombo6(int item);
   void ChooseCombo7(int index, int item);
-  // A choice in the grid's standard editor, and one in its tone-length editor.
+  // A standard picked in the grid's standard editor (it brings the standard's default tone length
+  // into the row), and a choice in its tone-length editor.
   void ChooseCombo2(int item);
   void ChooseCombo3(int item);
 

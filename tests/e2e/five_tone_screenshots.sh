@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Opens the 5-Tone dialog in the real program under a virtual display, in English and Chinese,
-# and takes screenshots of its two pages, the user-defined standard and the special-call dialog,
-# reached with the keyboard as a user would. Exits 77 (skipped) when xvfb-run, ImageMagick,
-# xwininfo or xdotool is missing.
+# and takes screenshots of its two pages, the special-call dialog, the call list with the special
+# call it made, and the user-defined standard, reached with the keyboard as a user would. A
+# second run at 1024x768 under a window manager (openbox) shows the windows with their title
+# bars, as a user on a small screen sees them. Exits 77 (skipped) when xvfb-run, ImageMagick,
+# xwininfo or xdotool is missing; the 1024x768 run is left out when openbox is.
 #   tests/e2e/five_tone_screenshots.sh <taldrin program> <folder for the screenshots>
 set -euo pipefail
 export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
@@ -14,15 +16,26 @@ done
 mkdir -p "$out"
 rm -f "$out"/five-tone-*.png
 
-run_one() {  # language suffix, locale, window title of the 5-Tone dialog, of the standard, of the special call
+# language suffix, locale, window title of the 5-Tone dialog, of the standard, of the special
+# call, screen size, shot suffix ("" or "-1024"), window manager (0 or 1)
+run_one() {
   local lang=$1 locale=$2 home
   home=$(mktemp -d)
   mkdir -p "$home/language"
   sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
-  xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$lang" "$locale" "$home" "$3" "$4" "$5" <<'INNER'
+  xvfb-run -a -s "-screen 0 ${6}x24" bash -s "$program" "$out" "$lang$7" "$locale" "$home" "$3" "$4" "$5" "$8" <<'INNER'
 set -euo pipefail
-program=$1 out=$2 lang=$3 locale=$4 home=$5 title=$6 standard=$7 special=$8
+program=$1 out=$2 lang=$3 locale=$4 home=$5 title=$6 standard=$7 special=$8 wm=$9
 source "$E2E_WAIT_FOR"
+if [ "$wm" = 1 ]; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wmpid=$!
+  trap 'kill "$wmpid" 2>/dev/null || true' EXIT
+  for ((i = 0; i < 50; i++)); do
+    grep -q -i openbox <<<"$(xwininfo -root -tree 2>/dev/null || true)" && break
+    sleep 0.1
+  done
+fi
 # The window id of the first window with this exact title, waiting up to 20 s. Titles are
 # compared here: xdotool's own name search does not match Chinese titles.
 find_window() {
@@ -39,24 +52,24 @@ shoot() { sleep 0.6; import -window root "$out/five-tone-$1-$lang.png"; }
 keys() {  # window, keys...
   local w=$1
   shift
-  xdotool windowfocus --sync "$w" 2>/dev/null || true
+  xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w" 2>/dev/null || true
   xdotool key --clearmodifiers "$@"
 }
 env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=25000 TALDRIN_START_COMMAND=MnuView5Tone QT_QPA_PLATFORM=xcb "$program" &
+    TALDRIN_AUTOCLOSE_MS=30000 TALDRIN_START_COMMAND=MnuView5Tone QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 if dialog=$(find_window "$title"); then
   shoot settings
   keys "$dialog" ctrl+Tab
   shoot list
-  # The special call of a list row: a click on a row number, then Tab to the button below.
-  eval "$(xdotool getwindowgeometry --shell "$dialog")"
-  xdotool mousemove $((X + 25)) $((Y + 150)) click 1
-  sleep 0.3
-  keys "$dialog" Tab space
+  # The special call of the list's current row (the first, as the list opens): Tab from the tab
+  # bar to the grid, then to the button below it.
+  keys "$dialog" Tab Tab space
   if win=$(find_window "$special"); then
     shoot special
-    keys "$win" Escape
+    # A data message for the first row, confirmed with OK's access key: its kind shows whole.
+    keys "$win" alt+o
+    shoot list-special
   else
     echo "no special call seen ($lang)"
   fi
@@ -64,12 +77,12 @@ if dialog=$(find_window "$title"); then
   keys "$dialog" alt+d
   if win=$(find_window "$standard"); then
     shoot standard
-    keys "$win" Escape
+    keys "$win" alt+c
   else
     echo "no user standard seen ($lang)"
   fi
   sleep 0.3
-  keys "$dialog" Escape
+  keys "$dialog" alt+c
 else
   echo "no 5-Tone dialog seen ($lang)"
 fi
@@ -79,11 +92,24 @@ INNER
   rm -rf "$home"
 }
 
-run_one en C.UTF-8 "5-Tone" "User-Defined Standard" "Special Call"
-run_one zh zh_CN.UTF-8 "五音" "自定义制式" "特殊呼叫"
+suffixes=("")
+run_one en C.UTF-8 "5-Tone" "User-Defined Standard" "Special Call" 1280x800 "" 0
+run_one zh zh_CN.UTF-8 "五音" "自定义制式" "特殊呼叫" 1280x800 "" 0
+if command -v openbox >/dev/null; then
+  run_one en C.UTF-8 "5-Tone" "User-Defined Standard" "Special Call" 1024x768 -1024 1
+  run_one zh zh_CN.UTF-8 "五音" "自定义制式" "特殊呼叫" 1024x768 -1024 1
+  suffixes+=("-1024")
+else
+  echo "openbox is not installed: no 1024x768 shots"
+fi
 
 source "$(dirname "$(realpath "$0")")/shots.sh"
-shots_taken "$out" five-tone-{settings,list,standard,special}-{en,zh} &&
-  shots_differ "$out" "five-tone-settings-en five-tone-list-en" "five-tone-list-en five-tone-standard-en" \
-    "five-tone-standard-en five-tone-special-en" "five-tone-settings-en five-tone-settings-zh" \
-    "five-tone-list-en five-tone-list-zh" "five-tone-special-en five-tone-special-zh"
+status=0
+for s in "${suffixes[@]}"; do
+  shots_taken "$out" five-tone-{settings,list,special,list-special,standard}-{en,zh}$s &&
+    shots_differ "$out" "five-tone-settings-en$s five-tone-list-en$s" "five-tone-list-en$s five-tone-standard-en$s" \
+      "five-tone-standard-en$s five-tone-special-en$s" "five-tone-list-en$s five-tone-list-special-en$s" \
+      "five-tone-settings-en$s five-tone-settings-zh$s" "five-tone-list-en$s five-tone-list-zh$s" \
+      "five-tone-special-en$s five-tone-special-zh$s" || status=1
+done
+exit $status

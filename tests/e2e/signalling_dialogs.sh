@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real program as a new user would under a virtual display, in English and with a
 # Chinese locale, opens the DTMF dialog, its special-call dialog and the 2-Tone dialog from the
-# main window's commands and takes a screenshot of each. Exits 77 (skipped) when xvfb-run,
-# ImageMagick or xwininfo is missing; the special-call shots need xdotool to press its button.
+# main window's commands and takes a screenshot of each; the 2-Tone dialog also at 1024x768 under
+# a window manager (openbox), with its title bar, as a user on a small screen sees it. Exits 77
+# (skipped) when xvfb-run, ImageMagick or xwininfo is missing; the special-call shots need xdotool
+# to press its button, the 1024x768 shots openbox.
 #   tests/e2e/signalling_dialogs.sh <taldrin program> <folder for the screenshots>
 set -euo pipefail
 export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
@@ -16,16 +18,27 @@ command -v xdotool >/dev/null && press=1
 mkdir -p "$out"
 rm -f "$out"/dtmf-*.png "$out"/special-*.png "$out"/twotone-*.png
 
-run_one() {  # language suffix, locale, start command, window title, shot name, press Special first
-  local lang=$1 locale=$2 command=$3 title=$4 shot=$5 special=$6 home
+# language suffix, locale, start command, window title, shot name, press Special first, screen
+# size (1280x800 when not given), window manager (0 or 1)
+run_one() {
+  local lang=$1 locale=$2 command=$3 title=$4 shot=$5 special=$6 size=${7:-1280x800} wm=${8:-0} home
   home=$(mktemp -d)
   mkdir -p "$home/language"
   sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
-  xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$shot-$lang" "$locale" "$home" "$command" \
-      "$title" "$special" <<'INNER'
+  xvfb-run -a -s "-screen 0 ${size}x24" bash -s "$program" "$out" "$shot-$lang" "$locale" "$home" "$command" \
+      "$title" "$special" "$wm" <<'INNER'
 set -euo pipefail
-program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6 title=$7 special=$8
+program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6 title=$7 special=$8 wm=$9
 source "$E2E_WAIT_FOR"
+if [ "$wm" = 1 ]; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wmpid=$!
+  trap 'kill "$wmpid" 2>/dev/null || true' EXIT
+  for ((i = 0; i < 50; i++)); do
+    grep -q -i openbox <<<"$(xwininfo -root -tree 2>/dev/null || true)" && break
+    sleep 0.1
+  done
+fi
 env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
     TALDRIN_AUTOCLOSE_MS=3500 TALDRIN_START_COMMAND="$command" QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
@@ -37,7 +50,8 @@ if wait_for "\"$title\"" 20; then
     xdotool key --window "$window" alt+s
     if ! wait_for '"DTMF Special Call"' 10; then echo "no special-call dialog seen ($shot)"; fi
   fi
-  sleep 0.7
+  # Under the window manager the frame comes a moment after the window.
+  if [ "$wm" = 1 ]; then sleep 1.5; else sleep 0.7; fi
   import -window root "$out/$shot.png"
 else
   echo "no \"$title\" window seen ($shot)"
@@ -57,7 +71,12 @@ for pair in "en C.UTF-8" "zh zh_CN.UTF-8"; do
     run_one "$1" "$2" MnuViewDTMF DTMF special 1
     shots="$shots special-$1"
   fi
+  if command -v openbox >/dev/null; then
+    run_one "$1" "$2" MnuView2Tone 2-Tone twotone-1024 0 1024x768 1
+    shots="$shots twotone-1024-$1"
+  fi
 done
+command -v openbox >/dev/null || echo "openbox is not installed: no 1024x768 shots"
 [ $press = 1 ] || echo "xdotool is not installed: no special-call shots"
 
 source "$(dirname "$(realpath "$0")")/shots.sh"

@@ -118,6 +118,34 @@ TEST_F(FiveToneModelTest, SelfIdChangeRepointsEveryCodeThatCarriesIt) {
   EXPECT_EQ(TrimNullStr(Working().SelfID), "67890");
 }
 
+// The bare heads "E2" and "E6" get the new self ID in the record; their lengths stay until OK
+// stores the codes, so the list shows them cut to their old two characters until then. A PTT ID
+// box shows the same cut code, and OK stores what the box shows.
+TEST_F(FiveToneModelTest, SelfIdChangeRepointsTheBareHeadsE2AndE6) {
+  SetSelfId("12345");
+  SetEntry(1, "E2");
+  SetEntry(2, "E6");
+  Working().PTTIDBegin.Code.SetAscii("E6");
+  Working().PTTIDBegin.CodeLen = 2;
+  FiveToneModel m(ctx);
+  m.Text2 = "67890";
+  ASSERT_TRUE(m.SelfIdLeft());
+  EXPECT_EQ(Code(Edit().CallList[0]), "E267890");
+  EXPECT_EQ(Edit().CallList[0].CodeLen, 2);
+  EXPECT_EQ(m.Cell(1, M::ColKind), "");
+  EXPECT_EQ(m.Cell(1, M::ColCode), "E2");
+  EXPECT_EQ(Code(Edit().CallList[1]), "E667890");
+  EXPECT_EQ(m.Cell(2, M::ColKind), "PTTID");
+  EXPECT_EQ(Code(Edit().PTTIDBegin), "E667890");
+  EXPECT_EQ(m.Text4[0], "E6");
+  ASSERT_TRUE(m.Ok(nullptr));
+  EXPECT_EQ(Code(Working().CallList[0]), "E267890");
+  EXPECT_EQ(Working().CallList[0].CodeLen, 7);
+  EXPECT_EQ(Code(Working().CallList[1]), "E6E7890");
+  EXPECT_EQ(Working().CallList[1].CodeLen, 7);
+  EXPECT_EQ(Code(Working().PTTIDBegin), "E6");
+}
+
 TEST_F(FiveToneModelTest, DataMessageReadLikeAnIdCallSurvivesASelfIdChange) {
   SetSelfId("45531");  // "E1E2345E31" reads like an ID call for this self ID
   SetEntry(1, "E1E2345E31");
@@ -207,7 +235,9 @@ TEST_F(FiveToneModelTest, CellsOfAnEntryWithoutCodeOpenNothing) {
   EXPECT_EQ(m.ShownEditor, M::ColName);
 }
 
-TEST_F(FiveToneModelTest, StandardEditorChangesTheToneLengthOnlyForAnotherStandard) {
+// Opening the standard editor keeps the row's tone length; every standard picked, the row's own
+// included, brings its default length.
+TEST_F(FiveToneModelTest, StandardEditorKeepsTheLengthOnOpeningAndGivesEveryPickTheDefault) {
   SetSelfId("12345");
   SetEntry(1, "123");
   Working().CallList[0].Standard = 6;  // CCIR1, whose default would be 100
@@ -217,15 +247,29 @@ TEST_F(FiveToneModelTest, StandardEditorChangesTheToneLengthOnlyForAnotherStanda
   EXPECT_EQ(m.Combo2.Text(), "CCIR1");
   EXPECT_TRUE(m.Text1.startsWith("CCIR1\r\n"));
   EXPECT_EQ(m.Cell(1, M::ColToneLength), "70");
-  m.ChooseCombo2(6);  // the row's own standard again
-  EXPECT_EQ(m.Cell(1, M::ColToneLength), "70");
-  m.ChooseCombo2(14);  // EIA
-  EXPECT_EQ(m.Cell(1, M::ColToneLength), "33");
-  EXPECT_EQ(Edit().CallList[0].ToneTime, 33);
-  m.ChooseCombo2(15);
-  EXPECT_EQ(m.Cell(1, M::ColToneLength), "70");
+  const struct {
+    int standard;
+    const char* length;
+  } picks[] = {{6, "100"}, {14, "33"}, {6, "100"}, {15, "70"}, {9, "40"}, {9, "40"}, {0, "70"}};
+  for (const auto& pick : picks) {
+    m.ChooseCombo2(pick.standard);
+    EXPECT_EQ(m.Cell(1, M::ColToneLength), pick.length) << "standard " << pick.standard;
+    EXPECT_EQ(QString::number(Edit().CallList[0].ToneTime), pick.length) << "standard " << pick.standard;
+  }
   m.EnterCell(1, M::ColName);
-  EXPECT_EQ(Edit().CallList[0].Standard, 15);
+  EXPECT_EQ(Edit().CallList[0].Standard, 0);
+}
+
+TEST_F(FiveToneModelTest, PickingTheRowsOwnStandardAfterAnotherStoresItsDefaultLength) {
+  SetSelfId("12345");
+  SetEntry(1, "123");  // ZVEI1, 70 ms
+  FiveToneModel m(ctx);
+  ASSERT_TRUE(m.EnterCell(1, M::ColStandard));
+  m.ChooseCombo2(14);  // EIA
+  m.ChooseCombo2(0);   // ZVEI1 again
+  ASSERT_TRUE(m.Ok(nullptr));
+  EXPECT_EQ(Working().CallList[0].Standard, 0);
+  EXPECT_EQ(Working().CallList[0].ToneTime, 70);
 }
 
 TEST_F(FiveToneModelTest, EnterMovesWrapAfterTheLastRow) {

@@ -8,9 +8,10 @@
 #include <algorithm>
 
 namespace {
-// The close button and the frame's edges and margins of a common window manager, in pixels of
-// the title font's height: the title bar's buttons scale with its font.
-constexpr double FrameRoomInLines = 6.0;
+// The window icon, the title bar's buttons (a window manager may show iconify and maximize
+// beside close even on a fixed dialog) and the frame's edges and margins, in pixels of the title
+// font's height: the title bar's buttons scale with its font.
+constexpr double FrameRoomInLines = 9.0;
 }  // namespace
 
 int TitleWidth(const QWidget* window) {

@@ -109,6 +109,7 @@ void Frm2Tone::ShowView() {
   check1_->setText(t.Check1);
   commandOK_->setText(t.CommandOK);
   commandCancel_->setText(t.CommandCancel);
+  GiveOKCancelAccessKeys(commandOK_, commandCancel_);
   for (int c = 0; c < TwoToneGridColumns; ++c) grid_->horizontalHeaderItem(c)->setText(t.GridHeader[static_cast<std::size_t>(c)]);
   for (int i = 0; i < TwoToneTimeListCount; ++i) {
     label1_[static_cast<std::size_t>(i)]->setText(t.Label1[static_cast<std::size_t>(i)]);

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,11 +24,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,8 +47,34 @@ void ShowText(QLineEdit* box, const QString& text) {
 
 QChar NameCharacter(const QLineEdit&, QChar ch) { return ch == u'\\' || ch == u'~' ? QChar() : ch; }
 
-// The grid's seven widths in twips, for columns 0..5.
+// The grid's widths in twips, for columns 0..5; a column whose texts need more gets more.
 constexpr std::array<int, 6> kColumnTwips{400, 1200, 4300, 1600, 1800, 1050};
+
+// n times the widest of these characters in the grid's font.
+QString WidestRun(const QFontMetrics& metrics, const QString& characters, int n) {
+  QChar widest = characters.isEmpty() ? QLatin1Char(' ') : characters.front();
+  for (const QChar c : characters) {
+    if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest)) widest = c;
+  }
+  return QString(n, widest);
+}
+
+// The texts each column may have to show whole: the widest the list can hold.
+std::array<QStringList, 6> LongestCellTexts(const FiveToneModel& m, const QFontMetrics& metrics) {
+  const QString hexDigits = QStringLiteral("0123456789ABCDEF");
+  const QString messageCharacters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  QString printable;
+  for (char16_t c = 32; c < 127; ++c) printable += QChar(c);
+  const QString dataMessage = WidestRun(metrics, QStringLiteral("0123456789A"), FiveToneSelfIdChars) +
+                              QString(8, QLatin1Char(' ')) + m.Option(60084) +
+                              WidestRun(metrics, messageCharacters, FiveToneDataChars);
+  return {QStringList{QString::number(FiveToneModel::Rows - 1)},
+          QStringList{m.Option(60073), QStringLiteral("ANI"), QStringLiteral("PTTID")},
+          QStringList{WidestRun(metrics, hexDigits, FiveToneCodeChars), dataMessage},
+          m.Combo2.Items,
+          FiveToneToneLengthItems(),
+          QStringList{WidestRun(metrics, printable, 7)}};
+}
 
 }  // namespace
 
@@ -58,10 +88,11 @@ Frm5Tone::Frm5Tone(AppContext& ctx, MainRedraw* redraw, QWidget* parent)
   BuildControls();
   BindControls();
   Refresh();
-  // The grid starts on its last row, first column, with no editor open.
+  // The list opens at its first row, which is current, with no editor open: Special Call then
+  // offers the entry the user sees, and its result lands on screen.
   {
     const QSignalBlocker blocker(grid_);
-    grid_->setCurrentCell(FiveToneModel::Rows - 1, 0);
+    grid_->setCurrentCell(0, 0);
   }
 }
 
@@ -157,13 +188,11 @@ void Frm5Tone::BuildControls() {
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   QStringList headers;
-  for (int col = 0; col < FiveToneModel::Columns; ++col) {
-    headers << model_->Cell(0, col);
-    grid_->setColumnWidth(col, TwipsToPixels(grid_, kColumnTwips[static_cast<std::size_t>(col)]));
-  }
+  for (int col = 0; col < FiveToneModel::Columns; ++col) headers << model_->Cell(0, col);
   grid_->setHorizontalHeaderLabels(headers);
   grid_->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { color: rgb(0,0,155); }"));
   grid_->horizontalHeader()->setMinimumHeight(TwipsToPixels(grid_, 500));
+  FitColumns();
   for (int r = 0; r < FiveToneModel::Rows; ++r) {
     for (int col = 0; col < FiveToneModel::Columns; ++col) {
       auto* item = new QTableWidgetItem;
@@ -206,6 +235,7 @@ void Frm5Tone::BuildControls() {
   commandOK_ = new QPushButton(c.CommandOK, this);
   commandCancel_ = new QPushButton(c.CommandCancel, this);
   NameOKCancelButtons(commandOK_, commandCancel_);
+  GiveOKCancelAccessKeys(commandOK_, commandCancel_);
   commandCancel_->setObjectName(QStringLiteral("CommandCANCEL"));
   commandOK_->setAutoDefault(false);
   commandOK_->setDefault(false);
@@ -217,6 +247,23 @@ void Frm5Tone::BuildControls() {
   layout->addLayout(body);
   layout->addLayout(NewButtonRow({commandOK_, commandCancel_}));
   resize(TwipsToPixels(this, 13725), TwipsToPixels(this, 9570));
+}
+
+void Frm5Tone::FitColumns() {
+  const QFontMetrics metrics(grid_->font());
+  // An item's text is drawn inside a margin on either side.
+  const int margin = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) + 2;
+  const std::array<QStringList, 6> texts = LongestCellTexts(*model_, metrics);
+  int total = 0;
+  for (int col = 0; col < FiveToneModel::Columns; ++col) {
+    const auto k = static_cast<std::size_t>(col);
+    int width = std::max(TwipsToPixels(grid_, kColumnTwips[k]), grid_->horizontalHeader()->sectionSizeHint(col));
+    for (const QString& text : texts[k]) width = std::max(width, metrics.horizontalAdvance(text) + margin);
+    grid_->setColumnWidth(col, width);
+    total += width;
+  }
+  // The whole row shows without scrolling sideways.
+  grid_->setMinimumWidth(total + grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth());
 }
 
 void Frm5Tone::BindControls() {

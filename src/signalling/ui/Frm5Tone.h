@@ -59,6 +59,8 @@ class Frm5Tone : public QDialog {
  private:
   void BuildControls();
   void BindControls();
+  // Widens the grid's columns where their texts need more than their set widths.
+  void FitColumns();
   void CellEntered(int row, int column);
   void PlaceEditor(bool focus);
   void EditorEnter(int column);

@@ -4,6 +4,7 @@
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
+#include "app/ui/window_size.h"
 #include "signalling/ui/five_tone_widgets.h"
 
 #include <QFocusEvent>
@@ -49,6 +50,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(AppContext& ctx, QWidget* parent)
   layout->addLayout(grid);
   layout->addLayout(NewButtonRow({commandOK_, commandCancel_}));
   SetOKCancelCaption(this, ctx.Lang);  // finds the buttons among its children
+  FixDialogSize(this);                 // wide enough for its title to show whole
   connect(commandOK_, &QPushButton::clicked, this, [this] {
     int focused = -1;
     for (int d = 0; d < 16; ++d) {

@@ -2,6 +2,7 @@
 
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_kit.h"
+#include "app/ui/window_size.h"
 #include "signalling/ui/five_tone_widgets.h"
 
 #include <QComboBox>
@@ -76,6 +77,7 @@ FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int g
   commandOK_ = new QPushButton(model_.CommandOK);
   commandCancel_ = new QPushButton(model_.CommandCancel);
   NameOKCancelButtons(commandOK_, commandCancel_);
+  GiveOKCancelAccessKeys(commandOK_, commandCancel_);
   commandCancel_->setObjectName(QStringLiteral("CommandCANCEL"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame1);
@@ -107,6 +109,8 @@ void FrmSpecial::Refresh() {
   frame4_->setTitle(model_.Frame4Caption);
   frame2_->setVisible(model_.Frame2Visible);
   frame4_->setVisible(model_.Frame4Visible);
+  // As high as the frame shown needs, and wide enough for the title to show whole.
+  setMinimumWidth(TitleWidth(this));
   adjustSize();
 }
 
