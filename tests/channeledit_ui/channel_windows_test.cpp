@@ -169,6 +169,41 @@ TEST(ChannelWindowsProgram, ChannelIdErrorIsShownAndTheDialogStaysOpen) {
   EXPECT_EQ(ctx.Config.RadioData.NormalCHCount, 3);
 }
 
+// A typo in the receive box, with the warnings the program wires: the not-a-number box, the
+// dialog stays open on the receive box, and the channel and its name are kept.
+TEST(ChannelWindowsProgram, ReceiveTypoIsShownAndTheChannelKept) {
+  ProgramFolders folders;
+  MessageBoxNotifier notifier;
+  AppContext ctx(notifier, folders.Paths());
+  Prepare(ctx);
+  ctx.Config.NormalChannels[1].CHName.SetAscii("KEEP");
+  const auto before = ctx.Config.NormalChannels;
+  ctx.Config.EditChannelNo = 2;
+  FrmCHEdit dlg(ctx, nullptr);
+  notifier.SetParent(&dlg);
+  dlg.show();
+  QApplication::setActiveWindow(&dlg);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  dlg.Text1[0]->setFocus();
+  dlg.Text1[0]->selectAll();
+  QTest::keyClicks(dlg.Text1[0], "145..5");
+  ASSERT_EQ(dlg.Text1[0]->text(), "145..5");
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->accept();
+  });
+  QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+  EXPECT_EQ(shown, "Not IsNumeric");
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), 0);
+  EXPECT_EQ(ctx.Config.RadioData.NormalCHCount, 3);
+  EXPECT_EQ(ctx.Config.NormalChannels, before);
+  EXPECT_EQ(dlg.Text1[0]->text(), "145..5");
+}
+
 TEST_F(ChannelWindows, BatchPagesAndInterlocks) {
   DefaultBatchFun(ctx.BatchFunFlags);  // a first start
   CountingRedraw redraw;
