@@ -215,6 +215,11 @@ void DeleteChannel(ConfigData& cfg, int number, int tableType) {
   }
 }
 
+RxTextMeaning ReadRxText(const QString& text) {
+  if (text.isEmpty()) return RxTextMeaning::Remove;
+  return IsNumeric(text) ? RxTextMeaning::Store : RxTextMeaning::NotANumber;
+}
+
 FreData NewBlankChannel(int number) {
   FreData r;
   r.CHNo = static_cast<int16_t>(number);

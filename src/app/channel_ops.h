@@ -69,6 +69,12 @@ void PasteChannel(ConfigData& cfg, int gridIndex, int number);
 // band-memory sets or unknown tables.
 void DeleteChannel(ConfigData& cfg, int number, int tableType);
 
+// What a typed receive frequency asks of a channel, in the grid and in the channel dialog alike:
+// only an emptied text removes the channel; a text that is not a number (a typo such as
+// "145..5") asks nothing, so the channel stays as it was.
+enum class RxTextMeaning { Remove, Store, NotANumber };
+RxTextMeaning ReadRxText(const QString& text);
+
 // The record the channel dialog shows for a number without a channel.
 FreData NewBlankChannel(int number);
 

@@ -165,6 +165,10 @@ void ChannelDialogModel::ShowEditData() {
     default: break;
   }
 
+  // The lists and boxes of the types not shown have no selection and are unticked.
+  for (DialogList* list : {&DecodeCtcss, &EncodeCtcss, &DecodeDcs, &EncodeDcs}) list->Index = -1;
+  DecodeInverted.Checked = false;
+  EncodeInverted.Checked = false;
   ShowToneLists(true, DecodeType.Index);
   if (DecodeType.Index == 1) DecodeCtcss.SetAtOrFirst(r.De_CTCSS);
   if (DecodeType.Index == 2) {
@@ -201,12 +205,20 @@ void ChannelDialogModel::ShowToneLists(bool decode, int type) {
   DialogList& ctcss = decode ? DecodeCtcss : EncodeCtcss;
   DialogList& dcs = decode ? DecodeDcs : EncodeDcs;
   DialogCheck& inverted = decode ? DecodeInverted : EncodeInverted;
+  // Hiding a list or box keeps its choice: it is still stored, and shown again as it was.
   ctcss.Visible = type == 1;
   dcs.Visible = type == 2;
   inverted.Visible = type == 2;
-  ctcss.Index = type == 1 ? 0 : -1;
-  dcs.Index = type == 2 ? 0 : -1;
-  inverted.Checked = false;
+}
+
+void ChannelDialogModel::ChooseToneType(bool decode, int type) {
+  ShowToneLists(decode, type);
+  // The list of the chosen type starts at its first item, the inverted box unticked.
+  if (type == 1) (decode ? DecodeCtcss : EncodeCtcss).Index = 0;
+  if (type == 2) {
+    (decode ? DecodeDcs : EncodeDcs).Index = 0;
+    (decode ? DecodeInverted : EncodeInverted).Checked = false;
+  }
 }
 
 void ChannelDialogModel::SetFieldsEnabled(bool enabled) {
@@ -242,7 +254,7 @@ void ChannelDialogModel::ChooseSignalling(int index) {
 void ChannelDialogModel::ChooseDecodeType(int index) {
   if (index < 0 || index >= DecodeType.Items.size()) return;
   DecodeType.Index = index;
-  ShowToneLists(true, index);
+  ChooseToneType(true, index);
   ReShowSquelchList();
 }
 
@@ -250,7 +262,7 @@ void ChannelDialogModel::ChooseEncodeType(int index) {
   if (index < 0 || index >= EncodeType.Items.size()) return;
   EncodeType.Index = index;
   ReShowSquelchList();
-  ShowToneLists(false, index);
+  ChooseToneType(false, index);
 }
 
 void ChannelDialogModel::ClickReverse(bool checked) {

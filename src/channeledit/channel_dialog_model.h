@@ -85,13 +85,16 @@ class ChannelDialogModel {
   // --- OK -------------------------------------------------------------------------------------
   enum class OkResult {
     ChannelIdError,  // the number lies outside the table: the dialog stays open
+    NotANumber,      // the receive box holds a text that is no number: the dialog stays open
     Modified,
     Added,
     Deleted,
     NothingStored,  // no receive frequency and no channel, or a refused add
   };
   // Checks the number, then modifies, adds or deletes the channel, redraws its grid row (redraw
-  // may be null) and re-checks the channel references. Messages go through the context's notifier.
+  // may be null) and re-checks the channel references. Only an empty receive box deletes; one
+  // that holds no number ("145..5") shows the not-a-number message and stores nothing. Messages
+  // go through the context's notifier and the band rules' warnings.
   OkResult Ok(MainRedraw* redraw);
 
   // The record the controls describe, on top of a starting record (what OK stores; the receive
@@ -104,6 +107,7 @@ class ChannelDialogModel {
   void ShowEditData();
   void ShowCodeList(int signalling, bool selectFirst);
   void ShowToneLists(bool decode, int type);
+  void ChooseToneType(bool decode, int type);
   void SetFieldsEnabled(bool enabled);
   int SquelchModeChosen() const;
   bool ModifyUFreData();

@@ -9,6 +9,7 @@
 #include "app/config_defaults.h"
 #include "app/freq_forms.h"
 #include "app/main_redraw.h"
+#include "app/value_warnings.h"
 #include "app/vb_number.h"
 
 #include <algorithm>
@@ -132,10 +133,16 @@ ChannelDialogModel::OkResult ChannelDialogModel::Ok(MainRedraw* redraw) {
     Message(ctx_, QStringLiteral("Channel ID Error!"));
     return OkResult::ChannelIdError;
   }
+  // A typo in the receive box must not cost the channel: the user is told and corrects it.
+  const RxTextMeaning meaning = ReadRxText(RxText);
+  if (meaning == RxTextMeaning::NotANumber) {
+    if (ValueWarnings* warnings = ctx_.Bands.Warnings()) warnings->NotNumeric();
+    return OkResult::NotANumber;
+  }
   ConfigData& cfg = ctx_.Config;
   OkResult result = OkResult::NothingStored;
   const bool used = IsChannelUsed(cfg, number_, table_);
-  if (!RxText.isEmpty() && IsNumeric(RxText)) {
+  if (meaning == RxTextMeaning::Store) {
     if (used) {
       result = ModifyUFreData() ? OkResult::Modified : OkResult::NothingStored;
     } else {

@@ -67,12 +67,13 @@ int ToneStagePreset(const ConfigData& cfg, int number, bool decode, ToneStage st
 
 RxCommit CommitRxText(ConfigData& cfg, const ChannelOpsEnv& env, int number, const QString& text) {
   RxCommit result = RxCommit::Unchanged;
-  if (text.isEmpty()) {
+  const RxTextMeaning meaning = ReadRxText(text);
+  if (meaning == RxTextMeaning::Remove) {
     if (IsChannelUsed(cfg, number)) {
       DeleteChannel(cfg, number, cfg.ChannelTableType);
       result = RxCommit::Removed;
     }
-  } else if (!IsNumeric(text)) {
+  } else if (meaning == RxTextMeaning::NotANumber) {
     // A typo ("145..5") must not cost the channel: only a cleared cell removes it.
   } else if (IsChannelUsed(cfg, number)) {
     if (SetChannelField(cfg, env, number, text, ReceiveColumn)) result = RxCommit::Changed;

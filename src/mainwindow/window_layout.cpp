@@ -1,6 +1,8 @@
 #include "mainwindow/window_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 int ClampSplitter(double x, int outerWidth) {
   if (!(x >= SplitLimit)) x = SplitLimit;  // NaN too
@@ -41,3 +43,28 @@ int SnappedWindowWidth(int outerWidth) { return outerWidth < MinimumWindowWidth 
 int TwipsScale::ToTwips(int pixels) const { return static_cast<int>(std::lround(pixels * twipsPerPixel_)); }
 
 int TwipsScale::ToPixels(int twips) const { return static_cast<int>(std::lround(twips / twipsPerPixel_)); }
+
+std::vector<int> FitColumnWidths(const std::vector<int>& widths, const std::vector<int>& needs, int available) {
+  std::vector<int> fitted = widths;
+  long long total = 0;
+  long long spare = 0;
+  std::vector<int> slack(widths.size(), 0);
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    total += widths[c];
+    const int need = c < needs.size() ? needs[c] : widths[c];
+    slack[c] = std::max(0, widths[c] - need);
+    spare += slack[c];
+  }
+  const long long excess = total - available;
+  if (excess <= 0 || spare <= 0) return fitted;
+  const long long give = std::min(excess, spare);
+  // Shares rounded up, so the columns give at least what is asked; none gives more than it has.
+  long long given = 0;
+  for (std::size_t c = 0; c < widths.size() && given < give; ++c) {
+    if (slack[c] == 0) continue;
+    const long long share = std::min<long long>({slack[c], (give * slack[c] + spare - 1) / spare, give - given});
+    fitted[c] -= static_cast<int>(share);
+    given += share;
+  }
+  return fitted;
+}

@@ -4,6 +4,7 @@
 // pixels with the screen's logical DPI (TwipsScale).
 
 #include <cstdint>
+#include <vector>
 
 // The smallest tree width, the largest distance of the splitter from the window's right edge,
 // and the gap between the tree and the grids.
@@ -56,6 +57,13 @@ int SplitterDragBar(int imageLeft, int mouseX, int outerWidth);
 
 // A window narrower than MinimumWindowWidth snaps back to it.
 int SnappedWindowWidth(int outerWidth);
+
+// Column widths that fit into `available`: while the columns' own widths fit they are kept;
+// otherwise each column gives up what it has beyond `needs` (the width its texts need), all in
+// proportion to what they can spare, just as much as the fit asks. When even that is not enough
+// every column stands at its need and the rest is left to scrolling. Missing needs count as the
+// column's own width (a column that never narrows).
+std::vector<int> FitColumnWidths(const std::vector<int>& widths, const std::vector<int>& needs, int available);
 
 // Twips and pixels at a logical DPI (96 gives 15 twips a pixel).
 class TwipsScale {

@@ -213,14 +213,25 @@ TEST_F(ChannelDisplay, ToneListsOfTheToneTypes) {
   EXPECT_EQ(m.EncodeCtcss.Text(), Text(4031));
   EXPECT_FALSE(m.EncodeInverted.Visible);
   EXPECT_EQ(m.EncodeDcs.Index, -1);
-  // Choosing DCS shows "000", unticked; choosing none hides all.
+  // Choosing DCS shows "000", unticked; the hidden CTCSS list keeps its tone.
   m.ChooseEncodeType(2);
   EXPECT_EQ(m.EncodeDcs.Text(), "000");
   EXPECT_TRUE(m.EncodeInverted.Visible);
   EXPECT_FALSE(m.EncodeInverted.Checked);
+  EXPECT_FALSE(m.EncodeCtcss.Visible);
+  EXPECT_EQ(m.EncodeCtcss.Text(), Text(4031));
+  // Choosing none hides all, and hiding clears nothing: the DCS code and its inverted box stay.
   m.ChooseDecodeType(0);
   EXPECT_FALSE(m.DecodeDcs.Visible || m.DecodeCtcss.Visible || m.DecodeInverted.Visible);
+  EXPECT_TRUE(m.DecodeInverted.Checked);
+  EXPECT_EQ(m.DecodeDcs.Text(), "023");
+  // Choosing CTCSS shows its first tone; choosing DCS again starts at "000", unticked.
+  m.ChooseDecodeType(1);
+  EXPECT_EQ(m.DecodeCtcss.Text(), "62.5");
+  m.ChooseDecodeType(2);
+  EXPECT_EQ(m.DecodeDcs.Text(), "000");
   EXPECT_FALSE(m.DecodeInverted.Checked);
+  EXPECT_EQ(m.DecodeCtcss.Text(), "62.5");
 }
 
 TEST_F(ChannelDisplay, SquelchOfferFollowsTheControls) {

@@ -38,14 +38,40 @@ TEST_F(ChannelStore, EmptiedReceiveBoxDeletesTheChannel) {
   EXPECT_EQ(m.Ok(&redraw), Ok::Deleted);
   EXPECT_EQ(Numbers(), (std::vector<int>{3, 7}));
   EXPECT_EQ(redraw.rows, (std::vector<std::pair<int, int>>{{0, 12}}));
+}
 
-  // "." and "1.2.3" are no numbers either.
-  for (const char* text : {".", "1.2.3"}) {
-    ChannelDialogModel again = Open(7);
-    again.RxTextChanged(text);
-    EXPECT_EQ(again.Ok(nullptr), Ok::Deleted) << text;
-    AddNormal(7);
+TEST_F(ChannelStore, ReceiveTextThatIsNoNumberKeepsTheChannel) {
+  // A typo is not a deletion: the not-a-number message, nothing stored, the dialog stays open.
+  for (int n : {3, 7}) AddNormal(n, "145.5");
+  const auto before = cfg.NormalChannels;
+  for (const char* text : {"145..5", ".", "1.2.3"}) {
+    warnings.notNumeric = 0;
+    redraw.rows.clear();
+    ChannelDialogModel m = Open(7);
+    m.RxTextChanged(text);
+    m.NameBoxes[0] = "Z";
+    EXPECT_EQ(m.Ok(&redraw), Ok::NotANumber) << text;
+    EXPECT_EQ(warnings.notNumeric, 1) << text;
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 7})) << text;
+    EXPECT_EQ(cfg.NormalChannels, before) << text;
+    EXPECT_TRUE(redraw.rows.empty()) << text;
+    // Corrected, the same dialog stores.
+    m.RxTextChanged("146");
+    EXPECT_EQ(m.Ok(&redraw), Ok::Modified) << text;
+    EXPECT_EQ(TrimNullStr(Normal(7)->RxFre), "014600000") << text;
+    cfg.NormalChannels = before;
   }
+  // A free number with a typo adds nothing; a limit channel with one stays used.
+  ChannelDialogModel free = Open(9);
+  free.RxTextChanged("14.5.");
+  EXPECT_EQ(free.Ok(nullptr), Ok::NotANumber);
+  EXPECT_EQ(Numbers(), (std::vector<int>{3, 7}));
+  cfg.RadioData.LimitChannels[3].CHUsed = 1;
+  cfg.RadioData.LimitChannels[3].RxFre.SetAscii(FreShowToData("146"));
+  ChannelDialogModel limit = Open(4, LimitTable);
+  limit.RxTextChanged("146..");
+  EXPECT_EQ(limit.Ok(nullptr), Ok::NotANumber);
+  EXPECT_EQ(cfg.RadioData.LimitChannels[3].CHUsed, 1);
 }
 
 TEST_F(ChannelStore, EmptiedReceiveBoxInTheOtherTables) {
@@ -153,6 +179,44 @@ TEST_F(ChannelStore, DcsChannelStoredUnchanged) {
   m.Ok(nullptr);
   EXPECT_EQ(Normal(1)->De_CDCSS, 19);
   EXPECT_EQ(Normal(1)->De_CTCSS, 0);  // the hidden CTCSS list has no selection
+}
+
+TEST_F(ChannelStore, ChoosingAToneTypeKeepsTheHiddenCodes) {
+  // Hiding a list or box does not clear it: the codes of the other types are stored as they were.
+  struct Case {
+    const char* what;
+    bool decode;
+    int16_t type, ctcss, dcs, inverted;  // the channel as stored
+    int chosen;                          // the type chosen in the dialog
+    int16_t storedCtcss, storedDcs, storedInverted;
+  } cases[] = {
+      {"decode CTCSS 74.4 to DCS", true, 1, 4, 0, 0, 2, 4, 0, 0},
+      {"encode CTCSS 74.4 to DCS", false, 1, 4, 0, 0, 2, 4, 0, 0},
+      {"decode DCS 023 inverted to CTCSS", true, 2, 0, 19, 1, 1, 0, 19, 1},
+      {"encode DCS 023 inverted to none", false, 2, 0, 19, 1, 0, 0, 19, 1},
+      {"decode DCS 023 inverted to DCS again", true, 2, 0, 19, 1, 2, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cfg.RadioData.NormalCHCount = 0;
+    FreData& r = AddNormal(1, "145.5");
+    (c.decode ? r.De_CTC_Type : r.En_CTC_Type) = c.type;
+    (c.decode ? r.De_CTCSS : r.En_CTCSS) = c.ctcss;
+    (c.decode ? r.De_CDCSS : r.En_CDCSS) = c.dcs;
+    (c.decode ? r.De_CDCSS_Inv : r.En_CDCSS_Inv) = c.inverted;
+    ChannelDialogModel m = Open(1);
+    if (c.decode) {
+      m.ChooseDecodeType(c.chosen);
+    } else {
+      m.ChooseEncodeType(c.chosen);
+    }
+    EXPECT_EQ(m.Ok(nullptr), Ok::Modified);
+    const FreData& s = *Normal(1);
+    EXPECT_EQ(c.decode ? s.De_CTC_Type : s.En_CTC_Type, c.chosen);
+    EXPECT_EQ(c.decode ? s.De_CTCSS : s.En_CTCSS, c.storedCtcss);
+    EXPECT_EQ(c.decode ? s.De_CDCSS : s.En_CDCSS, c.storedDcs);
+    EXPECT_EQ(c.decode ? s.De_CDCSS_Inv : s.En_CDCSS_Inv, c.storedInverted);
+  }
 }
 
 TEST_F(ChannelStore, WideNarrowRule) {

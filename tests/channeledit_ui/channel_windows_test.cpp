@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -167,6 +168,74 @@ TEST(ChannelWindowsProgram, ChannelIdErrorIsShownAndTheDialogStaysOpen) {
   EXPECT_EQ(shown, "Channel ID Error!");
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_EQ(ctx.Config.RadioData.NormalCHCount, 3);
+}
+
+// A typo in the receive box, with the warnings the program wires: the not-a-number box, the
+// dialog stays open on the receive box, and the channel and its name are kept.
+TEST(ChannelWindowsProgram, ReceiveTypoIsShownAndTheChannelKept) {
+  ProgramFolders folders;
+  MessageBoxNotifier notifier;
+  AppContext ctx(notifier, folders.Paths());
+  Prepare(ctx);
+  ctx.Config.NormalChannels[1].CHName.SetAscii("KEEP");
+  const auto before = ctx.Config.NormalChannels;
+  ctx.Config.EditChannelNo = 2;
+  FrmCHEdit dlg(ctx, nullptr);
+  notifier.SetParent(&dlg);
+  dlg.show();
+  QApplication::setActiveWindow(&dlg);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  dlg.Text1[0]->setFocus();
+  dlg.Text1[0]->selectAll();
+  QTest::keyClicks(dlg.Text1[0], "145..5");
+  ASSERT_EQ(dlg.Text1[0]->text(), "145..5");
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->accept();
+  });
+  QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+  EXPECT_EQ(shown, "Not IsNumeric");
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), 0);
+  EXPECT_EQ(ctx.Config.RadioData.NormalCHCount, 3);
+  EXPECT_EQ(ctx.Config.NormalChannels, before);
+  EXPECT_EQ(dlg.Text1[0]->text(), "145..5");
+}
+
+// The batch editor's labels end a fixed gap before their controls and its option buttons show
+// their captions whole, side by side without touching, in both languages (the Chinese captions
+// are wider than the English ones).
+TEST_F(ChannelWindows, BatchCaptionsKeepTheirGapsInBothLanguages) {
+  for (int language : {LangTexts::English, LangTexts::Chinese}) {
+    SCOPED_TRACE(language);
+    ctx.Lang.SetLanguage(language);
+    DefaultBatchFun(ctx.BatchFunFlags);
+    FrmCHBatch dlg(ctx, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const int gap = TwipsToPixels(&dlg, 100);
+    const std::pair<const char*, QWidget*> labelled[] = {
+        {"Label4_0", dlg.Text2[RxStartBox]}, {"Label4_1", dlg.Text2[RxStepBox]},   {"Label4_2", dlg.Text2[TxStepBox]},
+        {"Label4_3", dlg.Combo1[DecodeToneList]}, {"Label4_4", dlg.Text2[DecodeIntervalBox]},
+        {"Label4_5", dlg.Combo1[EncodeToneList]}, {"Label4_6", dlg.Text2[EncodeIntervalBox]},
+        {"Label4_7", dlg.Text2[IdStepBox]}};
+    for (const auto& [name, control] : labelled) {
+      auto* label = Child<QLabel>(&dlg, name);
+      ASSERT_NE(label, nullptr);
+      SCOPED_TRACE(name);
+      EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+      EXPECT_EQ(label->geometry().right() + 1 + gap, control->x());
+      EXPECT_GE(label->x(), 0);
+    }
+    QRadioButton* add = dlg.Options.at(4)[0];
+    QRadioButton* subtract = dlg.Options.at(4)[1];
+    for (QRadioButton* option : {add, subtract}) EXPECT_GE(option->width(), option->sizeHint().width());
+    EXPECT_LE(dlg.Text2[OffsetBox]->geometry().right() + gap, add->x());
+    EXPECT_LE(add->geometry().right() + gap, subtract->x());
+  }
 }
 
 TEST_F(ChannelWindows, BatchPagesAndInterlocks) {

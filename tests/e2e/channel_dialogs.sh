@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual display with a data file of 758 channels and takes
 # screenshots of the channel dialog (channel 5) and of the batch editor, in English and with a
-# Chinese locale. Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
+# Chinese locale, on a 1280x800 screen and again on a 1024x768 one (the "-1024" shots). Exits 77
+# (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
 #   tests/e2e/channel_dialogs.sh <taldrin program> <folder for the screenshots> [make_sample_data program]
 set -euo pipefail
 export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
@@ -17,12 +18,12 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 "$maker" "$data/many.dat" 758 0 >/dev/null
 
-run_one() {  # shot name, locale, start command
-  local shot=$1 locale=$2 command=$3 home
+run_one() {  # shot name, locale, start command, screen size
+  local shot=$1 locale=$2 command=$3 screen=${4:-1280x800} home
   home=$(mktemp -d)
   mkdir -p "$home/language"
   sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
-  xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$data/many.dat" "$command" <<'INNER'
+  xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$data/many.dat" "$command" <<'INNER'
 set -euo pipefail
 program=$1 out=$2 shot=$3 locale=$4 home=$5 file=$6 command=$7
 source "$E2E_WAIT_FOR"
@@ -46,7 +47,12 @@ run_one chedit-en C.UTF-8 FrmCHEdit
 run_one batch-en C.UTF-8 MnuCHBatch
 run_one chedit-zh zh_CN.UTF-8 FrmCHEdit
 run_one batch-zh zh_CN.UTF-8 MnuCHBatch
+run_one chedit-en-1024 C.UTF-8 FrmCHEdit 1024x768
+run_one batch-en-1024 C.UTF-8 MnuCHBatch 1024x768
+run_one chedit-zh-1024 zh_CN.UTF-8 FrmCHEdit 1024x768
+run_one batch-zh-1024 zh_CN.UTF-8 MnuCHBatch 1024x768
 
 source "$(dirname "$(realpath "$0")")/shots.sh"
-shots_taken "$out" chedit-en batch-en chedit-zh batch-zh &&
-  shots_differ "$out" "chedit-en batch-en" "chedit-en chedit-zh" "batch-en batch-zh"
+shots_taken "$out" chedit-en batch-en chedit-zh batch-zh chedit-en-1024 batch-en-1024 chedit-zh-1024 batch-zh-1024 &&
+  shots_differ "$out" "chedit-en batch-en" "chedit-en chedit-zh" "batch-en batch-zh" \
+      "chedit-en-1024 chedit-zh-1024" "batch-en-1024 batch-zh-1024"

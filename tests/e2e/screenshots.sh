@@ -2,8 +2,9 @@
 # Starts the real program as a new user would (an empty user folder) under a virtual display, in
 # English and with a Chinese locale, and takes screenshots: the start picture, the main window
 # with the default data, the main window with a data file of 758 channels opened (named on the
-# command line), and that file's first band-memory set with its panel. Exits 77 (skipped) when
-# xvfb-run, ImageMagick or xwininfo is missing.
+# command line), and that file's first band-memory set with its panel; the main window with the
+# 758 channels again on a 1024x768 screen (the "-1024" shots), once with a grid cell's editor
+# open. Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
 #   tests/e2e/screenshots.sh <taldrin program> <folder for the screenshots> [make_sample_data program]
 set -euo pipefail
 export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
@@ -15,27 +16,30 @@ for tool in xvfb-run import xwininfo; do
 done
 mkdir -p "$out"
 # Only its own shots: the other e2e scripts share the folder.
-rm -f "$out"/{start,main,many,panel}-{en,zh}.png
+rm -f "$out"/{start,main,many,panel}-{en,zh}.png "$out"/{many,edit}-{en,zh}-1024.png
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 "$maker" "$data/many.dat" 758 0 >/dev/null
 
-run_one() {  # shot name, locale, data file or "", start table or "", also shoot the start picture
-  local shot=$1 locale=$2 file=$3 table=$4 start=$5 home
+run_one() {  # shot name, locale, data file or "", start table or "", also shoot the start picture,
+             # screen size, grid cell "row,column" whose editor is opened (TALDRIN_START_POPUP) or ""
+  local shot=$1 locale=$2 file=$3 table=$4 start=$5 screen=${6:-1280x800} cell=${7:-} home
   home=$(mktemp -d)
   # Past the first run: the first-run link test would wait for a radio.
   mkdir -p "$home/language"
   sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
   # The inner script runs inside the virtual display.
-  xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$file" "$table" "$start" <<'INNER'
+  xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$file" "$table" "$start" \
+      "$cell" <<'INNER'
 set -euo pipefail
-program=$1 out=$2 shot=$3 locale=$4 home=$5 file=$6 table=$7 start=$8
+program=$1 out=$2 shot=$3 locale=$4 home=$5 file=$6 table=$7 start=$8 cell=$9
 source "$E2E_WAIT_FOR"
 args=()
 [ -n "$file" ] && args+=("$file")
 # A new user: no user folder, no stored settings.
 env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=2000 TALDRIN_START_TABLE="$table" QT_QPA_PLATFORM=xcb "$program" "${args[@]}" &
+    TALDRIN_AUTOCLOSE_MS=2000 TALDRIN_START_TABLE="$table" TALDRIN_START_POPUP="$cell" QT_QPA_PLATFORM=xcb \
+    "$program" "${args[@]}" &
 pid=$!
 # The start picture is a 9435 x 6660 twip window: 629 x 444 at 96 dpi.
 if [ "$start" = 1 ]; then
@@ -66,14 +70,20 @@ run_one panel-en C.UTF-8 "$data/many.dat" 2 0
 run_one main-zh zh_CN.UTF-8 "" "" 1
 run_one many-zh zh_CN.UTF-8 "$data/many.dat" "" 0
 run_one panel-zh zh_CN.UTF-8 "$data/many.dat" 2 0
+run_one many-en-1024 C.UTF-8 "$data/many.dat" "" 0 1024x768
+run_one many-zh-1024 zh_CN.UTF-8 "$data/many.dat" "" 0 1024x768
+run_one edit-en-1024 C.UTF-8 "$data/many.dat" "" 0 1024x768 3,1
+run_one edit-zh-1024 zh_CN.UTF-8 "$data/many.dat" "" 0 1024x768 3,1
 
 source "$(dirname "$(realpath "$0")")/shots.sh"
 status=0
-shots_taken "$out" start-en main-en many-en panel-en start-zh main-zh many-zh panel-zh || status=1
+shots_taken "$out" start-en main-en many-en panel-en start-zh main-zh many-zh panel-zh \
+    many-en-1024 many-zh-1024 edit-en-1024 edit-zh-1024 || status=1
 # No two of these may look the same: the start picture and the window, the two languages, the
 # default and the many-channel data, the channel list and the band-memory set.
 if [ $status -eq 0 ]; then
   shots_differ "$out" "start-en main-en" "start-zh main-zh" "main-en main-zh" "start-en start-zh" \
-      "main-en many-en" "many-en panel-en" "main-zh many-zh" "many-zh panel-zh" "panel-en panel-zh" || status=1
+      "main-en many-en" "many-en panel-en" "main-zh many-zh" "many-zh panel-zh" "panel-en panel-zh" \
+      "many-en-1024 many-zh-1024" "many-en-1024 edit-en-1024" "many-zh-1024 edit-zh-1024" || status=1
 fi
 exit $status

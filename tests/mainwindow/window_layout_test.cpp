@@ -20,6 +20,24 @@ LayoutFrame Frame(int outer, int clientWidth, int clientHeight) {
   return f;
 }
 
+TEST(WindowLayout, ColumnsGiveUpTheirSpareWidthToFit) {
+  struct Case {
+    const char* what;
+    std::vector<int> widths, needs;
+    int available;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"room enough: own widths", {100, 80, 60}, {50, 40, 60}, 300, {100, 80, 60}},
+      {"exactly fitting", {100, 80, 60}, {50, 40, 60}, 240, {100, 80, 60}},
+      {"by spare width", {100, 80, 60}, {50, 40, 60}, 213, {85, 68, 60}},
+      {"all spare given, then scrolling", {100, 80, 60}, {50, 40, 60}, 100, {50, 40, 60}},
+      {"a column without a need never narrows", {100, 80}, {50}, 150, {70, 80}},
+      {"a need above the width", {100, 80}, {120, 40}, 150, {100, 50}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitColumnWidths(c.widths, c.needs, c.available), c.expected) << c.what;
+}
+
 TEST(WindowLayout, SplitterHeldWithinItsLimits) {
   struct Case {
     double x;

@@ -10,7 +10,9 @@
 #include "support/fake_notifier.h"
 #include "support/program_folders.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -151,6 +153,42 @@ TEST_F(MainGridsTest, ReceiveEditorCreatesAChannelOnEnter) {
   EXPECT_EQ(Normal(4), nullptr);
   EXPECT_EQ(Cell(4, 1), "");
   EXPECT_EQ(Cell(2, 1), "145.00000");
+}
+
+// An open cell editor reads as an editor, not as the cell it covers: framed, on a background of
+// its own that neither the white nor the tinted rows have, and with the focus (so the caret
+// blinks in it).
+TEST_F(MainGridsTest, OpenEditorStandsOutFromTheCells) {
+  SetNumbers({2, 3});
+  grids.ReShowListByData();
+  QApplication::setActiveWindow(&grids);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&grids));
+  const struct {
+    int row, col;
+    QLineEdit* MainGrids::*editor;
+  } cases[] = {{3, 1, &MainGrids::TextFreRx}, {2, 1, &MainGrids::TextFreRx}, {2, 2, &MainGrids::TextFreTx},
+               {3, 3, &MainGrids::TextName}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
+    const QTableWidgetItem* cell = Channels()->item(c.row - 1, c.col - 1);
+    ASSERT_NE(cell, nullptr);
+    const QColor cellBack = cell->background().style() == Qt::NoBrush ? Channels()->palette().color(QPalette::Base)
+                                                                      : cell->background().color();
+    Open(c.row, c.col);
+    QLineEdit* box = grids.*c.editor;
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->hasFrame());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->geometry().size(), Channels()->visualItemRect(cell).size());
+    const QColor editorBack = box->palette().color(QPalette::Base);
+    EXPECT_NE(editorBack, cellBack);
+    // What is drawn: the middle of the editor's left edge, inside the cell, is not the cell's.
+    box->deselect();
+    const QImage drawn = box->grab().toImage();
+    EXPECT_NE(drawn.pixelColor(1, drawn.height() / 2), cellBack);
+    EXPECT_NE(drawn.pixelColor(4, drawn.height() / 2), cellBack);
+    grids.SaveOldData();
+  }
 }
 
 // Typing into the grid never jumps to a row whose text starts with the typed key: the editor

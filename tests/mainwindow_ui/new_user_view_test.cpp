@@ -5,6 +5,8 @@
 
 #include "mainwindow/ui/frmMain.h"
 
+#include "mainwindow/grid_formats.h"
+
 #include "app/app_context.h"
 #include "app/builtin_texts.h"
 #include "app/channel_tables.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
@@ -74,6 +77,37 @@ TEST_P(NewUserView, EveryColumnHeaderShowsWhole) {
   EXPECT_GE(shown, 10);
   // Never lower than the designed 500 twips.
   EXPECT_GE(header->height(), MainGrids::Twips(500));
+}
+
+// On a 1024x768 screen the whole channel grid shows in its area, "Details" included, without a
+// sideways scroll bar, and every text of its cells still fits its column.
+TEST_P(NewUserView, ChannelGridFitsItsAreaAt1024x768) {
+  SetChannelNumbers(ctx.Config, {1, 2, 3, 4});
+  ctx.Config.NormalChannels[1].En_CTC_Type = 2;
+  ctx.Config.NormalChannels[1].En_CDCSS = 511;
+  ctx.Config.NormalChannels[1].En_CDCSS_Inv = 1;
+  ctx.Config.NormalChannels[2].OptSig = 1;
+  ctx.Config.NormalChannels[2].DTMFCodeNo = 15;
+  ctx.Config.NormalChannels[3].Power = 1;
+  ctx.Config.NormalChannels[3].FreStep = 2;
+  frmMain w(ctx);
+  w.resize(1024, 768);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const MainGrids* grids = w.Grids();
+  const QTableWidget* grid = grids->MSFlexGrid1[0];
+  EXPECT_LE(grids->mapTo(&w, QPoint(grid->width(), 0)).x(), w.width());
+  EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+  const int details = DialogColumn - 1;
+  EXPECT_LE(grid->columnViewportPosition(details) + grid->columnWidth(details), grid->viewport()->width());
+  const QFontMetrics cells = grid->fontMetrics();
+  for (int c = 0; c < DialogColumn; ++c) {
+    if (grid->isColumnHidden(c)) continue;
+    for (int r = 0; r < 4; ++r) {
+      const QString text = grid->item(r, c)->text();
+      EXPECT_LE(cells.horizontalAdvance(text) + 4, grid->columnWidth(c)) << "column " << c + 1 << ": " << text.toStdString();
+    }
+  }
 }
 
 TEST_P(NewUserView, TreeLabelsShowWhole) {

@@ -290,15 +290,82 @@ int TwipsToPixels(const QWidget* control, int twips) {
   return static_cast<int>(static_cast<long long>(twips) * dpi / 1440);
 }
 
-void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips) {
+namespace {
+
+// Where `anchor` lies in `widget`'s parent.
+QPoint PosInParentOf(const QWidget* widget, const QWidget* anchor) {
+  if (widget->parentWidget() == anchor->parentWidget() || anchor->parentWidget() == nullptr ||
+      widget->parentWidget() == nullptr) {
+    return anchor->pos();
+  }
+  return widget->parentWidget()->mapFrom(anchor->window(), anchor->mapTo(anchor->window(), QPoint(0, 0)));
+}
+
+void PlaceLabelNow(QLabel* label, const QWidget* control, int gapTwips) {
   label->adjustSize();
   const int gap = TwipsToPixels(control, gapTwips);
-  QPoint topLeft = control->pos();
-  if (label->parentWidget() != control->parentWidget() && control->parentWidget() != nullptr &&
-      label->parentWidget() != nullptr) {
-    topLeft = label->parentWidget()->mapFrom(control->window(), control->mapTo(control->window(), QPoint(0, 0)));
-  }
+  const QPoint topLeft = PosInParentOf(label, control);
   label->move(topLeft.x() - gap - label->width(), topLeft.y() + (control->height() - label->height()) / 2);
+}
+
+void PlaceAfterNow(QWidget* control, const QWidget* previous, int gapTwips) {
+  control->resize(control->sizeHint().width(), control->height());
+  const QPoint topLeft = PosInParentOf(control, previous);
+  control->move(topLeft.x() + previous->width() + TwipsToPixels(previous, gapTwips), control->y());
+}
+
+const char kPlaceKeeperName[] = "taldrin_place_keeper";
+
+// Keeps a placed widget where its rule puts it: the rule runs again when the widget's font or
+// style changes or it is polished or shown, and when the widget it is placed by moves or resizes.
+class PlaceKeeper : public QObject {
+ public:
+  PlaceKeeper(QWidget* placed, const QWidget* anchor, std::function<void()> place)
+      : QObject(placed), placed_(placed), anchor_(anchor), place_(std::move(place)) {
+    setObjectName(QLatin1String(kPlaceKeeperName));
+    placed->installEventFilter(this);
+    const_cast<QWidget*>(anchor)->installEventFilter(this);
+  }
+  ~PlaceKeeper() override {
+    if (anchor_ != nullptr) const_cast<QWidget*>(anchor_.data())->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (busy_) return false;
+    const QEvent::Type type = event->type();
+    const bool placedChanged = watched == placed_ && (type == QEvent::FontChange || type == QEvent::StyleChange ||
+                                                      type == QEvent::Polish || type == QEvent::Show);
+    const bool anchorMoved = watched == anchor_ && (type == QEvent::Move || type == QEvent::Resize);
+    if ((placedChanged || anchorMoved) && anchor_ != nullptr) {
+      busy_ = true;
+      place_();
+      busy_ = false;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* placed_;
+  QPointer<const QWidget> anchor_;
+  std::function<void()> place_;
+  bool busy_ = false;
+};
+
+void KeepPlace(QWidget* placed, const QWidget* anchor, std::function<void()> place) {
+  delete placed->findChild<PlaceKeeper*>(QLatin1String(kPlaceKeeperName), Qt::FindDirectChildrenOnly);
+  place();
+  new PlaceKeeper(placed, anchor, std::move(place));
+}
+
+}  // namespace
+
+void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips) {
+  KeepPlace(label, control, [label, control, gapTwips] { PlaceLabelNow(label, control, gapTwips); });
+}
+
+void PlaceAfter(QWidget* control, const QWidget* previous, int gapTwips) {
+  KeepPlace(control, previous, [control, previous, gapTwips] { PlaceAfterNow(control, previous, gapTwips); });
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height) {

@@ -73,8 +73,13 @@ void SetCheck(QAbstractButton* box, bool checked);
 // Pixels of a length in twips on the control's screen.
 int TwipsToPixels(const QWidget* control, int twips);
 // Sizes the label to its caption and moves it so that it ends gapTwips before its control,
-// vertically centred on it. Call after the caption is set.
+// vertically centred on it. Call after the caption is set. The label keeps that place: it is
+// placed again when its font or style settles (the window's font and style are only final once
+// it is polished and shown) and when its control moves or changes size.
 void PlaceLabelBefore(QLabel* label, const QWidget* control, int gapTwips);
+// Sizes a control (an option button, a check box) to its caption and moves it so that it starts
+// gapTwips after the right edge of `previous`, at its own top. Kept like a label's place.
+void PlaceAfter(QWidget* control, const QWidget* previous, int gapTwips);
 // Places a control at a position and size given in twips in its parent.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 

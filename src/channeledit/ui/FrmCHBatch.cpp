@@ -166,8 +166,9 @@ void FrmCHBatch::BuildValuePage() {
   // Receive frequency.
   int y = 60;
   title(0, 4010, y);
-  QWidget* rxStart = NewValueBox(RxStartBox, 1500, y + 300, 1100);
-  QWidget* rxStep = NewValueBox(RxStepBox, 3800, y + 300, 750);
+  // The same places as the transmit row's start and step boxes, so a long caption keeps its room.
+  QWidget* rxStart = NewValueBox(RxStartBox, 1800, y + 300, 1100);
+  QWidget* rxStep = NewValueBox(RxStepBox, 4050, y + 300, 600);
   Item(0, {rxStart, rxStep, labelled(0, 4050, rxStart), labelled(1, 4051, rxStep), NewOption(2, 4040, 1500, y + 600, 1250),
            NewOption(2, 4041, 2800, y + 600, 1500)});
   // Transmit frequency.
@@ -179,6 +180,9 @@ void FrmCHBatch::BuildValuePage() {
            NewValueBox(OffsetBox, 1800, y + 600, 900), NewOption(4, 4042, 2750, y + 600, 850),
            NewOption(4, 4043, 3600, y + 600, 1100), txStart, txStep, labelled(2, 4054, txStep),
            NewOption(5, 4040, 1500, y + 1200, 1250), NewOption(5, 4041, 2800, y + 1200, 1500)});
+  // The offset's two signs follow the offset box, each as wide as its caption in this language.
+  PlaceAfter(Options.at(4)[0], Text2[OffsetBox], LabelGap);
+  PlaceAfter(Options.at(4)[1], Options.at(4)[0], LabelGap);
   // Decode and encode tones.
   for (int side = 0; side < 2; ++side) {
     y = side == 0 ? 2560 : 3460;

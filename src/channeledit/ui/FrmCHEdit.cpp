@@ -298,7 +298,9 @@ void FrmCHEdit::ShowModel() {
 }
 
 void FrmCHEdit::OkClicked() {
-  if (model_->Ok(redraw_) == ChannelDialogModel::OkResult::ChannelIdError) {
+  const ChannelDialogModel::OkResult result = model_->Ok(redraw_);
+  if (result == ChannelDialogModel::OkResult::ChannelIdError || result == ChannelDialogModel::OkResult::NotANumber) {
+    // The receive box takes the focus with its text selected, ready to be corrected.
     Text1[0]->setFocus();
     return;
   }

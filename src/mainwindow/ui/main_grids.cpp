@@ -7,12 +7,14 @@
 #include "app/ui/text_menu_hook.h"
 #include "mainwindow/ui/band_panel.h"
 #include "mainwindow/ui/main_grids_impl.h"
+#include "mainwindow/window_layout.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -20,6 +22,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,18 @@ constexpr int PanelLeft = 810;
 constexpr int PanelTop = 3420;
 
 QColor ToColor(GridRgb c) { return QColor(c.Red, c.Green, c.Blue); }
+
+// The width a channel grid column has when there is room for it, in twips.
+int ChannelColumnTwips(int col) {
+  switch (col) {
+    case BandwidthColumn: return BandwidthWidth;
+    case HiddenColumn: return 0;
+    case PowerColumn: return PowerWidth;
+    case DecodeToneColumn:
+    case EncodeToneColumn: return ToneWidth;
+    default: return DefaultColumnWidth;
+  }
+}
 
 // Switches a grid's drawing and its model's change signals off while it is filled; the view
 // paints the new texts once at the end.
@@ -93,7 +108,14 @@ QTableWidget* MakeGrid(QWidget* parent, int index, int dataColumns) {
 QLineEdit* MakeTextEditor(QWidget* parent, const QString& name, int maxLength) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
-  box->setFrame(false);
+  // An open editor must read as one: framed, on its own background, apart from the cells (white
+  // and the pale even rows) it lies over.
+  box->setFrame(true);
+  box->setAutoFillBackground(true);
+  QPalette look = box->palette();
+  look.setColor(QPalette::Base, ToColor(CellEditorBackColor));
+  look.setColor(QPalette::Window, ToColor(CellEditorBackColor));
+  box->setPalette(look);
   box->setAlignment(Qt::AlignCenter);
   box->setMaxLength(maxLength);
   box->setFont(QFont(QStringLiteral("Arial"), 9));
@@ -148,12 +170,8 @@ MainGrids::MainGrids(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(c
 
   // Column formats the grids keep for the whole run.
   QTableWidget* channels = MSFlexGrid1[0];
-  channels->setColumnWidth(5 - 1, Twips(BandwidthWidth));
-  channels->setColumnWidth(HiddenColumn - 1, 0);
+  for (int col = 1; col < DialogColumn + 1; ++col) channels->setColumnWidth(col - 1, Twips(ChannelColumnTwips(col)));
   channels->setColumnHidden(HiddenColumn - 1, true);
-  channels->setColumnWidth(7 - 1, Twips(PowerWidth));
-  channels->setColumnWidth(8 - 1, Twips(ToneWidth));
-  channels->setColumnWidth(9 - 1, Twips(ToneWidth));
 
   d_->Panel = new BandPanel(ctx_, this);
   Frame1 = d_->Panel;
@@ -239,7 +257,6 @@ void MainGrids::LoadShowList() {
     tv->setHorizontalHeaderItem(0, item);
   }
   tv->horizontalHeaderItem(0)->setText(text(1101));
-  FitHeaderHeight(channels, ChannelHeaderHeight);
 
   Text1->hide();
   Text2->hide();
@@ -284,6 +301,8 @@ void MainGrids::LoadShowList() {
   d_->RowLists.Steps = steps;
 
   d_->Panel->FillLists();
+  // The captions and texts of this language decide how narrow the columns may get.
+  FitChannelColumns();
 }
 
 void MainGrids::ShowListByData() {
@@ -550,13 +569,77 @@ void MainGrids::FitFillerColumn(QTableWidget* grid) {
   grid->setColumnWidth(filler, std::max(0, room));
 }
 
+int MainGrids::ChannelColumnNeed(int col) const {
+  const QTableWidget* grid = MSFlexGrid1[0];
+  const ChannelRowLists& lists = d_->RowLists;
+  QStringList texts;  // every text the column can show
+  switch (col) {
+    case ReceiveColumn:
+    case TransmitColumn: texts = {QStringLiteral("000.00000")}; break;
+    case StepColumn: texts = lists.Steps; break;
+    case BandwidthColumn: texts = {QStringLiteral("25K"), QStringLiteral("20K"), QStringLiteral("12.5K")}; break;
+    case PowerColumn:
+      texts = {lists.PowerLow, lists.PowerMid + QLatin1Char('1'), lists.PowerMid + QLatin1Char('2'), lists.PowerHigh};
+      break;
+    case DecodeToneColumn:
+    case EncodeToneColumn:
+      texts = lists.Ctcss;
+      texts << lists.NoneText << QStringLiteral("D000N") << QStringLiteral("D777I");
+      break;
+    case SignallingColumn:
+      texts = {lists.NoneText, QStringLiteral("DTMF M16"), QStringLiteral("2tone 23"), QStringLiteral("5tone 99")};
+      break;
+    case DialogColumn: texts = {QStringLiteral(">>")}; break;
+    default: return Twips(ChannelColumnTwips(col));  // the name's texts are the user's: it keeps its width
+  }
+  const QFontMetrics cells = grid->fontMetrics();
+  const int cellMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+  int need = 0;
+  for (const QString& text : texts) need = std::max(need, cells.horizontalAdvance(text) + 2 * cellMargin + 4);
+  // The header wraps between words, so its widest word must fit.
+  const QHeaderView* header = grid->horizontalHeader();
+  const QTableWidgetItem* caption = grid->horizontalHeaderItem(col - 1);
+  const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  if (caption != nullptr) {
+    const QStringList words = caption->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const QString& word : words) need = std::max(need, header->fontMetrics().horizontalAdvance(word) + 2 * headerMargin + 2);
+  }
+  return need;
+}
+
+// The channel grid's columns keep their widths where the area has room for them; in a narrower
+// area (a small screen, a wide tree) they give up what their texts do not need, so the whole
+// grid still shows without scrolling sideways.
+void MainGrids::FitChannelColumns() {
+  QTableWidget* grid = MSFlexGrid1[0];
+  std::vector<int> widths;
+  std::vector<int> needs;
+  for (int col = 1; col <= DialogColumn; ++col) {
+    const bool hidden = grid->isColumnHidden(col - 1);
+    widths.push_back(hidden ? 0 : Twips(ChannelColumnTwips(col)));
+    needs.push_back(hidden ? 0 : ChannelColumnNeed(col));
+  }
+  const int room = grid->width() - 2 * grid->frameWidth() - grid->verticalHeader()->width() -
+                   grid->verticalScrollBar()->sizeHint().width();
+  const std::vector<int> fitted = FitColumnWidths(widths, needs, room);
+  for (int col = 1; col <= DialogColumn; ++col) {
+    if (!grid->isColumnHidden(col - 1)) grid->setColumnWidth(col - 1, fitted[static_cast<std::size_t>(col - 1)]);
+  }
+  FitHeaderHeight(grid, ChannelHeaderHeight);
+  FitFillerColumn(grid);
+}
+
 void MainGrids::LayoutGrids() {
   for (int g = 0; g < 3; ++g) {
     QTableWidget* grid = MSFlexGrid1[static_cast<std::size_t>(g)];
     const int minimum = Twips(GridMinWidthTwips[static_cast<std::size_t>(g)]);
     const int w = std::max(width(), minimum);
     grid->setGeometry(0, 0, w, height());
-    if (g != 2) FitFillerColumn(grid);
+    if (g == 0) {
+      FitChannelColumns();
+    } else if (g == 1) {
+      FitFillerColumn(grid);
+    }
     QLabel* corner = d_->Corner[static_cast<std::size_t>(g)];
     const int frame = grid->frameWidth();
     corner->setGeometry(frame, frame, grid->verticalHeader()->width(), grid->horizontalHeader()->height());

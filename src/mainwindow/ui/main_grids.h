@@ -126,6 +126,9 @@ class MainGrids : public QWidget {
   bool FilterListKey(QComboBox* box, QKeyEvent* key);
   void LayoutGrids();
   static void FitFillerColumn(QTableWidget* grid);
+  // The width a channel grid column's caption and texts need (1-based column).
+  int ChannelColumnNeed(int col) const;
+  void FitChannelColumns();
   // The header row as high as the highest caption needs, never lower than minimumTwips: the
   // captions wrap to two or three lines in narrow columns and in Chinese.
   static void FitHeaderHeight(QTableWidget* grid, int minimumTwips);
