@@ -87,17 +87,22 @@ TEST_F(ReportFileTest, AWholeReportReplacesTheEarlierFileAndKeepsItsPermissions)
   EXPECT_EQ(printer.outputFileName(), link);
 }
 
-TEST_F(ReportFileTest, AFolderThatTakesNoFileIsNamedInTheMessage) {
+TEST_F(ReportFileTest, AFolderThatTakesNoFileIsNamedInTheMessageInEitherLanguage) {
   const QString missing = dir.filePath(QStringLiteral("gone/report.pdf"));
   printer.setOutputFileName(missing);
-  Print();
-  EXPECT_FALSE(ctx.Print.PrintDone);
-  ASSERT_EQ(notifier.shown.size(), 1u);
-  const QString text = notifier.shown[0].text;
-  EXPECT_TRUE(text.startsWith(ctx.Lang.GetLangText(3010)));
-  EXPECT_TRUE(text.contains(missing)) << text.toStdString();
-  // Nothing stood there, so nothing was kept.
-  EXPECT_FALSE(text.contains(ctx.Lang.GetLangText(9352)));
+  for (int lang : {LangTexts::English, LangTexts::Chinese}) {
+    ctx.Lang.SetLanguage(lang);
+    notifier.Clear();
+    Print();
+    EXPECT_FALSE(ctx.Print.PrintDone);
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    const QString text = notifier.shown[0].text;
+    const QString made = ctx.Lang.GetLangText(9350);
+    EXPECT_TRUE(text.startsWith(ctx.Lang.GetLangText(3010))) << text.toStdString();
+    EXPECT_TRUE(text.contains(made.left(made.indexOf(QStringLiteral("%1"))) + missing)) << text.toStdString();
+    // Nothing stood there, so nothing was kept.
+    EXPECT_FALSE(text.contains(ctx.Lang.GetLangText(9352)));
+  }
 }
 
 // A PDF is whole when its trailer ends the file and points at its cross-reference table.

@@ -110,7 +110,7 @@ void PrintReport(AppContext& ctx, QPrinter& printer, QWidget* parent, const Prin
     ctx.Print.PrintDone = true;
     return;
   } catch (const std::exception& e) {
-    failure = QString::fromLocal8Bit(e.what());
+    failure = QString::fromUtf8(e.what());  // the job's messages are made with toStdString()
   } catch (...) {
     failure = QStringLiteral("Unknown error.");
   }
