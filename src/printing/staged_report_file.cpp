@@ -61,7 +61,9 @@ StagedReportFile::~StagedReportFile() {
 }
 
 QString StagedReportFile::Failure(int textId, const QString& reason) const {
-  const QString pattern = lang_.GetLangText(static_cast<int16_t>(textId));
+  QString pattern = lang_.GetLangText(static_cast<int16_t>(textId));
+  // Without its language text the message still names the file and the system's reason.
+  if (pattern.isEmpty()) pattern = reason.isEmpty() ? QStringLiteral("%1") : QStringLiteral("%1: %2");
   const QString where = QDir::toNativeSeparators(target_);
   QString text = reason.isEmpty() ? pattern.arg(where) : pattern.arg(where, reason);
   if (QFileInfo::exists(target_)) text += QLatin1Char('\n') + lang_.GetLangText(EarlierFileKeptText);

@@ -325,27 +325,32 @@ TEST(ProposedReportPdf, IsAFileThePrintDialogTakes) {
     printer.setOutputFileName(proposed);
     QStringList warnings;
     bool pressedOk = false;
-    Poll([&] {
+    int ticks = 0;
+    // A timer of this scope: the dialog may close before a shared poll would see it gone.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
       if (auto* box = TopLevel<QMessageBox>()) {
         warnings << box->text();
         box->accept();
-        return false;
+        return;
       }
       auto* dialog = TopLevel<QPrintDialog>();
-      if (!pressedOk) {
-        if (dialog == nullptr) return false;
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        if (buttons == nullptr || buttons->button(QDialogButtonBox::Ok) == nullptr) return false;
-        pressedOk = true;
-        // The dialog checks the file name when its button is pressed. Queued, so that a warning
-        // it raises runs its own loop outside this poll.
-        QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
-        return false;
+      if (dialog == nullptr) return;
+      if (!warnings.isEmpty() || ++ticks > 250) {
+        dialog->reject();
+        return;
       }
-      if (dialog != nullptr && !warnings.isEmpty()) dialog->reject();
-      return dialog == nullptr || !warnings.isEmpty();
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      if (pressedOk || buttons == nullptr || buttons->button(QDialogButtonBox::Ok) == nullptr) return;
+      pressedOk = true;
+      // The dialog checks the file name when its button is pressed. Queued, so that a warning it
+      // raises runs its own loop outside this tick.
+      QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
     });
+    poll.start(20);
     EXPECT_TRUE(ShowSystemPrintDialog(printer, nullptr)) << documents;
+    poll.stop();
+    EXPECT_TRUE(pressedOk);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(printer.outputFileName(), proposed);
     EXPECT_FALSE(QFile::exists(proposed));
