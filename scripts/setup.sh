@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
-  fonts-noto-cjk xvfb x11-apps x11-utils imagemagick xdotool openbox poppler-utils desktop-file-utils
+  fonts-dejavu-core fonts-noto-cjk xvfb x11-apps x11-utils imagemagick xdotool openbox poppler-utils desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

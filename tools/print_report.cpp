@@ -8,6 +8,7 @@
 #include "app/data_files.h"
 #include "app/startup.h"
 #include "printing/ui/print_job.h"
+#include "printing/ui/printer_surface.h"
 
 #include <QApplication>
 #include <QDate>
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(args.at(2));
   printer.setPageOrientation(QPageLayout::Landscape);
+  SetReportMargins(printer);
   std::array<int16_t, PrintState::FlagCount> all{};
   all.fill(1);
   int pages = 0;

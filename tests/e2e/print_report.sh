@@ -31,9 +31,9 @@ for run in "en en_US.UTF-8" "zh zh_CN.UTF-8"; do
     echo "FAIL: $name PDF has $pages pages, the report drew $drawn" >&2
     exit 1
   fi
-  # Landscape A4 or Letter: at 10 points about three channels a page, and a few pages more for
-  # the other sections; five a page would overflow the paper.
-  if [ "$pages" -lt 200 ] || [ "$pages" -gt 400 ]; then
+  # Landscape A4 or Letter: three channel blocks a page, so 758 channels take 253 pages, and a
+  # few pages more hold the other sections (two blocks a page would take 379).
+  if [ "$pages" -lt 260 ] || [ "$pages" -gt 275 ]; then
     echo "FAIL: $name report has $pages pages" >&2
     exit 1
   fi

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -237,26 +239,128 @@ TEST(PrintJobAsTheProgramRunsIt, FilePrintOpensTheSelectionDialog) {
 namespace {
 
 // print_report runs the same job on a PDF; in a child process whose files may not pass 20 KiB the
-// PDF fails while pages are written, not when it is opened.
-TEST(PrintJobAsTheProgramRunsIt, APdfThatCannotBeWrittenToItsEndFailsAndIsRemoved) {
+// PDF fails while pages are written, not when it is opened. Whatever stood at the PDF's name
+// stands there afterwards, byte for byte, and no temporary file is left beside it.
+TEST(PrintJobAsTheProgramRunsIt, APdfThatCannotBeWrittenToItsEndFailsAndLeavesWhatStoodThere) {
   QTemporaryDir dir;
   const QString data = dir.filePath(QStringLiteral("many.dat"));
-  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
   QProcess maker;
   maker.start(QStringLiteral(TALDRIN_BINARY_DIR "/make_sample_data"), {data, QStringLiteral("100"), QStringLiteral("0")});
   ASSERT_TRUE(maker.waitForFinished(60000));
   ASSERT_EQ(maker.exitCode(), 0);
-  QProcess report;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("TALDRIN_HOME"), dir.filePath(QStringLiteral("home")));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  report.setProcessEnvironment(env);
-  report.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 20; exec \"$0\" \"$1\" \"$2\""),
-                                        QStringLiteral(TALDRIN_BINARY_DIR "/print_report"), data, pdf});
-  ASSERT_TRUE(report.waitForFinished(60000));
-  EXPECT_EQ(report.exitCode(), 1);
-  EXPECT_TRUE(report.readAllStandardError().contains("could not"));
-  EXPECT_FALSE(QFile::exists(pdf));
+  const QByteArray earlierReport = "%PDF-1.4 an earlier report " + QByteArray(30000, 'x');
+  for (const QByteArray& earlier : {QByteArray(), earlierReport}) {
+    const QString folder = dir.filePath(earlier.isEmpty() ? QStringLiteral("new") : QStringLiteral("earlier"));
+    const QString pdf = QDir(folder).filePath(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (!earlier.isEmpty()) {
+      ASSERT_TRUE(ProgramFolders::WriteAll(pdf, earlier));
+    }
+    QProcess report;
+    report.setProcessEnvironment(env);
+    report.start(QStringLiteral("bash"),
+                 {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 20; exec \"$0\" \"$1\" \"$2\""),
+                  QStringLiteral(TALDRIN_BINARY_DIR "/print_report"), data, pdf});
+    ASSERT_TRUE(report.waitForFinished(60000));
+    EXPECT_EQ(report.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(report.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("could not"))) << said.toStdString();
+    EXPECT_EQ(said.contains(QStringLiteral("was kept")), !earlier.isEmpty()) << said.toStdString();
+    if (earlier.isEmpty()) {
+      EXPECT_FALSE(QFile::exists(pdf));
+    } else {
+      EXPECT_EQ(ProgramFolders::ReadAll(pdf), earlier);
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), earlier.isEmpty() ? 0 : 1);
+  }
+}
+
+// HOME (and the XDG settings folder, where the documents folder may be renamed) point at a fresh
+// folder while the object lives.
+class FreshHome {
+ public:
+  FreshHome()
+      : home_(qgetenv("HOME")),
+        config_(qgetenv("XDG_CONFIG_HOME")),
+        hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral(".config"))));
+  }
+  ~FreshHome() {
+    qputenv("HOME", home_);
+    if (hadConfig_) {
+      qputenv("XDG_CONFIG_HOME", config_);
+    } else {
+      qunsetenv("XDG_CONFIG_HOME");
+    }
+  }
+  FreshHome(const FreshHome&) = delete;
+  FreshHome& operator=(const FreshHome&) = delete;
+
+  QTemporaryDir dir;
+
+ private:
+  QByteArray home_;
+  QByteArray config_;
+  bool hadConfig_;
+};
+
+// The PDF proposed when no printer is installed lies in a folder that exists, so the real print
+// dialog takes it as it stands: in the documents folder, or in the home folder without one.
+TEST(ProposedReportPdf, IsAFileThePrintDialogTakes) {
+  for (const bool documents : {false, true}) {
+    FreshHome home;
+    if (documents) {
+      ASSERT_TRUE(QDir(home.dir.path()).mkdir(QStringLiteral("Documents")));
+    }
+    const QString folder = documents ? home.dir.filePath(QStringLiteral("Documents")) : home.dir.path();
+    const QString proposed = ProposedReportPdf();
+    EXPECT_EQ(proposed, QDir(folder).filePath(QStringLiteral("Taldrin report.pdf"))) << documents;
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(proposed);
+    QStringList warnings;
+    bool pressedOk = false;
+    int ticks = 0;
+    // A timer of this scope: the dialog may close before a shared poll would see it gone.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* box = TopLevel<QMessageBox>()) {
+        warnings << box->text();
+        box->accept();
+        return;
+      }
+      auto* dialog = TopLevel<QPrintDialog>();
+      if (dialog == nullptr) return;
+      if (!warnings.isEmpty() || ++ticks > 250) {
+        dialog->reject();
+        return;
+      }
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      if (pressedOk || buttons == nullptr || buttons->button(QDialogButtonBox::Ok) == nullptr) return;
+      pressedOk = true;
+      // The dialog checks the file name when its button is pressed. Queued, so that a warning it
+      // raises runs its own loop outside this tick.
+      QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
+    });
+    poll.start(20);
+    EXPECT_TRUE(ShowSystemPrintDialog(printer, nullptr)) << documents;
+    poll.stop();
+    EXPECT_TRUE(pressedOk);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(printer.outputFileName(), proposed);
+    EXPECT_FALSE(QFile::exists(proposed));
+
+    // The printer the program makes proposes it too when there is no printer to print on.
+    const std::unique_ptr<QPrinter> program = MakeProgramPrinter();
+    if (program->outputFormat() == QPrinter::PdfFormat) {
+      EXPECT_EQ(program->outputFileName(), proposed);
+    }
+  }
 }
 
 }  // namespace

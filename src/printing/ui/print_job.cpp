@@ -4,11 +4,12 @@
 #include "printing/page_surface.h"
 #include "printing/report_adapters.h"
 #include "printing/report_sections.h"
+#include "printing/staged_report_file.h"
 #include "printing/ui/printer_surface.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,12 +17,30 @@
 #include <QStandardPaths>
 
 namespace {
-// A report file cut short is of no use to anyone: it goes rather than looking like a report.
-void RemovePartialFile(const QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    QFile::remove(printer.outputFileName());
+// The printer writes a PDF report under the staged file's temporary name and is given back the
+// chosen name when the job ends, whichever way it ends.
+class PdfOutputStage {
+ public:
+  PdfOutputStage(QPrinter& printer, const LangTexts& lang) : printer_(printer), name_(printer.outputFileName()) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || name_.isEmpty()) return;
+    file_ = std::make_unique<StagedReportFile>(name_, lang);
+    printer_.setOutputFileName(file_->TempPath());
   }
-}
+  ~PdfOutputStage() {
+    if (file_) printer_.setOutputFileName(name_);
+  }
+  PdfOutputStage(const PdfOutputStage&) = delete;
+  PdfOutputStage& operator=(const PdfOutputStage&) = delete;
+
+  const QString& Name() const { return name_; }
+  bool Staged() const { return file_ != nullptr; }
+  StagedReportFile& File() { return *file_; }
+
+ private:
+  QPrinter& printer_;
+  QString name_;
+  std::unique_ptr<StagedReportFile> file_;
+};
 }  // namespace
 
 bool ShowSystemPrintDialog(QPrinter& printer, QWidget* parent) {
@@ -29,14 +48,21 @@ bool ShowSystemPrintDialog(QPrinter& printer, QWidget* parent) {
   return dialog.exec() == QDialog::Accepted;
 }
 
+QString ProposedReportPdf() {
+  // The print dialog refuses a file in a folder that does not exist, and many a home has no
+  // documents folder.
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  return QDir(folder).filePath(QStringLiteral("Taldrin report.pdf"));
+}
+
 std::unique_ptr<QPrinter> MakeProgramPrinter() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     printer->setOutputFormat(QPrinter::PdfFormat);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
-    printer->setOutputFileName(QDir(folder).filePath(QStringLiteral("Taldrin report.pdf")));
+    printer->setOutputFileName(ProposedReportPdf());
   }
+  SetReportMargins(*printer);
   return printer;
 }
 
@@ -44,23 +70,31 @@ int WriteReport(AppContext& ctx, QPrinter& printer, const std::array<int16_t, Pr
   // The texts first: nothing of the document exists until they are ready.
   const ReportHeaderTexts header = ReportHeaderFromContext(ctx, QDateTime::currentDateTime());
   const ReportContent content = ReportContentFromContext(ctx, selection);
+  PdfOutputStage output(printer, ctx.Lang);
   QPainter painter;
   if (!painter.begin(&printer)) {
-    const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    const QString where = output.Name().isEmpty() ? printer.printerName() : output.Name();
     throw PrintJobError(QStringLiteral("The printer could not start the document (%1).").arg(where).toStdString());
   }
   int pages = 0;
   try {
     PrinterSurface surface(printer, painter);
     pages = PrintReportPages(surface, header, content);
+  } catch (const PrintJobError&) {
+    printer.abort();
+    painter.end();
+    // A PDF engine fails a page only when it cannot write.
+    if (output.Staged()) output.File().ThrowNotWritten();
+    throw;
   } catch (...) {
     printer.abort();
     painter.end();
-    RemovePartialFile(printer);
     throw;
   }
-  if (!painter.end() || printer.printerState() == QPrinter::Error) {
-    RemovePartialFile(printer);
+  const bool ended = painter.end() && printer.printerState() != QPrinter::Error;
+  if (output.Staged()) {
+    output.File().Commit(ended);
+  } else if (!ended) {
     throw PrintJobError("The printer could not finish the document.");
   }
   return pages;
@@ -76,7 +110,7 @@ void PrintReport(AppContext& ctx, QPrinter& printer, QWidget* parent, const Prin
     ctx.Print.PrintDone = true;
     return;
   } catch (const std::exception& e) {
-    failure = QString::fromLocal8Bit(e.what());
+    failure = QString::fromUtf8(e.what());  // the job's messages are made with toStdString()
   } catch (...) {
     failure = QStringLiteral("Unknown error.");
   }

@@ -5,6 +5,8 @@
 
 #include "printing/print_state.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,13 +20,19 @@ class QWidget;
 using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
 bool ShowSystemPrintDialog(QPrinter& printer, QWidget* parent);
 
-// The program's printer: the system's default printer, or a PDF file in the user's documents
-// folder when no printer is installed.
+// The PDF file proposed when no printer is installed: "Taldrin report.pdf" in the user's
+// documents folder, or in the home folder when there is no documents folder.
+QString ProposedReportPdf();
+
+// The program's printer: the system's default printer, or the proposed PDF file when no printer
+// is installed; with the report's margins.
 std::unique_ptr<QPrinter> MakeProgramPrinter();
 
 // Draws the report of the chosen sections on the printer as it is set up, and ends the document.
 // Throws PrintJobError (or another std::exception) when the printer fails; the document is then
-// aborted, never left open, and a PDF file cut short is removed. Returns the number of pages.
+// aborted, never left open. A PDF file is written under a temporary name beside the chosen one
+// and replaces it only when written to its end, so a failure keeps an earlier file of that name
+// as it was. Returns the number of pages.
 int WriteReport(AppContext& ctx, QPrinter& printer, const std::array<int16_t, PrintState::FlagCount>& selection);
 
 // The whole job for ctx.Print.PrintSelection: landscape is requested, the print dialog shown,

@@ -4,8 +4,26 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+
+QFont ReportFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+void SetReportMargins(QPrinter& printer) {
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  const QMarginsF least = layout.minimumMargins();
+  const QMarginsF wanted(10, 3, 10, 3);
+  printer.setPageMargins(QMarginsF(std::max(wanted.left(), least.left()), std::max(wanted.top(), least.top()),
+                                   std::max(wanted.right(), least.right()), std::max(wanted.bottom(), least.bottom())),
+                         QPageLayout::Millimeter);
+}
+
 PrinterSurface::PrinterSurface(QPrinter& printer, QPainter& painter)
-    : printer_(printer), painter_(painter), font_(painter.font()), pixelsPerTwip_(printer.logicalDpiY() / 1440.0) {}
+    : printer_(printer), painter_(painter), font_(ReportFont()), pixelsPerTwip_(printer.logicalDpiY() / 1440.0) {}
 
 int PrinterSurface::ScaleWidth() const { return ToTwips(printer_.width()); }
 

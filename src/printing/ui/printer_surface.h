@@ -1,7 +1,7 @@
 #pragma once
 // The page surface on a printer or a PDF file: QPainter on a QPrinter, with positions and sizes
-// converted between twips and the printer's device pixels. The face is the painter's default;
-// glyphs the face lacks (Chinese) come from the system's fallback fonts.
+// converted between twips and the printer's device pixels. The face is the report's own (see
+// ReportFont); glyphs the face lacks (Chinese) come from the system's fallback fonts.
 
 #include "printing/page_surface.h"
 
@@ -9,6 +9,18 @@
 
 class QPainter;
 class QPrinter;
+
+// The report's face. A channel block is eleven lines and the page header takes about eight, so
+// at 10 points the line a face gives decides whether three blocks fit a landscape page: DejaVu
+// Sans has the tightest line of the common free faces (1.17 times the size), where the system's
+// default face may be one with far taller lines (a CJK face on a Chinese desktop holds two
+// blocks only).
+QFont ReportFont();
+
+// The report's margins: 3 mm at the top and the bottom, so that three channel blocks fit under
+// the page header of a landscape A4 or Letter page, and 10 mm at the sides; wider where the
+// printer cannot print that close to the edge of the paper.
+void SetReportMargins(QPrinter& printer);
 
 class PrinterSurface : public PageSurface {
  public:

@@ -1,0 +1,99 @@
+#include "printing/staged_report_file.h"
+
+#include "app/lang_texts.h"
+#include "printing/page_surface.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int CannotMakeText = 9350;
+constexpr int NotWrittenToEndText = 9351;
+constexpr int EarlierFileKeptText = 9352;
+constexpr int CannotReplaceText = 9353;
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+}  // namespace
+
+StagedReportFile::StagedReportFile(const QString& target, const LangTexts& lang) : lang_(lang), target_(target) {
+  const QFileInfo info(target);
+  if (info.isSymLink() && !info.canonicalFilePath().isEmpty()) target_ = info.canonicalFilePath();
+  const QFileInfo chosen(target_);
+  // A report replacing an earlier one keeps that file's permissions; a new one gets what the
+  // user's umask gives any new file.
+  constexpr mode_t NewFileMode = 0666;
+  struct stat old {};
+  const bool hadFile = ::stat(QFile::encodeName(target_).constData(), &old) == 0 && S_ISREG(old.st_mode);
+  int error = 0;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const QString name = QLatin1Char('.') + chosen.fileName() + QLatin1Char('.') +
+                         QStringLiteral("%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFFu, 6, 16,
+                                                  QLatin1Char('0')) +
+                         QStringLiteral(".part");
+    const QString path = chosen.dir().filePath(name);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
+    if (fd >= 0) {
+      if (hadFile) ::fchmod(fd, old.st_mode & 07777);
+      ::close(fd);
+      temp_ = path;
+      return;
+    }
+    error = errno;
+    if (error != EEXIST) break;
+  }
+  throw PrintJobError(Failure(CannotMakeText, SystemReason(error)).toStdString());
+}
+
+StagedReportFile::~StagedReportFile() {
+  if (!committed_ && !temp_.isEmpty()) QFile::remove(temp_);
+}
+
+QString StagedReportFile::Failure(int textId, const QString& reason) const {
+  QString pattern = lang_.GetLangText(static_cast<int16_t>(textId));
+  // Without its language text the message still names the file and the system's reason.
+  if (pattern.isEmpty()) pattern = reason.isEmpty() ? QStringLiteral("%1") : QStringLiteral("%1: %2");
+  const QString where = QDir::toNativeSeparators(target_);
+  QString text = reason.isEmpty() ? pattern.arg(where) : pattern.arg(where, reason);
+  if (QFileInfo::exists(target_)) text += QLatin1Char('\n') + lang_.GetLangText(EarlierFileKeptText);
+  return text;
+}
+
+void StagedReportFile::ThrowNotWritten() const { throw PrintJobError(Failure(NotWrittenToEndText).toStdString()); }
+
+void StagedReportFile::Commit(bool documentEnded) {
+  if (!documentEnded || !IsWholePdfFile(temp_)) ThrowNotWritten();
+  if (std::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(target_).constData()) != 0) {
+    throw PrintJobError(Failure(CannotReplaceText, SystemReason(errno)).toStdString());
+  }
+  committed_ = true;
+}
+
+bool IsWholePdfFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = file.size();
+  constexpr qint64 TailBytes = 64;
+  if (size < TailBytes || !file.seek(size - TailBytes)) return false;
+  const QByteArray tail = file.read(TailBytes);
+  // ... "startxref\n<offset>\n%%EOF\n"
+  if (!tail.trimmed().endsWith("%%EOF")) return false;
+  const qsizetype at = tail.lastIndexOf("startxref");
+  if (at < 0) return false;
+  const QByteArray number = tail.mid(at + 9).split('%').value(0).trimmed();
+  bool ok = false;
+  const qint64 offset = number.toLongLong(&ok);
+  if (!ok || offset < 0 || offset >= size - TailBytes + at || !file.seek(offset)) return false;
+  return file.read(4) == "xref";
+}
