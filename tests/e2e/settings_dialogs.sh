@@ -2,8 +2,8 @@
 # Starts the real program under a virtual display, in English and with a Chinese locale, opens the
 # function options, emergency alarm and scan dialogs through the start command (the scan dialog
 # is not offered by the menus of this configuration, but its command still opens it) and takes a
-# screenshot of each over the main window. Exits 77 (skipped) when xvfb-run, ImageMagick or
-# xwininfo is missing.
+# screenshot of each over the main window (options and alarm also on a 1024x768 screen, the
+# "-1024" shots). Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
 #   tests/e2e/settings_dialogs.sh <taldrin program> <folder for the screenshots>
 set -euo pipefail
 export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
@@ -14,13 +14,13 @@ for tool in xvfb-run import xwininfo compare; do
 done
 mkdir -p "$out"
 
-run_one() {  # shot name, locale, start command
-  local shot=$1 locale=$2 command=$3 home
+run_one() {  # shot name, locale, start command, screen size
+  local shot=$1 locale=$2 command=$3 screen=${4:-1280x800} home
   home=$(mktemp -d)
   mkdir -p "$home/language"
   sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
   rm -f "$out/$shot.png"
-  xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$command" <<'INNER'
+  xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$command" <<'INNER'
 set -euo pipefail
 program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6
 source "$E2E_WAIT_FOR"
@@ -44,6 +44,14 @@ for dialog in option:MnuViewSetMode alert:MnuViewAlert scan:MnuViewScan; do
   for lang in en:C.UTF-8 zh:zh_CN.UTF-8; do
     shot="dialog-${dialog%%:*}-${lang%%:*}"
     run_one "$shot" "${lang#*:}" "${dialog#*:}"
+    shots="$shots $shot"
+  done
+done
+# The two dialogs the menus offer, on a small screen.
+for dialog in option:MnuViewSetMode alert:MnuViewAlert; do
+  for lang in en:C.UTF-8 zh:zh_CN.UTF-8; do
+    shot="dialog-${dialog%%:*}-${lang%%:*}-1024"
+    run_one "$shot" "${lang#*:}" "${dialog#*:}" 1024x768
     shots="$shots $shot"
   done
 done

@@ -3,7 +3,8 @@
 # under a virtual display, in English and with a Chinese locale, each opened by the start command
 # as the menu opens it: the embedded information after a read from the simulated radio on a
 # pseudo-terminal, the test data in factory test mode (a marker file and a marker setting of its
-# own). Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
+# own); again on a 1024x768 screen. Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo
+# is missing.
 #   tests/e2e/settings_windows.sh <taldrin program> <radiosim program> <folder for the screenshots>
 set -euo pipefail
 export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
@@ -15,10 +16,12 @@ for tool in xvfb-run import xwininfo compare; do
 done
 mkdir -p "$out"
 
-# All shots in one virtual display: each run is a new user with the simulated radio on the port.
-xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$radiosim" "$out" <<'INNER'
+# All shots of one screen size in one virtual display: each run is a new user with the simulated
+# radio on the port. The "-1024" shots are taken on a 1024x768 screen.
+shoot_screen() {  # screen size, suffix of the shot names
+xvfb-run -a -s "-screen 0 ${1}x24" bash -s "$program" "$radiosim" "$out" "$2" <<'INNER'
 set -euo pipefail
-program=$1 radiosim=$2 out=$3
+program=$1 radiosim=$2 out=$3 suffix=$4
 source "$E2E_WAIT_FOR"
 coproc SIM { exec "$radiosim"; }
 read -r -t 10 device <&"${SIM[0]}"
@@ -49,13 +52,18 @@ run_one() {  # shot name, locale, start command
 for lang in en zh; do
   locale=C.UTF-8
   [ "$lang" = zh ] && locale=zh_CN.UTF-8
-  run_one "book-$lang" "$locale" MnuCommBook
-  run_one "emg-$lang" "$locale" MnuEMg
-  run_one "testdata-$lang" "$locale" mnuTestData
+  run_one "book-$lang$suffix" "$locale" MnuCommBook
+  run_one "emg-$lang$suffix" "$locale" MnuEMg
+  run_one "testdata-$lang$suffix" "$locale" mnuTestData
 done
 INNER
+}
+shoot_screen 1280x800 ""
+shoot_screen 1024x768 -1024
 
 source "$(dirname "$(realpath "$0")")/shots.sh"
 # Each window differs from the others and between the two languages.
-shots_taken "$out" book-en emg-en testdata-en book-zh emg-zh testdata-zh &&
-  shots_differ "$out" "book-en book-zh" "emg-en emg-zh" "testdata-en testdata-zh" "book-en emg-en" "emg-en testdata-en"
+shots_taken "$out" book-en emg-en testdata-en book-zh emg-zh testdata-zh \
+    book-en-1024 emg-en-1024 testdata-en-1024 book-zh-1024 emg-zh-1024 testdata-zh-1024 &&
+  shots_differ "$out" "book-en book-zh" "emg-en emg-zh" "testdata-en testdata-zh" "book-en emg-en" "emg-en testdata-en" \
+      "book-en-1024 book-zh-1024" "emg-en-1024 emg-zh-1024" "testdata-en-1024 testdata-zh-1024"
