@@ -167,4 +167,77 @@ TEST_F(SettingsCoding, ScanArea) {
   EXPECT_EQ(back, s);
 }
 
+// A known configuration with unusual values in every settings area, byte for byte, and back.
+TEST_F(SettingsCoding, KnownConfigurationByteForByte) {
+  int16_t n = 1;
+  for (int16_t* f : {&o.DisplayMode, &o.SquelchL, &o.SquelchR, &o.DisplayStyle, &o.ScanTime, &o.ScanMode,
+                     &o.BackColorR, &o.BackColorG, &o.BackColorB, &o.TBSTFre, &o.TOT, &o.PTTKeyLock,
+                     &o.AutoPowerOff, &o.KeyLightLevel, &o.SubChannelMute, &o.TailElimMode, &o.PAKeyFun,
+                     &o.PBKeyFun, &o.PCKeyFun, &o.PDKeyFun, &o.PowerOnPassOn, &o.RFSquelchL, &o.RFSquelchR}) {
+    *f = static_cast<int16_t>(n * 11 % 256);
+    ++n;
+  }
+  o.LongPressTime = 25;
+  o.KeyLock = o.MicLock = o.SetupLock = o.CLKShift = o.RightBandKey = o.Beep = o.TailElimNoSig = 1;
+  o.ScramblerFre1 = 0xFEDC;
+  o.ScramblerFre2 = 0x0102;
+  o.PowerOnPass.SetBytes("1234567");
+  o.PowerOnText.SetBytes("Hello, radio!!");
+  radio.SettingsPart.DtmfData.PreSendDelay = 255;
+  radio.SettingsPart.DtmfData.SendTime = 128;
+  AlertData& a = radio.SettingsPart.AlertData;
+  a = {1, 2, 3, 4, 5, 6, 7, 0x1234, 9, 10, 11, 12};
+  ScanData& s = radio.SettingsPart.ScanData;
+  s = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 757, -1};
+  for (HyperSet& h : radio.HyperSets) {
+    n = static_cast<int16_t>(&h == &radio.HyperSets[0] ? 1 : 2);
+    h.DisplayMode = n;
+    h.ModeL = static_cast<int16_t>(n + 1);
+    h.ModeR = static_cast<int16_t>(n + 2);
+    h.SubDisplay = static_cast<int16_t>(n + 3);
+    h.NormalIDL = static_cast<int16_t>(700 + n);
+    h.NormalIDR = static_cast<int16_t>(0x7F00 + n);
+    h.HomeReturnL = h.HomeReturnR = n;
+    h.VFOBandL = 3;
+    h.VFOBandR = 5;
+    h.VFOTrack = h.AutoRepeaterSplit = h.MainSide = h.TvOpen = h.TvPriority = static_cast<int16_t>(n - 1);
+    h.HyperAutoSave = h.AMAuto = h.VFOBandEdge = h.VFOCHSelect = h.TvBackground = h.TvFunction =
+        static_cast<int16_t>(2 - n);
+  }
+  ASSERT_TRUE(SetCommDataByOption(image, radio, ctx));
+  SetAlertCommData(image, a);
+  SetScanCommData(image, s);
+  SetHyperSetCommData(image, radio.HyperSets[0], 1);
+  SetHyperSetCommData(image, radio.HyperSets[1], 2);
+  struct Area {
+    int address;
+    int count;
+    const char* hex;
+  };
+  const Area areas[] = {
+      {640, 32, "0B16212C37424D58636E79848F9AFAA5262EFF80B0BBC6D1DCE7F2FDDCFE0201"},
+      {688, 32, "01020304BD02017F01010305002A150002030405BE02027F0202030500540A00"},
+      {720, 7, "31323334353637"},
+      {928, 13, "010203040506073412090A0B0C"},
+      {944, 14, "C8C9CACBCCCDCECFD0D1F502FFFF"},
+      {992, 14, "48656C6C6F2C20726164696F2121"},
+  };
+  for (const Area& area : areas) {
+    EXPECT_EQ(At(area.address, area.count).toHex().toUpper().toStdString(), area.hex) << area.address;
+  }
+
+  RadioData back;
+  SetOptionByCommData(image, back);
+  SetAlertByCommData(image, back.SettingsPart.AlertData);
+  SetScanByCommData(image, back.SettingsPart.ScanData);
+  SetHyperSetByCommData(image, back.HyperSets[0], 1);
+  SetHyperSetByCommData(image, back.HyperSets[1], 2);
+  EXPECT_EQ(back.SettingsPart.OptionData, o);
+  EXPECT_EQ(back.SettingsPart.DtmfData.PreSendDelay, 255);
+  EXPECT_EQ(back.SettingsPart.DtmfData.SendTime, 128);
+  EXPECT_EQ(back.SettingsPart.AlertData, a);
+  EXPECT_EQ(back.SettingsPart.ScanData, s);
+  EXPECT_EQ(back.HyperSets, radio.HyperSets);
+}
+
 }  // namespace

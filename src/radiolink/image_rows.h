@@ -1,0 +1,138 @@
+#pragma once
+// Row tables of the image areas whose places each hold one field.
+//
+// Each area lists its fields once, in address order, in a Rows(visitor, record) function; a
+// writer walks the rows to fill the image, the reader walks the same rows to fill the record.
+// The kinds of row:
+//   Byte(address, field)               one byte
+//   ByteTimes(address, unit, field)    one byte holding field x unit
+//   Word(address, field)               16 bits, low byte first
+//   WordBe(address, field)             16 bits, high byte first
+//   ByteAtMost(address, most, field)   one byte; read back as 0 when above most
+//   Bits(address, Bit(n, field)...)    one byte of flags, each field at its bit n
+//   Text(address, length, field)       a text of length bytes
+// A writer writes in row order, so an encoder that stops at a failure has written the rows
+// before it and nothing after.
+
+#include "app/fixed_text.h"
+#include "app/record_io.h"
+#include "radiolink/image_coding.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ImageRows {
+
+template <class F>
+struct BitAt {
+  int bit;
+  F& field;
+};
+template <class F>
+BitAt<F> Bit(int bit, F& field) {
+  return {bit, field};
+}
+
+// A field packed into one bit of an option byte travels as its low bit only: a damaged value
+// (a 2 from an old file) must neither switch on the neighbouring bit nor overflow the byte.
+inline long Flag(long value) { return value & 1; }
+
+// The low byte of a value that has no failure report of its own.
+inline uint8_t Low(long value) { return static_cast<uint8_t>(value & 0xFF); }
+
+// The writer of an encoder that reports failure: a value that does not fit its place raises
+// ImageEncodeError, and so does a text the code page cannot hold in single bytes.
+class CheckedWriter {
+ public:
+  CheckedWriter(CommImage& image, const ImageCodingContext& ctx) : image_(image), ctx_(ctx) {}
+
+  void Byte(int address, long value) { PutByte(image_, address, value); }
+  void ByteTimes(int address, long unit, long value) { PutByte(image_, address, unit * value); }
+  void Word(int address, long value) { PutWordLe(image_, address, value); }
+  void Word(int address, const U16Be& value) { Word(address, value.value); }
+  void WordBe(int address, long value) {
+    RequireInRange(value, 0, 65535);
+    image_.SetWordBe(address, static_cast<uint16_t>(value));
+  }
+  void ByteAtMost(int address, long /*most*/, long value) { Byte(address, value); }
+  template <class... F>
+  void Bits(int address, BitAt<F>... bits) {
+    PutByte(image_, address, (0L + ... + (Flag(bits.field) << bits.bit)));
+  }
+  template <std::size_t N>
+  void Text(int address, int length, const FixedText<N>& field) {
+    const QByteArray text = TrimmedRaw(field);
+    RequireSingleByte(text, ctx_.Codec);
+    for (int i = 0; i < length; ++i) {
+      PutByte(image_, address + i, i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
+    }
+  }
+
+ private:
+  CommImage& image_;
+  const ImageCodingContext& ctx_;
+};
+
+// The writer of an encoder without a failure report: each value keeps its low bits, and a flag
+// byte is the low byte of the sum of its fields, each shifted to its bit.
+class LowBitsWriter {
+ public:
+  explicit LowBitsWriter(CommImage& image) : image_(image) {}
+
+  void Byte(int address, long value) { image_.SetByte(address, Low(value)); }
+  void Word(int address, long value) { image_.SetWordLe(address, static_cast<uint16_t>(value & 0xFFFF)); }
+  template <class... F>
+  void Bits(int address, BitAt<F>... bits) {
+    image_.SetByte(address, Low((0L + ... + ((1L << bits.bit) * bits.field))));
+  }
+
+ private:
+  CommImage& image_;
+};
+
+// A word read back into a 16-bit signed field whose high byte is 0x80 or more keeps its 16-bit
+// pattern.
+class ImageReader {
+ public:
+  explicit ImageReader(const CommImage& image) : image_(image) {}
+
+  template <class F>
+  void Byte(int address, F& field) {
+    field = static_cast<F>(image_.Byte(address));
+  }
+  template <class F>
+  void ByteAtMost(int address, int most, F& field) {
+    const uint8_t b = image_.Byte(address);
+    field = static_cast<F>(b > most ? 0 : b);
+  }
+  template <class F>
+  void ByteTimes(int address, int unit, F& field) {
+    field = static_cast<F>(image_.Byte(address) / unit);
+  }
+  template <class F>
+  void Word(int address, F& field) {
+    field = static_cast<F>(image_.WordLe(address));
+  }
+  void Word(int address, U16Be& field) { field.value = image_.WordLe(address); }
+  template <class F>
+  void WordBe(int address, F& field) {
+    field = static_cast<F>(image_.WordBe(address));
+  }
+  template <class... F>
+  void Bits(int address, BitAt<F>... bits) {
+    ((bits.field = static_cast<F>(image_.Bit(address, bits.bit) ? 1 : 0)), ...);
+  }
+  template <std::size_t N>
+  void Text(int address, int length, FixedText<N>& field) {
+    bool terminated = false;
+    const QByteArray text = ReadImageText(image_, address, length, true, &terminated);
+    StoreText(field, text, terminated);
+  }
+
+ private:
+  const CommImage& image_;
+};
+
+}  // namespace ImageRows
