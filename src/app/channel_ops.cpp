@@ -1,6 +1,7 @@
 #include "app/channel_ops.h"
 
 #include "app/band_rules.h"
+#include "app/channel_lists.h"
 #include "app/channel_tables.h"
 #include "app/edited_text.h"
 #include "app/freq_forms.h"
@@ -14,8 +15,7 @@
 
 namespace {
 
-constexpr int CombinedToneMax = 1023;  // DCS code 0..511, plus 512 when inverted
-constexpr int DcsCodeCount = 512;
+constexpr int CombinedToneMax = 2 * DcsCodeCount - 1;  // DCS code 0..511, plus 512 when inverted
 
 std::size_t NormalCount(const ConfigData& cfg) {
   return static_cast<std::size_t>(std::clamp<int>(cfg.RadioData.NormalCHCount, 0, MaxNormalChannels));

@@ -1,12 +1,12 @@
 #include "channeledit/batch_apply.h"
 
 #include "app/band_rules.h"
+#include "app/channel_lists.h"
 #include "app/channel_ops.h"
 #include "app/channel_tables.h"
 #include "app/config_data.h"
 #include "app/config_defaults.h"
 #include "app/freq_forms.h"
-#include "app/text_helpers.h"
 #include "app/vb_number.h"
 #include "channeledit/squelch_offer.h"
 
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int DcsCodes = 512;
 constexpr int NameWidth = 7;  // the name field, also the widest numeric ID
 
 // The items, by number.
@@ -254,13 +253,9 @@ QStringList BatchToneItems(const QString& noneText, const QString& customText) {
   QStringList items;
   items.reserve(BatchToneCount);
   items.append(noneText);
-  for (double tone : CtcssTones) items.append(FormatNumber(tone, u"0.0"));
+  items.append(CtcssToneTexts());
   items.append(customText);
-  for (const char* polarity : {"N", "I"}) {
-    for (int code = 0; code < DcsCodes; ++code) {
-      items.append(QStringLiteral("D") + OctPad(static_cast<int16_t>(code), 3) + QLatin1String(polarity));
-    }
-  }
+  items.append(DcsCodeTexts(DcsTextForm::BothPolarity));
   return items;
 }
 
@@ -277,7 +272,7 @@ void ParseToneText(const QString& text, int position, ToneFields fields, const Q
   if (text.size() == 5 && text.at(0) == u'D' && IsNumeric(text.mid(1, 3)) && (text.at(4) == u'N' || text.at(4) == u'I')) {
     bool ok = false;
     const int code = text.mid(1, 3).toInt(&ok, 8);
-    if (ok && code >= 0 && code < DcsCodes) {
+    if (ok && code >= 0 && code < DcsCodeCount) {
       fields.Type = 2;
       fields.Dcs = static_cast<int16_t>(code);
       fields.Inverted = text.at(4) == u'I' ? 1 : 0;

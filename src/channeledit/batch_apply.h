@@ -5,6 +5,7 @@
 // creates a missing channel of the range. It works on the normal channels only, asks nothing and
 // shows nothing; out-of-band frequencies are pulled into a band silently.
 
+#include "app/channel_lists.h"
 #include "app/legacy_codec.h"
 #include "channeledit/batch_flags.h"
 
@@ -18,10 +19,10 @@ struct ConfigData;
 class BandRules;
 
 // The tone lists of the batch editor: 1077 entries.
-inline constexpr int BatchToneCount = 1077;
 inline constexpr int BatchToneCustom = 52;      // the custom tone
 inline constexpr int BatchToneDcsNormal = 53;   // + code 0..511, "D000N".."D777N"
-inline constexpr int BatchToneDcsInverted = 565;  // + code 0..511, "D000I".."D777I"
+inline constexpr int BatchToneDcsInverted = BatchToneDcsNormal + DcsCodeCount;  // 565, + code 0..511, "D000I".."D777I"
+inline constexpr int BatchToneCount = BatchToneDcsInverted + DcsCodeCount;
 
 // The entries: noneText at 0, the 51 table tones, customText, the normal then the inverted codes.
 QStringList BatchToneItems(const QString& noneText, const QString& customText);

@@ -1,10 +1,10 @@
 #include "channeledit/batch_dialog_model.h"
 
 #include "app/app_context.h"
+#include "app/channel_lists.h"
 #include "app/main_redraw.h"
 #include "app/vb_number.h"
 #include "channeledit/dialog_lists.h"
-#include "mainwindow/grid_formats.h"
 
 #include <algorithm>
 #include <chrono>

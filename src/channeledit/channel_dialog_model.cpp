@@ -1,29 +1,19 @@
 #include "channeledit/channel_dialog_model.h"
 
 #include "app/app_context.h"
+#include "app/channel_lists.h"
 #include "app/channel_ops.h"
 #include "app/config_defaults.h"
 #include "app/freq_forms.h"
-#include "app/text_helpers.h"
 #include "app/vb_number.h"
 #include "channeledit/dialog_lists.h"
 #include "channeledit/squelch_offer.h"
-#include "mainwindow/grid_formats.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int DcsCodes = 512;
-
 QString Lang(const AppContext& ctx, int id) { return ctx.Lang.GetLangText(static_cast<int16_t>(id)); }
-
-QStringList OctalCodes() {
-  QStringList items;
-  items.reserve(DcsCodes);
-  for (int code = 0; code < DcsCodes; ++code) items.append(OctPad(static_cast<int16_t>(code), 3));
-  return items;
-}
 
 // A field shown as a check box: ticked for any value but 0.
 bool Ticked(int16_t value) { return value != 0; }
@@ -75,7 +65,7 @@ void ChannelDialogModel::FillLists() {
   DecodeCtcss.Items = CtcssToneTexts();
   DecodeCtcss.Items.append(Lang(c, 4031));
   EncodeCtcss.Items = DecodeCtcss.Items;
-  DecodeDcs.Items = OctalCodes();
+  DecodeDcs.Items = DcsCodeTexts(DcsTextForm::Octal);
   EncodeDcs.Items = DecodeDcs.Items;
   Signalling.Items = {none, QStringLiteral("DTMF"), QStringLiteral("2Tone"), QStringLiteral("5Tone")};
   for (int m = 1; m <= DtmfCodeCount; ++m) DtmfCodes.Items.append(QStringLiteral("M%1").arg(m));

@@ -8,8 +8,6 @@ QStringList LangTextList(const LangTexts& lang, std::initializer_list<int> ids) 
   return items;
 }
 
-QStringList BandwidthTexts() { return {QStringLiteral("25KHz"), QStringLiteral("20KHz"), QStringLiteral("12.5KHz")}; }
-
 QStringList ScramblerTexts(const QString& off, const QString& custom) {
   QStringList items{off};
   for (int s = 1; s <= 9; ++s) items.append(QString::number(s));

@@ -12,8 +12,6 @@ class LangTexts;
 
 // The language texts of the identifiers, in order.
 QStringList LangTextList(const LangTexts& lang, std::initializer_list<int> ids);
-// "25KHz", "20KHz", "12.5KHz".
-QStringList BandwidthTexts();
 // off, "1".."9", custom + "1", custom + "2".
 QStringList ScramblerTexts(const QString& off, const QString& custom);
 // The numbers (decimal text, ascending) of the 2-Tone and 5-Tone call-list entries in use.

@@ -1,5 +1,6 @@
 #include "mainwindow/cell_commit.h"
 
+#include "app/channel_lists.h"
 #include "app/channel_refs.h"
 #include "app/vb_number.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr int CombinedDcsCount = 1024;
+constexpr int CombinedDcsCount = 2 * DcsCodeCount;
 
 int InListOrZero(int value, int count) { return value >= 0 && value < count ? value : 0; }
 

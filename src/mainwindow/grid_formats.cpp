@@ -1,10 +1,10 @@
 #include "mainwindow/grid_formats.h"
 
 #include "app/band_rules.h"
+#include "app/channel_lists.h"
 #include "app/freq_forms.h"
 #include "app/lang_texts.h"
 #include "app/legacy_codec.h"
-#include "app/text_helpers.h"
 #include "app/vb_number.h"
 
 #include <algorithm>
@@ -14,7 +14,6 @@ namespace {
 constexpr int NormalRows = MaxNormalChannels + 1;
 constexpr int LimitRows = LimitChannelCount + 1;
 constexpr int HyperRows = HyperChannelCount + 1;
-constexpr int DcsCodeCount = 512;
 constexpr int TvVfoRow = TvEntryCount;  // row 129
 
 // The text at index, or the text at 0 for an index outside the list (how the display treats a
@@ -33,9 +32,10 @@ QString TransmitText(const FreData& ch, const QString& rxShow, const BandRules& 
 }
 
 QString BandwidthText(int16_t value) {
-  if (value == 0) return QStringLiteral("25K");
-  if (value == 2 || value < 0) return QStringLiteral("12.5K");
-  return QStringLiteral("20K");
+  const QStringList texts = BandwidthCellTexts();
+  if (value == 0) return texts[0];
+  if (value == 2 || value < 0) return texts[2];
+  return texts[1];
 }
 
 std::optional<QString> PowerText(int16_t value, const ChannelRowLists& lists) {
@@ -81,26 +81,6 @@ QString GridRowLabel(int tableType, int row, const BandRules& rules) {
 QString TvRowLabel(int row) {
   if (row < 1 || row > TvVfoRow) return QString();
   return row == TvVfoRow ? QStringLiteral("VFO") : QString::number(row);
-}
-
-QStringList StepTexts() {
-  return {QStringLiteral("2.5K"), QStringLiteral("5K"),  QStringLiteral("6.25K"), QStringLiteral("10K"),
-          QStringLiteral("12.5K"), QStringLiteral("15K"), QStringLiteral("20K"),   QStringLiteral("25K"),
-          QStringLiteral("30K"),  QStringLiteral("50K")};
-}
-
-QStringList CtcssToneTexts() {
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(CtcssTones.size()));
-  for (double tone : CtcssTones) texts.append(FormatNumber(tone, u"0.0"));
-  return texts;
-}
-
-QStringList DcsCodeTexts() {
-  QStringList texts;
-  texts.reserve(DcsCodeCount);
-  for (int k = 0; k < DcsCodeCount; ++k) texts.append(OctPad(static_cast<int16_t>(k), 3) + QLatin1Char('N'));
-  return texts;
 }
 
 ChannelRowLists MakeChannelRowLists(const LangTexts& lang, const QStringList& ctcss) {

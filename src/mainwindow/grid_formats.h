@@ -45,11 +45,6 @@ QString GridRowLabel(int tableType, int row, const BandRules& rules);
 // "1".."128" and "VFO" for row 129 of the TV list grid; "" for other rows.
 QString TvRowLabel(int row);
 
-// The ten step texts, the 51 standard tone texts and the 512 DCS code texts ("000N".."777N").
-QStringList StepTexts();
-QStringList CtcssToneTexts();
-QStringList DcsCodeTexts();
-
 // The lists and language texts one row is formatted with, taken once per redraw.
 struct ChannelRowLists {
   QStringList Steps;   // the step list, index = FreStep

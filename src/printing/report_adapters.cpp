@@ -1,6 +1,7 @@
 #include "printing/report_adapters.h"
 
 #include "app/app_context.h"
+#include "app/channel_lists.h"
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
 #include "mainwindow/grid_formats.h"
@@ -27,7 +28,6 @@ QString RecordText(const LegacyCodec& codec, const FixedText<N>& field) {
   return TrimNullStr(codec.Decode(field.Raw()));
 }
 
-constexpr int DcsCodeCount = 512;
 
 }  // namespace
 

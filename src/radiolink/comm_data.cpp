@@ -9,7 +9,7 @@
 #include "radiolink/image_settings.h"
 #include "radiolink/image_two_tone.h"
 #include "radiolink/link_state.h"
-#include "settings/comm_book_sort.h"
+#include "app/comm_book_sort.h"
 
 bool SetAllCommData(CommImage& image, ConfigData& config, const AreaSwitches& switches, const ImageCodingContext& ctx) {
   RadioData& radio = config.RadioData;

@@ -1,7 +1,7 @@
 #include "radiolink/image_book.h"
 
 #include "app/notifier.h"
-#include "settings/comm_book_sort.h"
+#include "app/comm_book_sort.h"
 
 #include <array>
 #include <string_view>

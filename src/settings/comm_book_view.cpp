@@ -3,7 +3,7 @@
 #include "app/app_context.h"
 #include "app/edited_text.h"
 #include "app/freq_forms.h"
-#include "settings/comm_book_sort.h"
+#include "app/comm_book_sort.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "mainwindow/grid_formats.h"
 
+#include "app/channel_lists.h"
 #include "app/channel_tables.h"
 #include "app/lang_texts.h"
 #include "app/legacy_codec.h"
@@ -36,21 +37,6 @@ TEST(GridFormats, RowCountsAndLabelsOfEachTable) {
   EXPECT_EQ(TvRowLabel(128), "128");
   EXPECT_EQ(TvRowLabel(129), "VFO");
   EXPECT_EQ(TvRowLabel(130), "");
-}
-
-TEST(GridFormats, FixedLists) {
-  EXPECT_EQ(StepTexts().size(), 10);
-  EXPECT_EQ(StepTexts()[2], "6.25K");
-  const QStringList tones = CtcssToneTexts();
-  ASSERT_EQ(tones.size(), 51);
-  EXPECT_EQ(tones.front(), "62.5");
-  EXPECT_EQ(tones[13], "100.0");
-  EXPECT_EQ(tones.back(), "254.1");
-  const QStringList dcs = DcsCodeTexts();
-  ASSERT_EQ(dcs.size(), 512);
-  EXPECT_EQ(dcs[0], "000N");
-  EXPECT_EQ(dcs[19], "023N");
-  EXPECT_EQ(dcs[511], "777N");
 }
 
 class ChannelRow : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include "app/startup.h"
 #include "mainwindow/ui/main_grids.h"
 #include "radiolink/ui/radio_commands.h"
-#include "settings/comm_book_sort.h"
+#include "app/comm_book_sort.h"
 
 #include "support/fake_notifier.h"
 #include "support/program_folders.h"

@@ -1,6 +1,6 @@
 #include "report_fixture.h"
 
-#include "mainwindow/grid_formats.h"
+#include "app/channel_lists.h"
 
 namespace {
 

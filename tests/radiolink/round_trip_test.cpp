@@ -4,7 +4,7 @@
 #include "app/config_defaults.h"
 #include "radiolink/comm_data.h"
 #include "radiolink/link_state.h"
-#include "settings/comm_book_sort.h"
+#include "app/comm_book_sort.h"
 #include "support/random_config.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/setup_file.h"
 #include "radiolink/qt_reply_timer.h"
 #include "radiolink/qt_serial_link.h"
-#include "settings/comm_book_sort.h"
+#include "app/comm_book_sort.h"
 #include "support/config_fixture.h"
 #include "support/radiosim_process.h"
 #include "support/random_config.h"

@@ -5,7 +5,7 @@
 #include "app/data_files.h"
 #include "app/saved_copy.h"
 #include "radiolink/password_check.h"
-#include "settings/comm_book_sort.h"
+#include "app/comm_book_sort.h"
 #include "support/random_config.h"
 
 #include <QTemporaryDir>

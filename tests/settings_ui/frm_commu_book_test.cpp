@@ -15,7 +15,7 @@
 #include "mainwindow/file_dialogs.h"
 #include "mainwindow/ui/frmMain.h"
 #include "settings/comm_book_file.h"
-#include "settings/comm_book_sort.h"
+#include "app/comm_book_sort.h"
 
 #include "support/config_fixture.h"
 #include "support/program_folders.h"

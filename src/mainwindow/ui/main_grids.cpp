@@ -1,7 +1,7 @@
 #include "mainwindow/ui/main_grids.h"
 
 #include "app/app_context.h"
-#include "app/text_helpers.h"
+#include "app/channel_lists.h"
 #include "app/ui/combo_adapter.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/text_menu_hook.h"
@@ -264,7 +264,7 @@ void MainGrids::LoadShowList() {
 
   FillComboList(Combo1, StepTexts());
   FillComboList(ComboStep, StepTexts());
-  FillComboList(ComboWN, {QStringLiteral("25KHz"), QStringLiteral("20KHz"), QStringLiteral("12.5KHz")});
+  FillComboList(ComboWN, BandwidthTexts());
   WriteItems(ComboPower, {text(1204), text(1221) + QLatin1Char('1'), text(1221) + QLatin1Char('2'), text(1205)});
   WriteItems(ComboDe_CTC_Type, {text(1206)});
   WriteItems(ComboEn_CTC_Type, {text(1206)});
@@ -279,13 +279,8 @@ void MainGrids::LoadShowList() {
     }
   }
 
-  constexpr int DcsCount = 512;
-  if (ComboDe_CDCSS->count() != 2 * DcsCount) {
-    QStringList dcs;
-    dcs.reserve(2 * DcsCount);
-    for (const char suffix : {'N', 'I'}) {
-      for (int k = 0; k < DcsCount; ++k) dcs.append(QLatin1Char('D') + OctPad(static_cast<int16_t>(k), 3) + QLatin1Char(suffix));
-    }
+  if (ComboDe_CDCSS->count() != 2 * DcsCodeCount) {
+    const QStringList dcs = DcsCodeTexts(DcsTextForm::BothPolarity);
     FillComboList(ComboDe_CDCSS, dcs);
     FillComboList(ComboEn_CDCSS, dcs);
   }
@@ -577,7 +572,7 @@ int MainGrids::ChannelColumnNeed(int col) const {
     case ReceiveColumn:
     case TransmitColumn: texts = {QStringLiteral("000.00000")}; break;
     case StepColumn: texts = lists.Steps; break;
-    case BandwidthColumn: texts = {QStringLiteral("25K"), QStringLiteral("20K"), QStringLiteral("12.5K")}; break;
+    case BandwidthColumn: texts = BandwidthCellTexts(); break;
     case PowerColumn:
       texts = {lists.PowerLow, lists.PowerMid + QLatin1Char('1'), lists.PowerMid + QLatin1Char('2'), lists.PowerHigh};
       break;

@@ -1,4 +1,4 @@
-#include "settings/comm_book_sort.h"
+#include "app/comm_book_sort.h"
 
 #include "app/text_helpers.h"
 
