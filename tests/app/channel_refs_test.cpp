@@ -1,8 +1,9 @@
 #include "app/channel_ops.h"
 #include "app/channel_refs.h"
 #include "app/channel_tables.h"
-#include "app/main_redraw.h"
 #include "support/config_fixture.h"
+#include "support/counting_redraw.h"
+#include "support/normal_channels.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,6 @@
 #include <utility>
 
 namespace {
-
-struct CountingRedraw : MainRedraw {
-  int lists = 0;
-  void ReShowListByData() override { ++lists; }
-  void ReShowGrid(int, int) override {}
-  void Form_ReLoad() override {}
-};
 
 class ChannelRefs : public ::testing::Test {
  protected:
@@ -26,7 +20,7 @@ class ChannelRefs : public ::testing::Test {
   // The normal list as (number, receive MHz) pairs in list order.
   void SetList(std::initializer_list<std::pair<int, const char*>> channels) {
     cfg.RadioData.NormalCHCount = 0;
-    for (const auto& [n, fre] : channels) NewChannel(cfg, n, fre, 0, 0);
+    for (const auto& [n, fre] : channels) AddNormalChannel(cfg, n, fre);
   }
   SettingsPart& S() { return cfg.RadioData.SettingsPart; }
 };

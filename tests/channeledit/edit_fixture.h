@@ -7,6 +7,7 @@
 #include "app/freq_forms.h"
 #include "app/start_templates.h"
 #include "support/counting_value_warnings.h"
+#include "support/normal_channels.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -28,21 +29,11 @@ class EditFixture : public ::testing::Test, public TestContext {
 
   // Appends normal channel `number` receiving at rxMhz ("145.5").
   FreData& AddNormal(int number, const QString& rxMhz = QStringLiteral("145")) {
-    NewChannel(cfg, number, rxMhz, 0, 0);
-    FreData& r = cfg.NormalChannels[static_cast<std::size_t>(cfg.RadioData.NormalCHCount - 1)];
+    FreData& r = AddNormalChannel(cfg, number, rxMhz);
     r.RxFre.SetAscii(FreShowToData(rxMhz));
     return r;
   }
-  const FreData* Normal(int number) const {
-    for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) {
-      if (cfg.NormalChannels[static_cast<std::size_t>(i)].CHNo == number) return &cfg.NormalChannels[static_cast<std::size_t>(i)];
-    }
-    return nullptr;
-  }
-  std::vector<int> Numbers() const {
-    std::vector<int> out;
-    for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) out.push_back(cfg.NormalChannels[static_cast<std::size_t>(i)].CHNo);
-    return out;
-  }
+  const FreData* Normal(int number) const { return FindNormalChannel(cfg, number); }
+  std::vector<int> Numbers() const { return NormalChannelNumbers(cfg); }
   QString Text(int id) const { return ctx.Lang.GetLangText(static_cast<int16_t>(id)); }
 };

@@ -3,7 +3,6 @@
 
 #include "app/app_context.h"
 #include "app/channel_tables.h"
-#include "app/main_redraw.h"
 #include "app/start_templates.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/message_box_notifier.h"
@@ -13,7 +12,10 @@
 #include "mainwindow/grid_formats.h"
 #include "mainwindow/ui/frmMain.h"
 #include "mainwindow/ui/main_grids.h"
+#include "support/counting_redraw.h"
+#include "support/normal_channels.h"
 #include "support/test_context.h"
+#include "support/when_modal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +28,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -41,18 +42,14 @@ class NoDialogs : public FileDialogs {
   std::optional<QString> SaveFileName(const QString&, const FileBox&) override { return std::nullopt; }
 };
 
-class CountingRedraw : public MainRedraw {
- public:
-  void ReShowListByData() override { ++lists; }
-  void ReShowGrid(int, int) override { ++rows; }
-  void Form_ReLoad() override {}
-  int lists = 0;
-  int rows = 0;
-};
-
-// Runs `act` on the modal window once it is open.
-void WhenModal(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
+// Notes the text of the message box that comes up next and answers it with OK.
+void AnswerNextBox(QString& shown) {
+  WhenModal<QWidget>([&shown](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->accept();
+  });
 }
 
 template <class T>
@@ -64,8 +61,7 @@ T* Child(QWidget* window, const char* name) {
 
 void Prepare(AppContext& ctx) {
   InitData(ctx.Config, ctx.Bands, StartTemplates{});
-  ctx.Config.RadioData.NormalCHCount = 0;
-  for (int n : {1, 2, 3}) NewChannel(ctx.Config, n, QStringLiteral("145"), 0, 0);
+  SetChannelNumbers(ctx.Config, {1, 2, 3});
 }
 
 class ChannelWindows : public ::testing::Test, public TestContext {
@@ -80,10 +76,10 @@ TEST_F(ChannelWindows, GridColumnOpensTheDialogAndOkRedrawsTheRow) {
   QTableWidget* grid = w.Grids()->MSFlexGrid1[0];
   grid->setCurrentCell(2 - 1, DialogColumn - 1);
   bool seen = false;
-  WhenModal([&](QWidget* dialog) {
-    ASSERT_NE(qobject_cast<FrmCHEdit*>(dialog), nullptr);
+  WhenModal<QWidget>([&](QWidget& dialog) {
+    ASSERT_NE(qobject_cast<FrmCHEdit*>(&dialog), nullptr);
     seen = true;
-    auto* dlg = static_cast<FrmCHEdit*>(dialog);
+    auto* dlg = static_cast<FrmCHEdit*>(&dialog);
     EXPECT_EQ(dlg->Text1[0]->text(), "145.00000");
     QApplication::setActiveWindow(dlg);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
@@ -158,12 +154,7 @@ TEST(ChannelWindowsProgram, ChannelIdErrorIsShownAndTheDialogStaysOpen) {
   dlg.show();
   dlg.Text1[0]->setText("145");
   QString shown;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    shown = box->text();
-    box->accept();
-  });
+  AnswerNextBox(shown);
   QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
   EXPECT_EQ(shown, "Channel ID Error!");
   EXPECT_TRUE(dlg.isVisible());
@@ -190,12 +181,7 @@ TEST(ChannelWindowsProgram, ReceiveTypoIsShownAndTheChannelKept) {
   QTest::keyClicks(dlg.Text1[0], "145..5");
   ASSERT_EQ(dlg.Text1[0]->text(), "145..5");
   QString shown;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    shown = box->text();
-    box->accept();
-  });
+  AnswerNextBox(shown);
   QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
   EXPECT_EQ(shown, "Not IsNumeric");
   EXPECT_TRUE(dlg.isVisible());
@@ -321,8 +307,8 @@ TEST_F(ChannelWindows, BatchMenuItemAppliesToTheGrid) {
   w.show();
   ctx.BatchFunFlags.fill(0);
   ctx.BatchFunFlags[0] = 1;
-  WhenModal([&](QWidget* dialog) {
-    auto* dlg = qobject_cast<FrmCHBatch*>(dialog);
+  WhenModal<QWidget>([&](QWidget& dialog) {
+    auto* dlg = qobject_cast<FrmCHBatch*>(&dialog);
     ASSERT_NE(dlg, nullptr);
     SetCheck(dlg->Option1[1], true);
     dlg->Text1[0]->setText("5");

@@ -4,14 +4,11 @@
 # Chinese locale, on a 1280x800 screen and again on a 1024x768 one (the "-1024" shots). Exits 77
 # (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
 #   tests/e2e/channel_dialogs.sh <taldrin program> <folder for the screenshots> [make_sample_data program]
-set -euo pipefail
-export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 program=$(realpath "$1")
 out=$2
 maker=${3:-$(dirname "$program")/make_sample_data}
-for tool in xvfb-run import xwininfo; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+need_tools xvfb-run import xwininfo
 mkdir -p "$out"
 rm -f "$out"/chedit-*.png "$out"/batch-*.png
 data=$(mktemp -d)
@@ -21,12 +18,10 @@ trap 'rm -rf "$data"' EXIT
 run_one() {  # shot name, locale, start command, screen size
   local shot=$1 locale=$2 command=$3 screen=${4:-1280x800} home
   home=$(mktemp -d)
-  mkdir -p "$home/language"
-  sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+  past_first_run "$home" "$(dirname "$program")/language/mysetup.ini"
   xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$data/many.dat" "$command" <<'INNER'
-set -euo pipefail
+source "$E2E_HEAD"
 program=$1 out=$2 shot=$3 locale=$4 home=$5 file=$6 command=$7
-source "$E2E_WAIT_FOR"
 env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
     TALDRIN_AUTOCLOSE_MS=3500 TALDRIN_START_COMMAND="$command" TALDRIN_START_CHANNEL=5 QT_QPA_PLATFORM=xcb \
     "$program" "$file" &

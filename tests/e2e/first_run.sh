@@ -5,23 +5,19 @@
 # Once in English and once with a Chinese locale; a screenshot of the first-run window and of the
 # main window after it. Exits 77 (skipped) when xvfb-run, xdotool, ImageMagick or xwininfo is missing.
 #   tests/e2e/first_run.sh <taldrin program> <radiosim program> <folder for the screenshots>
-set -euo pipefail
-export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 program=$(realpath "$1")
 radiosim=$(realpath "$2")
 out=$3
-for tool in xvfb-run xdotool import xwininfo; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+need_tools xvfb-run xdotool import xwininfo
 mkdir -p "$out"
 
 run_one() {  # language tag, locale
   local tag=$1 locale=$2 home
   home=$(mktemp -d)
   xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$radiosim" "$out" "$tag" "$locale" "$home" <<'INNER'
-set -euo pipefail
+source "$E2E_HEAD"
 program=$1 radiosim=$2 out=$3 tag=$4 locale=$5 home=$6
-source "$E2E_WAIT_FOR"
 coproc SIM { exec "$radiosim"; }
 read -r -t 10 device <&"${SIM[0]}"
 trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT

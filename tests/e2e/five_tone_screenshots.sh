@@ -6,13 +6,10 @@
 # bars, as a user on a small screen sees them. Exits 77 (skipped) when xvfb-run, ImageMagick,
 # xwininfo or xdotool is missing; the 1024x768 run is left out when openbox is.
 #   tests/e2e/five_tone_screenshots.sh <taldrin program> <folder for the screenshots>
-set -euo pipefail
-export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 program=$(realpath "$1")
 out=$2
-for tool in xvfb-run import xwininfo xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+need_tools xvfb-run import xwininfo xdotool
 mkdir -p "$out"
 rm -f "$out"/five-tone-*.png
 
@@ -21,20 +18,12 @@ rm -f "$out"/five-tone-*.png
 run_one() {
   local lang=$1 locale=$2 home
   home=$(mktemp -d)
-  mkdir -p "$home/language"
-  sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+  past_first_run "$home" "$(dirname "$program")/language/mysetup.ini"
   xvfb-run -a -s "-screen 0 ${6}x24" bash -s "$program" "$out" "$lang$7" "$locale" "$home" "$3" "$4" "$5" "$8" <<'INNER'
-set -euo pipefail
+source "$E2E_HEAD"
 program=$1 out=$2 lang=$3 locale=$4 home=$5 title=$6 standard=$7 special=$8 wm=$9
-source "$E2E_WAIT_FOR"
 if [ "$wm" = 1 ]; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  wmpid=$!
-  trap 'kill "$wmpid" 2>/dev/null || true' EXIT
-  for ((i = 0; i < 50; i++)); do
-    grep -q -i openbox <<<"$(xwininfo -root -tree 2>/dev/null || true)" && break
-    sleep 0.1
-  done
+  start_openbox
 fi
 # The window id of the first window with this exact title, waiting up to 20 s. Titles are
 # compared here: xdotool's own name search does not match Chinese titles.

@@ -6,14 +6,11 @@
 # that the main window comes up with its language texts. Screenshots: installed-en, installed-zh.
 # Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
 #   tests/e2e/install.sh <cmake program> <build folder> <folder for the screenshots>
-set -euo pipefail
-export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 cmake=$1
 build=$(realpath "$2")
 out=$3
-for tool in xvfb-run import identify xwininfo compare; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+need_tools xvfb-run import identify xwininfo compare
 mkdir -p "$out"
 rm -f "$out"/installed-*.png
 work=$(mktemp -d)
@@ -56,13 +53,12 @@ fi
 run_one() {  # shot name, locale, window caption pattern
   local shot=$1 locale=$2 caption=$3 home
   home=$(mktemp -d "$work/home.XXXX")
-  mkdir -p "$home/language" "$work/elsewhere"
-  sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$prefix/share/taldrin/language/mysetup.ini" >"$home/language/mysetup.ini"
+  mkdir -p "$work/elsewhere"
+  past_first_run "$home" "$prefix/share/taldrin/language/mysetup.ini"
   (cd "$work/elsewhere" && xvfb-run -a -s "-screen 0 1024x768x24" bash -s "$prefix/bin/taldrin" "$out" "$shot" \
       "$locale" "$home" "$caption") <<'INNER' || fail "$shot: the installed program's main window did not show its texts"
-set -euo pipefail
+source "$E2E_HEAD"
 program=$1 out=$2 shot=$3 locale=$4 home=$5 caption=$6
-source "$E2E_WAIT_FOR"
 env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
     TALDRIN_AUTOCLOSE_MS=4000 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!

@@ -8,14 +8,11 @@
 # make_sample_data --help prints its usage instead of writing a file. Exits 77 (skipped) when
 # xvfb-run, openbox, ImageMagick, xwininfo or xdotool is missing.
 #   tests/e2e/new_user.sh <taldrin program> <folder for the screenshots> [make_sample_data program]
-set -euo pipefail
-export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 program=$(realpath "$1")
 out=$2
 maker=$(realpath "${3:-$(dirname "$program")/make_sample_data}")
-for tool in xvfb-run openbox import xwininfo xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+need_tools xvfb-run openbox import xwininfo xdotool
 mkdir -p "$out"
 rm -f "$out"/newuser-*.png
 data=$(mktemp -d)
@@ -32,16 +29,9 @@ fi
 run_screen() {  # screen size, popup of the third start; both languages in one virtual display
   local size=$1 popup=$2
   xvfb-run -a -s "-screen 0 ${size}x24" bash -s "$program" "$out" "$data/many.dat" "$popup" "$size" <<'INNER' || status=1
-set -euo pipefail
+source "$E2E_HEAD"
 program=$1 out=$2 many=$3 popup=$4 size=$5
-source "$E2E_WAIT_FOR"
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap 'kill "$wm" 2>/dev/null || true' EXIT
-for ((i = 0; i < 50; i++)); do
-  grep -q -i openbox <<<"$(xwininfo -root -tree 2>/dev/null || true)" && break
-  sleep 0.1
-done
+start_openbox
 read -r sw sh < <(echo "$size" | tr 'x' ' ')
 placement() { grep -E '^Main(Left|Top|Width|Height)=' "$home/config/Taldrin/Taldrin.conf" | sort | tr '\n' ' '; }
 start() {  # start number, shot or "", data file or "", start table, popup, autoclose ms
@@ -75,8 +65,7 @@ ok=0
 for lang in en:C.UTF-8 zh:zh_CN.UTF-8; do
   tag=${lang%%:*}-${size%%x*} locale=${lang#*:}
   home=$(mktemp -d)
-  mkdir -p "$home/language"
-  sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+  past_first_run "$home" "$(dirname "$program")/language/mysetup.ini"
   declare -a stored=()
   # Each window stays open a few seconds, long enough to be seen and shot on a busy machine.
   start 1 "newuser-$tag-first" "" "" "" 4000 || ok=1

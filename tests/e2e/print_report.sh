@@ -5,13 +5,11 @@
 # last pages) for a look. Checks that the Chinese report embeds a CJK font. Exits 77 (skipped)
 # when poppler's tools are missing.
 #   tests/e2e/print_report.sh <print_report program> <make_sample_data program> <folder for the pictures>
-set -euo pipefail
+source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 report=$(realpath "$1")
 maker=$(realpath "$2")
 out=$3
-for tool in pdfinfo pdftoppm pdffonts; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+need_tools pdfinfo pdftoppm pdffonts
 mkdir -p "$out"
 rm -f "$out"/report-*.png
 data=$(mktemp -d)

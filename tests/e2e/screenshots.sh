@@ -6,14 +6,11 @@
 # 758 channels again on a 1024x768 screen (the "-1024" shots), once with a grid cell's editor
 # open. Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
 #   tests/e2e/screenshots.sh <taldrin program> <folder for the screenshots> [make_sample_data program]
-set -euo pipefail
-export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 program=$(realpath "$1")
 out=$2
 maker=${3:-$(dirname "$program")/make_sample_data}
-for tool in xvfb-run import xwininfo; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+need_tools xvfb-run import xwininfo
 mkdir -p "$out"
 # Only its own shots: the other e2e scripts share the folder.
 rm -f "$out"/{start,main,many,panel}-{en,zh}.png "$out"/{many,edit}-{en,zh}-1024.png
@@ -26,14 +23,12 @@ run_one() {  # shot name, locale, data file or "", start table or "", also shoot
   local shot=$1 locale=$2 file=$3 table=$4 start=$5 screen=${6:-1280x800} cell=${7:-} home
   home=$(mktemp -d)
   # Past the first run: the first-run link test would wait for a radio.
-  mkdir -p "$home/language"
-  sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+  past_first_run "$home" "$(dirname "$program")/language/mysetup.ini"
   # The inner script runs inside the virtual display.
   xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$file" "$table" "$start" \
       "$cell" <<'INNER'
-set -euo pipefail
+source "$E2E_HEAD"
 program=$1 out=$2 shot=$3 locale=$4 home=$5 file=$6 table=$7 start=$8 cell=$9
-source "$E2E_WAIT_FOR"
 args=()
 [ -n "$file" ] && args+=("$file")
 # A new user: no user folder, no stored settings.

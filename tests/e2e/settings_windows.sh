@@ -6,23 +6,19 @@
 # own); again on a 1024x768 screen. Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo
 # is missing.
 #   tests/e2e/settings_windows.sh <taldrin program> <radiosim program> <folder for the screenshots>
-set -euo pipefail
-export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 program=$(realpath "$1")
 radiosim=$(realpath "$2")
 out=$3
-for tool in xvfb-run import xwininfo compare; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+need_tools xvfb-run import xwininfo compare
 mkdir -p "$out"
 
 # All shots of one screen size in one virtual display: each run is a new user with the simulated
 # radio on the port. The "-1024" shots are taken on a 1024x768 screen.
 shoot_screen() {  # screen size, suffix of the shot names
 xvfb-run -a -s "-screen 0 ${1}x24" bash -s "$program" "$radiosim" "$out" "$2" <<'INNER'
-set -euo pipefail
+source "$E2E_HEAD"
 program=$1 radiosim=$2 out=$3 suffix=$4
-source "$E2E_WAIT_FOR"
 coproc SIM { exec "$radiosim"; }
 read -r -t 10 device <&"${SIM[0]}"
 trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
@@ -31,9 +27,8 @@ run_one() {  # shot name, locale, start command
   home=$(mktemp -d)
   rm -f "$out/$shot.png"
   # Past the first run, the cable's port chosen; test mode through a marker of this script's own.
-  mkdir -p "$home/language" "$home/config/Taldrin"
-  sed -e 's/^IsFirstRun=.*/IsFirstRun=0/' -e "s|^comPort=.*|comPort=$device|" \
-      "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+  mkdir -p "$home/config/Taldrin"
+  past_first_run "$home" "$(dirname "$program")/language/mysetup.ini" "s|^comPort=.*|comPort=$device|"
   printf '[Settings]\nTestModeMarker=taldrin-e2e-marker\n' >"$home/config/Taldrin/Taldrin.conf"
   printf 'taldrin-e2e-marker' >"$home/TestData.ini"
   env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \

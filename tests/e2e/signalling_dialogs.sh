@@ -6,13 +6,10 @@
 # (skipped) when xvfb-run, ImageMagick or xwininfo is missing; the special-call shots need xdotool
 # to press its button, the 1024x768 shots openbox.
 #   tests/e2e/signalling_dialogs.sh <taldrin program> <folder for the screenshots>
-set -euo pipefail
-export E2E_WAIT_FOR="$(dirname "$(realpath "$0")")/wait_for.sh"
+source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 program=$(realpath "$1")
 out=$2
-for tool in xvfb-run import xwininfo; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+need_tools xvfb-run import xwininfo
 press=0
 command -v xdotool >/dev/null && press=1
 mkdir -p "$out"
@@ -23,21 +20,13 @@ rm -f "$out"/dtmf-*.png "$out"/special-*.png "$out"/twotone-*.png
 run_one() {
   local lang=$1 locale=$2 command=$3 title=$4 shot=$5 special=$6 size=${7:-1280x800} wm=${8:-0} home
   home=$(mktemp -d)
-  mkdir -p "$home/language"
-  sed 's/^IsFirstRun=.*/IsFirstRun=0/' "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
+  past_first_run "$home" "$(dirname "$program")/language/mysetup.ini"
   xvfb-run -a -s "-screen 0 ${size}x24" bash -s "$program" "$out" "$shot-$lang" "$locale" "$home" "$command" \
       "$title" "$special" "$wm" <<'INNER'
-set -euo pipefail
+source "$E2E_HEAD"
 program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6 title=$7 special=$8 wm=$9
-source "$E2E_WAIT_FOR"
 if [ "$wm" = 1 ]; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  wmpid=$!
-  trap 'kill "$wmpid" 2>/dev/null || true' EXIT
-  for ((i = 0; i < 50; i++)); do
-    grep -q -i openbox <<<"$(xwininfo -root -tree 2>/dev/null || true)" && break
-    sleep 0.1
-  done
+  start_openbox
 fi
 env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
     TALDRIN_AUTOCLOSE_MS=3500 TALDRIN_START_COMMAND="$command" QT_QPA_PLATFORM=xcb "$program" &

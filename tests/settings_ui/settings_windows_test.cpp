@@ -12,6 +12,7 @@
 #include "settings/ui/FrmOption.h"
 #include "settings/ui/FrmScan.h"
 #include "support/test_context.h"
+#include "support/when_modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,20 +44,17 @@ class SettingsWindows : public ::testing::Test, protected TestContext {
   template <class Dialog>
   bool WithDialogOfNode(frmMain& main, const QString& node, const std::function<void(Dialog&)>& act) {
     bool seen = false;
-    std::function<void(int)> poll = [&](int triesLeft) {
-      auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-      if (dialog != nullptr) {
-        seen = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        act(*dialog);
-        if (dialog->isVisible()) dialog->reject();
-      } else if (triesLeft > 0) {
-        QTimer::singleShot(10, [&poll, triesLeft] { poll(triesLeft - 1); });
-      } else if (QApplication::activeModalWidget() != nullptr) {
-        QApplication::activeModalWidget()->close();
-      }
-    };
-    QTimer::singleShot(0, [&poll] { poll(200); });
+    WhenModal<Dialog>(
+        [&](Dialog& dialog) {
+          seen = true;
+          EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+          act(dialog);
+          if (dialog.isVisible()) dialog.reject();
+        },
+        200,
+        [] {
+          if (QApplication::activeModalWidget() != nullptr) QApplication::activeModalWidget()->close();
+        });
     main.NodeClick(node);
     return seen;
   }

@@ -10,7 +10,7 @@
 #include "app/ui/message_box_notifier.h"
 
 #include "support/test_context.h"
-#include "signalling_ui/modal_step.h"
+#include "support/when_modal.h"
 
 #include <QApplication>
 #include <QCheckBox>

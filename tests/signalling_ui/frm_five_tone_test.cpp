@@ -11,6 +11,7 @@
 #include "signalling/ui/Frm5ToneDefTS.h"
 #include "signalling/ui/FrmSpecial.h"
 #include "support/five_tone_fixture.h"
+#include "support/when_modal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,21 +31,6 @@
 namespace {
 
 using M = FiveToneModel;
-
-// Runs action on the first modal window of type W that opens, from inside its event loop.
-template <class W>
-void WhenModal(std::function<void(W&)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(*w);
-    }
-  });
-  timer->start();
-}
 
 class Frm5ToneTest : public FiveToneFixture {
  protected:

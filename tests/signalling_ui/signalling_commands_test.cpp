@@ -10,7 +10,7 @@
 #include "signalling/ui/FrmDTMF.h"
 
 #include "support/test_context.h"
-#include "signalling_ui/modal_step.h"
+#include "support/when_modal.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,25 +9,12 @@
 #include "app/legacy_codec.h"
 #include "support/config_fixture.h"
 #include "support/fake_notifier.h"
+#include "support/normal_channels.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <vector>
-
-// Replaces the normal channels by new ones with these numbers, each on 145 MHz.
-inline void SetChannelNumbers(ConfigData& cfg, std::initializer_list<int> numbers) {
-  cfg.RadioData.NormalCHCount = 0;
-  for (int n : numbers) NewChannel(cfg, n, "145", 0, 0);
-}
-
-// The normal channel with this number, or null.
-inline const FreData* FindNormalChannel(const ConfigData& cfg, int number) {
-  for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) {
-    if (cfg.NormalChannels[i].CHNo == number) return &cfg.NormalChannels[i];
-  }
-  return nullptr;
-}
 
 class ChannelFixture : public ::testing::Test {
  protected:
@@ -39,10 +26,6 @@ class ChannelFixture : public ::testing::Test {
 
   void SetNumbers(std::initializer_list<int> numbers) { SetChannelNumbers(cfg, numbers); }
   // The normal channels' numbers in their stored order.
-  std::vector<int> Numbers() const {
-    std::vector<int> out;
-    for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) out.push_back(cfg.NormalChannels[i].CHNo);
-    return out;
-  }
+  std::vector<int> Numbers() const { return NormalChannelNumbers(cfg); }
   const FreData* FindNormal(int number) const { return FindNormalChannel(cfg, number); }
 };

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test program gets one QApplication (offscreen in CI), so widget tests and core tests
-// share one entry point.
+// The entry point of the test programs that open windows: one QApplication (offscreen in CI).
+// The test programs that need no window start from core_test_main.cpp instead.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

@@ -1,0 +1,39 @@
+# The head of every e2e script, sourced first by the script and by its part that runs inside the
+# virtual display: strict mode, the shared waits, the tool check, the user folder a run starts
+# the program with, and the window manager.
+set -euo pipefail
+E2E_HEAD=$(realpath "${BASH_SOURCE[0]}")
+E2E_WAIT_FOR="$(dirname "$E2E_HEAD")/wait_for.sh"
+export E2E_HEAD E2E_WAIT_FOR
+source "$E2E_WAIT_FOR"
+
+# need_tools TOOL...: exits 77 (skipped), naming the tool, when one of them is not installed.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+  done
+}
+
+# past_first_run HOME SETUP [SED EXPRESSION...]: the user folder HOME gets the shipped setup file
+# SETUP past the first run (the first-run link test would wait for a radio), changed further by
+# the expressions given.
+past_first_run() {
+  local home=$1 setup=$2 expression edits=(-e 's/^IsFirstRun=.*/IsFirstRun=0/')
+  shift 2
+  for expression in "$@"; do edits+=(-e "$expression"); done
+  mkdir -p "$home/language"
+  sed "${edits[@]}" "$setup" >"$home/language/mysetup.ini"
+}
+
+# start_openbox: starts the window manager for the rest of the script and waits until it is up.
+start_openbox() {
+  local i
+  openbox --sm-disable >/dev/null 2>&1 &
+  E2E_WM_PID=$!
+  trap 'kill "$E2E_WM_PID" 2>/dev/null || true' EXIT
+  for ((i = 0; i < 50; i++)); do
+    grep -q -i openbox <<<"$(xwininfo -root -tree 2>/dev/null || true)" && break
+    sleep 0.1
+  done
+}
