@@ -18,6 +18,7 @@
 #include "app/comm_book_sort.h"
 
 #include "support/config_fixture.h"
+#include "support/program_context.h"
 #include "support/program_folders.h"
 #include "support/queued_file_dialogs.h"
 #include "support/test_context.h"
@@ -79,6 +80,24 @@ class FrmCommuBookTest : public ::testing::Test, protected TestContext {
     d->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
     return d;
+  }
+
+  // A book file in the test's folder holding the given entries ({index, call ID, name}; a null
+  // text leaves that field empty), the rest of it empty.
+  struct Entry {
+    int index;
+    const char* callId;
+    const char* name;
+  };
+  CommBookArray WriteBookFile(const QString& path, std::initializer_list<Entry> entries) {
+    CommBookArray book{};
+    InitCommBook(book);
+    for (const Entry& e : entries) {
+      if (e.callId != nullptr) book[static_cast<std::size_t>(e.index)].CallID.SetAscii(e.callId);
+      if (e.name != nullptr) book[static_cast<std::size_t>(e.index)].CallName.SetAscii(e.name);
+    }
+    EXPECT_TRUE(WriteCommBookFile(path, book));
+    return book;
   }
 
   QueuedFileDialogs dialogs;
@@ -244,13 +263,7 @@ TEST_F(FrmCommuBookTest, EscapeDropsTheCellEditAndLeavesTheDialogOpen) {
 // its text, so OK stores the imported entries, whichever cell it was open on.
 TEST_F(FrmCommuBookTest, ImportThenOkStoresTheImportedEntries) {
   const QString file = dir.filePath("carol.cb");
-  CommBookArray fileBook{};
-  InitCommBook(fileBook);
-  fileBook[0].CallID.SetAscii("7");
-  fileBook[0].CallName.SetAscii("CAROL");
-  fileBook[1].CallID.SetAscii("42");
-  fileBook[1].CallName.SetAscii("DAVE");
-  ASSERT_TRUE(WriteCommBookFile(file, fileBook));
+  const CommBookArray fileBook = WriteBookFile(file, {{0, "7", "CAROL"}, {1, "42", "DAVE"}});
   CommBookArray sorted = fileBook;
   SortCommBook(sorted);
   const CommBookArray original = ctx.Config.RadioData.CommBook;
@@ -289,11 +302,7 @@ TEST_F(FrmCommuBookTest, ImportThenOkStoresTheImportedEntries) {
 
 TEST_F(FrmCommuBookTest, ImportReplacesTheWorkingCopyAndAFailedOneKeepsEverything) {
   const QString good = dir.filePath("good.cb");
-  CommBookArray fileBook{};
-  InitCommBook(fileBook);
-  fileBook[0].CallID.SetAscii("777");
-  fileBook[5].CallName.SetAscii("FROMFIL");
-  ASSERT_TRUE(WriteCommBookFile(good, fileBook));
+  const CommBookArray fileBook = WriteBookFile(good, {{0, "777", nullptr}, {5, nullptr, "FROMFIL"}});
   ASSERT_TRUE(WriteWholeFile(dir.filePath("short.cb"), QByteArray(1000, '1')));
 
   auto d = Open();
@@ -378,11 +387,9 @@ TEST_F(FrmCommuBookTest, CaptionsAndNothingCutOffInBothLanguages) {
 
 // The window as the program builds it: the platform's file box and message boxes.
 TEST(FrmCommuBookProgram, ImportOfABadFileThroughTheRealBoxes) {
-  ProgramFolders folders;
-  MessageBoxNotifier notifier;
-  AppContext ctx(notifier, folders.Paths());
-  InitMessages(ctx.Messages);
-  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  ProgramContext program;
+  AppContext& ctx = program.ctx;
+  MessageBoxNotifier& notifier = program.notifier;
   QTemporaryDir dir;
   const QString bad = dir.filePath("bad.cb");
   ASSERT_TRUE(WriteWholeFile(bad, QByteArray(10, 'x')));
@@ -417,11 +424,9 @@ TEST(FrmCommuBookProgram, ImportOfABadFileThroughTheRealBoxes) {
 // become radio.dat (a replace question, then the data file's first bytes overwritten). The box
 // starts in the folder of the book file last used.
 TEST(FrmCommuBookProgram, ExportKeepsABareNameAndNeverTakesTheDataFilesExtension) {
-  ProgramFolders folders;
-  MessageBoxNotifier notifier;
-  AppContext ctx(notifier, folders.Paths());
-  InitMessages(ctx.Messages);
-  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  ProgramContext program;
+  AppContext& ctx = program.ctx;
+  MessageBoxNotifier& notifier = program.notifier;
   QTemporaryDir dir;
   const QString radio = dir.filePath("radio.dat");
   ASSERT_TRUE(SaveDataFileAs(ctx.Config, radio, FileErrorReport{&notifier, "file error.", {}}));

@@ -14,6 +14,7 @@
 #include "mainwindow/ui/frmMain.h"
 
 #include "support/config_fixture.h"
+#include "support/program_context.h"
 #include "support/program_folders.h"
 #include "support/queued_file_dialogs.h"
 #include "support/test_context.h"
@@ -244,11 +245,9 @@ TEST_F(FrmTestDataTest, LayoutShowsThirtyBoxesWithTheirWholeLabels) {
 
 // The window as the program builds it: OK refused with a real message box that names the box.
 TEST(FrmTestDataProgram, RefusedOkThroughTheRealMessageBox) {
-  ProgramFolders folders;
-  MessageBoxNotifier notifier;
-  AppContext ctx(notifier, folders.Paths());
-  InitMessages(ctx.Messages);
-  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  ProgramContext program;
+  AppContext& ctx = program.ctx;
+  MessageBoxNotifier& notifier = program.notifier;
   ctx.Config.TestModeEnabled = -1;
   frmMain main(ctx);
   notifier.SetParent(&main);
@@ -274,11 +273,9 @@ TEST(FrmTestDataProgram, RefusedOkThroughTheRealMessageBox) {
 // Load and Save through the platform's boxes: both start beside the current data file, and Save
 // adds ".ted" to a bare name, so Load, which lists "*.ted", finds the file again.
 TEST(FrmTestDataProgram, SaveAddsTheTestDataExtensionBesideTheDataFile) {
-  ProgramFolders folders;
-  MessageBoxNotifier notifier;
-  AppContext ctx(notifier, folders.Paths());
-  InitMessages(ctx.Messages);
-  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  ProgramContext program;
+  AppContext& ctx = program.ctx;
+  MessageBoxNotifier& notifier = program.notifier;
   ctx.Config.TestModeEnabled = -1;
   QTemporaryDir dir;
   const QString folder = dir.filePath("radios");
