@@ -13,6 +13,8 @@
 #include "radiolink/serial_link.h"
 #include "radiolink/transfer_view.h"
 
+#include <QScopedValueRollback>
+
 #include <exception>
 
 using namespace CommSteps;
@@ -31,20 +33,6 @@ constexpr int16_t TextTestDataNotWritten = 2010;
 constexpr long ReadStartAddr = 32;
 constexpr long WriteStartAddr = 256;
 constexpr long InfoEndAddr = 255;
-
-// Marks the transfer as ending for a while (a port error or the outcome shown): port events
-// are ignored meanwhile. The mark is taken back however the while ends.
-class EndingScope {
- public:
-  explicit EndingScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-  ~EndingScope() { flag_ = before_; }
-  EndingScope(const EndingScope&) = delete;
-  EndingScope& operator=(const EndingScope&) = delete;
-
- private:
-  bool& flag_;
-  bool before_;
-};
 }  // namespace
 
 TransferEngine::TransferEngine(AppContext& ctx, TransferServices services) : ctx_(ctx), svc_(services) {
@@ -185,7 +173,7 @@ void TransferEngine::PortFailed() {
   // From here the transfer only ends: what the port does while its error is shown changes
   // nothing.
   {
-    const EndingScope ending(ending_);
+    const QScopedValueRollback<bool> ending(ending_, true);
     ShowPortError();
   }
   EndComm(false);
@@ -518,7 +506,7 @@ void TransferEngine::EndComm(bool success) {
   if (link.CommOperation == CommOpNone) return;
   // Port events while the outcome is shown change nothing; the mark is taken back however this
   // ends, so that an end that fails on its way can still end the transfer as failed.
-  const EndingScope ending(ending_);
+  const QScopedValueRollback<bool> ending(ending_, true);
   if (view_) {
     TransferView* view = view_;
     view_ = nullptr;

@@ -22,8 +22,6 @@ namespace {
 const char kTextBoxRulesName[] = "taldrin_text_box_rules";
 const char kReactionName[] = "taldrin_click_reaction";
 
-bool IsEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
 // Sends the Tab keystroke that moves the focus on, as the dialogs do for Enter.
 void SendTab(QWidget* from) {
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -284,6 +282,8 @@ void SetCheck(QAbstractButton* box, bool checked) {
   const bool option = qobject_cast<QRadioButton*>(box) != nullptr;
   if (changed || (option && checked)) RunReaction(box);
 }
+
+bool IsEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 int TwipsToPixels(const QWidget* control, int twips) {
   const int dpi = control->logicalDpiX() > 0 ? control->logicalDpiX() : 96;

@@ -17,6 +17,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -70,6 +71,8 @@ void OnCheckClick(QAbstractButton* box, std::function<void()> reaction);
 // for an option button set on, always: its Click is raised whenever it is chosen).
 void SetCheck(QAbstractButton* box, bool checked);
 
+// Return or the keypad's Enter: the key that moves on in the dialogs.
+bool IsEnterKey(const QKeyEvent* key);
 // Pixels of a length in twips on the control's screen.
 int TwipsToPixels(const QWidget* control, int twips);
 // Sizes the label to its caption and moves it so that it ends gapTwips before its control,

@@ -186,8 +186,7 @@ void FrmCommuBook::CloseEditor() {
 
 bool FrmCommuBook::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text1_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && curRow_ >= 1) {
+    if (IsEnterKey(static_cast<QKeyEvent*>(event)) && curRow_ >= 1) {
       // Entering the next cell stores this one, as a click there does.
       const CommBookView::Cell next = CommBookView::EnterMove(curRow_, curCol_);
       grid_->setCurrentCell(next.Row - 1, next.Column);
