@@ -2,6 +2,7 @@
 // it through the channel operations, the clipboard keys and the TV list editor.
 
 #include "app/app_context.h"
+#include "app/ui/dialog_kit.h"
 #include "mainwindow/cell_commit.h"
 #include "mainwindow/key_filters.h"
 #include "mainwindow/tv_grid.h"
@@ -20,8 +21,6 @@
 #include <initializer_list>
 
 namespace {
-
-bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 bool IsArrow(const QKeyEvent* key) {
   switch (key->key()) {
@@ -361,7 +360,7 @@ bool MainGrids::eventFilter(QObject* watched, QEvent* event) {
 
 bool MainGrids::FilterGridKey(int grid, QKeyEvent* key) {
   if (grid != 0) return false;
-  if (IsEnter(key)) {
+  if (IsEnterKey(key)) {
     GridDblClick(0);
     return true;
   }
@@ -390,7 +389,7 @@ bool MainGrids::FilterTextEditorKey(QLineEdit* box, QKeyEvent* key) {
                           : box == Text2  ? EditorKind::TvFrequency
                                           : EditorKind::Frequency;
   KeyAction action = KeyAction::Pass;
-  if (IsEnter(key)) {
+  if (IsEnterKey(key)) {
     action = KeyAction::Enter;
   } else if (!key->text().isEmpty()) {
     action = FilterEditorKey(kind, key->text().at(0).unicode());
@@ -422,7 +421,7 @@ bool MainGrids::FilterListKey(QComboBox* box, QKeyEvent* key) {
     box->showPopup();
     return true;
   }
-  if (!IsEnter(key)) return false;
+  if (!IsEnterKey(key)) return false;
   if (typeList) {
     SaveOldData();
     MSFlexGrid1[0]->setFocus();

@@ -157,8 +157,7 @@ void Frm2Tone::OnOK() {
 
 bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = IsEnterKey(static_cast<QKeyEvent*>(event));
     if (enter && watched == text1_) {
       OnToneEditorEnter();
       return true;

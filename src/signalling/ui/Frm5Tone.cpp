@@ -36,9 +36,7 @@
 namespace {
 
 bool IsEnter(const QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const int key = static_cast<const QKeyEvent*>(event)->key();
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
+  return event->type() == QEvent::KeyPress && IsEnterKey(static_cast<const QKeyEvent*>(event));
 }
 
 void ShowText(QLineEdit* box, const QString& text) {
