@@ -35,7 +35,13 @@ StagedReportFile::StagedReportFile(const QString& target, const LangTexts& lang)
   // user's umask gives any new file.
   constexpr mode_t NewFileMode = 0666;
   struct stat old {};
-  const bool hadFile = ::stat(QFile::encodeName(target_).constData(), &old) == 0 && S_ISREG(old.st_mode);
+  const bool exists = ::stat(QFile::encodeName(target_).constData(), &old) == 0;
+  // Like every other writer of the program, a report never takes the place of a FIFO, a device
+  // or a folder: the rename would put the report where something else was.
+  if (exists && !S_ISREG(old.st_mode)) {
+    throw PrintJobError(Failure(CannotReplaceText, SystemReason(S_ISDIR(old.st_mode) ? EISDIR : EINVAL)).toStdString());
+  }
+  const bool hadFile = exists;
   int error = 0;
   for (int attempt = 0; attempt < 16; ++attempt) {
     const QString name = QLatin1Char('.') + chosen.fileName() + QLatin1Char('.') +

@@ -105,6 +105,30 @@ TEST_F(ReportFileTest, AFolderThatTakesNoFileIsNamedInTheMessageInEitherLanguage
   }
 }
 
+// A FIFO or a folder under the chosen name is not replaced: the job fails and names it.
+TEST_F(ReportFileTest, ANameThatIsNoRegularFileIsNotReplaced) {
+  const QString fifo = dir.filePath(QStringLiteral("pipe.pdf"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString folder = dir.filePath(QStringLiteral("folder.pdf"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  for (const QString& target : {fifo, folder}) {
+    SCOPED_TRACE(target.toStdString());
+    printer.setOutputFileName(target);
+    notifier.Clear();
+    Print();
+    EXPECT_FALSE(ctx.Print.PrintDone);
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    const QString replace = ctx.Lang.GetLangText(9353);
+    EXPECT_TRUE(notifier.shown[0].text.contains(replace.left(replace.indexOf(QStringLiteral("%1"))) + target))
+        << notifier.shown[0].text.toStdString();
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+  EXPECT_EQ(Folder(), (QStringList{QStringLiteral("folder.pdf"), QStringLiteral("pipe.pdf")}));
+}
+
 // A PDF is whole when its trailer ends the file and points at its cross-reference table.
 TEST_F(ReportFileTest, OnlyAWholePdfPassesTheCheck) {
   ctx.Print.PrintSelection.fill(0);
