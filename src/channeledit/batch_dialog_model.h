@@ -5,7 +5,7 @@
 
 #include "channeledit/batch_apply.h"
 #include "channeledit/batch_inputs.h"
-#include "channeledit/dialog_state.h"
+#include "app/dialog_state.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 
 #include "app/config_data.h"
 #include "app/legacy_codec.h"
-#include "channeledit/dialog_state.h"
+#include "app/dialog_state.h"
 
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/channel_lists.h"
+#include "app/dialog_state.h"
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
 #include "mainwindow/grid_formats.h"
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace {
-
-// The entry of a list at index; an empty cell for an index the list has no entry for.
-QString ListEntry(const QStringList& list, int index) {
-  return index >= 0 && index < list.size() ? list[index] : QString();
-}
 
 template <std::size_t N>
 QString RecordText(const LegacyCodec& codec, const FixedText<N>& field) {
@@ -75,10 +71,10 @@ QString ChannelToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t invert
   switch (type) {
     case 1:
       if (ctcss < 0) return QString();
-      return ListEntry(ctcssList, ctcss > CustomCtcssIndex ? 0 : ctcss);
+      return ItemAt(ctcssList, ctcss > CustomCtcssIndex ? 0 : ctcss);
     case 2: {
       if (dcs < 0) return QString();
-      QString code = QLatin1Char('D') + ListEntry(dcsList, dcs >= DcsCodeCount ? 0 : dcs);
+      QString code = QLatin1Char('D') + ItemAt(dcsList, dcs >= DcsCodeCount ? 0 : dcs);
       if (inverted > 0) code.back() = QLatin1Char('I');
       return code;
     }
@@ -155,24 +151,24 @@ ChannelSectionContent ChannelSectionFromContext(AppContext& ctx) {
     row.Label = ChannelPrintLabel(number);
     ChannelPrintFields& r = row.Values;
     r.RxFre = FreDataToShow(TrimNullStr(ch.RxFre), ctx.Bands) + mhz;
-    r.Offset = ListEntry(dialog.Direction.Items, ch.OffsetDir) + QLatin1Char(' ') +
+    r.Offset = ItemAt(dialog.Direction.Items, ch.OffsetDir) + QLatin1Char(' ') +
                OffsetDataToShow(TrimNullStr(ch.OffsetFre), ctx.Bands) + mhz;
     r.Name = RecordText(codec, ch.CHName);
-    r.Step = ListEntry(dialog.Step.Items, ch.FreStep);
-    r.Bandwidth = ListEntry(dialog.Bandwidth.Items, ch.WideNarrow);
-    r.Power = ListEntry(dialog.Power.Items, ch.Power);
+    r.Step = ItemAt(dialog.Step.Items, ch.FreStep);
+    r.Bandwidth = ItemAt(dialog.Bandwidth.Items, ch.WideNarrow);
+    r.Power = ItemAt(dialog.Power.Items, ch.Power);
     r.DecodeTone = ChannelToneText(ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.De_CDCSS_Inv, ctcss, dcs, none);
     r.EncodeTone = ChannelToneText(ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_CDCSS_Inv, ctcss, dcs, none);
     r.Signalling = ChannelSignallingText(ch.OptSig, ch.DTMFCodeNo, ch.TwoToneNo, ch.FiveToneNo, none);
-    r.SquelchMode = ListEntry(dialog.SquelchFull.Items, ch.SqlMode);
-    r.PttId = ListEntry(dialog.PttId.Items, ch.PTTID);
-    r.BusyLock = ListEntry(dialog.BusyLock.Items, ch.BusyLock);
-    r.Scrambler = ListEntry(dialog.Scrambler.Items, ch.Scrambler);
+    r.SquelchMode = ItemAt(dialog.SquelchFull.Items, ch.SqlMode);
+    r.PttId = ItemAt(dialog.PttId.Items, ch.PTTID);
+    r.BusyLock = ItemAt(dialog.BusyLock.Items, ch.BusyLock);
+    r.Scrambler = ItemAt(dialog.Scrambler.Items, ch.Scrambler);
     r.TxInhibit = OffOnCell(texts, ch.TxInhibit, li);
     r.Compander = OffOnCell(texts, ch.Compander, li);
     r.Reverse = OffOnCell(texts, ch.Reverse, li);
     r.Talkaround = OffOnCell(texts, ch.Talkaround, li);
-    r.ScanSkip = ListEntry(dialog.ScanSkip.Items, ch.ScanSkip);
+    r.ScanSkip = ItemAt(dialog.ScanSkip.Items, ch.ScanSkip);
     c.Channels.push_back(std::move(row));
   }
   return c;

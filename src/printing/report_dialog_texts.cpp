@@ -1,6 +1,7 @@
 #include "printing/report_dialog_texts.h"
 
 #include "app/app_context.h"
+#include "app/dialog_state.h"
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
 #include "app/text_helpers.h"
@@ -18,10 +19,6 @@
 namespace {
 
 QString OnOff(const AppContext& ctx, bool on) { return OffOnCell(ctx.PrintTexts, on ? 1 : 0, ctx.Lang.LangIndex); }
-
-QString ListEntry(const QStringList& list, int index) {
-  return index >= 0 && index < list.size() ? list[index] : QString();
-}
 
 }  // namespace
 
@@ -116,8 +113,8 @@ FiveToneSectionContent FiveToneSectionForPrint(AppContext& ctx) {
     const FiveToneInfoCode& code = data.InfoCode[n];
     const FiveToneFunctionRule rule = FunctionRule(code.Function, code.Response);
     const QStringList offered = responses.mid(0, std::clamp<qsizetype>(rule.ResponseItems, 0, responses.size()));
-    c.Decode.push_back({QString::number(n + 1), ListEntry(model.Combo7[0].Items, code.Function),
-                        ListEntry(offered, code.Response), code.Code.Ascii().left(code.CodeLen).remove(QChar(0)),
+    c.Decode.push_back({QString::number(n + 1), ItemAt(model.Combo7[0].Items, code.Function),
+                        ItemAt(offered, code.Response), code.Code.Ascii().left(code.CodeLen).remove(QChar(0)),
                         TrimNullStr(codec.Decode(code.Name.Raw()))});
   }
 
@@ -136,7 +133,7 @@ FiveToneSectionContent FiveToneSectionForPrint(AppContext& ctx) {
     if (e.CodeLen < 1 || e.CodeLen > FiveToneCodeChars) continue;
     const int toneLength = e.ToneTime >= 30 && e.ToneTime <= 100 ? e.ToneTime : 70;
     c.Calls.push_back({QString::number(i), TrimNullStr(e.Code.Ascii().left(e.CodeLen)).trimmed(),
-                       ListEntry(model.Combo2.Items, e.Standard), QString::number(toneLength),
+                       ItemAt(model.Combo2.Items, e.Standard), QString::number(toneLength),
                        TrimNullStr(codec.Decode(e.Name.Raw()))});
   }
   return c;

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/code_helpers.h"
+#include "app/dialog_state.h"
 #include "app/freq_forms.h"
 #include "app/lang_texts.h"
 
@@ -145,5 +146,5 @@ QString DtmfView::ListText(int list) const {
   if (list < 0 || list >= DtmfListCount) return QString();
   const QStringList& items = Texts.Items[static_cast<std::size_t>(list)];
   const int index = Shown.ListIndex[static_cast<std::size_t>(list)];
-  return index >= 0 && index < items.size() ? items.at(index) : QString();
+  return ItemAt(items, index);
 }

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/channel_refs.h"
+#include "app/dialog_state.h"
 #include "app/edited_text.h"
 #include "app/freq_forms.h"
 #include "app/notifier.h"
@@ -234,7 +235,7 @@ void FiveToneModel::ShowRow(int row) {
 }
 
 QString FiveToneModel::ListItem(const FiveToneList& list, int index) const {
-  return index >= 0 && index < list.Items.size() ? list.Items.at(index) : QString();
+  return ItemAt(list.Items, index);
 }
 
 void FiveToneModel::ShowFiveToneData() {

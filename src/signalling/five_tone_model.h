@@ -6,6 +6,7 @@
 // and copies the edit copy back whole. The window binds its controls to it; the printed report
 // builds one and reads the same texts without a window.
 
+#include "app/dialog_state.h"
 #include "app/legacy_codec.h"
 #include "app/signalling_blocks.h"
 #include "signalling/five_tone_standards.h"
@@ -23,7 +24,7 @@ struct FiveToneList {
   QStringList Items;
   int Index = -1;
   bool Enabled = true;
-  QString Text() const { return Index >= 0 && Index < Items.size() ? Items.at(Index) : QString(); }
+  QString Text() const { return ItemAt(Items, Index); }
 };
 
 // The captions the dialog shows, read from the language file when it loads.

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/channel_refs.h"
+#include "app/dialog_state.h"
 #include "app/lang_texts.h"
 #include "app/vb_number.h"
 
@@ -14,8 +15,6 @@ TwoToneData& FreshEditCopy(ConfigData& cfg) {
   cfg.EditSettings = cfg.RadioData.SettingsPart;
   return cfg.EditSettings.TwoToneData;
 }
-
-QString ItemAt(const QStringList& items, int index) { return index >= 0 && index < items.size() ? items.at(index) : QString(); }
 
 }  // namespace
 

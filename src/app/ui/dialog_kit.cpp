@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -391,4 +392,54 @@ bool PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int colum
   editor->show();
   editor->raise();
   return true;
+}
+
+namespace {
+
+const char kItemsProperty[] = "taldrin_list_items";
+
+}  // namespace
+
+void ShowDialogList(QComboBox* box, const DialogList& list) {
+  const QSignalBlocker blocker(box);
+  if (box->property(kItemsProperty).toStringList() != list.Items || box->count() != list.Items.size()) {
+    box->clear();
+    box->addItems(list.Items);
+    box->setProperty(kItemsProperty, list.Items);
+  }
+  box->setCurrentIndex(list.Index);
+  box->setVisible(list.Visible);
+  box->setEnabled(list.Enabled);
+}
+
+void ShowDialogCheck(QAbstractButton* box, const DialogCheck& check) {
+  const QSignalBlocker blocker(box);
+  box->setChecked(check.Checked);
+  box->setVisible(check.Visible);
+  box->setEnabled(check.Enabled);
+}
+
+void ShowDialogText(QLineEdit* box, const DialogText& text) {
+  const QSignalBlocker blocker(box);
+  if (box->text() != text.Text) box->setText(text.Text);
+  box->setVisible(text.Visible);
+  box->setEnabled(text.Enabled);
+}
+
+void ShowDialogList(QComboBox* box, const DialogList& list, bool enabled) {
+  DialogList shown = list;
+  shown.Enabled = list.Enabled && enabled;
+  ShowDialogList(box, shown);
+}
+
+void ShowDialogCheck(QAbstractButton* box, const DialogCheck& check, bool enabled) {
+  DialogCheck shown = check;
+  shown.Enabled = check.Enabled && enabled;
+  ShowDialogCheck(box, shown);
+}
+
+bool IsFocusLeft(const QEvent* event) {
+  if (event->type() != QEvent::FocusOut) return false;
+  const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }

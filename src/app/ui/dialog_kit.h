@@ -10,6 +10,8 @@
 //  - labels end a fixed gap before their control, placed after their captions are set;
 //  - grids never jump to a row by typing, and floating editors sit over a grid cell.
 
+#include "app/dialog_state.h"
+
 #include <QChar>
 #include <QTableWidget>
 
@@ -17,6 +19,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -70,6 +73,19 @@ void OnCheckClick(QAbstractButton* box, std::function<void()> reaction);
 // Sets a check box or option button from code; the reaction runs when the state changed (and
 // for an option button set on, always: its Click is raised whenever it is chosen).
 void SetCheck(QAbstractButton* box, bool checked);
+
+// The binders: copy a view model's control state onto a widget without raising its signals (the
+// model has run its reactions already). A list is refilled only when its items changed.
+void ShowDialogList(QComboBox* box, const DialogList& list);
+void ShowDialogCheck(QAbstractButton* box, const DialogCheck& check);
+void ShowDialogText(QLineEdit* box, const DialogText& text);
+// The same with the window's enable rule on top of the state's own.
+void ShowDialogList(QComboBox* box, const DialogList& list, bool enabled);
+void ShowDialogCheck(QAbstractButton* box, const DialogCheck& check, bool enabled);
+
+// Whether an event is a control losing the focus to another control of the window: a message
+// box, a menu or a list's popup taking the focus is not the user leaving the control.
+bool IsFocusLeft(const QEvent* event);
 
 // Return or the keypad's Enter: the key that moves on in the dialogs.
 bool IsEnterKey(const QKeyEvent* key);

@@ -3,7 +3,6 @@
 #include "app/app_context.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/form_language.h"
-#include "channeledit/ui/dialog_state_view.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -382,11 +381,11 @@ void FrmCHBatch::ShowModel() {
   Frame2->setVisible(m.ItemPageShown());
 
   for (int i = 0; i < 2; ++i) {
-    ShowDialogCheck(Option1[static_cast<std::size_t>(i)], DialogCheck{m.RangeOption == i, true}, true);
+    ShowDialogCheck(Option1[static_cast<std::size_t>(i)], DialogCheck{m.RangeOption == i, true, true}, true);
     Text1[static_cast<std::size_t>(i)]->setEnabled(m.RangeBoxesEnabled());
     SetBoxText(Text1[static_cast<std::size_t>(i)], m.RangeTexts[static_cast<std::size_t>(i)]);
   }
-  ShowDialogCheck(Check4, DialogCheck{m.DeleteOutside, true}, true);
+  ShowDialogCheck(Check4, DialogCheck{m.DeleteOutside, true, true}, true);
   for (int box = 0; box < BatchBoxCount; ++box) SetBoxText(Text2[static_cast<std::size_t>(box)], m.Boxes[static_cast<std::size_t>(box)]);
   SetBoxText(Text3, m.CustomToneText);
 
@@ -411,12 +410,12 @@ void FrmCHBatch::ShowModel() {
   enable({Text2[FirstIdBox], Text2[IdStepBox], label4_[7], Options.at(7)[0], Options.at(7)[1]}, m.IdEnabled());
   enable({Combo1[DecodeToneList], Text2[DecodeIntervalBox], Options.at(9)[0], Options.at(9)[1]}, m.DecodeSeriesEnabled());
   enable({Combo1[EncodeToneList], Text2[EncodeIntervalBox], Options.at(10)[0], Options.at(10)[1]}, m.EncodeSeriesEnabled());
-  ShowDialogCheck(Check3[0], DialogCheck{m.DecodeRandom, m.ItemShown(2)}, true);
-  ShowDialogCheck(Check3[1], DialogCheck{m.EncodeRandom, m.ItemShown(3)}, m.EncodeRandomEnabled());
-  ShowDialogCheck(Check3[2], DialogCheck{m.EncodeSameAsDecode, m.ItemShown(3)}, true);
+  ShowDialogCheck(Check3[0], DialogCheck{m.DecodeRandom, true, m.ItemShown(2)}, true);
+  ShowDialogCheck(Check3[1], DialogCheck{m.EncodeRandom, true, m.ItemShown(3)}, m.EncodeRandomEnabled());
+  ShowDialogCheck(Check3[2], DialogCheck{m.EncodeSameAsDecode, true, m.ItemShown(3)}, true);
   for (int k : {0, 1, 3, 5}) {
     const int item = k == 0 ? 15 : k == 1 ? 16 : k == 3 ? 18 : 20;
-    ShowDialogCheck(Check1[static_cast<std::size_t>(k)], DialogCheck{m.ValueChecks[static_cast<std::size_t>(k)], m.ItemShown(item)}, true);
+    ShowDialogCheck(Check1[static_cast<std::size_t>(k)], DialogCheck{m.ValueChecks[static_cast<std::size_t>(k)], true, m.ItemShown(item)}, true);
   }
   for (int list = 0; list < BatchListCount; ++list) {
     DialogList shown = m.Lists[static_cast<std::size_t>(list)];
@@ -428,6 +427,6 @@ void FrmCHBatch::ShowModel() {
     ShowDialogList(Combo1[static_cast<std::size_t>(list)], shown, on);
   }
   for (int k = 0; k < BatchCheckCount; ++k) {
-    ShowDialogCheck(Check2[static_cast<std::size_t>(k)], DialogCheck{m.ItemCheck(k), IsBatchCheckOffered(k)}, true);
+    ShowDialogCheck(Check2[static_cast<std::size_t>(k)], DialogCheck{m.ItemCheck(k), true, IsBatchCheckOffered(k)}, true);
   }
 }

@@ -6,7 +6,6 @@
 #include "app/ui/dialog_kit.h"
 #include "app/ui/form_language.h"
 #include "app/ui/text_menu_hook.h"
-#include "channeledit/ui/dialog_state_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -294,7 +293,7 @@ void FrmCHEdit::ShowModel() {
   ShowDialogCheck(Check4[1], m.Talkaround, on);
   ShowDialogCheck(Check2[0], m.DecodeInverted, on);
   ShowDialogCheck(Check2[1], m.EncodeInverted, on);
-  ShowDialogCheck(Check7, DialogCheck{m.AmAuto != 0, false}, on);
+  ShowDialogCheck(Check7, DialogCheck{m.AmAuto != 0, true, false}, on);
 }
 
 void FrmCHEdit::OkClicked() {

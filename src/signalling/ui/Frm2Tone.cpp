@@ -166,12 +166,9 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
       OnNameEditorEnter();
       return true;
     }
-  } else if (event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      for (QLineEdit* box : text2_) {
-        if (watched == box) box->setText(ToneBoxLeft(box->text()));
-      }
+  } else if (IsFocusLeft(event)) {
+    for (QLineEdit* box : text2_) {
+      if (watched == box) box->setText(ToneBoxLeft(box->text()));
     }
   }
   return QDialog::eventFilter(watched, event);

@@ -35,12 +35,6 @@ constexpr std::array<int, DtmfListCount> ListTop = {240, 240, 240, 240, 600, 960
 QChar CodeFilter(const QLineEdit&, QChar ch) { return DtmfCodeChar(ch); }
 QChar DigitFilter(const QLineEdit&, QChar ch) { return DtmfDigitChar(ch); }
 
-// A focus change inside the dialog, not the window losing or regaining the focus.
-bool MovedWithinDialog(const QEvent* event) {
-  const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
@@ -274,7 +268,7 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < DtmfCodeBoxCount; ++i) {
       if (watched == text2_[static_cast<std::size_t>(i)]) curDTMFEditID_ = i;
     }
-  } else if (event->type() == QEvent::FocusOut && watched == text3_ && MovedWithinDialog(event)) {
+  } else if (watched == text3_ && IsFocusLeft(event)) {
     OnOwnIdLeft();
   }
   return QDialog::eventFilter(watched, event);

@@ -86,11 +86,6 @@ void FrmDTMFSpecial::OnOK() {
 }
 
 bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text1_ && event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      text1_->setText(CompleteToThree(text1_->text()));
-    }
-  }
+  if (watched == text1_ && IsFocusLeft(event)) text1_->setText(CompleteToThree(text1_->text()));
   return QDialog::eventFilter(watched, event);
 }

@@ -1,7 +1,6 @@
 #include "signalling/ui/five_tone_widgets.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QSignalBlocker>
 
 void ShowFiveToneList(QComboBox* box, const FiveToneList& list) {
@@ -14,10 +13,4 @@ void ShowFiveToneList(QComboBox* box, const FiveToneList& list) {
   }
   box->setCurrentIndex(list.Index);
   box->setEnabled(list.Enabled);
-}
-
-bool IsFocusLeft(const QEvent* event) {
-  if (event->type() != QEvent::FocusOut) return false;
-  const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }

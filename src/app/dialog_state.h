@@ -1,18 +1,26 @@
 #pragma once
 // The state of a dialog's controls as its view model holds it, free of widgets: the window copies
-// it onto its controls, the printed report reads it without a window.
+// it onto its controls with the binders of app/ui/dialog_kit.h, the printed report reads it without
+// a window, and the core tests check it. Every dialog holds its lists, check boxes and text boxes
+// in these three types.
 
 #include <QString>
 #include <QStringList>
 
-// A drop-down list: its items, the chosen one (-1 none) and whether it is shown.
+// The item at index, "" for an index outside the list.
+inline QString ItemAt(const QStringList& items, int index) {
+  return index >= 0 && index < items.size() ? items.at(index) : QString();
+}
+
+// A drop-down list: its items, the chosen one (-1 none), and whether it is enabled and shown.
 struct DialogList {
   QStringList Items;
   int Index = -1;
+  bool Enabled = true;
   bool Visible = true;
 
   // The chosen item's text; "" without a choice.
-  QString Text() const { return Index >= 0 && Index < Items.size() ? Items.at(Index) : QString(); }
+  QString Text() const { return ItemAt(Items, Index); }
   // Chooses the item at index, or item 0 for an index outside the list (none for an empty list).
   void SetAtOrFirst(int index) {
     if (index >= 0 && index < Items.size()) {
@@ -28,5 +36,13 @@ struct DialogList {
 // A check box or option button.
 struct DialogCheck {
   bool Checked = false;
+  bool Enabled = true;
+  bool Visible = true;
+};
+
+// A text box.
+struct DialogText {
+  QString Text;
+  bool Enabled = true;
   bool Visible = true;
 };
