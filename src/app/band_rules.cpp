@@ -61,7 +61,7 @@ QString PartAfter(const QString& text, QLatin1String open) {
 // the built-in tables both are whole MHz and give the same raster.
 double RoundToRaster(double fre, const Edges& low, const Edges& high, bool lastBandCounts) {
   int64_t origin = 0;
-  for (int i = 0; i < BandRules::BandCount; ++i) {
+  for (std::size_t i = 0; i < low.size(); ++i) {
     if (low[i] <= fre && fre <= high[i]) {
       origin = RoundHalfEven(low[i] * kUnitsPerMHz);
       if (!lastBandCounts) break;
@@ -78,7 +78,7 @@ double RoundToRaster(double fre, const Edges& low, const Edges& high, bool lastB
 double NearestEdge(double fre, const Edges& low, const Edges& high) {
   double best = low[0];
   double dist = std::fabs(fre - best);
-  for (int i = 0; i < BandRules::BandCount; ++i) {
+  for (std::size_t i = 0; i < low.size(); ++i) {
     for (const double edge : {low[i], high[i]}) {
       if (std::fabs(fre - edge) < dist) {
         best = edge;
@@ -90,7 +90,7 @@ double NearestEdge(double fre, const Edges& low, const Edges& high) {
 }
 
 bool InAnyBand(double fre, const Edges& low, const Edges& high) {
-  for (int i = 0; i < BandRules::BandCount; ++i) {
+  for (std::size_t i = 0; i < low.size(); ++i) {
     if (InRange(fre, high[i], low[i])) return true;
   }
   return false;
@@ -118,24 +118,26 @@ void BandRules::Warn(bool warn) const {
 
 void BandRules::SetBandLimits(int bandVariant) {
   const auto& texts = bandVariant == 1 ? kVariant1 : kVariant0;
-  for (int i = 0; i < BandCount; ++i) BandLimitText[i] = QString::fromLatin1(texts[i]);
+  for (std::size_t i = 0; i < BandLimitText.size(); ++i) BandLimitText[i] = QString::fromLatin1(texts[i]);
   ParseBandRanges();
 }
 
 void BandRules::ParseBandRanges() {
-  for (int i = 0; i < BandCount; ++i) ParseBandRange(BandLimitText[i], i);
+  for (int i = 0; i < BandCount; ++i) ParseBandRange(BandLimitText[static_cast<std::size_t>(i)], i);
 }
 
 void BandRules::ParseBandRange(const QString& rangeText, int index) {
   if (index < 0 || index >= BandCount) return;
-  ReadEdges(PartAfter(rangeText, QLatin1String("Rx(")), RxBandLow[index], RxBandHigh[index]);
-  ReadEdges(PartAfter(rangeText, QLatin1String("Tx(")), TxBandLow[index], TxBandHigh[index]);
+  const auto at = static_cast<std::size_t>(index);
+  ReadEdges(PartAfter(rangeText, QLatin1String("Rx(")), RxBandLow[at], RxBandHigh[at]);
+  ReadEdges(PartAfter(rangeText, QLatin1String("Tx(")), TxBandLow[at], TxBandHigh[at]);
 }
 
 void BandRules::InitHyperBands() {
   for (int band = 1; band <= HyperBandCount; ++band) {
-    HyperBandRange[band] = QString::fromLatin1(kHyperBands[band - 1]);
-    SplitHyperBand(HyperBandRange[band], band);
+    const auto at = static_cast<std::size_t>(band);
+    HyperBandRange[at] = QString::fromLatin1(kHyperBands[at - 1]);
+    SplitHyperBand(HyperBandRange[at], band);
   }
 }
 
@@ -144,18 +146,19 @@ void BandRules::SplitHyperBand(const QString& hyperText, int band) {
   double low = 0;
   double high = 0;
   ReadEdges(hyperText, low, high);
-  HyperBandLow[band] = NumberText(low);
-  HyperBandHigh[band] = NumberText(high);
+  const auto at = static_cast<std::size_t>(band);
+  HyperBandLow[at] = NumberText(low);
+  HyperBandHigh[at] = NumberText(high);
 }
 
 QString BandRules::HyperBandCaption(int band) const {
   if (band < 1 || band > HyperBandCount) return QString();
-  return (band <= 4 ? QStringLiteral("L-") : QStringLiteral("R-")) + HyperBandLow[band];
+  return (band <= 4 ? QStringLiteral("L-") : QStringLiteral("R-")) + HyperBandLow[static_cast<std::size_t>(band)];
 }
 
 QString BandRules::HyperBandText(int band) const {
   if (band < 1 || band > HyperBandCount) return QString();
-  return HyperBandLow[band] + QStringLiteral(" MHz");
+  return HyperBandLow[static_cast<std::size_t>(band)] + QStringLiteral(" MHz");
 }
 
 double BandRules::RoundToRasterRx(double fre) const {
@@ -178,8 +181,9 @@ double BandRules::TxNearestEdge(double fre, bool warn) const {
 
 bool BandRules::HyperEdges(int band, double& low, double& high) const {
   if (band < 1 || band > HyperBandCount) return false;
-  low = ToDouble(HyperBandLow[band]);
-  high = ToDouble(HyperBandHigh[band]);
+  const auto at = static_cast<std::size_t>(band);
+  low = ToDouble(HyperBandLow[at]);
+  high = ToDouble(HyperBandHigh[at]);
   return true;
 }
 
@@ -295,8 +299,8 @@ int BandRules::FindRxBand(const QString& rxShow) const {
 }
 
 int BandRules::FindRxBand(double fre) const {
-  for (int i = 0; i < BandCount; ++i) {
-    if (RxBandLow[i] <= fre && fre <= RxBandHigh[i]) return i;
+  for (std::size_t i = 0; i < RxBandLow.size(); ++i) {
+    if (RxBandLow[i] <= fre && fre <= RxBandHigh[i]) return static_cast<int>(i);
   }
   return BandCount;
 }

@@ -18,18 +18,20 @@ RadioFeatureFlagArray ReadFeatureFlags(const QString& path) {
   if (file.error() != QFileDevice::NoError) return UnreadableFlags;
   bytes.append(QByteArray(RecordSize - bytes.size(), '\0'));
   RadioFeatureFlagArray flags{};
-  for (int i = 0; i < 4; ++i) {
-    flags[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | (static_cast<uint8_t>(bytes[2 * i + 1]) << 8));
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    const auto at = static_cast<qsizetype>(2 * i);
+    flags[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
   }
   return flags;
 }
 
 bool WriteFeatureFlags(const QString& path, const RadioFeatureFlagArray& flags) {
   QByteArray head(RecordSize, '\0');
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < flags.size(); ++i) {
     const auto v = static_cast<uint16_t>(flags[i]);
-    head[2 * i] = static_cast<char>(v & 0xFF);
-    head[2 * i + 1] = static_cast<char>(v >> 8);
+    const auto at = static_cast<qsizetype>(2 * i);
+    head[at] = static_cast<char>(v & 0xFF);
+    head[at + 1] = static_cast<char>(v >> 8);
   }
   return WriteFileStart(path, head);
 }

@@ -114,7 +114,8 @@ bool ParseIdentReply(const QByteArray& received, LinkState& link) {
   link.RadioBand = At(reply, 8);
   link.RadioVersionText = VersionText(reply);
   for (int k = 0; k < FeatureFlagCount; ++k) {
-    if (link.RadioFeatureFlags[k] == 0) link.RadioFeatureFlags[k] = (At(reply, 13) >> (7 - k)) & 1;
+    int16_t& flag = link.RadioFeatureFlags[static_cast<std::size_t>(k)];
+    if (flag == 0) flag = static_cast<int16_t>((At(reply, 13) >> (7 - k)) & 1);
   }
   link.RadioKilled = (At(reply, 14) & 0x01) ? -1 : 0;
   link.RadioStunned = (At(reply, 14) & 0x02) ? -1 : 0;
