@@ -8,11 +8,11 @@
 #include "mainwindow/grid_formats.h"
 #include "settings/alert_view.h"
 #include "settings/option_view.h"
-#include "signalling/dtmf_view.h"
+#include "signalling/dtmf_model.h"
 #include "signalling/five_tone_codes.h"
 #include "signalling/five_tone_decode.h"
 #include "signalling/five_tone_model.h"
-#include "signalling/two_tone_view.h"
+#include "signalling/two_tone_model.h"
 
 #include <algorithm>
 
@@ -47,24 +47,24 @@ OptionSectionContent OptionSectionForPrint(AppContext& ctx) {
 }
 
 DtmfSectionContent DtmfSectionForPrint(AppContext& ctx) {
-  const DtmfView view(ctx);
+  const DtmfModel view(ctx);
   const DtmfTexts& t = view.Texts;
   DtmfSectionContent c;
   c.Heading = t.Caption;
   // The ANI list prints although the dialog keeps it hidden; the PTT ID mode does not.
   c.Settings.push_back({t.Label3[DtmfAniList], view.ListText(DtmfAniList)});
   c.Settings.push_back({t.Label3[DtmfSendTimeList], view.ListText(DtmfSendTimeList)});
-  c.Settings.push_back({t.Label3[4], view.Shown.OwnId});
+  c.Settings.push_back({t.Label3[4], view.Controls.OwnId.Text});
   for (int i = DtmfSeparatorList; i <= DtmfPauseList; ++i) {
     c.Settings.push_back({t.Label3[static_cast<std::size_t>(i)], view.ListText(i)});
   }
-  c.Settings.push_back({t.Check1, OnOff(ctx, view.Shown.SideTone)});
-  for (std::size_t i = 0; i < view.Shown.Codes.size(); ++i) c.Codes.push_back({t.Label1[i], view.Shown.Codes[i]});
+  c.Settings.push_back({t.Check1, OnOff(ctx, view.Controls.SideTone.Checked)});
+  for (std::size_t i = 0; i < view.Controls.Codes.size(); ++i) c.Codes.push_back({t.Label1[i], view.Controls.Codes[i].Text});
   return c;
 }
 
 TwoToneSectionContent TwoToneSectionForPrint(AppContext& ctx) {
-  const TwoToneView view(ctx);
+  const TwoToneModel view(ctx);
   const TwoToneTexts& t = view.Texts;
   TwoToneSectionContent c;
   c.Heading = t.Caption;
@@ -72,17 +72,17 @@ TwoToneSectionContent TwoToneSectionForPrint(AppContext& ctx) {
   // All four tone boxes print, also those the chosen format disables.
   c.Decode = {{{t.Label2[0], view.DecodeListText(0)},
                {t.Label2[1], view.DecodeListText(1)},
-               {t.Label3[0], view.Head.Tones[0]},
-               {t.Label3[1], view.Head.Tones[1]},
-               {t.Label3[2], view.Head.Tones[2]},
-               {t.Label3[3], view.Head.Tones[3]}}};
+               {t.Label3[0], view.Head.Tones[0].Text},
+               {t.Label3[1], view.Head.Tones[1].Text},
+               {t.Label3[2], view.Head.Tones[2].Text},
+               {t.Label3[3], view.Head.Tones[3].Text}}};
   c.ListTab = t.Tabs[0];
   c.List = {{{t.Label1[0], view.TimeListText(0)},
              {t.Label1[1], view.TimeListText(1)},
              {t.Label1[2], view.TimeListText(2)},
              {t.Label1[3], view.TimeListText(3)},
              {t.Label1[4], view.TimeListText(4)},
-             {t.Check1, OnOff(ctx, view.Head.SideTone)}}};
+             {t.Check1, OnOff(ctx, view.Head.SideTone.Checked)}}};
   // Grid row r shows entry r - 1; an entry prints when its first tone cell holds a tone.
   for (int r = 1; r < TwoToneGridRows; ++r) {
     if (view.List.Cell(r, TwoToneTone1Column).isEmpty()) continue;

@@ -67,11 +67,11 @@ QString RewriteForOwnId(const QString& code, const QString& separator, const QSt
 }
 
 void RewriteAllForSeparator(DtmfCodeTexts& codes, const QString& separator, const QString& ownId) {
-  for (int i = 0; i < DtmfIdCallBoxCount; ++i) codes[i] = RewriteForSeparator(codes[i], separator, ownId);
+  for (std::size_t i = 0; i < DtmfIdCallBoxCount; ++i) codes[i] = RewriteForSeparator(codes[i], separator, ownId);
 }
 
 void RewriteAllForOwnId(DtmfCodeTexts& codes, const QString& separator, const QString& ownId) {
-  for (int i = 0; i < DtmfIdCallBoxCount; ++i) codes[i] = RewriteForOwnId(codes[i], separator, ownId);
+  for (std::size_t i = 0; i < DtmfIdCallBoxCount; ++i) codes[i] = RewriteForOwnId(codes[i], separator, ownId);
 }
 
 bool KillStunClash(const QString& killBox, const QString& stunBox) {

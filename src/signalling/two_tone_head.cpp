@@ -18,6 +18,9 @@ constexpr std::array<uint16_t, TwoToneToneBoxCount> ToneDefaults = {3217, 9281, 
 
 int IndexOr(int index, int count, int fallback) { return index >= 0 && index < count ? index : fallback; }
 
+// A list's choice from its control: an index outside its items chooses nothing.
+void Choose(DialogList& list, int index) { list.Index = index >= 0 && index < list.Items.size() ? index : -1; }
+
 std::array<uint16_t*, TwoToneToneBoxCount> Tones(TwoToneData& t) { return {&t.ToneA, &t.ToneB, &t.ToneC, &t.ToneD}; }
 
 QString Clamped(double value, double low) { return NumberText(std::clamp(value, low, TwoToneMaxHz)); }
@@ -74,39 +77,64 @@ QString TenthsText(unsigned tenths) { return FormatNumber(tenths / 10.0, u"#0.0"
 
 TwoToneHeadControls ShowTwoToneHead(TwoToneData& t) {
   TwoToneHeadControls c;
-  c.DecodeIndex[TwoToneFormatList] = IndexOr(t.ToneFormat, TwoToneFormatCount, 0);
-  c.DecodeIndex[TwoToneResponseList] = IndexOr(t.DecodeResponse, 3, 0);
+  c.DecodeLists[TwoToneFormatList].Index = IndexOr(t.ToneFormat, TwoToneFormatCount, 0);
+  c.DecodeLists[TwoToneResponseList].Index = IndexOr(t.DecodeResponse, 3, 0);
   const std::array<int, TwoToneTimeListCount> stored = {t.Time1 - 5, t.Time2 - 5, t.Time3 - 5, t.Time4, t.Time5};
-  for (std::size_t i = 0; i < stored.size(); ++i) c.TimeIndex[i] = IndexOr(stored[i], TimeCount[i], TimeFallback[i]);
+  for (std::size_t i = 0; i < stored.size(); ++i) c.TimeLists[i].Index = IndexOr(stored[i], TimeCount[i], TimeFallback[i]);
   if (t.SideTone > 1) t.SideTone = 0;
-  c.SideTone = t.SideTone == 1;
+  c.SideTone.Checked = t.SideTone == 1;
   // The boxes of the stored format, not of the list's fallback: a format beyond the list shows
   // "A-B" with every box disabled.
-  c.ToneEnabled = TwoToneBoxesEnabled(t.ToneFormat);
+  const auto enabled = TwoToneBoxesEnabled(t.ToneFormat);
   const auto tones = Tones(t);
   for (std::size_t i = 0; i < tones.size(); ++i) {
     const unsigned high = *tones[i] >> 8;
     if (high == 0 || high == 0xFF) *tones[i] = ToneDefaults[i];
-    c.Tones[i] = TenthsText(*tones[i]);
+    c.Tones[i].Text = TenthsText(*tones[i]);
+    c.Tones[i].Enabled = enabled[i];
   }
   return c;
 }
 
+void TwoToneHeadControls::ChooseTimeList(int list, int index) {
+  if (list >= 0 && list < TwoToneTimeListCount) Choose(TimeLists[static_cast<std::size_t>(list)], index);
+}
+
+void TwoToneHeadControls::ChooseDecodeList(int list, int index) {
+  if (list < 0 || list >= TwoToneDecodeListCount) return;
+  DialogList& chosen = DecodeLists[static_cast<std::size_t>(list)];
+  Choose(chosen, index);
+  if (list != TwoToneFormatList) return;
+  const auto enabled = TwoToneBoxesEnabled(chosen.Index);
+  for (std::size_t i = 0; i < Tones.size(); ++i) Tones[i].Enabled = enabled[i];
+}
+
+void TwoToneHeadControls::SetToneText(int box, const QString& text) {
+  if (box >= 0 && box < TwoToneToneBoxCount) Tones[static_cast<std::size_t>(box)].Text = text;
+}
+
+void TwoToneHeadControls::ToneLeft(int box) {
+  if (box < 0 || box >= TwoToneToneBoxCount) return;
+  QString& tone = Tones[static_cast<std::size_t>(box)].Text;
+  tone = ToneBoxLeft(tone);
+}
+
 void GetTwoToneHead(TwoToneData& t, TwoToneHeadControls& c) {
-  auto chosen = [](int index, int count) { return static_cast<uint8_t>(std::clamp(index, 0, count - 1)); };
-  t.DecodeResponse = chosen(c.DecodeIndex[TwoToneResponseList], 3);
-  t.Time4 = chosen(c.TimeIndex[TwoToneInterval], TimeCount[TwoToneInterval]);
-  t.Time3 = static_cast<uint8_t>(chosen(c.TimeIndex[TwoToneDuration3], TimeCount[TwoToneDuration3]) + 5);
-  t.Time1 = static_cast<uint8_t>(chosen(c.TimeIndex[TwoToneDuration1], TimeCount[TwoToneDuration1]) + 5);
-  t.Time2 = static_cast<uint8_t>(chosen(c.TimeIndex[TwoToneDuration2], TimeCount[TwoToneDuration2]) + 5);
-  t.Time5 = chosen(c.TimeIndex[TwoToneResetTime], TimeCount[TwoToneResetTime]);
-  t.SideTone = c.SideTone ? 1 : 0;
-  for (QString& tone : c.Tones) tone = CheckToneFreBox(tone);
-  t.ToneFormat = chosen(c.DecodeIndex[TwoToneFormatList], TwoToneFormatCount);
+  auto chosen = [](const DialogList& list, int count) { return static_cast<uint8_t>(std::clamp(list.Index, 0, count - 1)); };
+  auto& time = c.TimeLists;
+  t.DecodeResponse = chosen(c.DecodeLists[TwoToneResponseList], 3);
+  t.Time4 = chosen(time[TwoToneInterval], TimeCount[TwoToneInterval]);
+  t.Time3 = static_cast<uint8_t>(chosen(time[TwoToneDuration3], TimeCount[TwoToneDuration3]) + 5);
+  t.Time1 = static_cast<uint8_t>(chosen(time[TwoToneDuration1], TimeCount[TwoToneDuration1]) + 5);
+  t.Time2 = static_cast<uint8_t>(chosen(time[TwoToneDuration2], TimeCount[TwoToneDuration2]) + 5);
+  t.Time5 = chosen(time[TwoToneResetTime], TimeCount[TwoToneResetTime]);
+  t.SideTone = c.SideTone.Checked ? 1 : 0;
+  for (DialogText& tone : c.Tones) tone.Text = CheckToneFreBox(tone.Text);
+  t.ToneFormat = chosen(c.DecodeLists[TwoToneFormatList], TwoToneFormatCount);
 
   const TwoToneFormat& f = TwoToneFormats()[t.ToneFormat];
-  const double x = ToDouble(c.Tones[static_cast<std::size_t>(f.First)]);
-  const double y = f.Second == TwoToneNoBox ? 0.0 : ToDouble(c.Tones[static_cast<std::size_t>(f.Second)]);
+  const double x = ToDouble(c.Tones[static_cast<std::size_t>(f.First)].Text);
+  const double y = f.Second == TwoToneNoBox ? 0.0 : ToDouble(c.Tones[static_cast<std::size_t>(f.Second)].Text);
   t.DecodeDivider1.value = DecodeDivider(x);
   t.DecodeTone1.value = ToneTenths(x);
   if (y > 0) {
@@ -117,5 +145,5 @@ void GetTwoToneHead(TwoToneData& t, TwoToneHeadControls& c) {
     t.DecodeTone2.value = 0;
   }
   const auto tones = Tones(t);
-  for (std::size_t i = 0; i < tones.size(); ++i) *tones[i] = ToneTenths(ToDouble(c.Tones[i]));
+  for (std::size_t i = 0; i < tones.size(); ++i) *tones[i] = ToneTenths(ToDouble(c.Tones[i].Text));
 }

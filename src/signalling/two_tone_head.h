@@ -3,6 +3,7 @@
 // over the four tones A to D, the decode dividers, the timing lists and the side tone. Loading
 // shows the head of the edit copy (repairing it there), OK packs the controls back.
 
+#include "app/dialog_state.h"
 #include "app/signalling_blocks.h"
 
 #include <QChar>
@@ -60,17 +61,27 @@ inline uint16_t ListDivider(double hz) { return ToneDivider(hz, 16); }
 // A tenths value as the boxes and the grid show it ("321.7", "1000.0").
 QString TenthsText(unsigned tenths);
 
+// The head's controls: the time lists (Combo1), the decode lists (Combo2), the side tone (Check1)
+// and the tone boxes A..D (Text2), each enabled when the chosen format uses it.
 struct TwoToneHeadControls {
-  std::array<int, TwoToneTimeListCount> TimeIndex{};
-  std::array<int, TwoToneDecodeListCount> DecodeIndex{};
-  bool SideTone = false;
-  std::array<QString, TwoToneToneBoxCount> Tones;
-  std::array<bool, TwoToneToneBoxCount> ToneEnabled{};
+  std::array<DialogList, TwoToneTimeListCount> TimeLists;
+  std::array<DialogList, TwoToneDecodeListCount> DecodeLists;
+  DialogCheck SideTone;
+  std::array<DialogText, TwoToneToneBoxCount> Tones;
+
+  // --- Reactions to the user -----------------------------------------------------------------
+  void ChooseTimeList(int list, int index);
+  // Choosing a format enables the tone boxes it uses.
+  void ChooseDecodeList(int list, int index);
+  void SetSideTone(bool on) { SideTone.Checked = on; }
+  void SetToneText(int box, const QString& text);
+  // Leaving a tone box corrects it (ToneBoxLeft).
+  void ToneLeft(int box);
 };
 
-// What the head controls show. A stored side tone above 1 and tones A..D whose high byte is 0 or
-// 255 are repaired in the record (the dialog's edit copy); a list index outside its list shows
-// the list's fallback item.
+// What the head controls show (the chosen items, not the items themselves). A stored side tone
+// above 1 and tones A..D whose high byte is 0 or 255 are repaired in the record (the dialog's edit
+// copy); a list index outside its list shows the list's fallback item.
 TwoToneHeadControls ShowTwoToneHead(TwoToneData& edit);
 // OK's store of the head: the tone boxes are corrected in place first, then the lists, the side
 // tone, the decode pair of the chosen format with its dividers and the four tones are packed.

@@ -1,7 +1,7 @@
 // The DTMF dialog's rules without its window: the load with its repairs, the store of OK, the
 // ID-call rewrites, the key filters and the special-call codes.
 
-#include "signalling/dtmf_view.h"
+#include "signalling/dtmf_model.h"
 
 #include "app/config_defaults.h"
 #include "app/record_io.h"
@@ -72,7 +72,7 @@ TEST(DtmfLoad, RepairsAndShowsEachFieldAsTheListsAllow) {
     DtmfData d = Defaults();
     c.set(d);
     const DtmfControls shown = ShowDTMFData(d);
-    EXPECT_EQ(shown.ListIndex[static_cast<std::size_t>(c.list)], c.shownIndex) << c.name;
+    EXPECT_EQ(shown.Lists[static_cast<std::size_t>(c.list)].Index, c.shownIndex) << c.name;
     EXPECT_EQ(c.field(d), c.fieldAfter) << c.name;
   }
 }
@@ -81,7 +81,7 @@ TEST(DtmfLoad, SideToneOutsideOffOnIsClearedAndWrittenBack) {
   for (const auto& [stored, ticked, after] : {std::tuple{1, true, 1}, {2, false, 0}, {-1, false, 0}}) {
     DtmfData d = Defaults();
     d.SideTone = static_cast<int16_t>(stored);
-    EXPECT_EQ(ShowDTMFData(d).SideTone, ticked) << stored;
+    EXPECT_EQ(ShowDTMFData(d).SideTone.Checked, ticked) << stored;
     EXPECT_EQ(d.SideTone, after) << stored;
   }
 }
@@ -100,7 +100,7 @@ TEST(DtmfLoad, OwnIdKeepsOnlyDigitsCompletedToThree) {
   for (const Case& c : cases) {
     DtmfData d = Defaults();
     d.SelfID.bytes = {c.stored[0], c.stored[1], c.stored[2]};
-    EXPECT_EQ(ShowDTMFData(d).OwnId, QString::fromLatin1(c.shown)) << c.stored.toHex().constData();
+    EXPECT_EQ(ShowDTMFData(d).OwnId.Text, QString::fromLatin1(c.shown)) << c.stored.toHex().constData();
     EXPECT_EQ(Field(d.SelfID), QString::fromLatin1(c.shown)) << "written back";
   }
 }
@@ -117,24 +117,24 @@ TEST(DtmfLoad, CodeBoxesShowTheStoredLengthInDisplayForm) {
     d.StunCode.Code.SetAscii(QStringLiteral("E1"));
     d.StunCode.CodeLen = 2;
     const DtmfControls shown = ShowDTMFData(d);
-    EXPECT_EQ(shown.Codes[3], QString::fromLatin1(c.shown)) << c.length;
-    EXPECT_EQ(shown.Codes[DtmfStunBox], QStringLiteral("*1"));
+    EXPECT_EQ(shown.Codes[3].Text, QString::fromLatin1(c.shown)) << c.length;
+    EXPECT_EQ(shown.Codes[DtmfStunBox].Text, QStringLiteral("*1"));
   }
 }
 
 TEST(DtmfStore, ListsAndBoxesStoreTheirValues) {
   DtmfData d = Defaults();
   DtmfControls c = ShowDTMFData(d);
-  c.ListIndex[DtmfPauseList] = 71;
-  c.ListIndex[DtmfPostSendList] = 0;
-  c.ListIndex[DtmfGroupList] = 0;
-  c.ListIndex[DtmfSeparatorList] = 5;
-  c.ListIndex[DtmfSendTimeList] = 6;
-  c.ListIndex[DtmfResetTimeList] = 250;
-  c.OwnId = QStringLiteral("7");
-  c.Codes[0] = QStringLiteral("1*2#");
-  c.Codes[DtmfPttIdEndBox] = QStringLiteral("#777");
-  c.SideTone = true;
+  c.Lists[DtmfPauseList].Index = 71;
+  c.Lists[DtmfPostSendList].Index = 0;
+  c.Lists[DtmfGroupList].Index = 0;
+  c.Lists[DtmfSeparatorList].Index = 5;
+  c.Lists[DtmfSendTimeList].Index = 6;
+  c.Lists[DtmfResetTimeList].Index = 250;
+  c.OwnId.Text = QStringLiteral("7");
+  c.Codes[0].Text = QStringLiteral("1*2#");
+  c.Codes[DtmfPttIdEndBox].Text = QStringLiteral("#777");
+  c.SideTone.Checked = true;
   StoreDTMFData(d, c);
   EXPECT_EQ(d.PauseTime, 75);
   EXPECT_EQ(d.PostSendDelay, 1);
@@ -148,9 +148,9 @@ TEST(DtmfStore, ListsAndBoxesStoreTheirValues) {
   EXPECT_EQ(d.PTTIDEnd.Code.Ascii(), QStringLiteral("F777").leftJustified(24, u' '));
   EXPECT_EQ(d.SideTone, 1);
 
-  c.ListIndex[DtmfPauseList] = 0;
-  c.ListIndex[DtmfGroupList] = 1;
-  c.Codes[0].clear();
+  c.Lists[DtmfPauseList].Index = 0;
+  c.Lists[DtmfGroupList].Index = 1;
+  c.Codes[0].Text.clear();
   StoreDTMFData(d, c);
   EXPECT_EQ(d.PauseTime, 0);
   EXPECT_EQ(d.GroupCode, 10);
@@ -187,9 +187,9 @@ TEST(DtmfStore, KillAndStunAreMadeToDifferFromTheOwnIdAndEachOther) {
   for (const Case& c : cases) {
     DtmfData d = Defaults();
     DtmfControls controls = ShowDTMFData(d);
-    controls.OwnId = QString::fromLatin1(c.ownId);
-    controls.Codes[DtmfKillBox] = QString::fromLatin1(c.kill);
-    controls.Codes[DtmfStunBox] = QString::fromLatin1(c.stun);
+    controls.OwnId.Text = QString::fromLatin1(c.ownId);
+    controls.Codes[DtmfKillBox].Text = QString::fromLatin1(c.kill);
+    controls.Codes[DtmfStunBox].Text = QString::fromLatin1(c.stun);
     StoreDTMFData(d, controls);
     const QString kill = DtmfShowToData(QString::fromLatin1(c.killAfter));
     const QString stun = DtmfShowToData(QString::fromLatin1(c.stunAfter));
@@ -269,14 +269,14 @@ TEST(DtmfSpecialCall, ComposesAniAndPttIdCodes) {
   EXPECT_EQ(CompleteToThree("7"), "700");
 }
 
-class DtmfViewTest : public ::testing::Test, protected TestContext {};
+class DtmfModelTest : public ::testing::Test, protected TestContext {};
 
-TEST_F(DtmfViewTest, LoadsFromTheWorkingRecordWithTextsOfTheLanguage) {
+TEST_F(DtmfModelTest, LoadsFromTheWorkingRecordWithTextsOfTheLanguage) {
   DtmfData& live = ctx.Config.RadioData.SettingsPart.DtmfData;
   InitDtmfData(live);
   live.GroupCode = 255;
   live.SendTime = 3;
-  const DtmfView view(ctx);
+  const DtmfModel view(ctx);
   EXPECT_EQ(live.GroupCode, 9);  // the load's repair reaches the working record
   EXPECT_EQ(view.Texts.Caption, "DTMF");
   EXPECT_EQ(view.Texts.Label1[0], "M1");
@@ -286,21 +286,21 @@ TEST_F(DtmfViewTest, LoadsFromTheWorkingRecordWithTextsOfTheLanguage) {
   EXPECT_EQ(view.ListText(DtmfGroupList), ctx.Lang.GetLangText(1755));
   EXPECT_EQ(view.ListText(DtmfSeparatorList), "*");
   EXPECT_EQ(view.ListText(DtmfMemoryList), "");
-  const auto& items = view.Texts.Items;
-  EXPECT_EQ(items[DtmfFirstDelayList].size(), 251);
-  EXPECT_EQ(items[DtmfFirstDelayList].last(), "2500");
-  EXPECT_EQ(items[DtmfResetTimeList].at(1), "0.1");
-  EXPECT_EQ(items[DtmfResetTimeList].last(), "25.0");
-  EXPECT_EQ(items[DtmfPostSendList].first(), "10");
-  EXPECT_EQ(items[DtmfPostSendList].size(), 250);
-  EXPECT_EQ(items[DtmfPauseList].size(), 72);
-  EXPECT_EQ(items[DtmfPauseList].last(), "75");
-  EXPECT_EQ(items[DtmfDecodeResponseList].at(2), ctx.Lang.GetLangText(1653));
+  const auto& lists = view.Controls.Lists;
+  EXPECT_EQ(lists[DtmfFirstDelayList].Items.size(), 251);
+  EXPECT_EQ(lists[DtmfFirstDelayList].Items.last(), "2500");
+  EXPECT_EQ(lists[DtmfResetTimeList].Items.at(1), "0.1");
+  EXPECT_EQ(lists[DtmfResetTimeList].Items.last(), "25.0");
+  EXPECT_EQ(lists[DtmfPostSendList].Items.first(), "10");
+  EXPECT_EQ(lists[DtmfPostSendList].Items.size(), 250);
+  EXPECT_EQ(lists[DtmfPauseList].Items.size(), 72);
+  EXPECT_EQ(lists[DtmfPauseList].Items.last(), "75");
+  EXPECT_EQ(lists[DtmfDecodeResponseList].Items.at(2), ctx.Lang.GetLangText(1653));
 }
 
-TEST_F(DtmfViewTest, MissingOptionKeysLeaveTheCodeLabelsEmpty) {
+TEST_F(DtmfModelTest, MissingOptionKeysLeaveTheCodeLabelsEmpty) {
   ProgramFolders::WriteAll(folders.Prog("language/english.ini"), "[OTHER]\n1612=Side tone\n");
-  const DtmfView view(ctx);
+  const DtmfModel view(ctx);
   for (int box : {DtmfPttIdBeginBox, DtmfPttIdEndBox, DtmfKillBox, DtmfStunBox}) EXPECT_EQ(view.Texts.Label1[box], "") << box;
   EXPECT_EQ(view.Texts.Check1, "Side tone");
   EXPECT_EQ(view.Texts.Label1[5], "M6");

@@ -1,7 +1,7 @@
 // The 2-Tone dialog's rules without its window: the head's pack and repairs, the tone boxes'
 // corrections, the call list's cells and its editing moves, and the commit of the edit copy.
 
-#include "signalling/two_tone_view.h"
+#include "signalling/two_tone_model.h"
 
 #include "app/app_context.h"
 #include "app/config_defaults.h"
@@ -29,8 +29,8 @@ std::vector<int> Bytes(const QByteArray& b, int from, int count) {
 
 TwoToneHeadControls HeadWith(TwoToneData& t, int format, std::array<const char*, 4> tones) {
   TwoToneHeadControls c = ShowTwoToneHead(t);
-  c.DecodeIndex[TwoToneFormatList] = format;
-  for (int i = 0; i < 4; ++i) c.Tones[static_cast<std::size_t>(i)] = QString::fromLatin1(tones[static_cast<std::size_t>(i)]);
+  c.DecodeLists[TwoToneFormatList].Index = format;
+  for (std::size_t i = 0; i < tones.size(); ++i) c.Tones[i].Text = QString::fromLatin1(tones[i]);
   return c;
 }
 
@@ -59,17 +59,18 @@ TEST(TwoToneHead, PacksTheDecodePairOfTheFormatHighByteFirst) {
 TEST(TwoToneHead, PacksListsSideToneAndTonesLowByteFirst) {
   TwoToneData t = Defaults();
   TwoToneHeadControls c = HeadWith(t, 0, {"321.7", "928.1", "283", "4000"});
-  c.TimeIndex = {0, 95, 5, 20, 250};
-  c.DecodeIndex[TwoToneResponseList] = 2;
-  c.SideTone = true;
+  const std::array<int, TwoToneTimeListCount> times = {0, 95, 5, 20, 250};
+  for (std::size_t i = 0; i < times.size(); ++i) c.TimeLists[i].Index = times[i];
+  c.DecodeLists[TwoToneResponseList].Index = 2;
+  c.SideTone.Checked = true;
   GetTwoToneHead(t, c);
   const QByteArray b = ToBytes(t);
   EXPECT_EQ(Bytes(b, 9, 3), (std::vector<int>{250, 2, 1}));
   // A 321.7, B 928.1, C 283.0 (280 is OK's bound), D held to 3116.
   EXPECT_EQ(Bytes(b, 12, 8), (std::vector<int>{145, 12, 65, 36, 14, 11, 184, 121}));
   EXPECT_EQ(Bytes(b, 20, 4), (std::vector<int>{5, 100, 10, 20}));
-  EXPECT_EQ(c.Tones[2], "283");
-  EXPECT_EQ(c.Tones[3], "3116");
+  EXPECT_EQ(c.Tones[2].Text, "283");
+  EXPECT_EQ(c.Tones[3].Text, "3116");
 }
 
 TEST(TwoToneHead, LoadRepairsTheEditCopyAndFallsBackOutsideTheLists) {
@@ -83,18 +84,18 @@ TEST(TwoToneHead, LoadRepairsTheEditCopyAndFallsBackOutsideTheLists) {
   t.Time5 = 251;
   t.DecodeResponse = 3;
   const TwoToneHeadControls c = ShowTwoToneHead(t);
-  EXPECT_EQ(c.Tones[0], "321.7");
-  EXPECT_EQ(c.Tones[2], "626.5");
+  EXPECT_EQ(c.Tones[0].Text, "321.7");
+  EXPECT_EQ(c.Tones[2].Text, "626.5");
   EXPECT_EQ(t.ToneA, 3217);
   EXPECT_EQ(t.ToneC, 6265);
-  EXPECT_FALSE(c.SideTone);
+  EXPECT_FALSE(c.SideTone.Checked);
   EXPECT_EQ(t.SideTone, 0);
-  EXPECT_EQ(c.DecodeIndex[TwoToneFormatList], 0);
-  EXPECT_EQ(c.ToneEnabled, (std::array<bool, 4>{false, false, false, false}));
-  EXPECT_EQ(c.TimeIndex[TwoToneDuration3], 5);
-  EXPECT_EQ(c.TimeIndex[TwoToneInterval], 10);
-  EXPECT_EQ(c.TimeIndex[TwoToneResetTime], 0);
-  EXPECT_EQ(c.DecodeIndex[TwoToneResponseList], 0);
+  EXPECT_EQ(c.DecodeLists[TwoToneFormatList].Index, 0);
+  for (const DialogText& tone : c.Tones) EXPECT_FALSE(tone.Enabled);
+  EXPECT_EQ(c.TimeLists[TwoToneDuration3].Index, 5);
+  EXPECT_EQ(c.TimeLists[TwoToneInterval].Index, 10);
+  EXPECT_EQ(c.TimeLists[TwoToneResetTime].Index, 0);
+  EXPECT_EQ(c.DecodeLists[TwoToneResponseList].Index, 0);
 
   // OK without touching anything stores format 0 with the pair A, B and the repaired tone A.
   TwoToneHeadControls ok = c;
@@ -338,9 +339,9 @@ TEST(TwoToneList, NameIsCutBetweenCharacters) {
   EXPECT_EQ(f.list->Cell(1, TwoToneNameColumn), QStringLiteral("BB\u4e2d\u6587"));
 }
 
-class TwoToneViewTest : public ::testing::Test, protected TestContext {
+class TwoToneModelTest : public ::testing::Test, protected TestContext {
  protected:
-  TwoToneViewTest() {
+  TwoToneModelTest() {
     RadioData& r = ctx.Config.RadioData;
     InitTwoToneData(r.SettingsPart.TwoToneData);
     InitFiveToneData(r);
@@ -354,10 +355,10 @@ class TwoToneViewTest : public ::testing::Test, protected TestContext {
   }
 };
 
-TEST_F(TwoToneViewTest, LoadRefillsTheEditCopyAndRepairsOnlyThere) {
+TEST_F(TwoToneModelTest, LoadRefillsTheEditCopyAndRepairsOnlyThere) {
   ctx.Config.EditSettings.TwoToneData.Time1 = 77;  // left over from another dialog
   ctx.Config.RadioData.SettingsPart.TwoToneData.ToneB = 0;
-  const TwoToneView view(ctx);
+  const TwoToneModel view(ctx);
   EXPECT_EQ(ctx.Config.EditSettings.TwoToneData.Time1, ctx.Config.RadioData.SettingsPart.TwoToneData.Time1);
   EXPECT_EQ(ctx.Config.EditSettings.TwoToneData.ToneB, 9281);
   EXPECT_EQ(ctx.Config.RadioData.SettingsPart.TwoToneData.ToneB, 0);
@@ -365,21 +366,21 @@ TEST_F(TwoToneViewTest, LoadRefillsTheEditCopyAndRepairsOnlyThere) {
   EXPECT_EQ(view.Texts.Label3[1], "B" + ctx.Lang.SectionText("OPTION", "60056"));
   EXPECT_EQ(view.DecodeListText(TwoToneFormatList), "A-B");
   EXPECT_EQ(view.TimeListText(TwoToneDuration3), "1.0");
-  EXPECT_EQ(view.Texts.TimeItems[TwoToneDuration1].size(), 96);
-  EXPECT_EQ(view.Texts.TimeItems[TwoToneInterval].last(), "2000");
-  EXPECT_EQ(view.Texts.TimeItems[TwoToneResetTime].last(), "25.0");
+  EXPECT_EQ(view.Head.TimeLists[TwoToneDuration1].Items.size(), 96);
+  EXPECT_EQ(view.Head.TimeLists[TwoToneInterval].Items.last(), "2000");
+  EXPECT_EQ(view.Head.TimeLists[TwoToneResetTime].Items.last(), "25.0");
   EXPECT_EQ(view.List.Cell(1, 1), "321.7");
 }
 
-TEST_F(TwoToneViewTest, CommitCopiesBackAndRepointsChannelsOfAnEmptiedEntry) {
+TEST_F(TwoToneModelTest, CommitCopiesBackAndRepointsChannelsOfAnEmptiedEntry) {
   RadioData& r = ctx.Config.RadioData;
   r.SettingsPart.TwoToneData.Entry[4].EmptyFlag = 0;
   r.SettingsPart.TwoToneData.Entry[4].Divider1.value = 600;
   r.SettingsPart.TwoToneData.Entry[4].Tone1.value = 10000;
   ctx.Config.NormalChannels[1].TwoToneNo = 4;
-  TwoToneView view(ctx);
+  TwoToneModel view(ctx);
   view.List.EnterCell(1, 1, {});
-  view.Head.Tones[0] = QStringLiteral("250");
+  view.Head.Tones[0].Text = QStringLiteral("250");
   CountingRedraw redraw;
   // Tone 1 of entry 0 emptied in its open editor: OK stores it, so channel 1 moves to entry 4.
   view.Commit({QString(), QString()}, &redraw);
@@ -391,13 +392,70 @@ TEST_F(TwoToneViewTest, CommitCopiesBackAndRepointsChannelsOfAnEmptiedEntry) {
   EXPECT_EQ(redraw.lists, 1);
 }
 
-TEST_F(TwoToneViewTest, WithoutCommitTheWorkingRecordStaysAsItWas) {
+TEST_F(TwoToneModelTest, WithoutCommitTheWorkingRecordStaysAsItWas) {
   const SettingsPart before = ctx.Config.RadioData.SettingsPart;
-  TwoToneView view(ctx);
+  TwoToneModel view(ctx);
   view.List.EnterCell(1, 1, {});
   view.List.EnterCell(2, 1, {QString(), QString()});
-  view.Head.DecodeIndex[TwoToneFormatList] = 5;
+  view.Head.DecodeLists[TwoToneFormatList].Index = 5;
   EXPECT_EQ(ctx.Config.RadioData.SettingsPart, before);
+}
+
+TEST_F(TwoToneModelTest, TheHeadAsTheUserEditsItIsWhatOkStores) {
+  TwoToneModel model(ctx);
+  TwoToneHeadControls& head = model.Head;
+  head.ChooseTimeList(TwoToneDuration2, 95);
+  head.ChooseTimeList(TwoToneInterval, 20);
+  head.ChooseDecodeList(TwoToneResponseList, 2);
+  head.SetSideTone(true);
+  // D-C enables boxes D and C only; the others keep what they hold.
+  head.ChooseDecodeList(TwoToneFormatList, 11);
+  std::array<bool, TwoToneToneBoxCount> enabled{};
+  for (std::size_t i = 0; i < enabled.size(); ++i) enabled[i] = head.Tones[i].Enabled;
+  EXPECT_EQ(enabled, (std::array<bool, 4>{false, false, true, true}));
+  head.SetToneText(2, QStringLiteral("1000"));
+  head.SetToneText(3, QStringLiteral("99999"));
+  head.ToneLeft(3);  // held to 3116 Hz when left
+  EXPECT_EQ(head.Tones[3].Text, "3116");
+  head.SetToneText(0, QString());
+  head.ToneLeft(0);  // empty counts as 0, held to 288 Hz when left
+  EXPECT_EQ(head.Tones[0].Text, "288");
+  EXPECT_EQ(model.DecodeListText(TwoToneFormatList), "D-C");
+  EXPECT_EQ(model.TimeListText(TwoToneDuration2), "10.0");
+
+  const TwoToneData before = ctx.Config.RadioData.SettingsPart.TwoToneData;
+  EXPECT_EQ(before.ToneFormat, 0);  // nothing reaches the working record before OK
+  model.Commit({QString(), QString()}, nullptr);
+  const TwoToneData& t = ctx.Config.RadioData.SettingsPart.TwoToneData;
+  EXPECT_EQ(t.Time2, 100);
+  EXPECT_EQ(t.Time4, 20);
+  EXPECT_EQ(t.DecodeResponse, 2);
+  EXPECT_EQ(t.SideTone, 1);
+  EXPECT_EQ(t.ToneFormat, 11);
+  EXPECT_EQ(t.ToneA, 2880);
+  EXPECT_EQ(t.ToneC, 10000);
+  EXPECT_EQ(t.ToneD, 31160);
+  // The decode pair is D then C.
+  EXPECT_EQ(t.DecodeTone1.value, 31160);
+  EXPECT_EQ(t.DecodeTone2.value, 10000);
+  EXPECT_EQ(t.DecodeDivider2.value, DecodeDivider(1000));
+}
+
+TEST(TwoToneHead, ChoicesOutsideTheListsChooseNothingAndEnableNoToneBox) {
+  TwoToneData t = Defaults();
+  TwoToneHeadControls head = ShowTwoToneHead(t);
+  const QString toneB = head.Tones[1].Text;
+  head.DecodeLists[TwoToneFormatList].Items = {"A-B", "A-C"};
+  head.ChooseDecodeList(TwoToneFormatList, 2);
+  EXPECT_EQ(head.DecodeLists[TwoToneFormatList].Index, -1);
+  for (const DialogText& tone : head.Tones) EXPECT_FALSE(tone.Enabled);
+  head.ChooseDecodeList(TwoToneFormatList, 1);
+  EXPECT_TRUE(head.Tones[0].Enabled);
+  EXPECT_TRUE(head.Tones[2].Enabled);
+  EXPECT_FALSE(head.Tones[1].Enabled);
+  head.SetToneText(TwoToneToneBoxCount, QStringLiteral("1"));  // no such box: nothing changes
+  head.ToneLeft(-1);
+  EXPECT_EQ(head.Tones[1].Text, toneB);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "signalling/ui/Frm2Tone.h"
 
 #include "app/app_context.h"
-#include "app/ui/combo_adapter.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/form_language.h"
@@ -52,57 +51,83 @@ Frm2Tone::Frm2Tone(AppContext& ctx, MainRedraw* redraw, QWidget* parent) : QDial
   connect(commandOK_, &QPushButton::clicked, this, &Frm2Tone::OnOK);
   connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-  view_ = std::make_unique<TwoToneView>(ctx_);
-  ShowView();
+  model_ = std::make_unique<TwoToneModel>(ctx_);
+  BindHead();
+  ShowTexts();
+  for (int row = 1; row <= TwoToneEntryCount; ++row) RefreshRow(row);
+  ShowHead();
   loadDone_ = true;
 }
 
 Frm2Tone::~Frm2Tone() = default;
 
 void Frm2Tone::BuildHeadControls(QWidget* listTab, QWidget* decodeTab) {
-  for (int i = 0; i < TwoToneTimeListCount; ++i) {
+  for (std::size_t i = 0; i < combo1_.size(); ++i) {
     auto* list = new QComboBox(listTab);
     list->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    PlaceTwips(list, ListLeft, 240 + 480 * i, ListWidth, RowHeight);
+    PlaceTwips(list, ListLeft, 240 + 480 * static_cast<int>(i), ListWidth, RowHeight);
     SetupEnterAsTab(list);
-    combo1_[static_cast<std::size_t>(i)] = list;
+    combo1_[i] = list;
     auto* label = new QLabel(listTab);
     label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-    label1_[static_cast<std::size_t>(i)] = label;
+    label1_[i] = label;
   }
   check1_ = new QCheckBox(listTab);
   check1_->setObjectName(QStringLiteral("Check1"));
   PlaceTwips(check1_, 600, 2760, 2895, RowHeight);
 
-  for (int i = 0; i < TwoToneDecodeListCount; ++i) {
+  for (std::size_t i = 0; i < combo2_.size(); ++i) {
     auto* list = new QComboBox(decodeTab);
     list->setObjectName(QStringLiteral("Combo2_%1").arg(i));
-    PlaceTwips(list, 2400, 360 + 480 * i, 1815, RowHeight);
+    PlaceTwips(list, 2400, 360 + 480 * static_cast<int>(i), 1815, RowHeight);
     SetupEnterAsTab(list);
-    combo2_[static_cast<std::size_t>(i)] = list;
+    combo2_[i] = list;
     auto* label = new QLabel(decodeTab);
     label->setObjectName(QStringLiteral("Label2_%1").arg(i));
-    label2_[static_cast<std::size_t>(i)] = label;
+    label2_[i] = label;
   }
-  OnListClick(combo2_[TwoToneFormatList], [this] { ShowFormatBoxes(TwoToneBoxesEnabled(combo2_[TwoToneFormatList]->currentIndex())); });
 
-  for (int i = 0; i < TwoToneToneBoxCount; ++i) {
+  for (std::size_t i = 0; i < text2_.size(); ++i) {
     auto* box = new QLineEdit(decodeTab);
     box->setObjectName(QStringLiteral("Text2_%1").arg(i));
     box->setMaxLength(6);
     box->setAlignment(Qt::AlignCenter);
-    PlaceTwips(box, 2400, 1680 + 480 * i, 1815, RowHeight);
+    PlaceTwips(box, 2400, 1680 + 480 * static_cast<int>(i), 1815, RowHeight);
     SetupTextBox(box, ToneFilter);
     box->installEventFilter(this);
-    text2_[static_cast<std::size_t>(i)] = box;
+    text2_[i] = box;
     auto* label = new QLabel(decodeTab);
     label->setObjectName(QStringLiteral("Label3_%1").arg(i));
-    label3_[static_cast<std::size_t>(i)] = label;
+    label3_[i] = label;
   }
 }
 
-void Frm2Tone::ShowView() {
-  const TwoToneTexts& t = view_->Texts;
+// Every change of a head control goes to the model; the model's answer is shown.
+void Frm2Tone::BindHead() {
+  TwoToneHeadControls& head = model_->Head;
+  for (std::size_t i = 0; i < combo1_.size(); ++i) {
+    QComboBox* list = combo1_[i];
+    OnListClick(list, [this, &head, i, list] {
+      head.ChooseTimeList(static_cast<int>(i), list->currentIndex());
+      ShowHead();
+    });
+  }
+  for (std::size_t i = 0; i < combo2_.size(); ++i) {
+    QComboBox* list = combo2_[i];
+    OnListClick(list, [this, &head, i, list] {
+      head.ChooseDecodeList(static_cast<int>(i), list->currentIndex());
+      ShowHead();
+    });
+  }
+  OnCheckClick(check1_, [this, &head] { head.SetSideTone(check1_->isChecked()); });
+  for (std::size_t i = 0; i < text2_.size(); ++i) {
+    connect(text2_[i], &QLineEdit::textChanged, this,
+            [&head, i](const QString& text) { head.SetToneText(static_cast<int>(i), text); });
+  }
+}
+
+void Frm2Tone::ShowTexts() {
+  const TwoToneTexts& t = model_->Texts;
   setWindowTitle(t.Caption);
   ssTab1_->setTabText(0, t.Tabs[0]);
   ssTab1_->setTabText(1, t.Tabs[1]);
@@ -111,47 +136,31 @@ void Frm2Tone::ShowView() {
   commandCancel_->setText(t.CommandCancel);
   GiveOKCancelAccessKeys(commandOK_, commandCancel_);
   for (int c = 0; c < TwoToneGridColumns; ++c) grid_->horizontalHeaderItem(c)->setText(t.GridHeader[static_cast<std::size_t>(c)]);
-  for (int i = 0; i < TwoToneTimeListCount; ++i) {
-    label1_[static_cast<std::size_t>(i)]->setText(t.Label1[static_cast<std::size_t>(i)]);
-    PlaceLabelBefore(label1_[static_cast<std::size_t>(i)], combo1_[static_cast<std::size_t>(i)], LabelGap);
-    FillComboList(combo1_[static_cast<std::size_t>(i)], t.TimeItems[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < label1_.size(); ++i) {
+    label1_[i]->setText(t.Label1[i]);
+    PlaceLabelBefore(label1_[i], combo1_[i], LabelGap);
   }
-  for (int i = 0; i < TwoToneDecodeListCount; ++i) {
-    label2_[static_cast<std::size_t>(i)]->setText(t.Label2[static_cast<std::size_t>(i)]);
-    PlaceLabelBefore(label2_[static_cast<std::size_t>(i)], combo2_[static_cast<std::size_t>(i)], LabelGap);
-    FillComboList(combo2_[static_cast<std::size_t>(i)], t.DecodeItems[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < label2_.size(); ++i) {
+    label2_[i]->setText(t.Label2[i]);
+    PlaceLabelBefore(label2_[i], combo2_[i], LabelGap);
   }
-  for (int i = 0; i < TwoToneToneBoxCount; ++i) {
-    label3_[static_cast<std::size_t>(i)]->setText(t.Label3[static_cast<std::size_t>(i)]);
-    PlaceLabelBefore(label3_[static_cast<std::size_t>(i)], text2_[static_cast<std::size_t>(i)], LabelGap);
+  for (std::size_t i = 0; i < label3_.size(); ++i) {
+    label3_[i]->setText(t.Label3[i]);
+    PlaceLabelBefore(label3_[i], text2_[i], LabelGap);
   }
-
-  for (int row = 1; row <= TwoToneEntryCount; ++row) RefreshRow(row);
-  const TwoToneHeadControls& h = view_->Head;
-  for (int i = 0; i < TwoToneDecodeListCount; ++i) SetListIndex(combo2_[static_cast<std::size_t>(i)], h.DecodeIndex[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < TwoToneTimeListCount; ++i) SetListIndex(combo1_[static_cast<std::size_t>(i)], h.TimeIndex[static_cast<std::size_t>(i)]);
-  SetCheck(check1_, h.SideTone);
-  // The boxes of the stored format, which may differ from what the list's reaction enabled.
-  ShowFormatBoxes(h.ToneEnabled);
-  for (int i = 0; i < TwoToneToneBoxCount; ++i) text2_[static_cast<std::size_t>(i)]->setText(h.Tones[static_cast<std::size_t>(i)]);
 }
 
-void Frm2Tone::ShowFormatBoxes(const std::array<bool, TwoToneToneBoxCount>& enabled) {
-  for (int i = 0; i < TwoToneToneBoxCount; ++i) text2_[static_cast<std::size_t>(i)]->setEnabled(enabled[static_cast<std::size_t>(i)]);
-}
-
-void Frm2Tone::ReadHeadControls() {
-  TwoToneHeadControls& h = view_->Head;
-  for (int i = 0; i < TwoToneTimeListCount; ++i) h.TimeIndex[static_cast<std::size_t>(i)] = combo1_[static_cast<std::size_t>(i)]->currentIndex();
-  for (int i = 0; i < TwoToneDecodeListCount; ++i) h.DecodeIndex[static_cast<std::size_t>(i)] = combo2_[static_cast<std::size_t>(i)]->currentIndex();
-  h.SideTone = check1_->isChecked();
-  for (int i = 0; i < TwoToneToneBoxCount; ++i) h.Tones[static_cast<std::size_t>(i)] = text2_[static_cast<std::size_t>(i)]->text();
+void Frm2Tone::ShowHead() {
+  const TwoToneHeadControls& h = model_->Head;
+  for (std::size_t i = 0; i < combo2_.size(); ++i) ShowDialogList(combo2_[i], h.DecodeLists[i]);
+  for (std::size_t i = 0; i < combo1_.size(); ++i) ShowDialogList(combo1_[i], h.TimeLists[i]);
+  ShowDialogCheck(check1_, h.SideTone);
+  for (std::size_t i = 0; i < text2_.size(); ++i) ShowDialogText(text2_[i], h.Tones[i]);
 }
 
 void Frm2Tone::OnOK() {
-  ReadHeadControls();
-  view_->Commit(Editors(), redraw_);
-  for (int i = 0; i < TwoToneToneBoxCount; ++i) text2_[static_cast<std::size_t>(i)]->setText(view_->Head.Tones[static_cast<std::size_t>(i)]);
+  model_->Commit(Editors(), redraw_);
+  ShowHead();  // the tone boxes as OK corrected them
   accept();
 }
 
@@ -167,8 +176,10 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   } else if (IsFocusLeft(event)) {
-    for (QLineEdit* box : text2_) {
-      if (watched == box) box->setText(ToneBoxLeft(box->text()));
+    for (std::size_t i = 0; i < text2_.size(); ++i) {
+      if (watched != text2_[i]) continue;
+      model_->Head.ToneLeft(static_cast<int>(i));
+      ShowHead();
     }
   }
   return QDialog::eventFilter(watched, event);

@@ -2,9 +2,10 @@
 // The 2-Tone dialog: the call list of 24 tone pairs with their names, edited cell by cell through
 // floating editors over its grid, and the head settings (timing, side tone, the decode format and
 // the tones A to D). It edits the shared edit copy; OK commits it and re-points the channels'
-// list references, Cancel drops it.
+// list references, Cancel drops it. The state and the rules live in TwoToneModel; the window shows
+// the model and hands it each change.
 
-#include "signalling/two_tone_view.h"
+#include "signalling/two_tone_model.h"
 
 #include <QDialog>
 
@@ -39,7 +40,7 @@ class Frm2Tone : public QDialog {
   QLineEdit* Text3() const { return text3_; }  // the name editor of the grid
   QPushButton* CommandOK() const { return commandOK_; }
   QPushButton* CommandCancel() const { return commandCancel_; }
-  const TwoToneView& View() const { return *view_; }
+  const TwoToneModel& Model() const { return *model_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,10 +48,10 @@ class Frm2Tone : public QDialog {
  private:
   void BuildHeadControls(QWidget* listTab, QWidget* decodeTab);
   void BuildGrid(QWidget* listTab);
-  void ShowView();
-  void ShowFormatBoxes(const std::array<bool, TwoToneToneBoxCount>& enabled);
+  void BindHead();
+  void ShowTexts();
+  void ShowHead();
   TwoToneEditors Editors() const;
-  void ReadHeadControls();
   void RefreshRow(int row);
 
   // The grid's cell events. Moving the current cell from code enters the new cell at once.
@@ -63,7 +64,7 @@ class Frm2Tone : public QDialog {
 
   AppContext& ctx_;
   MainRedraw* redraw_;
-  std::unique_ptr<TwoToneView> view_;
+  std::unique_ptr<TwoToneModel> model_;
   bool loadDone_ = false;
   bool placingEditor_ = false;
 

@@ -74,7 +74,7 @@ void Frm2Tone::BuildGrid(QWidget* listTab) {
   text3_->installEventFilter(this);
   // Escape drops the cell edit and leaves the dialog open; Enter on the grid enters its cell.
   SetupGridEditorKeys(
-      grid_, {text1_, text3_}, [this](QWidget*) { view_->List.DropEdit(); },
+      grid_, {text1_, text3_}, [this](QWidget*) { model_->List.DropEdit(); },
       [this] {
         if (loadDone_ && grid_->currentRow() >= 0) EnterCell(grid_->currentRow() + 1, grid_->currentColumn());
       });
@@ -95,12 +95,12 @@ void Frm2Tone::BuildGrid(QWidget* listTab) {
 TwoToneEditors Frm2Tone::Editors() const { return {text1_->text(), text3_->text()}; }
 
 void Frm2Tone::RefreshRow(int row) {
-  for (int c = TwoToneTone1Column; c <= TwoToneNameColumn; ++c) grid_->item(row - 1, c)->setText(view_->List.Cell(row, c));
+  for (int c = TwoToneTone1Column; c <= TwoToneNameColumn; ++c) grid_->item(row - 1, c)->setText(model_->List.Cell(row, c));
 }
 
 void Frm2Tone::EnterCell(int row, int column) {
-  const TwoToneCell before = view_->List.Current();
-  const TwoToneList::Entered entered = view_->List.EnterCell(row, column, Editors());
+  const TwoToneCell before = model_->List.Current();
+  const TwoToneList::Entered entered = model_->List.EnterCell(row, column, Editors());
   if (before.Row >= 1) RefreshRow(before.Row);
   RefreshRow(entered.Cell.Row);
 
@@ -123,21 +123,21 @@ void Frm2Tone::MoveCurrentCell(int row, int column) {
 }
 
 void Frm2Tone::OnGridScroll() {
-  const int row = view_->List.Current().Row;
-  view_->List.Scroll(Editors());
+  const int row = model_->List.Current().Row;
+  model_->List.Scroll(Editors());
   if (row >= 1) RefreshRow(row);
   text1_->hide();
   text3_->hide();
 }
 
 void Frm2Tone::OnToneEditorEnter() {
-  const int row = view_->List.Current().Row;
-  const TwoToneCell target = view_->List.ToneEnter(Editors());
+  const int row = model_->List.Current().Row;
+  const TwoToneCell target = model_->List.ToneEnter(Editors());
   if (row >= 1) RefreshRow(row);
   MoveCurrentCell(target.Row, target.Column);
 }
 
 void Frm2Tone::OnNameEditorEnter() {
-  MoveCurrentCell(view_->List.NameEnterRow(), grid_->currentColumn());
+  MoveCurrentCell(model_->List.NameEnterRow(), grid_->currentColumn());
   MoveCurrentCell(grid_->currentRow() + 1, TwoToneTone1Column);
 }

@@ -1,7 +1,6 @@
 #include "signalling/ui/FrmDTMF.h"
 
 #include "app/app_context.h"
-#include "app/ui/combo_adapter.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
@@ -37,59 +36,58 @@ QChar DigitFilter(const QLineEdit&, QChar ch) { return DtmfDigitChar(ch); }
 
 }  // namespace
 
-FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx), model_(ctx) {
   setObjectName(QStringLiteral("FrmDTMF"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   LoadFormLanguage(this, ctx_.Lang);  // the window font of the language
   BuildControls();
-
-  // Load: no code box had the focus yet, the store timer is off, the PTT-ID mode stays hidden.
-  curDTMFEditID_ = 0;
-  okTimer_->stop();
-  label3_[DtmfPttIdModeList]->setVisible(false);
-  combo1_[DtmfPttIdModeList]->setVisible(false);
-  ShowView(DtmfView(ctx_));
+  Bind();
+  ShowTexts();
+  ShowModel();
 }
 
 void FrmDTMF::BuildControls() {
   inputArea_ = new QWidget(this);
   PlaceTwips(inputArea_, 0, 0, ClientWidth, ClientHeight);
   setFixedSize(inputArea_->size());
-  QWidget* area = inputArea_;
+  BuildListColumn(inputArea_);
+  BuildCodeBoxes(inputArea_);
+  BuildButtons(inputArea_);
+}
 
-  for (int i = 0; i < DtmfListCount; ++i) {
+// The lists with their labels, the own-ID box in the list column and the side tone.
+void FrmDTMF::BuildListColumn(QWidget* area) {
+  for (std::size_t i = 0; i < combo1_.size(); ++i) {
     auto* label = new QLabel(area);
     label->setObjectName(QStringLiteral("Label3_%1").arg(i));
-    label3_[static_cast<std::size_t>(i)] = label;
-    if (i == 4) continue;  // the own-ID box stands in the list column there
+    label3_[i] = label;
+    if (i == DtmfOwnIdRow) continue;  // the own-ID box stands in the list column there
     auto* list = new QComboBox(area);
     list->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    PlaceTwips(list, ListLeft, ListTop[static_cast<std::size_t>(i)], ListWidth, RowHeight);
+    PlaceTwips(list, ListLeft, ListTop[i], ListWidth, RowHeight);
     SetupEnterAsTab(list);
-    combo1_[static_cast<std::size_t>(i)] = list;
-  }
-  // Never shown: the memory list, ANI (stored back as loaded) and the PTT-ID mode.
-  for (int hidden : {DtmfMemoryList, DtmfAniList, DtmfPttIdModeList}) {
-    combo1_[static_cast<std::size_t>(hidden)]->hide();
-    label3_[static_cast<std::size_t>(hidden)]->hide();
+    combo1_[i] = list;
   }
   text3_ = new QLineEdit(area);
   text3_->setObjectName(QStringLiteral("Text3"));
   text3_->setMaxLength(DtmfOwnIdLength);
   text3_->setAlignment(Qt::AlignCenter);
-  PlaceTwips(text3_, ListLeft, ListTop[4], ListWidth, RowHeight);
+  PlaceTwips(text3_, ListLeft, ListTop[DtmfOwnIdRow], ListWidth, RowHeight);
   SetupTextBox(text3_, DigitFilter);
   text3_->installEventFilter(this);
 
   check1_ = new QCheckBox(area);
   check1_->setObjectName(QStringLiteral("Check1"));
   PlaceTwips(check1_, 1440, 3960, 2775, RowHeight);
+}
 
-  // The PTT-ID, kill and stun boxes under the left column, each with its label above it.
+// The code memories in their frame with the Special button, the PTT-ID, kill and stun boxes under
+// the left column, and the decode box that is never seen.
+void FrmDTMF::BuildCodeBoxes(QWidget* area) {
   frame1_ = new QGroupBox(area);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   PlaceTwips(frame1_, 5520, 120, 3855, 7095);
-  auto makeCodeBox = [this](int i, QWidget* parent, int maxLength) {
+  auto makeCodeBox = [this](std::size_t i, QWidget* parent, int maxLength) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("Text2_%1").arg(i));
     box->setMaxLength(maxLength);
@@ -98,17 +96,18 @@ void FrmDTMF::BuildControls() {
     box->installEventFilter(this);
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-    text2_[static_cast<std::size_t>(i)] = box;
-    label1_[static_cast<std::size_t>(i)] = label;
+    text2_[i] = box;
+    label1_[i] = label;
   };
-  for (int k = 0; k < DtmfCodeCount; ++k) {
+  for (std::size_t k = 0; k < DtmfCodeCount; ++k) {
     makeCodeBox(k, frame1_, 24);
-    const int top = 360 + 360 * k;
-    PlaceTwips(label1_[static_cast<std::size_t>(k)], 120, top, 480, 300);
-    PlaceTwips(text2_[static_cast<std::size_t>(k)], 600, top, 3135, 300);
+    const int top = 360 + 360 * static_cast<int>(k);
+    PlaceTwips(label1_[k], 120, top, 480, 300);
+    PlaceTwips(text2_[k], 600, top, 3135, 300);
   }
+  // Each with its label above it.
   struct Lower {
-    int box;
+    std::size_t box;
     int labelTop;
     int boxTop;
     int maxLength;
@@ -116,8 +115,8 @@ void FrmDTMF::BuildControls() {
   for (const Lower& l : {Lower{DtmfPttIdBeginBox, 4920, 5160, 24}, Lower{DtmfPttIdEndBox, 5640, 5880, 24},
                          Lower{DtmfKillBox, 6480, 6720, 14}, Lower{DtmfStunBox, 7200, 7440, 14}}) {
     makeCodeBox(l.box, area, l.maxLength);
-    PlaceTwips(label1_[static_cast<std::size_t>(l.box)], 840, l.labelTop, 3135, 240);
-    PlaceTwips(text2_[static_cast<std::size_t>(l.box)], 840, l.boxTop, 3135, 300);
+    PlaceTwips(label1_[l.box], 840, l.labelTop, 3135, 240);
+    PlaceTwips(text2_[l.box], 840, l.boxTop, 3135, 300);
   }
 
   commandSpecial_ = new QPushButton(frame1_);
@@ -138,7 +137,10 @@ void FrmDTMF::BuildControls() {
   SetupTextBox(text1_, CodeFilter);
   text1_->setFocusPolicy(Qt::NoFocus);  // Tab never lands in a box the user cannot see
   PlaceTwips(text1_, 120, 300, 3600, 300);
+}
 
+// OK and Cancel, and the timer OK's store waits for.
+void FrmDTMF::BuildButtons(QWidget* area) {
   commandOK_ = new QPushButton(area);
   commandCancel_ = new QPushButton(area);
   NameOKCancelButtons(commandOK_, commandCancel_);
@@ -149,89 +151,71 @@ void FrmDTMF::BuildControls() {
   okTimer_->setObjectName(QStringLiteral("OKTimer"));
   okTimer_->setSingleShot(true);
   okTimer_->setInterval(StoreDelayMs);
+}
 
-  OnListClick(combo1_[DtmfSeparatorList], [this] { OnSeparatorClick(); });
+// Every change of a control goes to the model; the model's answer is shown.
+void FrmDTMF::Bind() {
+  for (std::size_t i = 0; i < combo1_.size(); ++i) {
+    QComboBox* list = combo1_[i];
+    if (list == nullptr) continue;
+    OnListClick(list, [this, i, list] {
+      model_.ChooseList(static_cast<int>(i), list->currentIndex());
+      ShowModel();
+    });
+  }
+  connect(text3_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.SetOwnIdText(text); });
+  for (std::size_t i = 0; i < text2_.size(); ++i) {
+    connect(text2_[i], &QLineEdit::textChanged, this,
+            [this, i](const QString& text) { model_.SetCodeText(static_cast<int>(i), text); });
+  }
+  OnCheckClick(check1_, [this] { model_.SetSideTone(check1_->isChecked()); });
   connect(commandSpecial_, &QPushButton::clicked, this, &FrmDTMF::OnSpecial);
   connect(commandOK_, &QPushButton::clicked, this, &FrmDTMF::OnOK);
   connect(commandCancel_, &QPushButton::clicked, this, &FrmDTMF::reject);
   connect(okTimer_, &QTimer::timeout, this, &FrmDTMF::OnOKTimer);
 }
 
-void FrmDTMF::ShowView(const DtmfView& view) {
-  const DtmfTexts& t = view.Texts;
+void FrmDTMF::ShowTexts() {
+  const DtmfTexts& t = model_.Texts;
   setWindowTitle(t.Caption);
   frame2_->setTitle(t.Frame2);
   frame1_->setTitle(t.Frame1);
   label2_->setText(t.Label2);
-  for (int i = 0; i < DtmfListCount; ++i) label3_[static_cast<std::size_t>(i)]->setText(t.Label3[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < label3_.size(); ++i) label3_[i]->setText(t.Label3[i]);
   check1_->setText(t.Check1);
   commandSpecial_->setText(t.CommandSpecial);
-  for (int i = 0; i < DtmfCodeBoxCount; ++i) label1_[static_cast<std::size_t>(i)]->setText(t.Label1[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < DtmfListCount; ++i) {
-    const QWidget* control = i == 4 ? static_cast<QWidget*>(text3_) : combo1_[static_cast<std::size_t>(i)];
-    PlaceLabelBefore(label3_[static_cast<std::size_t>(i)], control, LabelGap);
-  }
-  for (int i = 0; i < DtmfListCount; ++i) {
-    if (QComboBox* list = combo1_[static_cast<std::size_t>(i)]) FillComboList(list, t.Items[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < label1_.size(); ++i) label1_[i]->setText(t.Label1[i]);
+  for (std::size_t i = 0; i < label3_.size(); ++i) {
+    const QWidget* control = i == DtmfOwnIdRow ? static_cast<QWidget*>(text3_) : combo1_[i];
+    PlaceLabelBefore(label3_[i], control, LabelGap);
   }
   SetOKCancelCaption(this, ctx_.Lang);
+}
 
-  // The own ID and the separator come before the codes: the separator's reaction then finds no
-  // code to rewrite, and the codes appear exactly as stored.
-  const DtmfControls& c = view.Shown;
-  text3_->setText(c.OwnId);
-  for (int i = 0; i < DtmfListCount; ++i) {
-    QComboBox* list = combo1_[static_cast<std::size_t>(i)];
-    const int index = c.ListIndex[static_cast<std::size_t>(i)];
-    if (list != nullptr && index >= 0) SetListIndex(list, index);
+void FrmDTMF::ShowModel() {
+  const DtmfControls& c = model_.Controls;
+  for (std::size_t i = 0; i < combo1_.size(); ++i) {
+    if (combo1_[i] == nullptr) continue;
+    ShowDialogList(combo1_[i], c.Lists[i]);
+    label3_[i]->setVisible(c.Lists[i].Visible);
   }
-  SetCodeTexts(c.Codes);
-  SetCheck(check1_, c.SideTone);
-}
-
-DtmfControls FrmDTMF::ReadControls() const {
-  DtmfControls c;
-  for (int i = 0; i < DtmfListCount; ++i) {
-    const QComboBox* list = combo1_[static_cast<std::size_t>(i)];
-    c.ListIndex[static_cast<std::size_t>(i)] = list != nullptr ? list->currentIndex() : -1;
-  }
-  c.OwnId = text3_->text();
-  for (int i = 0; i < DtmfCodeBoxCount; ++i) c.Codes[static_cast<std::size_t>(i)] = text2_[static_cast<std::size_t>(i)]->text();
-  c.SideTone = check1_->isChecked();
-  return c;
-}
-
-void FrmDTMF::SetCodeTexts(const DtmfCodeTexts& codes) {
-  for (int i = 0; i < DtmfCodeBoxCount; ++i) {
-    QLineEdit* box = text2_[static_cast<std::size_t>(i)];
-    if (box->text() != codes[static_cast<std::size_t>(i)]) box->setText(codes[static_cast<std::size_t>(i)]);
-  }
-}
-
-void FrmDTMF::OnSeparatorClick() {
-  DtmfCodeTexts codes = ReadControls().Codes;
-  RewriteAllForSeparator(codes, combo1_[DtmfSeparatorList]->currentText(), text3_->text());
-  SetCodeTexts(codes);
-}
-
-void FrmDTMF::OnOwnIdLeft() {
-  text3_->setText(CompleteToThree(text3_->text()));
-  DtmfCodeTexts codes = ReadControls().Codes;
-  RewriteAllForOwnId(codes, combo1_[DtmfSeparatorList]->currentText(), text3_->text());
-  SetCodeTexts(codes);
+  ShowDialogText(text3_, c.OwnId);
+  for (std::size_t i = 0; i < text2_.size(); ++i) ShowDialogText(text2_[i], c.Codes[i]);
+  ShowDialogCheck(check1_, c.SideTone);
 }
 
 void FrmDTMF::OnSpecial() {
-  if (curDTMFEditID_ >= DtmfKillBox) return;  // kill and stun take no ID-call code
-  FrmDTMFSpecial special(ctx_.Lang, *this, this);
-  special.exec();
+  if (!model_.SpecialCallOpens()) return;
+  FrmDTMFSpecial special(ctx_.Lang, model_, this);
+  if (special.exec() == QDialog::Accepted) ShowModel();
 }
 
 void FrmDTMF::OnOK() {
   if (storing_) return;
-  if (KillStunClash(text2_[DtmfKillBox]->text(), text2_[DtmfStunBox]->text())) {
-    text2_[DtmfKillBox]->setFocus();
-    ctx_.Notify.Show(ctx_.Lang.GetLangText(3001), QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+  const DtmfOkCheck check = model_.CheckOk();
+  if (!check.Passed()) {
+    text2_[static_cast<std::size_t>(check.FocusBox)]->setFocus();
+    ctx_.Notify.Show(ctx_.Lang.GetLangText(check.MessageId), QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
     return;
   }
   // The store waits for the timer's tick. The dialog stays open until then (a hidden modal
@@ -245,7 +229,7 @@ void FrmDTMF::OnOK() {
 void FrmDTMF::OnOKTimer() {
   okTimer_->stop();
   if (!storing_) return;
-  StoreDTMFData(ctx_.Config.RadioData.SettingsPart.DtmfData, ReadControls());
+  model_.Store(ctx_.Config.RadioData.SettingsPart.DtmfData);
   storing_ = false;
   accept();
 }
@@ -265,11 +249,12 @@ void FrmDTMF::closeEvent(QCloseEvent* event) {
 
 bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
-    for (int i = 0; i < DtmfCodeBoxCount; ++i) {
-      if (watched == text2_[static_cast<std::size_t>(i)]) curDTMFEditID_ = i;
+    for (std::size_t i = 0; i < text2_.size(); ++i) {
+      if (watched == text2_[i]) model_.EnterCodeBox(static_cast<int>(i));
     }
   } else if (watched == text3_ && IsFocusLeft(event)) {
-    OnOwnIdLeft();
+    model_.OwnIdLeft();
+    ShowModel();
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The DTMF dialog: the sixteen code memories, the PTT-ID, kill and stun codes, the own ID with
 // its separator and group code, and the timing of DTMF sending. It edits the working DtmfData in
-// place: loading writes its repairs there, OK stores the controls one timer tick later.
+// place: loading writes its repairs there, OK stores its model one timer tick later. The state and
+// the rules live in DtmfModel; the window shows the model and hands it each change.
 
-#include "signalling/dtmf_view.h"
+#include "signalling/dtmf_model.h"
 
 #include <QDialog>
 
@@ -24,8 +25,8 @@ class FrmDTMF : public QDialog {
   explicit FrmDTMF(AppContext& ctx, QWidget* parent = nullptr);
 
   // The code box that last had the focus: 0..15 M1..M16, 16/17 PTT-ID begin/end, 18 kill, 19 stun.
-  int CurDTMFEditID() const { return curDTMFEditID_; }
-  void SetCurDTMFEditID(int id) { curDTMFEditID_ = id; }
+  int CurDTMFEditID() const { return model_.CurrentCodeBox(); }
+  const DtmfModel& Model() const { return model_; }
 
   // The controls, named as the dialog names them. Combo1(4) does not exist (null).
   QComboBox* Combo1(int i) const { return combo1_[static_cast<std::size_t>(i)]; }
@@ -51,17 +52,18 @@ class FrmDTMF : public QDialog {
 
  private:
   void BuildControls();
-  void ShowView(const DtmfView& view);
-  DtmfControls ReadControls() const;
-  void SetCodeTexts(const DtmfCodeTexts& codes);
-  void OnSeparatorClick();
-  void OnOwnIdLeft();
+  void BuildListColumn(QWidget* area);
+  void BuildCodeBoxes(QWidget* area);
+  void BuildButtons(QWidget* area);
+  void Bind();
+  void ShowTexts();
+  void ShowModel();
   void OnSpecial();
   void OnOK();
   void OnOKTimer();
 
   AppContext& ctx_;
-  int curDTMFEditID_ = 0;
+  DtmfModel model_;
   bool storing_ = false;
   std::array<QComboBox*, DtmfListCount> combo1_{};
   std::array<QLabel*, DtmfListCount> label3_{};

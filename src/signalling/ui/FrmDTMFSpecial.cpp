@@ -1,14 +1,10 @@
 #include "signalling/ui/FrmDTMFSpecial.h"
 
 #include "app/lang_texts.h"
-#include "app/ui/combo_adapter.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/form_language.h"
-#include "signalling/dtmf_codes.h"
-#include "signalling/dtmf_view.h"
-#include "signalling/ui/FrmDTMF.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -25,9 +21,9 @@ QChar DigitFilter(const QLineEdit&, QChar ch) { return DtmfDigitChar(ch); }
 
 }  // namespace
 
-FrmDTMFSpecial::FrmDTMFSpecial(const LangTexts& lang, FrmDTMF& owner, QWidget* parent)
+FrmDTMFSpecial::FrmDTMFSpecial(const LangTexts& lang, DtmfModel& dtmf, QWidget* parent)
     : QDialog(parent),
-      owner_(owner),
+      dtmf_(dtmf),
       combo1_(new QComboBox(this)),
       label1_(new QLabel(this)),
       frame1_(new QFrame(this)),
@@ -59,33 +55,39 @@ FrmDTMFSpecial::FrmDTMFSpecial(const LangTexts& lang, FrmDTMF& owner, QWidget* p
   label2_->setText(lang.SectionText(QStringLiteral("OPTION"), QStringLiteral("60076")));
   PlaceLabelBefore(label2_, text1_, LabelGap);
 
-  FillComboList(combo1_, {QStringLiteral("ANI"), QStringLiteral("PTTID")});
   SetupEnterAsTab(combo1_);
-  OnListClick(combo1_, [this] { frame1_->setVisible(combo1_->currentIndex() == static_cast<int>(DtmfSpecialKind::Ani)); });
-  SetListIndex(combo1_, static_cast<int>(DtmfSpecialKind::Ani));
-  frame1_->setVisible(true);
-
   text1_->setMaxLength(DtmfOwnIdLength);
   text1_->setAlignment(Qt::AlignCenter);
-  text1_->setText(QStringLiteral("000"));
   SetupTextBox(text1_, DigitFilter);
   text1_->installEventFilter(this);
   SetOKCancelCaption(this, lang);
 
+  OnListClick(combo1_, [this] {
+    model_.ChooseKind(combo1_->currentIndex());
+    ShowModel();
+  });
+  connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.SetCalleeText(text); });
   connect(commandOK_, &QPushButton::clicked, this, &FrmDTMFSpecial::OnOK);
   connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
+  ShowModel();
+}
+
+void FrmDTMFSpecial::ShowModel() {
+  ShowDialogList(combo1_, model_.Kind);
+  // The callee box shows and hides with its frame.
+  frame1_->setVisible(model_.Callee.Visible);
+  ShowDialogText(text1_, model_.Callee);
 }
 
 void FrmDTMFSpecial::OnOK() {
-  const int target = owner_.CurDTMFEditID();
-  const auto kind = static_cast<DtmfSpecialKind>(combo1_->currentIndex() == 1 ? 1 : 0);
-  const QString code = ComposeDtmfSpecialCall(kind, text1_->text(), owner_.Combo1(DtmfSeparatorList)->currentText(),
-                                              owner_.Text3()->text());
-  if (target >= 0 && target < DtmfIdCallBoxCount) owner_.Text2(target)->setText(code);
+  model_.Ok(dtmf_);
   accept();
 }
 
 bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text1_ && IsFocusLeft(event)) text1_->setText(CompleteToThree(text1_->text()));
+  if (watched == text1_ && IsFocusLeft(event)) {
+    model_.CalleeLeft();
+    ShowModel();
+  }
   return QDialog::eventFilter(watched, event);
 }

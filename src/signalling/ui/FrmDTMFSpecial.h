@@ -1,11 +1,12 @@
 #pragma once
 // The DTMF special-call dialog: composes an ANI code (callee, separator, own ID) or a PTT-ID code
-// (separator, own ID) from the DTMF dialog's own ID and separator and writes it into the DTMF
-// dialog's code box that last had the focus. It never writes DtmfData itself.
+// (separator, own ID) from the DTMF dialog's own ID and separator; OK hands it to the DTMF dialog's
+// model for the code box that last had the focus. It never writes DtmfData itself.
+
+#include "signalling/dtmf_model.h"
 
 #include <QDialog>
 
-class FrmDTMF;
 class LangTexts;
 class QComboBox;
 class QFrame;
@@ -16,7 +17,7 @@ class QPushButton;
 class FrmDTMFSpecial : public QDialog {
   Q_OBJECT
  public:
-  FrmDTMFSpecial(const LangTexts& lang, FrmDTMF& owner, QWidget* parent = nullptr);
+  FrmDTMFSpecial(const LangTexts& lang, DtmfModel& dtmf, QWidget* parent = nullptr);
 
   QComboBox* Combo1() const { return combo1_; }
   QLineEdit* Text1() const { return text1_; }
@@ -30,9 +31,11 @@ class FrmDTMFSpecial : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowModel();
   void OnOK();
 
-  FrmDTMF& owner_;
+  DtmfModel& dtmf_;
+  DtmfSpecialCallModel model_;
   QComboBox* combo1_;
   QLabel* label1_;
   QFrame* frame1_;

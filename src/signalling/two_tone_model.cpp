@@ -1,8 +1,7 @@
-#include "signalling/two_tone_view.h"
+#include "signalling/two_tone_model.h"
 
 #include "app/app_context.h"
 #include "app/channel_refs.h"
-#include "app/dialog_state.h"
 #include "app/lang_texts.h"
 #include "app/vb_number.h"
 
@@ -30,38 +29,43 @@ TwoToneTexts TwoToneDialogTexts(const LangTexts& lang) {
   t.CommandOK = OptionText(lang, 60024);
   t.CommandCancel = OptionText(lang, 60025);
   const QString unit = OptionText(lang, 60056);
-  for (int i = 0; i < TwoToneToneBoxCount; ++i) t.Label3[static_cast<std::size_t>(i)] = QChar(u'A' + i) + unit;
-  t.DecodeItems[TwoToneResponseList] << OptionText(lang, 60057) << OptionText(lang, 60058) << OptionText(lang, 60059);
-
-  for (int j = 5; j <= 100; ++j) {
-    const QString duration = FormatNumber(j / 10.0, u"#0.0");
-    for (int list : {TwoToneDuration1, TwoToneDuration2, TwoToneDuration3}) t.TimeItems[static_cast<std::size_t>(list)] << duration;
-  }
-  for (int i = 0; i <= 250; ++i) t.TimeItems[TwoToneResetTime] << FormatNumber(i / 10.0, u"0.0");
-  for (int i = 0; i <= 20; ++i) t.TimeItems[TwoToneInterval] << QString::number(i * 100);
-  for (const TwoToneFormat& f : TwoToneFormats()) t.DecodeItems[TwoToneFormatList] << QLatin1String(f.Text);
+  for (std::size_t i = 0; i < t.Label3.size(); ++i) t.Label3[i] = QChar(static_cast<char16_t>(u'A' + i)) + unit;
   return t;
 }
 
-TwoToneView::TwoToneView(AppContext& ctx) : TwoToneView(ctx.Lang, ctx.Config, LegacyCodec::ForSystemLocale()) {}
+void FillTwoToneHeadItems(TwoToneHeadControls& head, const LangTexts& lang) {
+  auto& time = head.TimeLists;
+  auto& decode = head.DecodeLists;
+  decode[TwoToneResponseList].Items = {OptionText(lang, 60057), OptionText(lang, 60058), OptionText(lang, 60059)};
+  for (int j = 5; j <= 100; ++j) {
+    const QString duration = FormatNumber(j / 10.0, u"#0.0");
+    for (std::size_t list : {TwoToneDuration1, TwoToneDuration2, TwoToneDuration3}) time[list].Items << duration;
+  }
+  for (int i = 0; i <= 250; ++i) time[TwoToneResetTime].Items << FormatNumber(i / 10.0, u"0.0");
+  for (int i = 0; i <= 20; ++i) time[TwoToneInterval].Items << QString::number(i * 100);
+  for (const TwoToneFormat& f : TwoToneFormats()) decode[TwoToneFormatList].Items << QLatin1String(f.Text);
+}
+
+TwoToneModel::TwoToneModel(AppContext& ctx) : TwoToneModel(ctx.Lang, ctx.Config, LegacyCodec::ForSystemLocale()) {}
 
 // The list is shown first, then the head, as the dialog shows them.
-TwoToneView::TwoToneView(const LangTexts& lang, ConfigData& cfg, LegacyCodec codec)
+TwoToneModel::TwoToneModel(const LangTexts& lang, ConfigData& cfg, LegacyCodec codec)
     : Texts(TwoToneDialogTexts(lang)), List(FreshEditCopy(cfg), codec), cfg_(cfg) {
   Head = ShowTwoToneHead(cfg_.EditSettings.TwoToneData);
+  FillTwoToneHeadItems(Head, lang);
 }
 
-QString TwoToneView::TimeListText(int list) const {
+QString TwoToneModel::TimeListText(int list) const {
   if (list < 0 || list >= TwoToneTimeListCount) return QString();
-  return ItemAt(Texts.TimeItems[static_cast<std::size_t>(list)], Head.TimeIndex[static_cast<std::size_t>(list)]);
+  return Head.TimeLists[static_cast<std::size_t>(list)].Text();
 }
 
-QString TwoToneView::DecodeListText(int list) const {
+QString TwoToneModel::DecodeListText(int list) const {
   if (list < 0 || list >= TwoToneDecodeListCount) return QString();
-  return ItemAt(Texts.DecodeItems[static_cast<std::size_t>(list)], Head.DecodeIndex[static_cast<std::size_t>(list)]);
+  return Head.DecodeLists[static_cast<std::size_t>(list)].Text();
 }
 
-void TwoToneView::Commit(const TwoToneEditors& editors, MainRedraw* redraw) {
+void TwoToneModel::Commit(const TwoToneEditors& editors, MainRedraw* redraw) {
   GetTwoToneHead(cfg_.EditSettings.TwoToneData, Head);
   const TwoToneCell open = List.Current();
   List.SaveTwoToneCell(open.Row, open.Column, editors);
