@@ -123,7 +123,8 @@ class FiveToneModel {
   bool EnterCell(int row, int column);
   void SaveFiveToneCell(int row, int column);
   void Scroll();
-  // The cell that Enter in the editor of a column moves to next; two for the tone length.
+  // The cells that Enter in the editor of a column moves through, the last one where it stays:
+  // one for the code and the standard, two for the tone length and the name.
   QList<QPair<int, int>> EnterMoves(int column) const;
   // Double click on a cell: asks, then resets a special entry. True when it was reset.
   bool ResetSpecialCall(int row, int column);
