@@ -102,9 +102,9 @@ FiveToneSectionContent FiveToneSectionForPrint(AppContext& ctx) {
   FiveToneSectionContent c;
   c.Heading = k.Window;
   c.ContinuationHeading = PrintCell(ctx.PrintTexts.FiveToneText(), ctx.Lang.LangIndex);
-  c.Settings[0] = {k.Label1[0], model.Text2};
+  c.Settings[0] = {k.Label1[0], model.Text2.Text};
   for (std::size_t i = 1; i <= 9; ++i) c.Settings[i] = {k.Label1[i], model.Combo1[i].Text()};
-  c.Settings[10] = {k.Check1, OnOff(ctx, model.Check1)};
+  c.Settings[10] = {k.Check1, OnOff(ctx, model.Check1.Checked)};
 
   c.DecodeHeader = {k.Label3, k.Label4[0], k.Label4[1], k.Label4[2], k.Label4[3]};
   // The full response list; each code shows as many of its items as its function offers.
@@ -121,7 +121,7 @@ FiveToneSectionContent FiveToneSectionForPrint(AppContext& ctx) {
   c.PttHeader = {QString(), k.GridHeader[FiveToneModel::ColCode], k.GridHeader[FiveToneModel::ColStandard],
                  k.GridHeader[FiveToneModel::ColToneLength]};
   for (std::size_t i = 0; i < c.Ptt.size(); ++i) {
-    c.Ptt[i] = {k.Frame1[i], model.Text4[i], model.Combo4[i].Text(), model.Combo5[i].Text()};
+    c.Ptt[i] = {k.Frame1[i], model.Text4[i].Text, model.Combo4[i].Text(), model.Combo5[i].Text()};
   }
   c.CallHeader = {k.GridHeader[FiveToneModel::ColNumber], k.GridHeader[FiveToneModel::ColCode],
                   k.GridHeader[FiveToneModel::ColStandard], k.GridHeader[FiveToneModel::ColToneLength],

@@ -30,7 +30,7 @@ QString Mid5ToneNoE(const QString& rStr, int rStart, int rLen);
 enum class FiveToneCodeKind { Plain, DataMessage, PttId, E2, IdCall };
 
 // The kind of a trimmed code for a self ID. Data message ("E1", at least 8 characters), PTT ID
-// ("E6", at least 6) and E2 ("E2", more than 2) are decided by their head first, so a message
+// ("E6", more than 2) and E2 ("E2", more than 2) are decided by their head first, so a message
 // whose tail happens to read like the self ID is never taken for an ID call.
 FiveToneCodeKind ClassifyCallCode(const QString& code, const QString& selfId);
 

@@ -35,15 +35,15 @@ QStringList CheckKillStunWake(const FiveToneData& data, const QString& selfId) {
   bool killOrStun = false;
   bool wake = false;
   bool duplicate = false;
-  for (int i = 0; i < FiveToneInfoCodeCount; ++i) {
-    const FiveToneInfoCode& a = data.InfoCode[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < data.InfoCode.size(); ++i) {
+    const FiveToneInfoCode& a = data.InfoCode[i];
     if (a.Function == FiveToneFunctionKill || a.Function == FiveToneFunctionStun) killOrStun = true;
     if (a.Function == FiveToneFunctionWake) wake = true;
     if (a.Function < FiveToneFunctionKill || a.Function > FiveToneFunctionWake) continue;
     const QString code = DecodeCodeDigits(a);
     if (code == selfId) return {QStringLiteral("60350")};
-    for (int j = i; j < FiveToneInfoCodeCount; ++j) {
-      const FiveToneInfoCode& b = data.InfoCode[static_cast<std::size_t>(j)];
+    for (std::size_t j = i; j < data.InfoCode.size(); ++j) {
+      const FiveToneInfoCode& b = data.InfoCode[j];
       if (b.Function != a.Function && DecodeCodeDigits(b) == code) duplicate = true;
     }
   }

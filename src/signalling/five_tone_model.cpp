@@ -78,13 +78,8 @@ void FiveToneModel::SetCell(int row, int column, const QString& text) {
 
 FiveToneCode& FiveToneModel::Entry(int row) { return Data().CallList[static_cast<std::size_t>(row - 1)]; }
 
-void FiveToneModel::SelectText(FiveToneList& list, const QString& text) {
-  const qsizetype at = list.Items.indexOf(text);
-  list.Index = list.Items.isEmpty() ? -1 : static_cast<int>(at < 0 ? 0 : at);
-}
-
-void FiveToneModel::SelectAt(FiveToneList& list, int index) {
-  list.Index = list.Items.isEmpty() ? -1 : (index >= 0 && index < list.Items.size() ? index : 0);
+void FiveToneModel::SelectText(DialogList& list, const QString& text) {
+  list.SetAtOrFirst(static_cast<int>(list.Items.indexOf(text)));
 }
 
 void FiveToneModel::SetCaptions() {
@@ -99,7 +94,7 @@ void FiveToneModel::SetCaptions() {
   c.GridHeader[3] = Option(60061);
   c.Label1[2] = Option(60070);
   c.Label1[3] = Option(60071);
-  for (int k = 0; k < 3; ++k) responseTexts_[static_cast<std::size_t>(k)] = Option(60057 + k);
+  for (std::size_t k = 0; k < responseTexts_.size(); ++k) responseTexts_[k] = Option(60057 + static_cast<int>(k));
   c.GridHeader[0] = Option(60053);
   c.GridHeader[1] = Option(60062);
   c.GridHeader[2] = Option(60079);
@@ -122,76 +117,88 @@ void FiveToneModel::SetCaptions() {
 void FiveToneModel::InitFiveToneLists() {
   const QStringList standards = FiveToneStandardItems(ctx_.Lang.GetLangText(3102));
   const QString off = ctx_.Lang.GetLangText(1755);
-  Combo1[1].Items = standards;
+  Combo1[StandardList].Items = standards;
   Combo2.Items = standards;
-  Combo4[0].Items = Combo4[1].Items = standards;
-  Combo1[2].Items = QStringList(responseTexts_.begin(), responseTexts_.end());
-  Combo1[3].Items = Combo3.Items = Combo5[0].Items = Combo5[1].Items = FiveToneToneLengthItems();
-  Combo1[4].Items = Combo1[6].Items = Combo1[8].Items = Steps(1, 255, 10);
+  Combo4[PttIdBegin].Items = Combo4[PttIdEnd].Items = standards;
+  Combo1[DecodeResponseList].Items = QStringList(responseTexts_.begin(), responseTexts_.end());
+  Combo1[ToneLengthList].Items = Combo3.Items = Combo5[PttIdBegin].Items = Combo5[PttIdEnd].Items =
+      FiveToneToneLengthItems();
+  Combo1[FirstToneLengthList].Items = Combo1[DecodeToneGapList].Items = Combo1[FirstDigitDelayList].Items =
+      Steps(1, 255, 10);
   QStringList tenths;
   for (int k = 0; k <= 250; ++k) tenths << FormatNumber(k / 10.0, u"#0.0");
-  Combo1[5].Items = tenths;
-  Combo1[7].Items = QStringList{off} + Steps(5, 75, 1);
-  Combo1[9].Items = Steps(0, 255, 10);
-  Combo1[10].Items = {off, QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("F")};
-  Combo1[11].Items = Steps(0, 200, 10);
-  Combo1[12].Items = Steps(0, 250, 10);
+  Combo1[ResetTimeList].Items = tenths;
+  Combo1[AutoResetList].Items = QStringList{off} + Steps(5, 75, 1);
+  Combo1[PauseTimeList].Items = Steps(0, 255, 10);
+  Combo1[PauseCodeList].Items = {off, QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("F")};
+  Combo1[DecodeTimeList].Items = Steps(0, 200, 10);
+  Combo1[FirstCodeDelayList].Items = Steps(0, 250, 10);
   Combo6.Items = Steps(1, 16, 1);
-  for (int f : {60098, 60075, 60074, 60069, 60093, 60082, 60099, 60100}) Combo7[0].Items << Option(f);
-  Combo7[1].Items = Combo1[2].Items;
+  for (int f : {60098, 60075, 60074, 60069, 60093, 60082, 60099, 60100}) Combo7[FunctionList].Items << Option(f);
+  Combo7[ResponseList].Items = Combo1[DecodeResponseList].Items;
 }
 
 void FiveToneModel::InitFiveToneGrid() {
-  for (int c = 0; c < Columns; ++c) SetCell(0, c, Captions.GridHeader[static_cast<std::size_t>(c)]);
+  for (std::size_t c = 0; c < Captions.GridHeader.size(); ++c) SetCell(0, static_cast<int>(c), Captions.GridHeader[c]);
   for (int r = 1; r <= Rows; ++r) SetCell(r, ColNumber, QString::number(r - 1));
 }
 
 // --- Lists ------------------------------------------------------------------------------------
 
-void FiveToneModel::ChooseCombo1(int index, int item) {
-  if (index < 1 || index > 12) return;
-  FiveToneList& list = Combo1[static_cast<std::size_t>(index)];
-  if (item >= 0) SelectAt(list, item);
-  if (index == 1) {
-    ShowToneTable(list.Text());
-    SelectText(Combo1[3], QString::number(FiveToneDefaultToneLength(list.Text())));
-  } else if (index == 10) {
-    Combo1[9].Enabled = list.Index != 0;
+void FiveToneModel::ChooseCombo1(int list, int item) {
+  if (list < StandardList || list >= SettingListCount) return;
+  DialogList& chosen = Combo1[static_cast<std::size_t>(list)];
+  if (item >= 0) chosen.SetAtOrFirst(item);
+  if (list == StandardList) {
+    ShowToneTable(chosen.Text());
+    SelectText(Combo1[ToneLengthList], QString::number(FiveToneDefaultToneLength(chosen.Text())));
+  } else if (list == PauseCodeList) {
+    // Without a pause code there is no pause to time.
+    Combo1[PauseTimeList].Enabled = chosen.Index != 0;
   }
 }
 
-void FiveToneModel::ChooseCombo4(int index, int item) {
-  if (index < 0 || index > 1) return;
-  FiveToneList& list = Combo4[static_cast<std::size_t>(index)];
-  if (item >= 0) SelectAt(list, item);
-  SelectText(Combo5[static_cast<std::size_t>(index)], QString::number(FiveToneDefaultToneLength(list.Text())));
-  ShowToneTable(list.Text());
+void FiveToneModel::ChooseCombo4(int slot, int item) {
+  if (slot != PttIdBegin && slot != PttIdEnd) return;
+  const auto at = static_cast<std::size_t>(slot);
+  DialogList& standard = Combo4[at];
+  if (item >= 0) standard.SetAtOrFirst(item);
+  SelectText(Combo5[at], QString::number(FiveToneDefaultToneLength(standard.Text())));
+  ShowToneTable(standard.Text());
+}
+
+void FiveToneModel::ChooseCombo5(int slot, int item) {
+  if (slot != PttIdBegin && slot != PttIdEnd) return;
+  const auto at = static_cast<std::size_t>(slot);
+  if (item >= 0) Combo5[at].SetAtOrFirst(item);
 }
 
 void FiveToneModel::ChooseCombo6(int item) {
-  if (item >= 0) SelectAt(Combo6, item);
+  if (item >= 0) Combo6.SetAtOrFirst(item);
   if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
   CurInfoCodeID = static_cast<int16_t>(Combo6.Index + 1);
   Frame3Caption = ctx_.Lang.GetLangText(3005) + Combo6.Text();
   ShowInfoCode();
 }
 
-void FiveToneModel::ChooseCombo7(int index, int item) {
-  if (index == 1) {
-    if (item >= 0) SelectAt(Combo7[1], item);
+void FiveToneModel::ChooseCombo7(int codeList, int item) {
+  DialogList& function = Combo7[FunctionList];
+  DialogList& response = Combo7[ResponseList];
+  if (codeList == ResponseList) {
+    if (item >= 0) response.SetAtOrFirst(item);
     return;
   }
-  if (item >= 0) SelectAt(Combo7[0], item);
-  const FiveToneFunctionRule rule = FunctionRule(Combo7[0].Index, Combo7[1].Index);
-  Combo7[1].Items = QStringList(responseTexts_.begin(), responseTexts_.begin() + rule.ResponseItems);
-  Combo7[1].Index = rule.Response < rule.ResponseItems ? rule.Response : 0;
-  Combo7[1].Enabled = rule.ResponseEnabled;
-  Text7Enabled = rule.NameEnabled;
-  if (!rule.NameEnabled) Text7.clear();
+  if (item >= 0) function.SetAtOrFirst(item);
+  const FiveToneFunctionRule rule = FunctionRule(function.Index, response.Index);
+  response.Items = QStringList(responseTexts_.begin(), responseTexts_.begin() + rule.ResponseItems);
+  response.Index = rule.Response < rule.ResponseItems ? rule.Response : 0;
+  response.Enabled = rule.ResponseEnabled;
+  Text7.Enabled = rule.NameEnabled;
+  if (!rule.NameEnabled) Text7.Text.clear();
 }
 
 void FiveToneModel::ChooseCombo2(int item) {
-  if (item >= 0) SelectAt(Combo2, item);
+  if (item >= 0) Combo2.SetAtOrFirst(item);
   if (CurTone5Row <= 0) return;
   ShowToneTable(Combo2.Text());
   // A standard picked brings its default tone length, whichever it is: the row's own standard
@@ -202,7 +209,7 @@ void FiveToneModel::ChooseCombo2(int item) {
 }
 
 void FiveToneModel::ChooseCombo3(int item) {
-  if (item >= 0) SelectAt(Combo3, item);
+  if (item >= 0) Combo3.SetAtOrFirst(item);
 }
 
 void FiveToneModel::ShowToneTable(const QString& standardName) {
@@ -220,93 +227,93 @@ void FiveToneModel::ShowRow(int row) {
   if (e.EmptyFlag != 0) {
     SetCell(row, ColKind, QString());
     SetCell(row, ColCode, QString());
-    SetCell(row, ColStandard, ListItem(Combo2, 0));
+    SetCell(row, ColStandard, ItemAt(Combo2.Items, 0));
     SetCell(row, ColToneLength, QString::number(kDefaultToneLength));
     SetCell(row, ColName, QString());
     return;
   }
   const FiveToneRowText shown =
-      CallRowText(TrimNullStr(e.Code), e.CodeLen, Text2, Option(60073), Option(60084));
+      CallRowText(TrimNullStr(e.Code), e.CodeLen, Text2.Text, Option(60073), Option(60084));
   SetCell(row, ColKind, shown.kind);
   SetCell(row, ColCode, shown.code);
-  SetCell(row, ColStandard, ListItem(Combo2, e.Standard));
+  SetCell(row, ColStandard, ItemAt(Combo2.Items, e.Standard));
   SetCell(row, ColToneLength, QString::number(e.ToneTime));
   SetCell(row, ColName, ShownName(e.Name));
 }
 
-QString FiveToneModel::ListItem(const FiveToneList& list, int index) const {
-  return ItemAt(list.Items, index);
-}
-
 void FiveToneModel::ShowFiveToneData() {
   FiveToneData& f = Data();
-  Text2 = TrimNullStr(f.SelfID);
+  Text2.Text = TrimNullStr(f.SelfID);
   // A stored standard or response without an item shows the first item.
-  ChooseCombo1(1, f.Standard < FiveToneStandardCount ? f.Standard : 0);
-  SelectAt(Combo1[2], f.DecodeResponse);
+  ChooseCombo1(StandardList, f.Standard < FiveToneStandardCount ? f.Standard : 0);
+  Combo1[DecodeResponseList].SetAtOrFirst(f.DecodeResponse);
   if (!ToneLengthInRange(f.ToneTime)) f.ToneTime = kDefaultToneLength;
-  SelectText(Combo1[3], QString::number(f.ToneTime));
-  SelectText(Combo1[4], QString::number(f.Time2 * 10));
-  SelectText(Combo1[5], FormatNumber(f.Time1 / 10.0, u"#0.0"));
-  SelectText(Combo1[6], QString::number(f.Time3 * 10));
+  SelectText(Combo1[ToneLengthList], QString::number(f.ToneTime));
+  SelectText(Combo1[FirstToneLengthList], QString::number(f.Time2 * 10));
+  SelectText(Combo1[ResetTimeList], FormatNumber(f.Time1 / 10.0, u"#0.0"));
+  SelectText(Combo1[DecodeToneGapList], QString::number(f.Time3 * 10));
   if (f.Time4 > 4) {
-    SelectText(Combo1[7], QString::number(f.Time4));
+    SelectText(Combo1[AutoResetList], QString::number(f.Time4));
   } else {
     f.Time4 = 0;
-    Combo1[7].Index = 0;
+    Combo1[AutoResetList].Index = 0;
   }
-  SelectText(Combo1[8], QString::number(f.FirstDigitDelay * 10));
-  SelectText(Combo1[9], QString::number(f.PauseTime * 10));
+  SelectText(Combo1[FirstDigitDelayList], QString::number(f.FirstDigitDelay * 10));
+  SelectText(Combo1[PauseTimeList], QString::number(f.PauseTime * 10));
   if (f.PauseCode > 0 && f.PauseCode < 16) {
-    SelectText(Combo1[10], QString::number(f.PauseCode, 16).toUpper());
+    SelectText(Combo1[PauseCodeList], QString::number(f.PauseCode, 16).toUpper());
   } else {
-    Combo1[10].Index = 0;  // none, or a code the list does not hold
+    Combo1[PauseCodeList].Index = 0;  // none, or a code the list does not hold
   }
-  ChooseCombo1(10, -1);
-  SelectAt(Combo1[11], ctx_.Config.RadioData.FiveToneDecodeTime);
-  SelectAt(Combo1[12], f.FirstCodeDelay);
-  Check1 = f.SideTone == 1;
+  ChooseCombo1(PauseCodeList, -1);
+  Combo1[DecodeTimeList].SetAtOrFirst(ctx_.Config.RadioData.FiveToneDecodeTime);
+  Combo1[FirstCodeDelayList].SetAtOrFirst(f.FirstCodeDelay);
+  Check1.Checked = f.SideTone == 1;
   ChooseCombo6(0);
   for (int r = 1; r <= Rows; ++r) ShowRow(r);
-  for (int i = 0; i < 2; ++i) {
-    FiveToneCode& p = i == 0 ? f.PTTIDBegin : f.PTTIDEnd;
+  for (const int slot : {PttIdBegin, PttIdEnd}) {
+    FiveToneCode& p = slot == PttIdBegin ? f.PTTIDBegin : f.PTTIDEnd;
+    const auto at = static_cast<std::size_t>(slot);
     if (p.CodeLen > FiveToneCodeChars) p.CodeLen = 0;
     if (p.Standard >= FiveToneStandardCount) p.Standard = 0;
-    Text4[static_cast<std::size_t>(i)] = CodeCutOrFilled(TrimNullStr(p.Code), p.CodeLen).left(FiveTonePttIdChars);
-    ChooseCombo4(i, p.Standard);
-    SelectText(Combo5[static_cast<std::size_t>(i)],
-               QString::number(ToneLengthInRange(p.ToneTime) ? p.ToneTime : kDefaultToneLength));
+    Text4[at].Text = CodeCutOrFilled(TrimNullStr(p.Code), p.CodeLen).left(FiveTonePttIdChars);
+    ChooseCombo4(slot, p.Standard);
+    SelectText(Combo5[at], QString::number(ToneLengthInRange(p.ToneTime) ? p.ToneTime : kDefaultToneLength));
   }
 }
 
 void FiveToneModel::GetFiveToneData() {
   FiveToneData& f = Data();
-  f.SelfID.SetAscii(Text2.leftJustified(6, QLatin1Char(' '), true));
-  f.SelfIDLen = static_cast<uint8_t>(Text2.size());
-  f.Standard = static_cast<uint8_t>(std::max(Combo1[1].Index, 0));
-  f.DecodeResponse = static_cast<uint8_t>(std::max(Combo1[2].Index, 0));
-  f.ToneTime = static_cast<uint8_t>(TextNumber(Combo1[3].Text(), kDefaultToneLength));
-  f.Time2 = static_cast<uint8_t>(std::max(Combo1[4].Index, 0) + 1);
-  f.Time1 = static_cast<uint8_t>(std::max(Combo1[5].Index, 0));
-  f.Time3 = static_cast<uint8_t>(std::max(Combo1[6].Index, 0) + 1);
-  f.Time4 = static_cast<uint8_t>(Combo1[7].Index <= 0 ? 0 : TextNumber(Combo1[7].Text(), 0));
-  f.FirstDigitDelay = static_cast<int16_t>(std::max(Combo1[8].Index, 0) + 1);
-  f.PauseCode = static_cast<int16_t>(Combo1[10].Index <= 0 ? 0 : Combo1[10].Text().toInt(nullptr, 16));
-  f.PauseTime = static_cast<int16_t>(std::max(Combo1[9].Index, 0));
-  ctx_.Config.RadioData.FiveToneDecodeTime = static_cast<uint8_t>(std::max(Combo1[11].Index, 0));
-  f.FirstCodeDelay = static_cast<int16_t>(std::max(Combo1[12].Index, 0));
-  f.SideTone = Check1 ? 1 : 0;
-  for (int i = 0; i < 2; ++i) {
-    FiveToneCode& p = i == 0 ? f.PTTIDBegin : f.PTTIDEnd;
-    const QString code = EncodeStoredCode(Text4[static_cast<std::size_t>(i)], Text2).left(FiveToneCodeChars);
+  const QString& selfId = Text2.Text;
+  f.SelfID.SetAscii(selfId.leftJustified(6, QLatin1Char(' '), true));
+  f.SelfIDLen = static_cast<uint8_t>(selfId.size());
+  f.Standard = static_cast<uint8_t>(Combo1[StandardList].Position());
+  f.DecodeResponse = static_cast<uint8_t>(Combo1[DecodeResponseList].Position());
+  f.ToneTime = static_cast<uint8_t>(TextNumber(Combo1[ToneLengthList].Text(), kDefaultToneLength));
+  f.Time2 = static_cast<uint8_t>(Combo1[FirstToneLengthList].Position() + 1);
+  f.Time1 = static_cast<uint8_t>(Combo1[ResetTimeList].Position());
+  f.Time3 = static_cast<uint8_t>(Combo1[DecodeToneGapList].Position() + 1);
+  const DialogList& autoReset = Combo1[AutoResetList];
+  f.Time4 = static_cast<uint8_t>(autoReset.Index <= 0 ? 0 : TextNumber(autoReset.Text(), 0));
+  f.FirstDigitDelay = static_cast<int16_t>(Combo1[FirstDigitDelayList].Position() + 1);
+  const DialogList& pauseCode = Combo1[PauseCodeList];
+  f.PauseCode = static_cast<int16_t>(pauseCode.Index <= 0 ? 0 : pauseCode.Text().toInt(nullptr, 16));
+  f.PauseTime = static_cast<int16_t>(Combo1[PauseTimeList].Position());
+  ctx_.Config.RadioData.FiveToneDecodeTime = static_cast<uint8_t>(Combo1[DecodeTimeList].Position());
+  f.FirstCodeDelay = static_cast<int16_t>(Combo1[FirstCodeDelayList].Position());
+  f.SideTone = Check1.Checked ? 1 : 0;
+  for (const int slot : {PttIdBegin, PttIdEnd}) {
+    FiveToneCode& p = slot == PttIdBegin ? f.PTTIDBegin : f.PTTIDEnd;
+    const auto at = static_cast<std::size_t>(slot);
+    const QString code = EncodeStoredCode(Text4[at].Text, selfId).left(FiveToneCodeChars);
     p.Code.SetAscii(code);
     p.CodeLen = static_cast<uint8_t>(code.size());
-    p.Standard = static_cast<uint8_t>(std::max(Combo4[static_cast<std::size_t>(i)].Index, 0));
-    p.ToneTime = static_cast<uint8_t>(TextNumber(Combo5[static_cast<std::size_t>(i)].Text(), kDefaultToneLength));
+    p.Standard = static_cast<uint8_t>(Combo4[at].Position());
+    p.ToneTime = static_cast<uint8_t>(TextNumber(Combo5[at].Text(), kDefaultToneLength));
   }
   for (int r = 1; r <= Rows; ++r) {
     FiveToneCode& e = Entry(r);
-    const QString code = StoredCallCode(TrimNullStr(e.Code), Text2).left(FiveToneCodeChars);
+    const QString code = StoredCallCode(TrimNullStr(e.Code), selfId).left(FiveToneCodeChars);
     e.Code.SetAscii(code);
     e.CodeLen = static_cast<uint8_t>(code.size());
     const QString standard = Cell(r, ColStandard);
@@ -323,7 +330,7 @@ void FiveToneModel::ReplaceSelfIdInCodes() {
   FiveToneData& f = Data();
   auto replace = [&](FiveToneCode& e) {
     const QString code = TrimNullStr(e.Code);
-    const QString changed = ReplaceSelfIdInCode(code, oldSelfId_, Text2);
+    const QString changed = ReplaceSelfIdInCode(code, oldSelfId_, Text2.Text);
     if (changed != code) e.Code.SetAscii(changed.left(FiveToneCodeChars));
   };
   for (FiveToneCode& e : f.CallList) replace(e);
@@ -336,12 +343,12 @@ void FiveToneModel::ReplaceSelfIdInCodes() {
 void FiveToneModel::SaveInfoCode(int id) {
   if (id < 1 || id > FiveToneInfoCodeCount) return;
   FiveToneInfoCode& info = Data().InfoCode[static_cast<std::size_t>(id - 1)];
-  info.Function = static_cast<uint8_t>(std::max(Combo7[0].Index, 0));
-  info.Response = static_cast<uint8_t>(std::max(Combo7[1].Index, 0));
-  const QString code = Text5.left(12);
+  info.Function = static_cast<uint8_t>(Combo7[FunctionList].Position());
+  info.Response = static_cast<uint8_t>(Combo7[ResponseList].Position());
+  const QString code = Text5.Text.left(12);
   info.Code.SetAscii(code);
   info.CodeLen = static_cast<uint8_t>(code.size());
-  StoreName(info.Name, Text7);
+  StoreName(info.Name, Text7.Text);
 }
 
 void FiveToneModel::ShowInfoCode() {
@@ -349,10 +356,10 @@ void FiveToneModel::ShowInfoCode() {
   if (n < 1 || n > FiveToneInfoCodeCount) return;
   const FiveToneInfoCode& info = Data().InfoCode[static_cast<std::size_t>(n - 1)];
   // A function or response the lists do not hold shows their first item.
-  ChooseCombo7(0, info.Function < FiveToneFunctionCount ? info.Function : 0);
-  ChooseCombo7(1, info.Response < Combo7[1].Items.size() ? info.Response : 0);
-  Text5 = info.CodeLen != 0 ? DecodeCodeDigits(info) : QString();
-  Text7 = Text7Enabled ? ShownName(info.Name) : QString();
+  ChooseCombo7(FunctionList, info.Function < FiveToneFunctionCount ? info.Function : 0);
+  ChooseCombo7(ResponseList, info.Response < Combo7[ResponseList].Items.size() ? info.Response : 0);
+  Text5.Text = info.CodeLen != 0 ? DecodeCodeDigits(info) : QString();
+  Text7.Text = Text7.Enabled ? ShownName(info.Name) : QString();
 }
 
 bool FiveToneModel::IsInfoKillStunWakenOK() {
@@ -373,11 +380,11 @@ bool FiveToneModel::EnterCell(int row, int column) {
   CurTone5Col = static_cast<int16_t>(column);
   ShownEditor = 0;
   switch (column) {
-    case ColCode: Text3 = Cell(row, column); break;
+    case ColCode: Text3.Text = Cell(row, column); break;
     case ColStandard: {
       const QString text = Cell(row, column);
       const int before = Combo2.Index;
-      SelectText(Combo2, text.isEmpty() ? ListItem(Combo2, 0) : text);
+      SelectText(Combo2, text.isEmpty() ? ItemAt(Combo2.Items, 0) : text);
       // Opening the editor shows the row's standard in the panel but keeps the tone length the
       // row has: only a standard the user picks brings its default length.
       if (Combo2.Index != before) ShowToneTable(Combo2.Text());
@@ -385,10 +392,10 @@ bool FiveToneModel::EnterCell(int row, int column) {
     }
     case ColToneLength: {
       const QString text = Cell(row, column);
-      SelectText(Combo3, text.isEmpty() ? ListItem(Combo3, 0) : text);
+      SelectText(Combo3, text.isEmpty() ? ItemAt(Combo3.Items, 0) : text);
       break;
     }
-    case ColName: Text6 = Cell(row, column); break;
+    case ColName: Text6.Text = Cell(row, column); break;
     default: return false;
   }
   ShownEditor = column;
@@ -401,14 +408,14 @@ void FiveToneModel::SaveFiveToneCell(int row, int column) {
   QString v;
   switch (column) {
     case ColCode:
-      v = EncodeStoredCode(Text3.left(FiveToneCodeChars), Text2);
+      v = EncodeStoredCode(Text3.Text.left(FiveToneCodeChars), Text2.Text);
       e.Code.SetAscii(v);
       e.CodeLen = static_cast<uint8_t>(v.size());
       e.EmptyFlag = v.isEmpty() ? 1 : 0;
       break;
     case ColStandard:
       v = Combo2.Text();
-      e.Standard = static_cast<uint8_t>(std::max(Combo2.Index, 0));
+      e.Standard = static_cast<uint8_t>(Combo2.Position());
       if (Cell(row, ColToneLength).isEmpty()) SetCell(row, ColToneLength, QString::number(kDefaultToneLength));
       e.ToneTime = static_cast<uint8_t>(TextNumber(Cell(row, ColToneLength), kDefaultToneLength));
       break;
@@ -417,7 +424,7 @@ void FiveToneModel::SaveFiveToneCell(int row, int column) {
       e.ToneTime = static_cast<uint8_t>(TextNumber(v, kDefaultToneLength));
       break;
     default:
-      StoreName(e.Name, Text6.left(7));
+      StoreName(e.Name, Text6.Text.left(7));
       v = ShownName(e.Name);
       break;
   }
@@ -433,7 +440,7 @@ QList<QPair<int, int>> FiveToneModel::EnterMoves(int column) const {
   const int row = CurTone5Row;
   const int next = row < Rows ? row + 1 : 1;
   switch (column) {
-    case ColCode: return {Text3.isEmpty() ? qMakePair(next, column) : qMakePair(row, column + 1)};
+    case ColCode: return {Text3.Text.isEmpty() ? qMakePair(next, column) : qMakePair(row, column + 1)};
     case ColStandard: return {qMakePair(row, column + 1)};
     case ColToneLength: return {qMakePair(row, int(ColCode)), qMakePair(next, int(ColCode))};
     case ColName: return {qMakePair(next, column), qMakePair(next, int(ColKind))};
@@ -476,13 +483,13 @@ void FiveToneModel::EscapeEditor() {
 // --- Boxes, buttons, OK -----------------------------------------------------------------------
 
 bool FiveToneModel::SelfIdLeft() {
-  if (Text2.size() < FiveToneSelfIdChars) {
+  if (Text2.Text.size() < FiveToneSelfIdChars) {
     Message(QStringLiteral("MSG"), QStringLiteral("900C"));
     return false;
   }
   FiveToneData& f = Data();
   oldSelfId_ = TrimNullStr(f.SelfID);
-  f.SelfID.SetAscii(Text2.leftJustified(6, QLatin1Char(' '), true));
+  f.SelfID.SetAscii(Text2.Text.leftJustified(6, QLatin1Char(' '), true));
   CloseCodeEditor();
   GetFiveToneData();
   ReplaceSelfIdInCodes();
@@ -490,17 +497,17 @@ bool FiveToneModel::SelfIdLeft() {
   return true;
 }
 
-void FiveToneModel::PttIdLeft(int index) {
-  if (index < 0 || index > 1) return;
-  QString& box = Text4[static_cast<std::size_t>(index)];
-  box = EncodeStoredCode(box, Text2);
+void FiveToneModel::PttIdLeft(int slot) {
+  if (slot != PttIdBegin && slot != PttIdEnd) return;
+  QString& box = Text4[static_cast<std::size_t>(slot)].Text;
+  box = EncodeStoredCode(box, Text2.Text);
 }
 
-void FiveToneModel::UserStandardClosed() { ShowToneTable(Combo1[1].Text()); }
+void FiveToneModel::UserStandardClosed() { ShowToneTable(Combo1[StandardList].Text()); }
 
 bool FiveToneModel::Ok(MainRedraw* redraw, bool* selfIdRefused) {
   if (selfIdRefused != nullptr) *selfIdRefused = false;
-  if (Text2.size() != FiveToneSelfIdChars) {
+  if (Text2.Text.size() != FiveToneSelfIdChars) {
     Message(QStringLiteral("MSG"), QStringLiteral("900C"));
     if (selfIdRefused != nullptr) *selfIdRefused = true;
     return false;

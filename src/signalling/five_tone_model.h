@@ -19,14 +19,6 @@
 struct AppContext;
 class MainRedraw;
 
-// One drop-down list: its items and the selected index (-1: none).
-struct FiveToneList {
-  QStringList Items;
-  int Index = -1;
-  bool Enabled = true;
-  QString Text() const { return ItemAt(Items, Index); }
-};
-
 // The captions the dialog shows, read from the language file when it loads.
 struct FiveToneCaptions {
   QString Window;
@@ -45,6 +37,27 @@ class FiveToneModel {
   static constexpr int Rows = FiveToneCallCount;  // grid rows 1..100 are the call list
   static constexpr int Columns = 6;
   enum Column { ColNumber = 0, ColKind = 1, ColCode = 2, ColStandard = 3, ColToneLength = 4, ColName = 5 };
+  // The general settings' lists Combo1(k), each beside its caption Label1(k); slot 0 is unused
+  // (Label1(0) captions the self-ID box Text2).
+  enum SettingList : int {
+    StandardList = 1,         // Combo1(1): the standard of the self ID and the decode codes
+    DecodeResponseList = 2,   // Combo1(2)
+    ToneLengthList = 3,       // Combo1(3), ms
+    FirstToneLengthList = 4,  // Combo1(4), ms in steps of 10
+    ResetTimeList = 5,        // Combo1(5), s in tenths
+    DecodeToneGapList = 6,    // Combo1(6), ms in steps of 10
+    AutoResetList = 7,        // Combo1(7), off or s
+    FirstDigitDelayList = 8,  // Combo1(8), ms in steps of 10
+    PauseTimeList = 9,        // Combo1(9), ms in steps of 10; off without a pause code
+    PauseCodeList = 10,       // Combo1(10), off or "B", "C", "D", "F"
+    DecodeTimeList = 11,      // Combo1(11), ms in steps of 10
+    FirstCodeDelayList = 12,  // Combo1(12), ms in steps of 10
+  };
+  static constexpr int SettingListCount = 13;
+  // The two PTT ID codes: Text4(k), Combo4(k), Combo5(k) and Frame1(k).
+  enum PttIdSlot : int { PttIdBegin = 0, PttIdEnd = 1 };
+  // The shown decode code's lists Combo7(k).
+  enum DecodeCodeList : int { FunctionList = 0, ResponseList = 1 };
 
   // Loads: lists, grid, EditSettings := the working settings, then the data shown. Names are
   // shown and stored in `codec`'s code page.
@@ -56,17 +69,16 @@ class FiveToneModel {
 
   // --- Controls -----------------------------------------------------------------------------
   FiveToneCaptions Captions;
-  QString Text1;                      // the tone panel
-  QString Text2;                      // self ID
-  std::array<FiveToneList, 13> Combo1;  // 1..12 used
-  bool Check1 = false;                // side tone
-  std::array<QString, 2> Text4;       // PTT ID begin and end codes
-  std::array<FiveToneList, 2> Combo4; // their standards
-  std::array<FiveToneList, 2> Combo5; // their tone lengths
-  FiveToneList Combo6;                // decode-code selector "1".."16"
-  std::array<FiveToneList, 2> Combo7; // function and response of the shown decode code
-  QString Text5, Text7;               // its digits and name
-  bool Text7Enabled = true;
+  QString Text1;                                      // the tone panel
+  DialogText Text2;                                   // self ID
+  std::array<DialogList, SettingListCount> Combo1;    // by SettingList
+  DialogCheck Check1;                                 // side tone
+  std::array<DialogText, 2> Text4;                    // PTT ID codes, by PttIdSlot
+  std::array<DialogList, 2> Combo4;                   // their standards
+  std::array<DialogList, 2> Combo5;                   // their tone lengths
+  DialogList Combo6;                                  // decode-code selector "1".."16"
+  std::array<DialogList, 2> Combo7;                   // the shown decode code's lists, by DecodeCodeList
+  DialogText Text5, Text7;                            // its digits and name
   QString Frame3Caption;
 
   // The grid: row 0 the headers, rows 1..100 the call list.
@@ -74,9 +86,11 @@ class FiveToneModel {
   void SetCell(int row, int column, const QString& text);
 
   // The floating editors' contents and which of them is shown (a column 2..5, 0 for none).
-  QString Text3, Text6;
-  FiveToneList Combo2, Combo3;
+  DialogText Text3, Text6;    // code and name
+  DialogList Combo2, Combo3;  // standard and tone length
   int ShownEditor = 0;
+  // Whether the editor of a grid column is open over the current cell.
+  bool EditorShown(int column) const { return ShownEditor == column && CurTone5Row > 0; }
 
   int16_t CurTone5Row = 0;
   int16_t CurTone5Col = 0;
@@ -84,11 +98,13 @@ class FiveToneModel {
   bool FormLoaded = false;
 
   // --- Reactions ----------------------------------------------------------------------------
-  // A choice in a list, by the user or by code (index -1 keeps the current one).
-  void ChooseCombo1(int index, int item);
-  void ChooseCombo4(int index, int item);
+  // A choice in a list, by the user or by code (item -1 keeps the current one): list is a
+  // SettingList, slot a PttIdSlot, code list a DecodeCodeList.
+  void ChooseCombo1(int list, int item);
+  void ChooseCombo4(int slot, int item);
+  void ChooseCombo5(int slot, int item);
   void ChooseCombo6(int item);
-  void ChooseCombo7(int index, int item);
+  void ChooseCombo7(int codeList, int item);
   // A standard picked in the grid's standard editor (it brings the standard's default tone length
   // into the row), and a choice in its tone-length editor.
   void ChooseCombo2(int item);
@@ -107,7 +123,8 @@ class FiveToneModel {
   bool EnterCell(int row, int column);
   void SaveFiveToneCell(int row, int column);
   void Scroll();
-  // The cell that Enter in the editor of a column moves to next; two for the tone length.
+  // The cells that Enter in the editor of a column moves through, the last one where it stays:
+  // one for the code and the standard, two for the tone length and the name.
   QList<QPair<int, int>> EnterMoves(int column) const;
   // Double click on a cell: asks, then resets a special entry. True when it was reset.
   bool ResetSpecialCall(int row, int column);
@@ -121,7 +138,7 @@ class FiveToneModel {
   // The self-ID box left: false (message shown) when it holds fewer than 5 digits.
   bool SelfIdLeft();
   // A PTT ID code box left.
-  void PttIdLeft(int index);
+  void PttIdLeft(int slot);
   // The user standard's dialog closed.
   void UserStandardClosed();
   // OK: false when the dialog stays open. selfIdRefused tells the window to focus the self ID.
@@ -136,9 +153,7 @@ class FiveToneModel {
   void SetCaptions();
   void ShowRow(int row);
   FiveToneCode& Entry(int row);
-  QString ListItem(const FiveToneList& list, int index) const;
-  static void SelectText(FiveToneList& list, const QString& text);  // item 0 when absent
-  static void SelectAt(FiveToneList& list, int index);               // item 0 when outside
+  static void SelectText(DialogList& list, const QString& text);  // item 0 when absent
 
   // A name as the grid and the name boxes show it, and the edited text back into its field.
   QString ShownName(const FixedText<7>& name) const;

@@ -5,6 +5,7 @@
 
 FiveToneSpecialModel::FiveToneSpecialModel(FiveToneModel& owner, FiveToneSpecialTarget target, int gridRow)
     : owner_(owner), target_(target) {
+  if (target_ == FiveToneSpecialTarget::CallList) owner_.CloseCodeEditor();
   Caption = owner_.Option(60062);
   Label1[0] = owner_.Option(60063);
   Label1[1] = owner_.Option(60064);
@@ -17,12 +18,12 @@ FiveToneSpecialModel::FiveToneSpecialModel(FiveToneModel& owner, FiveToneSpecial
   Label3 = owner_.Option(60077);
   if (target_ != FiveToneSpecialTarget::CallList) {
     Label1[0] = owner_.Option(target_ == FiveToneSpecialTarget::PttIdBegin ? 60302 : 60303);
-    RowListVisible = false;
+    RowList.Visible = false;
   }
   Separator.Items = {owner_.Option(60318), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                      QStringLiteral("D"),  QStringLiteral("E"), QStringLiteral("F")};
   for (int k = 0; k < FiveToneCallCount; ++k) RowList.Items << QString::number(k);
-  RowList.Index = gridRow > 0 && gridRow <= FiveToneCallCount ? gridRow - 1 : 0;
+  RowList.SetAtOrFirst(gridRow - 1);
   ChooseKind(0);
 }
 
@@ -50,7 +51,7 @@ void FiveToneSpecialModel::ChooseKind(int item) {
 }
 
 bool FiveToneSpecialModel::CalleeIdLeft(int index) {
-  if (CalleeId[static_cast<std::size_t>(index)].size() >= FiveToneSelfIdChars) return true;
+  if (CalleeId[static_cast<std::size_t>(index)].Text.size() >= FiveToneSelfIdChars) return true;
   owner_.Message(QStringLiteral("MSG"), QStringLiteral("900C"));
   return false;
 }
@@ -61,22 +62,24 @@ bool FiveToneSpecialModel::Ok() {
 
   const bool toList = target_ == FiveToneSpecialTarget::CallList;
   const int row = RowList.Index + 1;
-  const QString selfId = toList ? SelfIdPlaceholder() : owner_.Text2;
+  const QString selfId = toList ? SelfIdPlaceholder() : owner_.Text2.Text;
   const QString separator = Separator.Index >= 1 ? Separator.Text() : QString();
-  const QString text = DataText.left(DataTextLimit());
+  const QString text = DataText.Text.left(DataTextLimit());
+  const QString& messageCallee = CalleeId[0].Text;
+  const QString& idCallCallee = CalleeId[1].Text;
   QString code;
   QString shown;
   switch (KindList.Index) {
     case DataMessage:
       if (!CalleeIdLeft(0)) return false;
-      code = QStringLiteral("E1") + CalleeId[0] + QStringLiteral("E");
-      shown = CalleeId[0] + QLatin1Char(' ') + owner_.Option(60084) + text;
+      code = QStringLiteral("E1") + messageCallee + QStringLiteral("E");
+      shown = messageCallee + QLatin1Char(' ') + owner_.Option(60084) + text;
       if (!toList) code += DataTextDigits(text);
       break;
     case Ani:
       if (!CalleeIdLeft(1)) return false;
-      code = CalleeId[1] + separator + selfId;
-      shown = CalleeId[1] + separator;
+      code = idCallCallee + separator + selfId;
+      shown = idCallCallee + separator;
       break;
     default:
       code = QStringLiteral("E6") + selfId;
@@ -84,13 +87,14 @@ bool FiveToneSpecialModel::Ok() {
   }
 
   if (!toList) {
-    QString& box = owner_.Text4[target_ == FiveToneSpecialTarget::PttIdBegin ? 0 : 1];
-    box = EncodeStoredCode(code, owner_.Text2);
+    DialogText& box = owner_.Text4[target_ == FiveToneSpecialTarget::PttIdBegin ? FiveToneModel::PttIdBegin
+                                                                               : FiveToneModel::PttIdEnd];
+    box.Text = EncodeStoredCode(code, owner_.Text2.Text);
     return true;
   }
   FiveToneCode& entry = data.CallList[static_cast<std::size_t>(row - 1)];
-  const QString stored = KindList.Index == DataMessage ? DataMessageCode(CalleeId[0], text)
-                                                       : EncodeStoredCode(code, owner_.Text2);
+  const QString stored = KindList.Index == DataMessage ? DataMessageCode(messageCallee, text)
+                                                       : EncodeStoredCode(code, owner_.Text2.Text);
   entry.Code.SetAscii(stored.left(FiveToneCodeChars));
   entry.CodeLen = static_cast<uint8_t>(std::min<qsizetype>(stored.size(), FiveToneCodeChars));
   entry.EmptyFlag = stored.isEmpty() ? 1 : 0;

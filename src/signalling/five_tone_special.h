@@ -14,7 +14,9 @@ class FiveToneSpecialModel {
  public:
   enum Kind { DataMessage = 0, Ani = 1, PttId = 2 };
 
-  // gridRow is the 5-Tone grid's current row (0 for its header row).
+  // gridRow is the 5-Tone grid's current row (0 for its header row). A special call for the call
+  // list first commits and closes the owner's open code editor, so the code it writes into a row
+  // is never overwritten by the editor's old text.
   FiveToneSpecialModel(FiveToneModel& owner, FiveToneSpecialTarget target, int gridRow);
 
   QString Caption, CommandOK, CommandCancel;
@@ -23,12 +25,12 @@ class FiveToneSpecialModel {
   QString Label3;                   // data text
   QString Label5;                   // separator
   QString Frame2Caption, Frame4Caption;
-  bool RowListVisible = true;
-  FiveToneList RowList;    // "0".."99"
-  FiveToneList KindList;   // data message, "ANI", "PTTID"
-  FiveToneList Separator;  // none, "A".."F"
-  std::array<QString, 2> CalleeId{QStringLiteral("12345"), QStringLiteral("12345")};
-  QString DataText;
+  DialogList RowList;    // Combo1(0): "0".."99", hidden for a PTT ID code
+  DialogList KindList;   // Combo1(1): data message, "ANI", "PTTID"
+  DialogList Separator;  // Combo3: none, "A".."F"
+  // Text1(k): the callee ID of a data message (k = 0, in Frame2) and of an ID call (k = 1, in Frame4).
+  std::array<DialogText, 2> CalleeId{DialogText{QStringLiteral("12345")}, DialogText{QStringLiteral("12345")}};
+  DialogText DataText;  // Text2
   bool Frame2Visible = false;
   bool Frame4Visible = false;
 

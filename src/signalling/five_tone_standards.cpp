@@ -82,12 +82,12 @@ QString UserToneText(int16_t tenthsHz) { return FormatNumber(tenthsHz / 10.0, u"
 
 QString ToneTableText(const QString& standardName, const ToneTableWords& words, const FiveToneUserStd& user) {
   const int standard = FiveToneStandardOf(standardName);
+  const bool userStandard = standard == FiveToneUserStandard;
+  const auto at = static_cast<std::size_t>(standard);
   QString text = standardName + kCrLf;
   text += words.Frequency + QStringLiteral("(Hz)") + kCrLf;
-  for (int d = 0; d < 16; ++d) {
-    const QString value = standard == FiveToneUserStandard
-                              ? UserToneText(user.Tone[static_cast<std::size_t>(d)])
-                              : QString::fromLatin1(kStandards[static_cast<std::size_t>(standard)].tones[static_cast<std::size_t>(d)]);
+  for (std::size_t d = 0; d < user.Tone.size(); ++d) {
+    const QString value = userStandard ? UserToneText(user.Tone[d]) : QString::fromLatin1(kStandards[at].tones[d]);
     text += QString::number(d, 16).toUpper() + QLatin1Char(' ') + value + kCrLf;
   }
   text += words.ToneLength + QStringLiteral("(ms) ") + QString::number(FiveToneDefaultToneLength(standardName)) + kCrLf;

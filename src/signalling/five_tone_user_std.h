@@ -2,6 +2,7 @@
 // The user-defined 5-Tone standard's dialog without its widgets: sixteen boxes of tones in Hz
 // (digits 0..9, A..F), read from and stored into the edit copy.
 
+#include "app/dialog_state.h"
 #include "app/signalling_blocks.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ class FiveToneUserStdModel {
   explicit FiveToneUserStdModel(AppContext& ctx);
 
   QString Caption;
-  std::array<QString, 16> Text1{};
+  std::array<DialogText, 16> Text1{};  // the tone of digit d in Text1(d)
 
   // A box left: the range rule.
   void BoxLeft(int digit);

@@ -57,7 +57,7 @@ const FormCase kForms[] = {
      "E612345"},
 };
 
-TEST(FiveToneCodeForms, GoldenTable) {
+TEST(FiveToneCodeForms, EveryCodeKindIsStoredReadBackAndRepointedInItsForm) {
   for (const FormCase& c : kForms) EXPECT_EQ(c.make(), QString::fromLatin1(c.expected)) << c.what;
 }
 

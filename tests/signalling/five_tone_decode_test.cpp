@@ -38,7 +38,7 @@ FiveToneData Codes(const std::vector<Code>& codes) {
   return data;
 }
 
-TEST(FiveToneDecodeCheck, Cases) {
+TEST(FiveToneDecodeCheck, KillOrStunNeedsAWakeAndNoneMayMatchTheSelfIdOrALaterCode) {
   const CheckCase cases[] = {
       {"no kill, stun or wake", {}, "12345", {}},
       {"kill with wake", {{1, 3, "123"}, {2, 5, "456"}}, "12345", {}},
@@ -68,7 +68,7 @@ TEST(FiveToneDecodeCheck, CodeLengthCutsTheStoredDigits) {
   EXPECT_EQ(DecodeCodeDigits(info).size(), 12);
 }
 
-TEST(FiveToneFunctionRules, Table) {
+TEST(FiveToneFunctionRules, FunctionSetsTheOfferedResponsesAndWhetherTheCodeTakesAName) {
   const struct {
     int function;
     int remembered;

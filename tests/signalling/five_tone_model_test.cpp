@@ -60,7 +60,7 @@ TEST_F(FiveToneModelTest, ValuesWithoutAnItemShowTheFirstItem) {
   EXPECT_EQ(m.Combo7[0].Index, 0);
   EXPECT_EQ(m.Combo7[1].Index, 0);
   EXPECT_EQ(m.Combo4[0].Index, 0);
-  EXPECT_EQ(m.Text4[0], "");
+  EXPECT_EQ(m.Text4[0].Text, "");
   EXPECT_EQ(m.Cell(1, M::ColStandard), "ZVEI1");
   EXPECT_EQ(m.Cell(1, M::ColToneLength), "70");
   // The repairs go into the edit copy only.
@@ -104,7 +104,7 @@ TEST_F(FiveToneModelTest, SelfIdChangeRepointsEveryCodeThatCarriesIt) {
   Working().PTTIDBegin.Code.SetAscii("E612345");
   Working().PTTIDBegin.CodeLen = 7;
   FiveToneModel m(ctx);
-  m.Text2 = "67890";
+  m.Text2.Text = "67890";
   ASSERT_TRUE(m.SelfIdLeft());
   EXPECT_EQ(m.Cell(1, M::ColKind), "ANI");
   EXPECT_EQ(m.Cell(1, M::ColCode), "99999");
@@ -128,7 +128,7 @@ TEST_F(FiveToneModelTest, SelfIdChangeRepointsTheBareHeadsE2AndE6) {
   Working().PTTIDBegin.Code.SetAscii("E6");
   Working().PTTIDBegin.CodeLen = 2;
   FiveToneModel m(ctx);
-  m.Text2 = "67890";
+  m.Text2.Text = "67890";
   ASSERT_TRUE(m.SelfIdLeft());
   EXPECT_EQ(Code(Edit().CallList[0]), "E267890");
   EXPECT_EQ(Edit().CallList[0].CodeLen, 2);
@@ -137,7 +137,7 @@ TEST_F(FiveToneModelTest, SelfIdChangeRepointsTheBareHeadsE2AndE6) {
   EXPECT_EQ(Code(Edit().CallList[1]), "E667890");
   EXPECT_EQ(m.Cell(2, M::ColKind), "PTTID");
   EXPECT_EQ(Code(Edit().PTTIDBegin), "E667890");
-  EXPECT_EQ(m.Text4[0], "E6");
+  EXPECT_EQ(m.Text4[0].Text, "E6");
   ASSERT_TRUE(m.Ok(nullptr));
   EXPECT_EQ(Code(Working().CallList[0]), "E267890");
   EXPECT_EQ(Working().CallList[0].CodeLen, 7);
@@ -151,7 +151,7 @@ TEST_F(FiveToneModelTest, DataMessageReadLikeAnIdCallSurvivesASelfIdChange) {
   SetEntry(1, "E1E2345E31");
   FiveToneModel m(ctx);
   EXPECT_EQ(m.Cell(1, M::ColKind), Option(60073));
-  m.Text2 = "67890";
+  m.Text2.Text = "67890";
   ASSERT_TRUE(m.SelfIdLeft());
   ASSERT_TRUE(m.Ok(nullptr));
   EXPECT_EQ(Code(Working().CallList[0]), "E1E2345E31");
@@ -161,7 +161,7 @@ TEST_F(FiveToneModelTest, ShortSelfIdIsRefusedAndNothingStored) {
   SetSelfId("12345");
   const RadioData before = ctx.Config.RadioData;
   FiveToneModel m(ctx);
-  m.Text2 = "1234";
+  m.Text2.Text = "1234";
   m.Combo1[11].Index = 50;
   EXPECT_FALSE(m.SelfIdLeft());
   bool refused = false;
@@ -204,7 +204,7 @@ TEST_F(FiveToneModelTest, CodeEditorCommitsTheRepeatDigitForm) {
   SetSelfId("12345");
   FiveToneModel m(ctx);
   ASSERT_TRUE(m.EnterCell(1, M::ColCode));
-  m.Text3 = "11223";
+  m.Text3.Text = "11223";
   EXPECT_TRUE(m.EnterCell(1, M::ColStandard));
   EXPECT_EQ(Code(Edit().CallList[0]), "1E2E3");
   EXPECT_EQ(Edit().CallList[0].CodeLen, 5);
@@ -212,7 +212,7 @@ TEST_F(FiveToneModelTest, CodeEditorCommitsTheRepeatDigitForm) {
   EXPECT_EQ(m.Cell(1, M::ColCode), "1E2E3");
   // An empty code empties the entry.
   ASSERT_TRUE(m.EnterCell(1, M::ColCode));
-  m.Text3.clear();
+  m.Text3.Text.clear();
   m.EnterCell(2, M::ColCode);
   EXPECT_EQ(Edit().CallList[0].CodeLen, 0);
   EXPECT_EQ(Edit().CallList[0].EmptyFlag, 1);
@@ -226,7 +226,7 @@ TEST_F(FiveToneModelTest, CellsOfAnEntryWithoutCodeOpenNothing) {
   SetEntry(4, "123");
   FiveToneModel m(ctx);
   ASSERT_TRUE(m.EnterCell(4, M::ColName));
-  m.Text6 = "AB  ";
+  m.Text6.Text = "AB  ";
   EXPECT_FALSE(m.EnterCell(1, M::ColName));  // committed, but nothing opens
   EXPECT_EQ(Edit().CallList[3].Name.Ascii(), "AB     ");
   EXPECT_EQ(m.CurTone5Row, 4);
@@ -282,7 +282,7 @@ TEST_F(FiveToneModelTest, EnterMovesWrapAfterTheLastRow) {
   EXPECT_EQ(moves.at(0), qMakePair(100, 2));
   EXPECT_EQ(moves.at(1), qMakePair(1, 2));
   m.EnterCell(100, M::ColCode);
-  m.Text3.clear();
+  m.Text3.Text.clear();
   EXPECT_EQ(m.EnterMoves(M::ColCode).at(0), qMakePair(1, 2));  // an empty code goes down
 }
 
@@ -290,7 +290,7 @@ TEST_F(FiveToneModelTest, ScrolledCodeEditorNeverOverwritesASpecialCall) {
   SetSelfId("12345");
   FiveToneModel m(ctx);
   ASSERT_TRUE(m.EnterCell(5, M::ColCode));
-  m.Text3 = "777";
+  m.Text3.Text = "777";
   m.Scroll();  // hidden, row and column kept
   m.CloseCodeEditor();  // what the special-call button does first
   FiveToneSpecialModel special(m, FiveToneSpecialTarget::CallList, 5);
@@ -313,8 +313,8 @@ TEST_F(FiveToneModelTest, DecodePageFollowsTheFunction) {
   EXPECT_EQ(m.Combo7[0].Index, 3);
   EXPECT_EQ(m.Combo7[1].Index, 0);  // the stored response, not the rule's
   EXPECT_FALSE(m.Combo7[1].Enabled);
-  EXPECT_EQ(m.Text5, "123");
-  EXPECT_EQ(m.Text7, "KILL");
+  EXPECT_EQ(m.Text5.Text, "123");
+  EXPECT_EQ(m.Text7.Text, "KILL");
   m.ChooseCombo7(0, 1);
   EXPECT_EQ(m.Combo7[1].Items.size(), 2);
   EXPECT_EQ(m.Combo7[1].Index, 0);
@@ -322,7 +322,7 @@ TEST_F(FiveToneModelTest, DecodePageFollowsTheFunction) {
   m.ChooseCombo7(0, 0);
   EXPECT_EQ(m.Combo7[1].Index, 1);  // kept
   EXPECT_TRUE(m.Combo7[1].Enabled);
-  EXPECT_EQ(m.Text7, "");
+  EXPECT_EQ(m.Text7.Text, "");
   m.ChooseCombo6(15);
   EXPECT_EQ(Edit().InfoCode[1].Function, 0);
   EXPECT_EQ(Edit().InfoCode[1].Name.Ascii(), "       ");
@@ -343,10 +343,10 @@ TEST_F(FiveToneModelTest, NamesGoThroughTheCodePage) {
   const SettingsPart before = ctx.Config.RadioData.SettingsPart;
   FiveToneModel m(ctx, chinese);
   EXPECT_EQ(m.Cell(3, M::ColName), QStringLiteral("\u4e2d\u6587"));
-  EXPECT_EQ(m.Text7, QStringLiteral("\u4e2d 1"));
+  EXPECT_EQ(m.Text7.Text, QStringLiteral("\u4e2d 1"));
   // Clicking through both names, then OK: nothing changes.
   ASSERT_TRUE(m.EnterCell(3, M::ColName));
-  EXPECT_EQ(m.Text6, QStringLiteral("\u4e2d\u6587"));
+  EXPECT_EQ(m.Text6.Text, QStringLiteral("\u4e2d\u6587"));
   ASSERT_TRUE(m.EnterCell(4, M::ColName));
   EXPECT_TRUE(m.EnterCell(4, M::ColCode));
   ASSERT_TRUE(m.Ok(nullptr));
@@ -357,7 +357,7 @@ TEST_F(FiveToneModelTest, NamesGoThroughTheCodePage) {
   // An edited name is written in the code page.
   FiveToneModel again(ctx, chinese);
   ASSERT_TRUE(again.EnterCell(3, M::ColName));
-  again.Text6 = QStringLiteral("\u4e2d\u6587X");
+  again.Text6.Text = QStringLiteral("\u4e2d\u6587X");
   again.EnterCell(4, M::ColName);
   EXPECT_EQ(again.Cell(3, M::ColName), QStringLiteral("\u4e2d\u6587X"));
   EXPECT_EQ(Edit().CallList[2].Name.Raw(), QByteArray("\xd6\xd0\xce\xc4X  "));
@@ -369,9 +369,9 @@ TEST_F(FiveToneModelTest, UserStandardClosedRedrawsTheOwnStandard) {
   FiveToneModel m(ctx);
   EXPECT_TRUE(m.Text1.startsWith("PZVEI\r\n"));
   FiveToneUserStdModel user(ctx);
-  EXPECT_EQ(user.Text1[0], "2400.0");
-  EXPECT_EQ(user.Text1[13], "885.0");
-  user.Text1[0] = "5000";
+  EXPECT_EQ(user.Text1[0].Text, "2400.0");
+  EXPECT_EQ(user.Text1[13].Text, "885.0");
+  user.Text1[0].Text = "5000";
   user.Ok(0);  // OK while the box still has the focus
   EXPECT_EQ(Edit().UserStd.Tone[0], 31060);
   m.UserStandardClosed();
@@ -417,14 +417,14 @@ TEST_F(FiveToneSpecialTest, ComposedCodes) {
     FiveToneSpecialModel s(m, c.target, 7);
     m.Data().ANISeparator = 0;
     s.ChooseKind(c.kind);
-    s.CalleeId[c.kind == 1 ? 1 : 0] = c.id;
-    s.DataText = c.text;
+    s.CalleeId[c.kind == 1 ? 1 : 0].Text = c.id;
+    s.DataText.Text = c.text;
     s.Separator.Index = c.separator;
     ASSERT_TRUE(s.Ok()) << c.what;
     if (c.codeLen < 0) {
       const int box = c.target == FiveToneSpecialTarget::PttIdBegin ? 0 : 1;
-      EXPECT_EQ(m.Text4[box], QString(c.storedOrBox)) << c.what;
-      EXPECT_LE(m.Text4[box].size(), 24) << c.what;
+      EXPECT_EQ(m.Text4[box].Text, QString(c.storedOrBox)) << c.what;
+      EXPECT_LE(m.Text4[box].Text.size(), 24) << c.what;
       continue;
     }
     const FiveToneCode& e = m.Data().CallList[6];
@@ -442,7 +442,7 @@ TEST_F(FiveToneSpecialTest, ShortCalleeIdKeepsTheDialogOpenButStoresTheSeparator
   FiveToneSpecialModel s(m, FiveToneSpecialTarget::CallList, 0);
   EXPECT_EQ(s.RowList.Text(), "0");  // the grid's header row starts on entry 1
   s.ChooseKind(1);
-  s.CalleeId[1] = "1234";
+  s.CalleeId[1].Text = "1234";
   s.Separator.Index = 2;
   EXPECT_FALSE(s.Ok());
   EXPECT_EQ(m.Data().ANISeparator, 11);
@@ -454,7 +454,7 @@ TEST_F(FiveToneSpecialTest, ChoosingAKindShowsTheStoredSeparatorAgain) {
   Working().ANISeparator = 12;
   FiveToneModel m(ctx);
   FiveToneSpecialModel s(m, FiveToneSpecialTarget::PttIdEnd, 3);
-  EXPECT_FALSE(s.RowListVisible);
+  EXPECT_FALSE(s.RowList.Visible);
   EXPECT_EQ(s.Label1[0], Option(60303));
   EXPECT_EQ(s.DataTextLimit(), 8);
   EXPECT_EQ(s.Separator.Text(), "C");

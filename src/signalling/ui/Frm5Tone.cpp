@@ -7,7 +7,6 @@
 #include "signalling/five_tone_codes.h"
 #include "signalling/ui/Frm5ToneDefTS.h"
 #include "signalling/ui/FrmSpecial.h"
-#include "signalling/ui/five_tone_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,8 +38,15 @@ bool IsEnter(const QEvent* event) {
   return event->type() == QEvent::KeyPress && IsEnterKey(static_cast<const QKeyEvent*>(event));
 }
 
-void ShowText(QLineEdit* box, const QString& text) {
-  if (box->text() != text) box->setText(text);
+// The floating editors are shown and hidden by PlaceEditor, over their cell: from the model they
+// take only their contents.
+void ShowEditor(QComboBox* box, DialogList list) {
+  list.Visible = !box->isHidden();
+  ShowDialogList(box, list);
+}
+void ShowEditor(QLineEdit* box, DialogText text) {
+  text.Visible = !box->isHidden();
+  ShowDialogText(box, text);
 }
 
 QChar NameCharacter(const QLineEdit&, QChar ch) { return ch == u'\\' || ch == u'~' ? QChar() : ch; }
@@ -99,12 +105,30 @@ Frm5Tone::~Frm5Tone() {
 }
 
 void Frm5Tone::BuildControls() {
-  const FiveToneCaptions& c = model_->Captions;
-  setWindowTitle(c.Window);
+  setWindowTitle(model_->Captions.Window);
   pages_ = new QTabWidget(this);
+  BuildSettingsPage();
+  BuildCallListPage();
+  BuildPanelAndButtons();
+}
 
-  // Page 1: general settings, decode codes, PTT ID codes.
+void Frm5Tone::BuildSettingsPage() {
   auto* settingsPage = new QWidget;
+  QGridLayout* general = BuildGeneralArea();
+  QGroupBox* decode = BuildDecodeArea();
+  QHBoxLayout* ptt = BuildPttIdArea();
+  auto* top = new QHBoxLayout;
+  top->addLayout(general, 3);
+  top->addWidget(decode, 2);
+  auto* settingsLayout = new QVBoxLayout(settingsPage);
+  settingsLayout->addLayout(top);
+  settingsLayout->addLayout(ptt);
+  settingsLayout->addStretch();
+  pages_->addTab(settingsPage, model_->Option(60390));
+}
+
+QGridLayout* Frm5Tone::BuildGeneralArea() {
+  const FiveToneCaptions& c = model_->Captions;
   auto* general = new QGridLayout;
   text2_ = new QLineEdit;
   text2_->setObjectName(QStringLiteral("Text2"));
@@ -112,18 +136,24 @@ void Frm5Tone::BuildControls() {
   label1_[0] = new QLabel(c.Label1[0]);
   general->addWidget(label1_[0], 0, 0, Qt::AlignRight);
   general->addWidget(text2_, 0, 1);
-  for (int i = 1; i <= 12; ++i) {
-    combo1_[static_cast<std::size_t>(i)] = new QComboBox;
-    combo1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    label1_[static_cast<std::size_t>(i)] = new QLabel(c.Label1[static_cast<std::size_t>(i)]);
-    const int row = i <= 10 ? i : i - 10;
-    const int col = i <= 10 ? 0 : 2;
-    general->addWidget(label1_[static_cast<std::size_t>(i)], row, col, Qt::AlignRight);
-    general->addWidget(combo1_[static_cast<std::size_t>(i)], row, col + 1);
+  // Lists 1..10 down the first column, 11 and 12 beside the first two.
+  for (std::size_t i = FiveToneModel::StandardList; i < combo1_.size(); ++i) {
+    combo1_[i] = new QComboBox;
+    combo1_[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+    label1_[i] = new QLabel(c.Label1[i]);
+    const int list = static_cast<int>(i);
+    const int row = list <= FiveToneModel::PauseCodeList ? list : list - FiveToneModel::PauseCodeList;
+    const int col = list <= FiveToneModel::PauseCodeList ? 0 : 2;
+    general->addWidget(label1_[i], row, col, Qt::AlignRight);
+    general->addWidget(combo1_[i], row, col + 1);
   }
   check1_ = new QCheckBox(c.Check1);
   general->addWidget(check1_, 11, 1);
+  return general;
+}
 
+QGroupBox* Frm5Tone::BuildDecodeArea() {
+  const FiveToneCaptions& c = model_->Captions;
   frame2_ = new QGroupBox;
   auto* decode = new QGridLayout(frame2_);
   label3_ = new QLabel(c.Label3);
@@ -132,30 +162,33 @@ void Frm5Tone::BuildControls() {
   decode->addWidget(combo6_, 0, 1);
   frame3_ = new QGroupBox;
   auto* page = new QGridLayout(frame3_);
-  for (int i = 0; i < 4; ++i) {
-    label4_[static_cast<std::size_t>(i)] = new QLabel(c.Label4[static_cast<std::size_t>(i)]);
-    page->addWidget(label4_[static_cast<std::size_t>(i)], i, 0, Qt::AlignRight);
+  for (std::size_t i = 0; i < label4_.size(); ++i) {
+    label4_[i] = new QLabel(c.Label4[i]);
+    page->addWidget(label4_[i], static_cast<int>(i), 0, Qt::AlignRight);
   }
-  combo7_[0] = new QComboBox;
-  combo7_[1] = new QComboBox;
+  combo7_[FiveToneModel::FunctionList] = new QComboBox;
+  combo7_[FiveToneModel::ResponseList] = new QComboBox;
   text5_ = new QLineEdit;
   text5_->setMaxLength(12);
   text7_ = new QLineEdit;
   text7_->setMaxLength(7);
-  page->addWidget(combo7_[0], 0, 1);
-  page->addWidget(combo7_[1], 1, 1);
+  page->addWidget(combo7_[FiveToneModel::FunctionList], 0, 1);
+  page->addWidget(combo7_[FiveToneModel::ResponseList], 1, 1);
   page->addWidget(text5_, 2, 1);
   page->addWidget(text7_, 3, 1);
   decode->addWidget(frame3_, 1, 0, 1, 2);
+  return frame2_;
+}
 
+QHBoxLayout* Frm5Tone::BuildPttIdArea() {
+  const FiveToneCaptions& c = model_->Captions;
   auto* ptt = new QHBoxLayout;
-  for (int i = 0; i < 2; ++i) {
-    const auto k = static_cast<std::size_t>(i);
+  for (std::size_t k = 0; k < frame1_.size(); ++k) {
     frame1_[k] = new QGroupBox(c.Frame1[k]);
     auto* box = new QGridLayout(frame1_[k]);
     label2_[k] = new QLabel(c.Label2);
     text4_[k] = new QLineEdit;
-    text4_[k]->setObjectName(QStringLiteral("Text4_%1").arg(i));
+    text4_[k]->setObjectName(QStringLiteral("Text4_%1").arg(k));
     text4_[k]->setMaxLength(FiveTonePttIdChars);
     combo4_[k] = new QComboBox;
     combo5_[k] = new QComboBox;
@@ -167,16 +200,11 @@ void Frm5Tone::BuildControls() {
     box->addWidget(command_[k + 2], 1, 3);
     ptt->addWidget(frame1_[k]);
   }
-  auto* top = new QHBoxLayout;
-  top->addLayout(general, 3);
-  top->addWidget(frame2_, 2);
-  auto* settingsLayout = new QVBoxLayout(settingsPage);
-  settingsLayout->addLayout(top);
-  settingsLayout->addLayout(ptt);
-  settingsLayout->addStretch();
-  pages_->addTab(settingsPage, model_->Option(60390));
+  return ptt;
+}
 
-  // Page 2: the call list.
+void Frm5Tone::BuildCallListPage() {
+  const FiveToneCaptions& c = model_->Captions;
   auto* listPage = new QWidget;
   grid_ = new DialogGrid(FiveToneModel::Rows, FiveToneModel::Columns, listPage);
   grid_->setObjectName(QStringLiteral("MSHFlexGrid1"));
@@ -195,7 +223,7 @@ void Frm5Tone::BuildControls() {
     for (int col = 0; col < FiveToneModel::Columns; ++col) {
       auto* item = new QTableWidgetItem;
       item->setTextAlignment(Qt::AlignCenter);
-      if (col == 0) item->setForeground(QColor(0, 0, 255));
+      if (col == FiveToneModel::ColNumber) item->setForeground(QColor(0, 0, 255));
       grid_->setItem(r, col, item);
     }
   }
@@ -223,7 +251,10 @@ void Frm5Tone::BuildControls() {
   // Keyboard order of the list page: the grid, then its two buttons.
   QWidget::setTabOrder(grid_, command_[1]);
   QWidget::setTabOrder(command_[1], command_[4]);
+}
 
+void Frm5Tone::BuildPanelAndButtons() {
+  const FiveToneCaptions& c = model_->Captions;
   text1_ = new QPlainTextEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setReadOnly(true);
@@ -270,22 +301,22 @@ void Frm5Tone::BindControls() {
   SetupTextBox(text2_, DigitsOnly);
   for (QLineEdit* box : {text3_, text4_[0], text4_[1], text5_}) SetupTextBox(box, HexDigitsUpper);
   SetupTextBox(text6_, NameCharacter);
-  // The decode code's name takes every 7-bit character, the clipboard keys included.
-  // The decode code's name box keeps the clipboard keys and leaves Enter to the dialog.
+  // The decode code's name takes every 7-bit character; its box keeps the clipboard keys and
+  // leaves Enter to the dialog.
   TextBoxRules nameRules;
   nameRules.ClipboardKeys = true;
   nameRules.EnterMovesOn = false;
   SetupTextBox(text7_, nameRules);
   for (QLineEdit* box : {text2_, text3_, text4_[0], text4_[1], text5_, text6_, text7_}) box->installEventFilter(this);
-  for (int i = 1; i <= 12; ++i) SetupEnterAsTab(combo1_[static_cast<std::size_t>(i)]);
+  for (std::size_t i = FiveToneModel::StandardList; i < combo1_.size(); ++i) SetupEnterAsTab(combo1_[i]);
   for (QWidget* control : std::initializer_list<QWidget*>{combo4_[0], combo4_[1], combo5_[0], combo5_[1], combo6_,
                                                           combo7_[0], combo7_[1], check1_}) {
     SetupEnterAsTab(control);
   }
 
-  auto textInto = [this](QLineEdit* box, QString& field) {
+  auto textInto = [this](QLineEdit* box, DialogText& field) {
     connect(box, &QLineEdit::textChanged, this, [this, &field](const QString& text) {
-      if (!syncing_) field = text;
+      if (!syncing_) field.Text = text;
     });
   };
   textInto(text2_, m.Text2);
@@ -296,35 +327,35 @@ void Frm5Tone::BindControls() {
   textInto(text6_, m.Text6);
   textInto(text7_, m.Text7);
 
-  for (int i = 1; i <= 12; ++i) {
-    QComboBox* box = combo1_[static_cast<std::size_t>(i)];
-    OnListClick(box, [this, i, box] {
-      model_->ChooseCombo1(i, box->currentIndex());
+  for (std::size_t i = FiveToneModel::StandardList; i < combo1_.size(); ++i) {
+    QComboBox* box = combo1_[i];
+    OnListClick(box, [this, list = static_cast<int>(i), box] {
+      model_->ChooseCombo1(list, box->currentIndex());
       Refresh();
     });
   }
-  for (int i = 0; i < 2; ++i) {
-    QComboBox* std = combo4_[static_cast<std::size_t>(i)];
-    OnListClick(std, [this, i, std] {
-      model_->ChooseCombo4(i, std->currentIndex());
+  for (const int slot : {FiveToneModel::PttIdBegin, FiveToneModel::PttIdEnd}) {
+    const auto at = static_cast<std::size_t>(slot);
+    QComboBox* std = combo4_[at];
+    OnListClick(std, [this, slot, std] {
+      model_->ChooseCombo4(slot, std->currentIndex());
       Refresh();
     });
-    QComboBox* length = combo5_[static_cast<std::size_t>(i)];
-    OnListClick(length, [this, i, length] {
-      model_->Combo5[static_cast<std::size_t>(i)].Index = length->currentIndex();
-    });
-    connect(command_[static_cast<std::size_t>(i + 2)], &QPushButton::clicked, this, [this, i] {
-      OpenSpecial(i == 0 ? FiveToneSpecialTarget::PttIdBegin : FiveToneSpecialTarget::PttIdEnd);
+    QComboBox* length = combo5_[at];
+    OnListClick(length, [this, slot, length] { model_->ChooseCombo5(slot, length->currentIndex()); });
+    connect(command_[at + 2], &QPushButton::clicked, this, [this, slot] {
+      OpenSpecial(slot == FiveToneModel::PttIdBegin ? FiveToneSpecialTarget::PttIdBegin
+                                                     : FiveToneSpecialTarget::PttIdEnd);
     });
   }
   OnListClick(combo6_, [this] {
     model_->ChooseCombo6(combo6_->currentIndex());
     Refresh();
   });
-  for (int i = 0; i < 2; ++i) {
-    QComboBox* box = combo7_[static_cast<std::size_t>(i)];
-    OnListClick(box, [this, i, box] {
-      model_->ChooseCombo7(i, box->currentIndex());
+  for (const int codeList : {FiveToneModel::FunctionList, FiveToneModel::ResponseList}) {
+    QComboBox* box = combo7_[static_cast<std::size_t>(codeList)];
+    OnListClick(box, [this, codeList, box] {
+      model_->ChooseCombo7(codeList, box->currentIndex());
       Refresh();
     });
   }
@@ -345,7 +376,7 @@ void Frm5Tone::BindControls() {
         if (grid_->currentRow() >= 0) CellEntered(grid_->currentRow() + 1, grid_->currentColumn());
       });
   connect(check1_, &QCheckBox::toggled, this, [this](bool on) {
-    if (!syncing_) model_->Check1 = on;
+    if (!syncing_) model_->Check1.Checked = on;
   });
 
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
@@ -375,23 +406,19 @@ void Frm5Tone::BindControls() {
 void Frm5Tone::Refresh() {
   const FiveToneModel& m = *model_;
   syncing_ = true;
-  ShowText(text2_, m.Text2);
-  for (int i = 1; i <= 12; ++i) ShowFiveToneList(combo1_[static_cast<std::size_t>(i)], m.Combo1[static_cast<std::size_t>(i)]);
-  {
-    const QSignalBlocker blocker(check1_);
-    check1_->setChecked(m.Check1);
+  ShowDialogText(text2_, m.Text2);
+  for (std::size_t i = FiveToneModel::StandardList; i < combo1_.size(); ++i) ShowDialogList(combo1_[i], m.Combo1[i]);
+  ShowDialogCheck(check1_, m.Check1);
+  for (std::size_t i = 0; i < text4_.size(); ++i) {
+    ShowDialogText(text4_[i], m.Text4[i]);
+    ShowDialogList(combo4_[i], m.Combo4[i]);
+    ShowDialogList(combo5_[i], m.Combo5[i]);
   }
-  for (std::size_t i = 0; i < 2; ++i) {
-    ShowText(text4_[i], m.Text4[i]);
-    ShowFiveToneList(combo4_[i], m.Combo4[i]);
-    ShowFiveToneList(combo5_[i], m.Combo5[i]);
-    ShowFiveToneList(combo7_[i], m.Combo7[i]);
-  }
-  ShowFiveToneList(combo6_, m.Combo6);
+  for (std::size_t i = 0; i < combo7_.size(); ++i) ShowDialogList(combo7_[i], m.Combo7[i]);
+  ShowDialogList(combo6_, m.Combo6);
   frame3_->setTitle(m.Frame3Caption);
-  ShowText(text5_, m.Text5);
-  ShowText(text7_, m.Text7);
-  text7_->setEnabled(m.Text7Enabled);
+  ShowDialogText(text5_, m.Text5);
+  ShowDialogText(text7_, m.Text7);
   for (int r = 1; r <= FiveToneModel::Rows; ++r) {
     for (int col = 0; col < FiveToneModel::Columns; ++col) {
       QTableWidgetItem* item = grid_->item(r - 1, col);
@@ -399,10 +426,10 @@ void Frm5Tone::Refresh() {
       if (item->text() != text) item->setText(text);
     }
   }
-  ShowText(text3_, m.Text3);
-  ShowText(text6_, m.Text6);
-  ShowFiveToneList(combo2_, m.Combo2);
-  ShowFiveToneList(combo3_, m.Combo3);
+  ShowEditor(text3_, m.Text3);
+  ShowEditor(text6_, m.Text6);
+  ShowEditor(combo2_, m.Combo2);
+  ShowEditor(combo3_, m.Combo3);
   if (text1_->toPlainText() != QString(m.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {
     text1_->setPlainText(QString(m.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   }
@@ -412,15 +439,16 @@ void Frm5Tone::Refresh() {
 
 void Frm5Tone::PlaceEditor(bool focus) {
   const FiveToneModel& m = *model_;
-  const std::array<QWidget*, 4> editors{text3_, combo2_, combo3_, text6_};
-  for (std::size_t k = 0; k < editors.size(); ++k) {
-    QWidget* editor = editors[k];
-    const bool shown = m.ShownEditor == static_cast<int>(k) + FiveToneModel::ColCode && m.CurTone5Row > 0;
-    if (!shown) {
+  const std::array<std::pair<int, QWidget*>, 4> editors{{{FiveToneModel::ColCode, text3_},
+                                                         {FiveToneModel::ColStandard, combo2_},
+                                                         {FiveToneModel::ColToneLength, combo3_},
+                                                         {FiveToneModel::ColName, text6_}}};
+  for (const auto& [column, editor] : editors) {
+    if (!m.EditorShown(column)) {
       editor->hide();
       continue;
     }
-    if (!PlaceOverCell(editor, grid_, m.CurTone5Row - 1, m.ShownEditor)) editor->hide();
+    if (!PlaceOverCell(editor, grid_, m.CurTone5Row - 1, column)) editor->hide();
     if (focus && editor->isVisible()) {
       editor->setFocus();
       if (auto* box = qobject_cast<QLineEdit*>(editor)) box->selectAll();
@@ -448,11 +476,8 @@ void Frm5Tone::EditorEnter(int column) {
 }
 
 void Frm5Tone::OpenSpecial(FiveToneSpecialTarget target) {
-  if (target == FiveToneSpecialTarget::CallList) {
-    model_->CloseCodeEditor();
-    Refresh();
-  }
   FrmSpecial special(*model_, target, grid_->currentRow() + 1, this);
+  Refresh();  // opening it may have closed a code editor
   special.exec();
   Refresh();
 }
@@ -501,7 +526,7 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
       }
       Refresh();
     } else if (watched == text4_[0] || watched == text4_[1]) {
-      model_->PttIdLeft(watched == text4_[0] ? 0 : 1);
+      model_->PttIdLeft(watched == text4_[0] ? FiveToneModel::PttIdBegin : FiveToneModel::PttIdEnd);
       Refresh();
     }
     leaving_ = false;

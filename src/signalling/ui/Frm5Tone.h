@@ -16,7 +16,9 @@ class DialogGrid;
 class MainRedraw;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -58,6 +60,12 @@ class Frm5Tone : public QDialog {
 
  private:
   void BuildControls();
+  void BuildSettingsPage();
+  QGridLayout* BuildGeneralArea();  // self ID, the settings lists, side tone
+  QGroupBox* BuildDecodeArea();     // the decode codes
+  QHBoxLayout* BuildPttIdArea();    // the PTT ID begin and end codes
+  void BuildCallListPage();
+  void BuildPanelAndButtons();      // the tone panel, OK and Cancel
   void BindControls();
   // Widens the grid's columns where their texts need more than their set widths.
   void FitColumns();
@@ -77,8 +85,8 @@ class Frm5Tone : public QDialog {
 
   QTabWidget* pages_ = nullptr;
   QLineEdit* text2_ = nullptr;
-  std::array<QComboBox*, 13> combo1_{};
-  std::array<QLabel*, 13> label1_{};
+  std::array<QComboBox*, FiveToneModel::SettingListCount> combo1_{};  // by FiveToneModel::SettingList
+  std::array<QLabel*, FiveToneModel::SettingListCount> label1_{};
   QCheckBox* check1_ = nullptr;
   std::array<QGroupBox*, 2> frame1_{};
   std::array<QLabel*, 2> label2_{};

@@ -5,7 +5,6 @@
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/window_size.h"
-#include "signalling/ui/five_tone_widgets.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -27,21 +26,23 @@ Frm5ToneDefTS::Frm5ToneDefTS(AppContext& ctx, QWidget* parent)
   setFont(QFont(QStringLiteral("Arial"), 9));
   setWindowTitle(model_.Caption);
   auto* grid = new QGridLayout;
-  for (int d = 0; d < 16; ++d) {
-    auto* box = new QLineEdit(model_.Text1[static_cast<std::size_t>(d)]);
+  for (std::size_t d = 0; d < text1_.size(); ++d) {
+    auto* box = new QLineEdit(model_.Text1[d].Text);
     box->setObjectName(QStringLiteral("Text1_%1").arg(d));
     box->setMaxLength(6);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(TwipsToPixels(box, 1095));
     SetupTextBox(box, ToneCharacter);
     box->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this,
-            [this, d](const QString& text) { model_.Text1[static_cast<std::size_t>(d)] = text; });
+    connect(box, &QLineEdit::textChanged, this, [this, d](const QString& text) { model_.Text1[d].Text = text; });
     auto* label = new QLabel(QString::number(d, 16).toUpper());
     label->setStyleSheet(QStringLiteral("color: rgb(0,0,192);"));
-    grid->addWidget(label, d % 8, d < 8 ? 0 : 2, Qt::AlignRight);
-    grid->addWidget(box, d % 8, d < 8 ? 1 : 3);
-    text1_[static_cast<std::size_t>(d)] = box;
+    // Digits 0..7 in the first column, 8..F in the second.
+    const int row = static_cast<int>(d % 8);
+    const int column = d < 8 ? 0 : 2;
+    grid->addWidget(label, row, column, Qt::AlignRight);
+    grid->addWidget(box, row, column + 1);
+    text1_[d] = box;
   }
   commandOK_ = new QPushButton;
   commandCancel_ = new QPushButton;
@@ -53,8 +54,8 @@ Frm5ToneDefTS::Frm5ToneDefTS(AppContext& ctx, QWidget* parent)
   FixDialogSize(this);                 // wide enough for its title to show whole
   connect(commandOK_, &QPushButton::clicked, this, [this] {
     int focused = -1;
-    for (int d = 0; d < 16; ++d) {
-      if (text1_[static_cast<std::size_t>(d)]->hasFocus()) focused = d;
+    for (std::size_t d = 0; d < text1_.size(); ++d) {
+      if (text1_[d]->hasFocus()) focused = static_cast<int>(d);
     }
     model_.Ok(focused);
     accept();
@@ -64,11 +65,11 @@ Frm5ToneDefTS::Frm5ToneDefTS(AppContext& ctx, QWidget* parent)
 
 bool Frm5ToneDefTS::eventFilter(QObject* watched, QEvent* event) {
   if (!IsFocusLeft(event)) return false;
-  for (int d = 0; d < 16; ++d) {
-    QLineEdit* box = text1_[static_cast<std::size_t>(d)];
+  for (std::size_t d = 0; d < text1_.size(); ++d) {
+    QLineEdit* box = text1_[d];
     if (watched != box) continue;
-    model_.BoxLeft(d);
-    box->setText(model_.Text1[static_cast<std::size_t>(d)]);
+    model_.BoxLeft(static_cast<int>(d));
+    ShowDialogText(box, model_.Text1[d]);
   }
   return false;
 }

@@ -3,7 +3,6 @@
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/window_size.h"
-#include "signalling/ui/five_tone_widgets.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -46,7 +45,6 @@ FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int g
     label1_[i] = new QLabel(model_.Label1[i]);
     top->addRow(label1_[i], combo1_[i]);
   }
-  combo1_[0]->setVisible(model_.RowListVisible);
 
   frame2_ = new QGroupBox(model_.Frame2Caption);
   auto* data = new QFormLayout(frame2_);
@@ -57,7 +55,6 @@ FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int g
     text1_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
     text1_[i]->setMaxLength(5);
     text1_[i]->setAlignment(Qt::AlignCenter);
-    text1_[i]->setText(model_.CalleeId[i]);
     SetupTextBox(text1_[i], CalleeIdCharacter);
     text1_[i]->installEventFilter(this);
   }
@@ -86,9 +83,9 @@ FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int g
   layout->addLayout(NewButtonRow({commandOK_, commandCancel_}));
 
   for (std::size_t i = 0; i < 2; ++i) {
-    connect(text1_[i], &QLineEdit::textChanged, this, [this, i](const QString& text) { model_.CalleeId[i] = text; });
+    connect(text1_[i], &QLineEdit::textChanged, this, [this, i](const QString& text) { model_.CalleeId[i].Text = text; });
   }
-  connect(text2_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.DataText = text; });
+  connect(text2_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.DataText.Text = text; });
   OnListClick(combo1_[0], [this] { model_.RowList.Index = combo1_[0]->currentIndex(); });
   OnListClick(combo1_[1], [this] {
     model_.ChooseKind(combo1_[1]->currentIndex());
@@ -103,9 +100,11 @@ FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int g
 }
 
 void FrmSpecial::Refresh() {
-  ShowFiveToneList(combo1_[0], model_.RowList);
-  ShowFiveToneList(combo1_[1], model_.KindList);
-  ShowFiveToneList(combo3_, model_.Separator);
+  ShowDialogList(combo1_[0], model_.RowList);
+  ShowDialogList(combo1_[1], model_.KindList);
+  ShowDialogList(combo3_, model_.Separator);
+  for (std::size_t i = 0; i < text1_.size(); ++i) ShowDialogText(text1_[i], model_.CalleeId[i]);
+  ShowDialogText(text2_, model_.DataText);
   frame4_->setTitle(model_.Frame4Caption);
   frame2_->setVisible(model_.Frame2Visible);
   frame4_->setVisible(model_.Frame4Visible);

@@ -34,7 +34,6 @@ class FrmSpecial : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   FiveToneSpecialModel model_;
-  bool syncing_ = false;
   std::array<QLabel*, 2> label1_{};
   std::array<QComboBox*, 2> combo1_{};
   std::array<QLineEdit*, 2> text1_{};
