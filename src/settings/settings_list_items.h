@@ -1,11 +1,14 @@
 #pragma once
-// Item lists that the options, alarm and scan dialogs build alike: runs of plain numbers and the
-// numbers of the normal channels.
+// The items and stored values of lists that the options, alarm and scan models build alike: runs
+// of plain numbers, the numbers of the normal channels, and a list's choice as the byte or the
+// channel reference it stores.
 
 #include "app/config_data.h"
-#include "app/memory_combo_list.h"
+#include "app/dialog_state.h"
 
 #include <QStringList>
+
+#include <cstdint>
 
 // The numbers first..last as plain decimal texts ("1", "2", ...).
 QStringList NumberItems(int first, int last);
@@ -15,13 +18,9 @@ QStringList NumberItems(int first, int last);
 // being held to it.
 QStringList NormalChannelNumberItems(const ConfigData& cfg);
 
-// Selects the item at a stored value: the first item for a value outside the list, nothing in an
-// empty list.
-void SelectItemAt(MemoryComboList& list, int value);
-
-// The position of the selection as a stored byte (0 without a selection).
-uint8_t ListPosition(const ComboList& list);
+// The position of the choice as a stored byte (0 without a choice).
+uint8_t ListPosition(const DialogList& list);
 
 // A channel list's shown number less one, as the references to a normal channel are stored; 0
 // when nothing is shown.
-int16_t ChannelReferenceOf(const ComboList& list);
+int16_t ChannelReferenceOf(const DialogList& list);

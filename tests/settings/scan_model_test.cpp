@@ -1,7 +1,7 @@
 // The scan dialog's view model: list <-> value tables, the revert items each priority mode
 // offers, the enable rule, the store at opening and what OK stores.
 
-#include "settings/scan_view.h"
+#include "settings/scan_model.h"
 
 #include "app/saved_copy.h"
 #include "app/start_templates.h"
@@ -15,16 +15,16 @@
 
 namespace {
 
-class ScanViewTest : public ::testing::Test, protected TestContext, protected ConfigFixture {
+class ScanModelTest : public ::testing::Test, protected TestContext, protected ConfigFixture {
  protected:
-  ScanViewTest() {
+  ScanModelTest() {
     const int numbers[] = {5, 2, 30, 11};
     cfg->RadioData.NormalCHCount = 4;
     for (std::size_t i = 0; i < 4; ++i) cfg->NormalChannels[i].CHNo = static_cast<int16_t>(numbers[i]);
     Scan() = ScanData{};
   }
   ScanData& Scan() { return cfg->RadioData.SettingsPart.ScanData; }
-  ScanView View() { return ScanView(*cfg, ctx.Lang); }
+  ScanModel View() { return ScanModel(*cfg, ctx.Lang); }
   QString T(int id) const { return ctx.Lang.GetLangText(static_cast<int16_t>(id)); }
   QString Master(int position) const {
     const QString p = T(2403);
@@ -44,36 +44,36 @@ TEST(RevertOffer, PositionsOfEachPriorityMode) {
   EXPECT_TRUE(RevertPositionsOffered(-1).empty());
 }
 
-TEST_F(ScanViewTest, RevertListShowsTheMasterItemsOffered) {
+TEST_F(ScanModelTest, RevertListShowsTheMasterItemsOffered) {
   for (int mode = 0; mode <= 3; ++mode) {
     Scan().PriorityMode = static_cast<uint8_t>(mode);
-    ScanView view = View();
+    ScanModel view = View();
     QStringList expected;
     for (int position : RevertPositionsOffered(mode)) expected << Master(position);
-    EXPECT_EQ(view.Combo1(ScanView::Revert).Items(), expected) << mode;
+    EXPECT_EQ(view.Combo1(ScanModel::Revert).Items, expected) << mode;
   }
-  EXPECT_EQ(View().Combo2().Items().at(6), Master(6));
+  EXPECT_EQ(View().Combo2().Items.at(6), Master(6));
   EXPECT_EQ(Master(6), "Priority1 + Talkback");
 }
 
-TEST_F(ScanViewTest, AllZeroRecordShowsStoresNothingAtOpeningAndOkStores) {
-  ScanView view = View();
-  EXPECT_EQ(view.Combo1(ScanView::ScanMode).CurrentIndex(), 0);
-  for (int i = 1; i < ScanView::ListCount; ++i) EXPECT_FALSE(view.Combo1Enabled(i)) << i;
-  EXPECT_FALSE(view.Check1Enabled());
-  EXPECT_EQ(view.Combo1(ScanView::PriorityMode).CurrentIndex(), 0);
-  EXPECT_EQ(view.Combo1(ScanView::Revert).Count(), 4);
-  EXPECT_EQ(view.Combo1(ScanView::Revert).Text(), T(2432));
-  EXPECT_EQ(view.Combo1(ScanView::PriorityChannel1).Items(), (QStringList{"2", "5", "11", "30"}));
-  EXPECT_EQ(view.Combo1(ScanView::PriorityChannel1).Text(), "2");
-  EXPECT_EQ(view.Combo1(ScanView::PriorityChannel2).Text(), "2");
-  EXPECT_EQ(view.Combo1(ScanView::ResumeTimeA).Text(), "0.5");
-  EXPECT_EQ(view.Combo1(ScanView::ResumeTimeB).Text(), "0.5");
-  EXPECT_EQ(view.Combo1(ScanView::RxResumeDelay).Text(), "0.1");
-  EXPECT_EQ(view.Combo1(ScanView::TxResumeDelay).Text(), "0.1");
-  EXPECT_EQ(view.Combo1(ScanView::ScanType).CurrentIndex(), 0);
-  EXPECT_EQ(view.Combo1(ScanView::WaitTime).Text(), "50");
-  EXPECT_FALSE(view.Check1());
+TEST_F(ScanModelTest, AllZeroRecordShowsStoresNothingAtOpeningAndOkStores) {
+  ScanModel view = View();
+  EXPECT_EQ(view.Combo1(ScanModel::ScanMode).Index, 0);
+  for (int i = 1; i < ScanModel::ListCount; ++i) EXPECT_FALSE(view.Combo1(i).Enabled) << i;
+  EXPECT_FALSE(view.Check1().Enabled);
+  EXPECT_EQ(view.Combo1(ScanModel::PriorityMode).Index, 0);
+  EXPECT_EQ(view.Combo1(ScanModel::Revert).Items.size(), 4);
+  EXPECT_EQ(view.Combo1(ScanModel::Revert).Text(), T(2432));
+  EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel1).Items, (QStringList{"2", "5", "11", "30"}));
+  EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel1).Text(), "2");
+  EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel2).Text(), "2");
+  EXPECT_EQ(view.Combo1(ScanModel::ResumeTimeA).Text(), "0.5");
+  EXPECT_EQ(view.Combo1(ScanModel::ResumeTimeB).Text(), "0.5");
+  EXPECT_EQ(view.Combo1(ScanModel::RxResumeDelay).Text(), "0.1");
+  EXPECT_EQ(view.Combo1(ScanModel::TxResumeDelay).Text(), "0.1");
+  EXPECT_EQ(view.Combo1(ScanModel::ScanType).Index, 0);
+  EXPECT_EQ(view.Combo1(ScanModel::WaitTime).Text(), "50");
+  EXPECT_FALSE(view.Check1().Checked);
   EXPECT_EQ(view.Loaded(), Scan());
 
   ScanData expected{};
@@ -83,7 +83,7 @@ TEST_F(ScanViewTest, AllZeroRecordShowsStoresNothingAtOpeningAndOkStores) {
   EXPECT_EQ(view.Stored(), expected);
 }
 
-TEST_F(ScanViewTest, ListValueTables) {
+TEST_F(ScanModelTest, ListValueTables) {
   struct Case {
     int list;
     uint8_t ScanData::*field;
@@ -92,25 +92,25 @@ TEST_F(ScanViewTest, ListValueTables) {
     int storedByOk;
   };
   const Case cases[] = {
-      {ScanView::ScanMode, &ScanData::ScanMode, 1, T(2431), 1},
-      {ScanView::ScanMode, &ScanData::ScanMode, 2, T(2430), 0},
-      {ScanView::PriorityMode, &ScanData::PriorityMode, 3, "Priority1 + Priority2", 3},
-      {ScanView::PriorityMode, &ScanData::PriorityMode, 4, T(2430), 0},
-      {ScanView::ResumeTimeA, &ScanData::ResumeTimeA, 45, "5.0", 45},
-      {ScanView::ResumeTimeA, &ScanData::ResumeTimeA, 46, "0.5", 0},
-      {ScanView::ResumeTimeB, &ScanData::ResumeTimeB, 10, "1.5", 10},
-      {ScanView::RxResumeDelay, &ScanData::RxResumeDelay, 49, "5.0", 49},
-      {ScanView::TxResumeDelay, &ScanData::TxResumeDelay, 50, "0.1", 0},
-      {ScanView::ScanType, &ScanData::ScanType, 3, T(2439), 3},
-      {ScanView::WaitTime, &ScanData::WaitTime, 255, "6375", 255},
-      {ScanView::WaitTime, &ScanData::WaitTime, 1, "50", 2},
-      {ScanView::WaitTime, &ScanData::WaitTime, 0, "50", 2},
+      {ScanModel::ScanMode, &ScanData::ScanMode, 1, T(2431), 1},
+      {ScanModel::ScanMode, &ScanData::ScanMode, 2, T(2430), 0},
+      {ScanModel::PriorityMode, &ScanData::PriorityMode, 3, "Priority1 + Priority2", 3},
+      {ScanModel::PriorityMode, &ScanData::PriorityMode, 4, T(2430), 0},
+      {ScanModel::ResumeTimeA, &ScanData::ResumeTimeA, 45, "5.0", 45},
+      {ScanModel::ResumeTimeA, &ScanData::ResumeTimeA, 46, "0.5", 0},
+      {ScanModel::ResumeTimeB, &ScanData::ResumeTimeB, 10, "1.5", 10},
+      {ScanModel::RxResumeDelay, &ScanData::RxResumeDelay, 49, "5.0", 49},
+      {ScanModel::TxResumeDelay, &ScanData::TxResumeDelay, 50, "0.1", 0},
+      {ScanModel::ScanType, &ScanData::ScanType, 3, T(2439), 3},
+      {ScanModel::WaitTime, &ScanData::WaitTime, 255, "6375", 255},
+      {ScanModel::WaitTime, &ScanData::WaitTime, 1, "50", 2},
+      {ScanModel::WaitTime, &ScanData::WaitTime, 0, "50", 2},
   };
   for (const Case& c : cases) {
     Scan() = ScanData{};
     Scan().WaitTime = 2;
     Scan().*c.field = static_cast<uint8_t>(c.stored);
-    ScanView view = View();
+    ScanModel view = View();
     EXPECT_EQ(view.Combo1(c.list).Text(), c.shown) << c.list << " " << c.stored;
     EXPECT_EQ(view.Stored().*c.field, c.storedByOk) << c.list << " " << c.stored;
     // Opening writes every field back as it was, but for the revert choice and the start tone.
@@ -118,7 +118,7 @@ TEST_F(ScanViewTest, ListValueTables) {
   }
 }
 
-TEST_F(ScanViewTest, EnabledListsFollowScanAndPriorityMode) {
+TEST_F(ScanModelTest, EnabledListsFollowScanAndPriorityMode) {
   struct Case {
     int priority;
     bool first;
@@ -128,25 +128,25 @@ TEST_F(ScanViewTest, EnabledListsFollowScanAndPriorityMode) {
   for (const Case& c : cases) {
     Scan().ScanMode = 1;
     Scan().PriorityMode = static_cast<uint8_t>(c.priority);
-    ScanView view = View();
-    EXPECT_EQ(view.Combo1Enabled(ScanView::PriorityChannel1), c.first) << c.priority;
-    EXPECT_EQ(view.Combo1Enabled(ScanView::HiddenPriority1), c.first) << c.priority;
-    EXPECT_EQ(view.Combo1Enabled(ScanView::PriorityChannel2), c.second) << c.priority;
-    EXPECT_EQ(view.Combo1Enabled(ScanView::HiddenPriority2), c.second) << c.priority;
-    for (int i : {1, 6, 7, 8, 9, 10, 11, 12}) EXPECT_TRUE(view.Combo1Enabled(i)) << c.priority << " " << i;
-    EXPECT_TRUE(view.Check1Enabled());
+    ScanModel view = View();
+    EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel1).Enabled, c.first) << c.priority;
+    EXPECT_EQ(view.Combo1(ScanModel::HiddenPriority1).Enabled, c.first) << c.priority;
+    EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel2).Enabled, c.second) << c.priority;
+    EXPECT_EQ(view.Combo1(ScanModel::HiddenPriority2).Enabled, c.second) << c.priority;
+    for (int i : {1, 6, 7, 8, 9, 10, 11, 12}) EXPECT_TRUE(view.Combo1(i).Enabled) << c.priority << " " << i;
+    EXPECT_TRUE(view.Check1().Enabled);
   }
   Scan().ScanMode = 1;
   Scan().PriorityMode = 0;
-  ScanView view = View();
-  view.ClickCombo1(ScanView::PriorityMode, 3);
-  EXPECT_TRUE(view.Combo1Enabled(ScanView::PriorityChannel2));
-  view.ClickCombo1(ScanView::ScanMode, 0);
-  for (int i = 1; i < ScanView::ListCount; ++i) EXPECT_FALSE(view.Combo1Enabled(i)) << i;
-  EXPECT_FALSE(view.Check1Enabled());
+  ScanModel view = View();
+  view.ClickCombo1(ScanModel::PriorityMode, 3);
+  EXPECT_TRUE(view.Combo1(ScanModel::PriorityChannel2).Enabled);
+  view.ClickCombo1(ScanModel::ScanMode, 0);
+  for (int i = 1; i < ScanModel::ListCount; ++i) EXPECT_FALSE(view.Combo1(i).Enabled) << i;
+  EXPECT_FALSE(view.Check1().Enabled);
 }
 
-TEST_F(ScanViewTest, OpeningRepairsTheRevertChoiceAndTheStartTone) {
+TEST_F(ScanModelTest, OpeningRepairsTheRevertChoiceAndTheStartTone) {
   struct Case {
     uint8_t priority, revert, startTone;
     uint8_t revertLoaded, startToneLoaded;
@@ -158,39 +158,39 @@ TEST_F(ScanViewTest, OpeningRepairsTheRevertChoiceAndTheStartTone) {
     Scan().PriorityMode = c.priority;
     Scan().RevertCH = c.revert;
     Scan().StartTone = c.startTone;
-    ScanView view = View();
+    ScanModel view = View();
     EXPECT_EQ(view.Loaded().RevertCH, c.revertLoaded) << int(c.priority) << " " << int(c.revert);
     EXPECT_EQ(view.Loaded().StartTone, c.startToneLoaded) << int(c.startTone);
-    EXPECT_EQ(view.Combo1(ScanView::Revert).Text(), Master(c.revertLoaded));
-    EXPECT_EQ(view.Check1(), c.startToneLoaded == 1);
+    EXPECT_EQ(view.Combo1(ScanModel::Revert).Text(), Master(c.revertLoaded));
+    EXPECT_EQ(view.Check1().Checked, c.startToneLoaded == 1);
   }
 }
 
-TEST_F(ScanViewTest, ChangingThePriorityModeKeepsAnOfferedRevertChoice) {
+TEST_F(ScanModelTest, ChangingThePriorityModeKeepsAnOfferedRevertChoice) {
   Scan().PriorityMode = 3;
   Scan().RevertCH = 7;
-  ScanView view = View();
-  view.ClickCombo1(ScanView::PriorityMode, 1);
-  EXPECT_EQ(view.Combo1(ScanView::Revert).Count(), 6);
-  EXPECT_EQ(view.Combo1(ScanView::Revert).CurrentIndex(), 0);
+  ScanModel view = View();
+  view.ClickCombo1(ScanModel::PriorityMode, 1);
+  EXPECT_EQ(view.Combo1(ScanModel::Revert).Items.size(), 6);
+  EXPECT_EQ(view.Combo1(ScanModel::Revert).Index, 0);
   EXPECT_EQ(view.Working().RevertCH, 0);
   EXPECT_EQ(view.Stored().RevertCH, 0);
 
   Scan().RevertCH = 6;
-  ScanView keeps = View();
-  keeps.ClickCombo1(ScanView::PriorityMode, 1);
-  EXPECT_EQ(keeps.Combo1(ScanView::Revert).Text(), Master(6));
+  ScanModel keeps = View();
+  keeps.ClickCombo1(ScanModel::PriorityMode, 1);
+  EXPECT_EQ(keeps.Combo1(ScanModel::Revert).Text(), Master(6));
   EXPECT_EQ(keeps.Stored().RevertCH, 6);
   // The user's revert choice is taken at once and kept by a later change that offers it.
-  keeps.ClickCombo1(ScanView::Revert, 4);  // master 5
+  keeps.ClickCombo1(ScanModel::Revert, 4);  // master 5
   EXPECT_EQ(keeps.Working().RevertCH, 5);
-  keeps.ClickCombo1(ScanView::PriorityMode, 2);
-  EXPECT_EQ(keeps.Combo1(ScanView::Revert).Text(), Master(5));
+  keeps.ClickCombo1(ScanModel::PriorityMode, 2);
+  EXPECT_EQ(keeps.Combo1(ScanModel::Revert).Text(), Master(5));
   EXPECT_EQ(keeps.Stored().RevertCH, 5);
   EXPECT_EQ(keeps.Stored().PriorityMode, 2);
 }
 
-TEST_F(ScanViewTest, PriorityChannels) {
+TEST_F(ScanModelTest, PriorityChannels) {
   struct Case {
     int16_t stored;
     QString shown;
@@ -200,28 +200,28 @@ TEST_F(ScanViewTest, PriorityChannels) {
   for (const Case& c : cases) {
     Scan().PriorityCH1 = c.stored;
     Scan().PriorityCH2 = c.stored;
-    ScanView view = View();
-    EXPECT_EQ(view.Combo1(ScanView::PriorityChannel1).Text(), c.shown) << c.stored;
-    EXPECT_EQ(view.Combo1(ScanView::PriorityChannel2).Text(), c.shown) << c.stored;
+    ScanModel view = View();
+    EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel1).Text(), c.shown) << c.stored;
+    EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel2).Text(), c.shown) << c.stored;
     EXPECT_EQ(view.Stored().PriorityCH1, c.storedByOk) << c.stored;
     EXPECT_EQ(view.Stored().PriorityCH2, c.storedByOk) << c.stored;
     EXPECT_EQ(view.Loaded().PriorityCH1, c.stored) << c.stored;
   }
   cfg->RadioData.NormalCHCount = 0;
   Scan().PriorityCH1 = 7;
-  ScanView none = View();
-  EXPECT_EQ(none.Combo1(ScanView::PriorityChannel1).Count(), 0);
+  ScanModel none = View();
+  EXPECT_EQ(none.Combo1(ScanModel::PriorityChannel1).Items.size(), 0);
   EXPECT_EQ(none.Stored().PriorityCH1, 0);
 }
 
-TEST_F(ScanViewTest, TheContextsViewStoresAtOpening) {
+TEST_F(ScanModelTest, TheContextsViewStoresAtOpening) {
   InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
   CopyToOldData(ctx.Config);
   ScanData& scan = ctx.Config.RadioData.SettingsPart.ScanData;
   scan.StartTone = 3;
   CopyToOldData(ctx.Config);
   {
-    ScanView view(ctx);
+    ScanModel view(ctx);
     EXPECT_EQ(scan.StartTone, 0);
     EXPECT_EQ(scan, view.Loaded());
   }
@@ -229,7 +229,7 @@ TEST_F(ScanViewTest, TheContextsViewStoresAtOpening) {
   // A record that needs no repair is left as it was.
   CopyToOldData(ctx.Config);
   {
-    ScanView view(ctx);
+    ScanModel view(ctx);
     view.ClickCheck1(true);
   }
   EXPECT_FALSE(IsDataModified(ctx.Config));

@@ -1,7 +1,7 @@
 // The emergency alarm dialog's view model: list <-> value tables, the ID list of each ID type,
 // the enable rules, and what OK stores.
 
-#include "settings/alert_view.h"
+#include "settings/alert_model.h"
 
 #include "app/config_defaults.h"
 #include "support/config_fixture.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-class AlertViewTest : public ::testing::Test, protected TestContext, protected ConfigFixture {
+class AlertModelTest : public ::testing::Test, protected TestContext, protected ConfigFixture {
  protected:
-  AlertViewTest() { SetChannels({12, 3, 40, 7}); }
+  AlertModelTest() { SetChannels({12, 3, 40, 7}); }
 
   // The normal table holds these channel numbers, in this table order.
   void SetChannels(const std::vector<int>& numbers) {
@@ -26,7 +26,7 @@ class AlertViewTest : public ::testing::Test, protected TestContext, protected C
     }
   }
   AlertData& Alert() { return cfg->RadioData.SettingsPart.AlertData; }
-  AlertView View() { return AlertView(*cfg, ctx.Lang); }
+  AlertModel View() { return AlertModel(*cfg, ctx.Lang); }
   void SetDtmfCodes(std::initializer_list<int> memories) {
     for (int m : memories) cfg->RadioData.SettingsPart.DtmfData.DTMFCode[static_cast<std::size_t>(m)].CodeLen = 3;
   }
@@ -35,31 +35,31 @@ class AlertViewTest : public ::testing::Test, protected TestContext, protected C
   }
 };
 
-TEST_F(AlertViewTest, DefaultRecordShowsAndStores) {
+TEST_F(AlertModelTest, DefaultRecordShowsAndStores) {
   InitAlertData(Alert());
-  AlertView view = View();
-  EXPECT_EQ(view.Combo1(AlertView::Mode).Text(), ctx.Lang.GetLangText(2630));
-  EXPECT_EQ(view.Combo1(AlertView::IdType).Text(), ctx.Lang.GetLangText(2436));
-  EXPECT_EQ(view.Combo1(AlertView::Id).Count(), 0);
-  EXPECT_EQ(view.Combo1(AlertView::AlarmTime).Text(), "1");
-  EXPECT_EQ(view.Combo1(AlertView::TxTime).Text(), "1");
-  EXPECT_EQ(view.Combo1(AlertView::RxTime).Text(), "1");
-  EXPECT_EQ(view.Combo1(AlertView::ChannelChoice).CurrentIndex(), 0);
+  AlertModel view = View();
+  EXPECT_EQ(view.Combo1(AlertModel::Mode).Text(), ctx.Lang.GetLangText(2630));
+  EXPECT_EQ(view.Combo1(AlertModel::IdType).Text(), ctx.Lang.GetLangText(2436));
+  EXPECT_EQ(view.Combo1(AlertModel::Id).Items.size(), 0);
+  EXPECT_EQ(view.Combo1(AlertModel::AlarmTime).Text(), "1");
+  EXPECT_EQ(view.Combo1(AlertModel::TxTime).Text(), "1");
+  EXPECT_EQ(view.Combo1(AlertModel::RxTime).Text(), "1");
+  EXPECT_EQ(view.Combo1(AlertModel::ChannelChoice).Index, 0);
   // Channel 1 does not exist: the lowest number shows.
-  EXPECT_EQ(view.Combo1(AlertView::Channel).Items(), (QStringList{"3", "7", "12", "40"}));
-  EXPECT_EQ(view.Combo1(AlertView::Channel).Text(), "3");
-  EXPECT_EQ(view.Combo1(AlertView::Cycle).Text(), ctx.Lang.GetLangText(2636));
-  EXPECT_FALSE(view.Check1());
+  EXPECT_EQ(view.Combo1(AlertModel::Channel).Items, (QStringList{"3", "7", "12", "40"}));
+  EXPECT_EQ(view.Combo1(AlertModel::Channel).Text(), "3");
+  EXPECT_EQ(view.Combo1(AlertModel::Cycle).Text(), ctx.Lang.GetLangText(2636));
+  EXPECT_FALSE(view.Check1().Checked);
   EXPECT_EQ(view.Combo2(0).Text(), "1");
   EXPECT_EQ(view.Combo2(1).Text(), "5");
-  for (int i : {AlertView::AlarmTime, AlertView::ChannelChoice, AlertView::Channel, AlertView::Cycle}) {
-    EXPECT_TRUE(view.Combo1Enabled(i)) << i;
+  for (int i : {AlertModel::AlarmTime, AlertModel::ChannelChoice, AlertModel::Channel, AlertModel::Cycle}) {
+    EXPECT_TRUE(view.Combo1(i).Enabled) << i;
   }
-  for (int i : {AlertView::IdType, AlertView::Id, AlertView::TxTime, AlertView::RxTime}) {
-    EXPECT_FALSE(view.Combo1Enabled(i)) << i;
+  for (int i : {AlertModel::IdType, AlertModel::Id, AlertModel::TxTime, AlertModel::RxTime}) {
+    EXPECT_FALSE(view.Combo1(i).Enabled) << i;
   }
-  EXPECT_FALSE(view.Combo2Enabled(0));
-  EXPECT_FALSE(view.Combo2Enabled(1));
+  EXPECT_FALSE(view.Combo2(0).Enabled);
+  EXPECT_FALSE(view.Combo2(1).Enabled);
 
   AlertData expected = Alert();
   expected.AlertTime = expected.AlertTxTime = expected.AlertRxTime = 1;
@@ -69,7 +69,7 @@ TEST_F(AlertViewTest, DefaultRecordShowsAndStores) {
   EXPECT_EQ(Alert().AlertTime, 0);
 }
 
-TEST_F(AlertViewTest, ListValueTables) {
+TEST_F(AlertModelTest, ListValueTables) {
   struct Case {
     int list;
     uint8_t AlertData::*field;
@@ -78,23 +78,23 @@ TEST_F(AlertViewTest, ListValueTables) {
     int storedBack;
   };
   const Case cases[] = {
-      {AlertView::Mode, &AlertData::AlertMode, 3, ctx.Lang.GetLangText(2633), 3},
-      {AlertView::Mode, &AlertData::AlertMode, 4, ctx.Lang.GetLangText(2630), 0},
-      {AlertView::IdType, &AlertData::AlertIDType, 2, "5Tone", 2},
-      {AlertView::IdType, &AlertData::AlertIDType, 9, ctx.Lang.GetLangText(2436), 0},
-      {AlertView::AlarmTime, &AlertData::AlertTime, 255, "255", 255},
-      {AlertView::AlarmTime, &AlertData::AlertTime, 0, "1", 1},
-      {AlertView::TxTime, &AlertData::AlertTxTime, 30, "30", 30},
-      {AlertView::RxTime, &AlertData::AlertRxTime, 2, "2", 2},
-      {AlertView::ChannelChoice, &AlertData::AlertCHSelect, 1, ctx.Lang.GetLangText(2635), 1},
-      {AlertView::ChannelChoice, &AlertData::AlertCHSelect, 2, ctx.Lang.GetLangText(2634), 0},
-      {AlertView::Cycle, &AlertData::AlertCycle, 0, ctx.Lang.GetLangText(2636), 0},
-      {AlertView::Cycle, &AlertData::AlertCycle, 255, "255", 255},
+      {AlertModel::Mode, &AlertData::AlertMode, 3, ctx.Lang.GetLangText(2633), 3},
+      {AlertModel::Mode, &AlertData::AlertMode, 4, ctx.Lang.GetLangText(2630), 0},
+      {AlertModel::IdType, &AlertData::AlertIDType, 2, "5Tone", 2},
+      {AlertModel::IdType, &AlertData::AlertIDType, 9, ctx.Lang.GetLangText(2436), 0},
+      {AlertModel::AlarmTime, &AlertData::AlertTime, 255, "255", 255},
+      {AlertModel::AlarmTime, &AlertData::AlertTime, 0, "1", 1},
+      {AlertModel::TxTime, &AlertData::AlertTxTime, 30, "30", 30},
+      {AlertModel::RxTime, &AlertData::AlertRxTime, 2, "2", 2},
+      {AlertModel::ChannelChoice, &AlertData::AlertCHSelect, 1, ctx.Lang.GetLangText(2635), 1},
+      {AlertModel::ChannelChoice, &AlertData::AlertCHSelect, 2, ctx.Lang.GetLangText(2634), 0},
+      {AlertModel::Cycle, &AlertData::AlertCycle, 0, ctx.Lang.GetLangText(2636), 0},
+      {AlertModel::Cycle, &AlertData::AlertCycle, 255, "255", 255},
   };
   for (const Case& c : cases) {
     InitAlertData(Alert());
     Alert().*c.field = static_cast<uint8_t>(c.stored);
-    AlertView view = View();
+    AlertModel view = View();
     EXPECT_EQ(view.Combo1(c.list).Text(), c.shown) << c.list << " " << c.stored;
     EXPECT_EQ(view.Stored().*c.field, c.storedBack) << c.list << " " << c.stored;
   }
@@ -115,9 +115,9 @@ TEST_F(AlertViewTest, ListValueTables) {
     Alert().LoneWorker = c.switchValue;
     Alert().PreAlertTime = c.preAlert;
     Alert().LoneWorkerTime = c.loneTime;
-    AlertView view = View();
-    EXPECT_EQ(view.Check1(), c.ticked) << int(c.switchValue);
-    EXPECT_EQ(view.Combo2Enabled(0), c.ticked);
+    AlertModel view = View();
+    EXPECT_EQ(view.Check1().Checked, c.ticked) << int(c.switchValue);
+    EXPECT_EQ(view.Combo2(0).Enabled, c.ticked);
     EXPECT_EQ(view.Combo2(0).Text(), c.preShown);
     EXPECT_EQ(view.Combo2(1).Text(), c.loneShown);
     const AlertData stored = view.Stored();
@@ -127,37 +127,37 @@ TEST_F(AlertViewTest, ListValueTables) {
   }
 }
 
-TEST_F(AlertViewTest, ModeRuleEnablesTheIdOrTheAlarmTime) {
+TEST_F(AlertModelTest, ModeRuleEnablesTheIdOrTheAlarmTime) {
   for (int mode = 1; mode <= 3; ++mode) {
     InitAlertData(Alert());
     Alert().AlertMode = static_cast<uint8_t>(mode);
-    AlertView view = View();
-    EXPECT_FALSE(view.Combo1Enabled(AlertView::AlarmTime)) << mode;
-    for (int i : {AlertView::IdType, AlertView::Id, AlertView::TxTime, AlertView::RxTime}) {
-      EXPECT_TRUE(view.Combo1Enabled(i)) << mode << " " << i;
+    AlertModel view = View();
+    EXPECT_FALSE(view.Combo1(AlertModel::AlarmTime).Enabled) << mode;
+    for (int i : {AlertModel::IdType, AlertModel::Id, AlertModel::TxTime, AlertModel::RxTime}) {
+      EXPECT_TRUE(view.Combo1(i).Enabled) << mode << " " << i;
     }
   }
   InitAlertData(Alert());
-  AlertView view = View();
-  view.ClickCombo1(AlertView::Mode, 2);
-  EXPECT_TRUE(view.Combo1Enabled(AlertView::TxTime));
-  view.ClickCombo1(AlertView::Mode, 0);
-  EXPECT_FALSE(view.Combo1Enabled(AlertView::TxTime));
-  EXPECT_TRUE(view.Combo1Enabled(AlertView::AlarmTime));
+  AlertModel view = View();
+  view.ClickCombo1(AlertModel::Mode, 2);
+  EXPECT_TRUE(view.Combo1(AlertModel::TxTime).Enabled);
+  view.ClickCombo1(AlertModel::Mode, 0);
+  EXPECT_FALSE(view.Combo1(AlertModel::TxTime).Enabled);
+  EXPECT_TRUE(view.Combo1(AlertModel::AlarmTime).Enabled);
 
   // Channel choice 1 disables the emergency channel, which is still stored.
   Alert().AlertCHSelect = 1;
   Alert().AlertCH = 39;
-  AlertView fixed = View();
-  EXPECT_FALSE(fixed.Combo1Enabled(AlertView::Channel));
-  EXPECT_FALSE(fixed.Combo1Enabled(AlertView::HiddenChannel));
-  EXPECT_EQ(fixed.Combo1(AlertView::Channel).Text(), "40");
+  AlertModel fixed = View();
+  EXPECT_FALSE(fixed.Combo1(AlertModel::Channel).Enabled);
+  EXPECT_FALSE(fixed.Combo1(AlertModel::HiddenChannel).Enabled);
+  EXPECT_EQ(fixed.Combo1(AlertModel::Channel).Text(), "40");
   EXPECT_EQ(fixed.Stored().AlertCH, 39);
-  fixed.ClickCombo1(AlertView::ChannelChoice, 0);
-  EXPECT_TRUE(fixed.Combo1Enabled(AlertView::Channel));
+  fixed.ClickCombo1(AlertModel::ChannelChoice, 0);
+  EXPECT_TRUE(fixed.Combo1(AlertModel::Channel).Enabled);
 }
 
-TEST_F(AlertViewTest, IdListOfEachType) {
+TEST_F(AlertModelTest, IdListOfEachType) {
   struct Case {
     const char* name;
     std::vector<int> dtmf;      // code memories (0-based) holding a code
@@ -186,35 +186,35 @@ TEST_F(AlertViewTest, IdListOfEachType) {
     Alert().AlertMode = 1;
     Alert().AlertIDType = c.type;
     Alert().AlertIDNo = c.id;
-    AlertView view = View();
-    EXPECT_EQ(view.Combo1(AlertView::Id).Items(), c.items) << c.name;
-    EXPECT_EQ(view.Combo1(AlertView::Id).Text(), c.shown) << c.name;
+    AlertModel view = View();
+    EXPECT_EQ(view.Combo1(AlertModel::Id).Items, c.items) << c.name;
+    EXPECT_EQ(view.Combo1(AlertModel::Id).Text(), c.shown) << c.name;
     EXPECT_EQ(view.Stored().AlertIDNo, c.stored) << c.name;
   }
 }
 
-TEST_F(AlertViewTest, SwitchingTheIdTypeShowsTheLoadedIdAgain) {
+TEST_F(AlertModelTest, SwitchingTheIdTypeShowsTheLoadedIdAgain) {
   SetDtmfCodes({0, 5});
   SetFiveToneInUse({2, 5, 9});
   Alert().AlertMode = 1;
   Alert().AlertIDType = 1;
   Alert().AlertIDNo = 5;
-  AlertView view = View();
-  EXPECT_EQ(view.Combo1(AlertView::Id).Text(), "M6");
-  view.ClickCombo1(AlertView::Id, 0);
+  AlertModel view = View();
+  EXPECT_EQ(view.Combo1(AlertModel::Id).Text(), "M6");
+  view.ClickCombo1(AlertModel::Id, 0);
   EXPECT_EQ(view.Stored().AlertIDNo, 0);
-  view.ClickCombo1(AlertView::IdType, 2);
-  EXPECT_EQ(view.Combo1(AlertView::Id).Text(), "5");
+  view.ClickCombo1(AlertModel::IdType, 2);
+  EXPECT_EQ(view.Combo1(AlertModel::Id).Text(), "5");
   EXPECT_EQ(view.Stored().AlertIDType, 2);
   EXPECT_EQ(view.Stored().AlertIDNo, 5);
-  view.ClickCombo1(AlertView::IdType, 1);
-  EXPECT_EQ(view.Combo1(AlertView::Id).Text(), "M6");
-  view.ClickCombo1(AlertView::IdType, 0);
-  EXPECT_EQ(view.Combo1(AlertView::Id).Count(), 0);
+  view.ClickCombo1(AlertModel::IdType, 1);
+  EXPECT_EQ(view.Combo1(AlertModel::Id).Text(), "M6");
+  view.ClickCombo1(AlertModel::IdType, 0);
+  EXPECT_EQ(view.Combo1(AlertModel::Id).Items.size(), 0);
   EXPECT_EQ(view.Stored().AlertIDNo, 0);
 }
 
-TEST_F(AlertViewTest, EmergencyChannelNumbers) {
+TEST_F(AlertModelTest, EmergencyChannelNumbers) {
   struct Case {
     std::vector<int> channels;
     int16_t stored;
@@ -231,25 +231,25 @@ TEST_F(AlertViewTest, EmergencyChannelNumbers) {
     cfg->RadioData.NormalCHCount = 0;
     SetChannels(c.channels);
     Alert().AlertCH = c.stored;
-    AlertView view = View();
-    EXPECT_EQ(view.Combo1(AlertView::Channel).Text(), c.shown) << c.stored;
+    AlertModel view = View();
+    EXPECT_EQ(view.Combo1(AlertModel::Channel).Text(), c.shown) << c.stored;
     EXPECT_EQ(view.Stored().AlertCH, c.storedBack) << c.stored;
   }
   // A channel count beyond the table is held to it.
   cfg->RadioData.NormalCHCount = 9999;
-  EXPECT_EQ(View().Combo1(AlertView::Channel).Count() > 0, true);
+  EXPECT_EQ(View().Combo1(AlertModel::Channel).Items.size() > 0, true);
 }
 
-TEST_F(AlertViewTest, CaptionsComeFromTheLanguage) {
-  AlertView view = View();
+TEST_F(AlertModelTest, CaptionsComeFromTheLanguage) {
+  AlertModel view = View();
   EXPECT_EQ(view.Caption(), "Emergency Alarm");
-  for (int n = 0; n < AlertView::ListCount; ++n) EXPECT_EQ(view.Label1(n), ctx.Lang.GetLangText(static_cast<int16_t>(2602 + n)));
+  for (int n = 0; n < AlertModel::ListCount; ++n) EXPECT_EQ(view.Label1(n), ctx.Lang.GetLangText(static_cast<int16_t>(2602 + n)));
   EXPECT_EQ(view.Frame1(), ctx.Lang.GetLangText(2612));
   EXPECT_EQ(view.Check1Caption(), ctx.Lang.GetLangText(2613));
   EXPECT_EQ(view.Label2(1), ctx.Lang.GetLangText(2615));
-  EXPECT_EQ(view.Combo1(AlertView::IdType).Items().mid(1), (QStringList{"DTMF", "5Tone"}));
-  EXPECT_EQ(view.Combo2(0).Items().back(), "254");
-  EXPECT_EQ(view.Combo2(1).Items().front(), "5");
+  EXPECT_EQ(view.Combo1(AlertModel::IdType).Items.mid(1), (QStringList{"DTMF", "5Tone"}));
+  EXPECT_EQ(view.Combo2(0).Items.back(), "254");
+  EXPECT_EQ(view.Combo2(1).Items.front(), "5");
 }
 
 }  // namespace
