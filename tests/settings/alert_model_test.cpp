@@ -240,6 +240,30 @@ TEST_F(AlertModelTest, EmergencyChannelNumbers) {
   EXPECT_EQ(View().Combo1(AlertModel::Channel).Items.size() > 0, true);
 }
 
+TEST_F(AlertModelTest, OnlyTheHiddenChannelListIsNeverShown) {
+  AlertModel view = View();
+  for (int mode = 0; mode < 4; ++mode) {
+    view.ClickCombo1(AlertModel::Mode, mode);
+    for (int i = 0; i < AlertModel::ListCount; ++i) {
+      EXPECT_EQ(view.Combo1(i).Visible, i != AlertModel::HiddenChannel) << mode << " " << i;
+    }
+  }
+  EXPECT_TRUE(view.Combo2(0).Visible);
+  EXPECT_TRUE(view.Check1().Visible);
+}
+
+TEST_F(AlertModelTest, TheLoneWorkerSwitchEnablesItsTimes) {
+  Alert().LoneWorker = 1;
+  AlertModel view = View();
+  EXPECT_TRUE(view.Check1().Checked);
+  EXPECT_TRUE(view.Combo2(0).Enabled);
+  EXPECT_TRUE(view.Combo2(1).Enabled);
+  view.ClickCheck1(false);
+  EXPECT_FALSE(view.Combo2(0).Enabled);
+  EXPECT_FALSE(view.Combo2(1).Enabled);
+  EXPECT_EQ(view.Stored().LoneWorker, 0);
+}
+
 TEST_F(AlertModelTest, CaptionsComeFromTheLanguage) {
   AlertModel view = View();
   EXPECT_EQ(view.Caption(), "Emergency Alarm");

@@ -83,6 +83,18 @@ TEST_F(EmbeddedInfoModelTest, BeforeAnyReadItShowsTheStartUpDefaults) {
   EXPECT_EQ(view.Combo1[1].Index, 0);
 }
 
+TEST_F(EmbeddedInfoModelTest, EveryControlOnlyShows) {
+  const EmbeddedInfoModel view(ctx);
+  for (std::size_t i = 0; i < view.Text1.size(); ++i) {
+    EXPECT_FALSE(view.Text1[i].Enabled) << i;
+    EXPECT_TRUE(view.Text1[i].Visible) << i;
+  }
+  for (const DialogList& list : view.Combo1) {
+    EXPECT_FALSE(list.Enabled);
+    EXPECT_TRUE(list.Visible);
+  }
+}
+
 TEST_F(EmbeddedInfoModelTest, CaptionsInBothLanguages) {
   const EmbeddedInfoModel english(ctx);
   EXPECT_EQ(english.Caption, "Embedded Message");

@@ -401,6 +401,36 @@ TEST_F(OptionModelTest, ScramblerBoxesStoreWhatTheyShow) {
   EXPECT_EQ(View().Stored().ScramblerFre1, 65535);
 }
 
+TEST_F(OptionModelTest, WhichControlsShow) {
+  // Fixed by the dialog's design: the ARTS alarm list, check boxes 0 and 2..5 and the power-on
+  // boxes past the seventh are filled and stored, but never shown.
+  const OptionModel view = View();
+  for (int i = 0; i < OptionModel::ListCount; ++i) {
+    if (i == OptionModel::DisplayDetailList) continue;  // follows the display mode
+    EXPECT_EQ(view.Combo1(i).Visible, i != OptionModel::ArtsAlarmList) << i;
+  }
+  for (int i = 0; i < OptionModel::CheckCount; ++i) EXPECT_EQ(view.Check1(i).Visible, i == 1 || i == 6 || i == 7) << i;
+  for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) {
+    EXPECT_EQ(view.Text1(i).Visible, i < OptionModel::PowerOnShownBoxes) << i;
+  }
+  EXPECT_TRUE(view.Check2().Visible);
+  EXPECT_TRUE(view.Text4(0).Visible);
+  EXPECT_TRUE(view.Text4(1).Visible);
+}
+
+TEST_F(OptionModelTest, ScramblerBoxesTakeFourDigitsOrAsManyAsTheStoredValueShows) {
+  const struct {
+    int32_t stored;
+    int maxLength;
+  } cases[] = {{0, 4}, {27305, 4}, {27307, 5}, {65535, 5}};
+  for (const auto& c : cases) {
+    data.ScramblerFre2 = c.stored;
+    const OptionModel view = View();
+    EXPECT_EQ(view.Text4MaxLength(1), c.maxLength) << c.stored;
+    EXPECT_EQ(view.Text4MaxLength(0), 4) << c.stored;
+  }
+}
+
 TEST_F(OptionModelTest, TheContextsBlockIsReadAndOkReplacesIt) {
   InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
   CopyToOldData(ctx.Config);

@@ -146,6 +146,20 @@ TEST_F(ScanModelTest, EnabledListsFollowScanAndPriorityMode) {
   EXPECT_FALSE(view.Check1().Enabled);
 }
 
+TEST_F(ScanModelTest, TheHiddenListsNeverShow) {
+  Scan().ScanMode = 1;
+  Scan().PriorityMode = 3;
+  ScanModel view = View();
+  for (int i = 0; i < ScanModel::ListCount; ++i) {
+    const bool hidden = i == ScanModel::HiddenPriority1 || i == ScanModel::HiddenPriority2 || i == ScanModel::ScanType ||
+                        i == ScanModel::WaitTime;
+    EXPECT_EQ(view.Combo1(i).Visible, !hidden) << i;
+  }
+  EXPECT_FALSE(view.Combo2().Visible);
+  EXPECT_TRUE(view.Check1().Visible);
+  EXPECT_FALSE(view.Combo1(ScanModel::ListCount).Visible);
+}
+
 TEST_F(ScanModelTest, OpeningRepairsTheRevertChoiceAndTheStartTone) {
   struct Case {
     uint8_t priority, revert, startTone;
