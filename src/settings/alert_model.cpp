@@ -138,18 +138,14 @@ const DialogList& AlertModel::Combo2(int i) const {
 
 void AlertModel::ClickCombo1(int i, int index) {
   if (!InRange(i, ListCount) || i == HiddenChannel) return;
-  DialogList& list = combo1_[static_cast<std::size_t>(i)];
-  if (!InRange(index, static_cast<int>(list.Items.size()))) return;
-  list.Index = index;
+  if (!ChooseItem(combo1_[static_cast<std::size_t>(i)], index)) return;
   if (i == Mode) ModeRule();
   if (i == IdType) IdListRule();
   if (i == ChannelChoice) ChannelRule();
 }
 
 void AlertModel::ClickCombo2(int i, int index) {
-  if (!InRange(i, 2)) return;
-  DialogList& list = combo2_[static_cast<std::size_t>(i)];
-  if (InRange(index, static_cast<int>(list.Items.size()))) list.Index = index;
+  if (InRange(i, 2)) ChooseItem(combo2_[static_cast<std::size_t>(i)], index);
 }
 
 void AlertModel::ClickCheck1(bool ticked) {

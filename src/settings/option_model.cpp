@@ -268,9 +268,7 @@ const DialogText& OptionModel::Text1(int i) const {
 void OptionModel::ClickCombo1(int i, int index) {
   if (!InRange(i, ListCount)) return;
   const auto at = static_cast<std::size_t>(i);
-  DialogList& list = combo1_[at];
-  if (!InRange(index, static_cast<int>(list.Items.size()))) return;
-  list.Index = index;
+  if (!ChooseItem(combo1_[at], index)) return;
   if (at == DisplayModeList) {
     if (index != 1) {
       // The detail list goes back to its first item, which stores 0, and hides.

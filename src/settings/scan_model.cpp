@@ -144,9 +144,7 @@ const DialogList& ScanModel::Combo1(int i) const {
 
 void ScanModel::ClickCombo1(int i, int index) {
   if (!InRange(i, ListCount) || i == HiddenPriority1 || i == HiddenPriority2) return;
-  DialogList& list = combo1_[static_cast<std::size_t>(i)];
-  if (!InRange(index, static_cast<int>(list.Items.size()))) return;
-  list.Index = index;
+  if (!ChooseItem(combo1_[static_cast<std::size_t>(i)], index)) return;
   if (i == ScanMode) SetScanEnabled();
   if (i == PriorityMode) PriorityModeChange();
   if (i == Revert) TakeRevertChoice();

@@ -23,6 +23,12 @@ QStringList NormalChannelNumberItems(const ConfigData& cfg) {
   return items;
 }
 
+bool ChooseItem(DialogList& list, int index) {
+  if (index < 0 || index >= list.Items.size()) return false;
+  list.Index = index;
+  return true;
+}
+
 uint8_t ListPosition(const DialogList& list) { return static_cast<uint8_t>(std::clamp(list.Position(), 0, 255)); }
 
 int16_t ChannelReferenceOf(const DialogList& list) {

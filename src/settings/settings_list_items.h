@@ -18,6 +18,9 @@ QStringList NumberItems(int first, int last);
 // being held to it.
 QStringList NormalChannelNumberItems(const ConfigData& cfg);
 
+// A user's choice of the item at index; an index outside the list changes nothing (false).
+bool ChooseItem(DialogList& list, int index);
+
 // The position of the choice as a stored byte (0 without a choice).
 uint8_t ListPosition(const DialogList& list);
 

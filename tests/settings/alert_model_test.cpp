@@ -264,6 +264,26 @@ TEST_F(AlertModelTest, TheLoneWorkerSwitchEnablesItsTimes) {
   EXPECT_EQ(view.Stored().LoneWorker, 0);
 }
 
+TEST_F(AlertModelTest, AChoiceOutsideAListChangesNothing) {
+  InitAlertData(Alert());
+  AlertModel view = View();
+  const AlertData before = view.Stored();
+  for (int index : {-1, 4, 1000}) view.ClickCombo1(AlertModel::Mode, index);
+  view.ClickCombo1(AlertModel::Channel, 4);
+  view.ClickCombo2(0, 254);
+  view.ClickCombo2(2, 0);
+  view.ClickCombo1(AlertModel::ListCount, 0);
+  EXPECT_EQ(view.Combo1(AlertModel::Mode).Index, 0);
+  EXPECT_EQ(view.Combo1(AlertModel::Channel).Text(), "3");
+  EXPECT_EQ(view.Combo2(0).Text(), "1");
+  EXPECT_EQ(view.Stored(), before);
+  // The last item of each list is still a choice.
+  view.ClickCombo1(AlertModel::Mode, 3);
+  view.ClickCombo2(0, 253);
+  EXPECT_EQ(view.Stored().AlertMode, 3);
+  EXPECT_EQ(view.Stored().PreAlertTime, 254);
+}
+
 TEST_F(AlertModelTest, CaptionsComeFromTheLanguage) {
   AlertModel view = View();
   EXPECT_EQ(view.Caption(), "Emergency Alarm");
