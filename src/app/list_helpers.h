@@ -1,7 +1,11 @@
 #pragma once
 // Lookups in drop-down lists, shared by the main window and every dialog. They work on any list
 // through ComboList, so the rules are tested without widgets; the windows wrap their QComboBox
-// in a ComboBoxAdapter (app/ui/combo_adapter.h). All comparisons are exact and case-sensitive.
+// in a ComboBoxAdapter (app/ui/combo_adapter.h), and a dialog's view model uses them on the
+// DialogList it holds (DialogListCombo, or the overloads at the end). All comparisons are exact
+// and case-sensitive.
+
+#include "app/dialog_state.h"
 
 #include <QString>
 
@@ -44,3 +48,45 @@ void ComboAddUnique(ComboList& list, const QString& text);
 // The default for an empty list or an empty text; else the index of the first equal item, 0 when
 // none is equal.
 int16_t ComboIndexOf(const ComboList& list, const QString& text, int16_t defaultIndex);
+
+// A view model's DialogList seen as a ComboList. Made from a const list it only reads: choosing
+// or adding an item then does nothing.
+class DialogListCombo : public ComboList {
+ public:
+  explicit DialogListCombo(DialogList& list) : read_(list), write_(&list) {}
+  explicit DialogListCombo(const DialogList& list) : read_(list) {}
+
+  int Count() const override { return static_cast<int>(read_.Items.size()); }
+  QString ItemText(int index) const override { return ItemAt(read_.Items, index); }
+  int CurrentIndex() const override { return read_.Index; }
+  void SetCurrentIndex(int index) override {
+    if (write_ != nullptr) write_->Index = index >= 0 && index < Count() ? index : -1;
+  }
+  void AddItem(const QString& text) override {
+    if (write_ != nullptr) write_->Items.append(text);
+  }
+
+ private:
+  const DialogList& read_;
+  DialogList* write_ = nullptr;
+};
+
+// The lookups above on a DialogList.
+inline bool ComboValuePlus(const DialogList& list, int16_t& target, int16_t offset) {
+  return ComboValuePlus(DialogListCombo(list), target, offset);
+}
+inline QString ComboFindText(const DialogList& list, const QString& text) {
+  return ComboFindText(DialogListCombo(list), text);
+}
+inline void ComboSelectText(DialogList& list, const QString& text) {
+  DialogListCombo combo(list);
+  ComboSelectText(combo, text);
+}
+inline QString ComboListAt(const DialogList& list, int16_t index) { return ComboListAt(DialogListCombo(list), index); }
+inline void ComboAddUnique(DialogList& list, const QString& text) {
+  DialogListCombo combo(list);
+  ComboAddUnique(combo, text);
+}
+inline int16_t ComboIndexOf(const DialogList& list, const QString& text, int16_t defaultIndex) {
+  return ComboIndexOf(DialogListCombo(list), text, defaultIndex);
+}

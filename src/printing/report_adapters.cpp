@@ -9,7 +9,7 @@
 #include "channeledit/channel_dialog_model.h"
 #include "printing/report_dialog_texts.h"
 #include "settings/comm_book_view.h"
-#include "settings/embedded_info_view.h"
+#include "settings/embedded_info_model.h"
 
 #include <QHash>
 #include <QLocale>
@@ -189,12 +189,11 @@ CommBookSectionContent CommBookSectionFromContext(const AppContext& ctx) {
 }
 
 EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx) {
-  const EmbeddedInfoView view(ctx);
-  const auto text = [&view](int i) { return view.Text1[static_cast<std::size_t>(i)]; };
+  const EmbeddedInfoModel view(ctx);
+  const auto text = [&view](int i) { return view.Text1[static_cast<std::size_t>(i)].Text; };
   const auto label = [&view](int i) { return view.Label1[static_cast<std::size_t>(i)]; };
   const auto listText = [&view](int i) {
-    const auto k = static_cast<std::size_t>(i);
-    return view.Combo1Items[k].value(view.Combo1Index[k]);
+    return view.Combo1[static_cast<std::size_t>(i)].Text();
   };
   EmbeddedSectionContent c;
   c.Heading = PrintCell(ctx.PrintTexts.EmbeddedMessageText(), ctx.Lang.LangIndex);

@@ -6,8 +6,8 @@
 #include "app/legacy_codec.h"
 #include "app/text_helpers.h"
 #include "mainwindow/grid_formats.h"
-#include "settings/alert_view.h"
-#include "settings/option_view.h"
+#include "settings/alert_model.h"
+#include "settings/option_model.h"
 #include "signalling/dtmf_model.h"
 #include "signalling/five_tone_codes.h"
 #include "signalling/five_tone_decode.h"
@@ -23,13 +23,13 @@ QString OnOff(const AppContext& ctx, bool on) { return OffOnCell(ctx.PrintTexts,
 }  // namespace
 
 OptionSectionContent OptionSectionForPrint(AppContext& ctx) {
-  const OptionView view(ctx);
+  const OptionModel view(ctx);
   OptionSectionContent c;
   c.Heading = view.Caption();
   // One character a box, seven boxes; an empty box prints as a blank.
   QString text;
-  for (int i = 0; i < OptionView::PowerOnShownBoxes; ++i) {
-    const QString box = view.Text1(i);
+  for (int i = 0; i < OptionModel::PowerOnShownBoxes; ++i) {
+    const QString box = view.Text1(i).Text;
     text += box.isEmpty() ? QStringLiteral(" ") : box;
   }
   c.PowerOnText = {view.Label2(), text};
@@ -38,11 +38,11 @@ OptionSectionContent OptionSectionForPrint(AppContext& ctx) {
   for (int i : {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 14, 16, 17, 19, 20, 21, 22, 23}) {
     c.Options.push_back({view.Label1(i), view.Combo1(i).Text()});
   }
-  if (view.Combo1(OptionView::DisplayModeList).CurrentIndex() == 1) {
-    c.Options.front().Value += view.Combo1(OptionView::DisplayDetailList).Text();
+  if (view.Combo1(OptionModel::DisplayModeList).Index == 1) {
+    c.Options.front().Value += view.Combo1(OptionModel::DisplayDetailList).Text();
   }
   // The switches print whether the dialog shows them or not; the password never prints.
-  for (int i = 1; i <= 3; ++i) c.Switches.push_back({view.Check1Caption(i), OnOff(ctx, view.Check1(i) == 1)});
+  for (int i = 1; i <= 3; ++i) c.Switches.push_back({view.Check1Caption(i), OnOff(ctx, view.Check1(i).Checked)});
   return c;
 }
 
@@ -140,15 +140,15 @@ FiveToneSectionContent FiveToneSectionForPrint(AppContext& ctx) {
 }
 
 AlertSectionContent AlertSectionForPrint(AppContext& ctx) {
-  const AlertView view(ctx);
+  const AlertModel view(ctx);
   AlertSectionContent c;
   c.Heading = view.Caption();
-  for (int i = 0; i < AlertView::ListCount; ++i) {
-    if (i == AlertView::HiddenChannel) continue;  // a hidden label and list that carry no setting
+  for (int i = 0; i < AlertModel::ListCount; ++i) {
+    if (i == AlertModel::HiddenChannel) continue;  // a hidden label and list that carry no setting
     c.Alarm.push_back({view.Label1(i), view.Combo1(i).Text()});
   }
   c.LoneWorkerHeading = view.Frame1();
-  c.LoneWorker = {{view.Check1Caption(), OnOff(ctx, view.Check1())},
+  c.LoneWorker = {{view.Check1Caption(), OnOff(ctx, view.Check1().Checked)},
                   {view.Label2(0), view.Combo2(0).Text()},
                   {view.Label2(1), view.Combo2(1).Text()}};
   return c;

@@ -2,7 +2,7 @@
 #include "app/config_defaults.h"
 #include "app/data_files.h"
 #include "app/freq_forms.h"
-#include "app/memory_combo_list.h"
+#include "app/list_helpers.h"
 #include "app/saved_copy.h"
 #include "support/config_fixture.h"
 
@@ -183,11 +183,12 @@ TEST(CheckToneFreq, AcceptsTheRangeAndFallsBackOutsideIt) {
 }
 
 TEST(ComboListSafe, OutsideTheListGivesTheDefaultItem) {
-  const MemoryComboList list({"off", "1", "2"});
+  const DialogList items{{"off", "1", "2"}};
+  const DialogListCombo list(items);
   EXPECT_EQ(ComboListSafe(1, list, 0), "1");
   EXPECT_EQ(ComboListSafe(3, list, 0), "off");
   EXPECT_EQ(ComboListSafe(-1, list, 2), "2");
-  EXPECT_EQ(ComboListSafe(5, MemoryComboList{}, 0), "");
+  EXPECT_EQ(ComboListSafe(5, DialogListCombo(DialogList{}), 0), "");
 }
 
 TEST(ChannelConstructors, DefaultChannelOfTheCurrentTable) {

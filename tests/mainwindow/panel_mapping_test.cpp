@@ -2,7 +2,7 @@
 
 #include "app/channel_tables.h"
 #include "app/lang_texts.h"
-#include "app/memory_combo_list.h"
+#include "app/list_helpers.h"
 #include "support/config_fixture.h"
 #include "support/program_folders.h"
 
@@ -19,14 +19,15 @@ class PanelMapping : public ::testing::Test {
   LangTexts lang{paths};
 
   void AddNormal(int number, const char* mhz) { NewChannel(cfg, number, QString::fromLatin1(mhz), 0, 0); }
-  MemoryComboList List(int list) {
-    if (list == NormalIdLeftList) return MemoryComboList(BuildNormalIdLists(cfg, f.rules).Left);
-    if (list == NormalIdRightList) return MemoryComboList(BuildNormalIdLists(cfg, f.rules).Right);
-    return MemoryComboList(PanelListItems(list, lang, f.rules));
+  DialogList List(int list) {
+    if (list == NormalIdLeftList) return DialogList{BuildNormalIdLists(cfg, f.rules).Left};
+    if (list == NormalIdRightList) return DialogList{BuildNormalIdLists(cfg, f.rules).Right};
+    return DialogList{PanelListItems(list, lang, f.rules)};
   }
   // Shows a list of the set on show and stores what it shows, as the panel does.
   int ShowAndStore(int list) {
-    MemoryComboList box = List(list);
+    DialogList items = List(list);
+    DialogListCombo box(items);
     ShowPanelList(*PanelSet(cfg), list, box);
     StorePanelList(cfg, list, box);
     return box.CurrentIndex();
@@ -62,19 +63,19 @@ TEST_F(PanelMapping, StoredWords) {
   cfg.ChannelTableType = HyperSet2Table;
   HyperSet& set = cfg.RadioData.HyperSets[1];
 
-  MemoryComboList right = List(NormalIdRightList);
-  right.SetCurrentIndex(0);  // channel 5
-  StorePanelList(cfg, NormalIdRightList, right);
+  DialogList right = List(NormalIdRightList);
+  right.Index = 0;  // channel 5
+  StorePanelList(cfg, NormalIdRightList, DialogListCombo(right));
   EXPECT_EQ(set.NormalIDR, 4);
 
-  MemoryComboList vfo = List(VfoBandRightList);
-  vfo.SetCurrentIndex(1);  // 400 MHz
-  StorePanelList(cfg, VfoBandRightList, vfo);
+  DialogList vfo = List(VfoBandRightList);
+  vfo.Index = 1;  // 400 MHz
+  StorePanelList(cfg, VfoBandRightList, DialogListCombo(vfo));
   EXPECT_EQ(set.VFOBandR, 5);
 
-  MemoryComboList mode = List(0);
-  mode.SetCurrentIndex(2);
-  StorePanelList(cfg, 0, mode);
+  DialogList mode = List(0);
+  mode.Index = 2;
+  StorePanelList(cfg, 0, DialogListCombo(mode));
   EXPECT_EQ(set.ModeL, 2);
 
   StorePanelCheck(cfg, 0, 1);
@@ -88,7 +89,7 @@ TEST_F(PanelMapping, StoredWords) {
   for (int table : {NormalTable, LimitTable}) {
     cfg.ChannelTableType = static_cast<int16_t>(table);
     StorePanelCheck(cfg, 1, 1);
-    StorePanelList(cfg, 0, mode);
+    StorePanelList(cfg, 0, DialogListCombo(mode));
   }
   EXPECT_EQ(cfg.RadioData.HyperSets, before);
 }

@@ -47,7 +47,7 @@ TEST_F(FrmEMGTest, ShowsTheRecordReadOnly) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   for (int i : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11}) {
     EXPECT_FALSE(d.Text1(i)->isEnabled()) << i;
-    EXPECT_EQ(d.Text1(i)->text(), d.View().Text1[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(d.Text1(i)->text(), d.Model().Text1[static_cast<std::size_t>(i)].Text) << i;
   }
   EXPECT_FALSE(d.RepairReason()->isEnabled());
   EXPECT_EQ(d.Text1(11)->text(), "WANG");

@@ -147,7 +147,7 @@ TEST_F(SettingsWindows, CancelStoresNothing) {
     dialog.CommandCancel()->click();
   }));
   ASSERT_TRUE(WithDialogOfNode<FrmAlert>(main, "N11", [](FrmAlert& dialog) {
-    Choose(dialog.Combo1(AlertView::Mode), 2);
+    Choose(dialog.Combo1(AlertModel::Mode), 2);
     dialog.CommandCancel()->click();
   }));
   EXPECT_FALSE(IsDataModified(ctx.Config));
@@ -157,14 +157,14 @@ TEST_F(SettingsWindows, AlarmOkStoresWhatWasChanged) {
   frmMain main(ctx);
   main.show();
   ASSERT_TRUE(WithDialogOfNode<FrmAlert>(main, "N11", [](FrmAlert& dialog) {
-    EXPECT_FALSE(dialog.Combo1(AlertView::TxTime)->isEnabled());
+    EXPECT_FALSE(dialog.Combo1(AlertModel::TxTime)->isEnabled());
     EXPECT_FALSE(dialog.Frame1()->isVisibleTo(&dialog));
-    EXPECT_FALSE(dialog.Combo1(AlertView::HiddenChannel)->isVisibleTo(&dialog));
-    Choose(dialog.Combo1(AlertView::Mode), 1);
-    EXPECT_TRUE(dialog.Combo1(AlertView::TxTime)->isEnabled());
-    EXPECT_FALSE(dialog.Combo1(AlertView::AlarmTime)->isEnabled());
-    Choose(dialog.Combo1(AlertView::TxTime), 9);
-    Choose(dialog.Combo1(AlertView::Cycle), 3);
+    EXPECT_FALSE(dialog.Combo1(AlertModel::HiddenChannel)->isVisibleTo(&dialog));
+    Choose(dialog.Combo1(AlertModel::Mode), 1);
+    EXPECT_TRUE(dialog.Combo1(AlertModel::TxTime)->isEnabled());
+    EXPECT_FALSE(dialog.Combo1(AlertModel::AlarmTime)->isEnabled());
+    Choose(dialog.Combo1(AlertModel::TxTime), 9);
+    Choose(dialog.Combo1(AlertModel::Cycle), 3);
     dialog.CommandOK()->click();
   }));
   const AlertData& alert = ctx.Config.RadioData.SettingsPart.AlertData;
@@ -180,8 +180,8 @@ TEST_F(SettingsWindows, ScanStoresAtOpeningAndOnOk) {
   main.show();
   // A record that needs no repair: Cancel leaves it as it was.
   ASSERT_TRUE(WithDialogOfNode<FrmScan>(main, "N10", [](FrmScan& dialog) {
-    Choose(dialog.Combo1(ScanView::ScanMode), 1);
-    EXPECT_TRUE(dialog.Combo1(ScanView::Revert)->isEnabled());
+    Choose(dialog.Combo1(ScanModel::ScanMode), 1);
+    EXPECT_TRUE(dialog.Combo1(ScanModel::Revert)->isEnabled());
     dialog.CommandCancel()->click();
   }));
   EXPECT_FALSE(IsDataModified(ctx.Config));
@@ -196,9 +196,9 @@ TEST_F(SettingsWindows, ScanStoresAtOpeningAndOnOk) {
 
   CopyToOldData(ctx.Config);
   ASSERT_TRUE(WithDialogOfNode<FrmScan>(main, "N10", [](FrmScan& dialog) {
-    Choose(dialog.Combo1(ScanView::ScanMode), 1);
-    Choose(dialog.Combo1(ScanView::PriorityMode), 3);
-    Choose(dialog.Combo1(ScanView::Revert), 7);
+    Choose(dialog.Combo1(ScanModel::ScanMode), 1);
+    Choose(dialog.Combo1(ScanModel::PriorityMode), 3);
+    Choose(dialog.Combo1(ScanModel::Revert), 7);
     dialog.Check1()->click();
     dialog.CommandOK()->click();
   }));

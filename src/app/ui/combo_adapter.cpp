@@ -30,15 +30,3 @@ void FillComboList(QComboBox* box, const QStringList& items) {
   box->addItems(items);
   box->setCurrentIndex(-1);
 }
-
-void ShowComboList(QComboBox* box, const ComboList& list) {
-  const QSignalBlocker blocker(box);
-  bool same = box->count() == list.Count();
-  for (int i = 0; same && i < list.Count(); ++i) same = box->itemText(i) == list.ItemText(i);
-  if (!same) {
-    QStringList items;
-    for (int i = 0; i < list.Count(); ++i) items << list.ItemText(i);
-    FillComboList(box, items);
-  }
-  box->setCurrentIndex(list.CurrentIndex() >= 0 && list.CurrentIndex() < box->count() ? list.CurrentIndex() : -1);
-}

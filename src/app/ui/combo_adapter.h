@@ -26,7 +26,3 @@ class ComboBoxAdapter : public ComboList {
  private:
   QComboBox& box_;
 };
-
-// Shows a list that a dialog's view model holds: its items (the box is refilled only when they
-// differ, so an unchanged list keeps its state) and its selection, without a signal.
-void ShowComboList(QComboBox* box, const ComboList& list);

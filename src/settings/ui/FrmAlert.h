@@ -1,9 +1,9 @@
 #pragma once
 // The emergency alarm dialog: alarm mode, ID type and ID, the alarm, transmit and receive times,
 // the emergency channel and the repeat cycle; the lone-worker group is filled but never shown.
-// It edits the view model's working copy; OK stores it whole, Cancel drops it.
+// It edits the model's working copy; OK stores it whole, Cancel drops it.
 
-#include "settings/alert_view.h"
+#include "settings/alert_model.h"
 
 #include <QDialog>
 
@@ -21,7 +21,7 @@ class FrmAlert : public QDialog {
  public:
   explicit FrmAlert(AppContext& ctx, QWidget* parent = nullptr);
 
-  const AlertView& View() const { return view_; }
+  const AlertModel& Model() const { return model_; }
 
   QComboBox* Combo1(int i) const { return combo1_.at(static_cast<std::size_t>(i)); }
   QLabel* Label1(int i) const { return label1_.at(static_cast<std::size_t>(i)); }
@@ -32,12 +32,13 @@ class FrmAlert : public QDialog {
   QPushButton* CommandCancel() const { return commandCancel_; }
 
  private:
-  void Refresh();
+  // Shows the model's state in the controls.
+  void ShowModel();
 
   AppContext& ctx_;
-  AlertView view_;
-  std::array<QComboBox*, AlertView::ListCount> combo1_{};
-  std::array<QLabel*, AlertView::ListCount> label1_{};
+  AlertModel model_;
+  std::array<QComboBox*, AlertModel::ListCount> combo1_{};
+  std::array<QLabel*, AlertModel::ListCount> label1_{};
   QGroupBox* frame1_;
   QCheckBox* check1_;
   std::array<QComboBox*, 2> combo2_{};

@@ -21,7 +21,7 @@ constexpr int kRowGap = 5;
 FrmEMG::FrmEMG(const AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ctx_(ctx),
-      view_(ctx),
+      model_(ctx),
       reason_(new QPlainTextEdit(this)),
       label2_(new QLabel(this)),
       frame1_(new QGroupBox(this)),
@@ -35,14 +35,11 @@ FrmEMG::FrmEMG(const AppContext& ctx, QWidget* parent)
     QWidget* owner = i >= 8 ? static_cast<QWidget*>(frame1_) : this;
     text1_[i] = new QLineEdit(owner);
     text1_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-    text1_[i]->setEnabled(false);
   }
   reason_->setObjectName(QStringLiteral("Text1_4"));
-  reason_->setEnabled(false);
   for (std::size_t i = 0; i < combo1_.size(); ++i) {
     combo1_[i] = new QComboBox(this);
     combo1_[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    combo1_[i]->setEnabled(false);
   }
   for (std::size_t i = 0; i < label1_.size(); ++i) {
     label1_[i] = new QLabel(i >= 10 ? static_cast<QWidget*>(frame1_) : this);
@@ -60,14 +57,14 @@ FrmEMG::FrmEMG(const AppContext& ctx, QWidget* parent)
 }
 
 void FrmEMG::ShowCaptionByLanguage() {
-  setWindowTitle(view_.Caption);
-  frame1_->setTitle(view_.FrameCaption);
-  label2_->setText(view_.Label2);
-  for (std::size_t i = 0; i < label1_.size(); ++i) label1_[i]->setText(view_.Label1[i]);
+  setWindowTitle(model_.Caption);
+  frame1_->setTitle(model_.FrameCaption);
+  label2_->setText(model_.Label2);
+  for (std::size_t i = 0; i < label1_.size(); ++i) label1_[i]->setText(model_.Label1[i]);
   // The version box has the window's colour.
   text1_[5]->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); }"));
-  commandClose_->setText(view_.CloseCaption);
-  commandHelp_->setText(view_.HelpCaption);
+  commandClose_->setText(model_.CloseCaption);
+  commandHelp_->setText(model_.HelpCaption);
 }
 
 void FrmEMG::LayOut() {
@@ -134,17 +131,17 @@ void FrmEMG::LayOut() {
 }
 
 void FrmEMG::ShowByData() {
-  view_.ShowByData(ctx_.Config.EmbeddedInfo, ctx_.ModelDisplayName);
-  for (std::size_t i = 0; i < combo1_.size(); ++i) {
-    combo1_[i]->clear();
-    combo1_[i]->addItems(view_.Combo1Items[i]);
-    combo1_[i]->setCurrentIndex(view_.Combo1Index[i]);
-  }
+  model_.ShowByData(ctx_.Config.EmbeddedInfo, ctx_.ModelDisplayName);
+  for (std::size_t i = 0; i < combo1_.size(); ++i) ShowDialogList(combo1_[i], model_.Combo1[i]);
   for (std::size_t i = 0; i < text1_.size(); ++i) {
     if (text1_[i] != nullptr) {
-      text1_[i]->setText(view_.Text1[i]);
+      ShowDialogText(text1_[i], model_.Text1[i]);
       text1_[i]->setCursorPosition(0);
     }
   }
-  reason_->setPlainText(view_.Text1[4]);
+  // The repair reason takes several lines: a box the toolkit's text binder does not serve.
+  const DialogText& reason = model_.Text1[4];
+  reason_->setPlainText(reason.Text);
+  reason_->setEnabled(reason.Enabled);
+  reason_->setVisible(reason.Visible);
 }

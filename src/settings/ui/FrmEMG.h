@@ -1,9 +1,9 @@
 #pragma once
 // The radio's embedded information, read-only: identity, production, repair and dealer data.
 // Opened when a read of that information from the radio ends well; its only working button
-// closes it. What it shows comes from EmbeddedInfoView.
+// closes it. What it shows comes from EmbeddedInfoModel.
 
-#include "settings/embedded_info_view.h"
+#include "settings/embedded_info_model.h"
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ class FrmEMG : public QDialog {
   // Fills every control from EmbeddedInfo again.
   void ShowByData();
 
-  const EmbeddedInfoView& View() const { return view_; }
+  const EmbeddedInfoModel& Model() const { return model_; }
   // Text1(4), the repair reason, is a box of several lines: RepairReason().
   QLineEdit* Text1(int index) const { return text1_[static_cast<std::size_t>(index)]; }
   QPlainTextEdit* RepairReason() const { return reason_; }
@@ -41,7 +41,7 @@ class FrmEMG : public QDialog {
   void LayOut();
 
   const AppContext& ctx_;
-  EmbeddedInfoView view_;
+  EmbeddedInfoModel model_;
   std::array<QLineEdit*, 12> text1_{};  // index 4 stays null: the repair reason is reason_
   QPlainTextEdit* reason_;
   std::array<QComboBox*, 2> combo1_{};

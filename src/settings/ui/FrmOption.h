@@ -1,10 +1,10 @@
 #pragma once
 // The function options dialog: lists and check boxes of the radio's options, the power-on
 // password with its switch, two custom scrambler frequencies in Hz and the power-on text typed
-// one character per box. It edits the view model's working copy; OK stores it whole, Cancel
+// one character per box. It edits the model's working copy; OK stores it whole, Cancel
 // drops it.
 
-#include "settings/option_view.h"
+#include "settings/option_model.h"
 
 #include <QDialog>
 
@@ -22,7 +22,7 @@ class FrmOption : public QDialog {
  public:
   explicit FrmOption(AppContext& ctx, QWidget* parent = nullptr);
 
-  const OptionView& View() const { return view_; }
+  const OptionModel& Model() const { return model_; }
 
   QComboBox* Combo1(int i) const { return combo1_.at(static_cast<std::size_t>(i)); }
   QLabel* Label1(int i) const { return label1_.at(static_cast<std::size_t>(i)); }
@@ -39,17 +39,17 @@ class FrmOption : public QDialog {
  private:
   void BuildLayout();
   void BindControls();
-  // Shows the view model's state in the controls.
-  void Refresh();
+  // Shows the model's state in the controls.
+  void ShowModel();
 
   AppContext& ctx_;
-  OptionView view_;
+  OptionModel model_;
 
-  std::array<QComboBox*, OptionView::ListCount> combo1_{};
-  std::array<QLabel*, OptionView::ListCount> label1_{};
-  std::array<QCheckBox*, OptionView::CheckCount> check1_{};
+  std::array<QComboBox*, OptionModel::ListCount> combo1_{};
+  std::array<QLabel*, OptionModel::ListCount> label1_{};
+  std::array<QCheckBox*, OptionModel::CheckCount> check1_{};
   QCheckBox* check2_;
-  std::array<QLineEdit*, OptionView::PowerOnBoxCount> text1_{};
+  std::array<QLineEdit*, OptionModel::PowerOnBoxCount> text1_{};
   QLineEdit* text2_;
   std::array<QLineEdit*, 2> text4_{};
   QLabel* label2_;

@@ -9,44 +9,40 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 FrmScan::FrmScan(AppContext& ctx, QWidget* parent)
     : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
-      view_(ctx),
+      model_(ctx),
       combo2_(new QComboBox(this)),
       check1_(new QCheckBox(this)),
       commandOK_(new QPushButton(this)),
       commandCancel_(new QPushButton(this)) {
-  SetupSettingsDialog(this, QStringLiteral("FrmScan"), view_.Caption(), ctx_.Lang, commandOK_, commandCancel_,
-                      [this] { view_.StoreInto(ctx_.Config); });
+  SetupSettingsDialog(this, QStringLiteral("FrmScan"), model_.Caption(), ctx_.Lang, commandOK_, commandCancel_,
+                      [this] { model_.StoreInto(ctx_.Config); });
   QGridLayout* rows = NewLabelGrid(TwipsToPixels(this, ListLabelGapTwips));
   const int row = AddListRows(
-      this, rows, combo1_, label1_, [this](int i) { return view_.Label1(i); }, &ScanView::Combo1Visible, ListMinTwips,
+      this, rows, combo1_, label1_, [this](int i) { return model_.Label1(i); },
+      [this](int i) { return model_.Combo1(i).Visible; }, ListMinTwips,
       [this](int i, int index) {
-        view_.ClickCombo1(i, index);
-        Refresh();
+        model_.ClickCombo1(i, index);
+        ShowModel();
       });
-  // The master list of the revert choices is never shown.
   combo2_->setObjectName(QStringLiteral("Combo2"));
-  combo2_->hide();
   check1_->setObjectName(QStringLiteral("Check1"));
-  check1_->setText(view_.Check1Caption());
+  check1_->setText(model_.Check1Caption());
   rows->addWidget(check1_, row, 1);
   BindCheck(check1_, [this](bool ticked) {
-    view_.ClickCheck1(ticked);
-    Refresh();
+    model_.ClickCheck1(ticked);
+    ShowModel();
   });
 
   SetDialogLayout(this, {rows}, commandOK_, commandCancel_);
-  Refresh();
+  ShowModel();
 }
 
-void FrmScan::Refresh() {
-  ShowLists(combo1_, view_);
-  ShowComboList(combo2_, view_.Combo2());
-  const QSignalBlocker blocker(check1_);
-  check1_->setChecked(view_.Check1());
-  check1_->setEnabled(view_.Check1Enabled());
+void FrmScan::ShowModel() {
+  for (std::size_t i = 0; i < combo1_.size(); ++i) ShowDialogList(combo1_[i], model_.Combo1(static_cast<int>(i)));
+  ShowDialogList(combo2_, model_.Combo2());
+  ShowDialogCheck(check1_, model_.Check1());
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The scan dialog: scan mode, priority mode with two priority channels, revert channel, resume
-// times and delays, and the start tone. Opening it stores the shown record at once (the view
+// times and delays, and the start tone. Opening it stores the shown record at once (the
 // model's repair of the revert choice and the start tone); OK stores the working copy whole,
 // Cancel drops the user's changes.
 
-#include "settings/scan_view.h"
+#include "settings/scan_model.h"
 
 #include <QDialog>
 
@@ -21,7 +21,7 @@ class FrmScan : public QDialog {
  public:
   explicit FrmScan(AppContext& ctx, QWidget* parent = nullptr);
 
-  const ScanView& View() const { return view_; }
+  const ScanModel& Model() const { return model_; }
 
   QComboBox* Combo1(int i) const { return combo1_.at(static_cast<std::size_t>(i)); }
   QLabel* Label1(int i) const { return label1_.at(static_cast<std::size_t>(i)); }
@@ -31,12 +31,13 @@ class FrmScan : public QDialog {
   QPushButton* CommandCancel() const { return commandCancel_; }
 
  private:
-  void Refresh();
+  // Shows the model's state in the controls.
+  void ShowModel();
 
   AppContext& ctx_;
-  ScanView view_;
-  std::array<QComboBox*, ScanView::ListCount> combo1_{};
-  std::array<QLabel*, ScanView::ListCount> label1_{};
+  ScanModel model_;
+  std::array<QComboBox*, ScanModel::ListCount> combo1_{};
+  std::array<QLabel*, ScanModel::ListCount> label1_{};
   QComboBox* combo2_;
   QCheckBox* check1_;
   QPushButton* commandOK_;

@@ -3,8 +3,6 @@
 // each label right-aligned so that it ends a fixed gap before its control whatever the length of
 // its caption in the current language; the fixed window; OK storing and Cancel dropping.
 
-#include "app/list_helpers.h"
-#include "app/ui/combo_adapter.h"
 #include "app/ui/dialog_kit.h"
 
 #include <QComboBox>
@@ -50,9 +48,9 @@ void AddLabelledRow(QGridLayout* grid, int row, int group, QLabel* label, QWidge
 // least minTwips wide so that the lists of a column line up.
 std::pair<QComboBox*, QLabel*> NewLabelledList(QWidget* parent, int index, const QString& caption, int minTwips);
 
-// Makes lists 0..N-1 of a dialog with their labels (NewLabelledList) and puts those shown into
-// rows of the grid's first column group; the others stay hidden. A user's choice in list i runs
-// click(i, chosen index). Returns the number of rows used.
+// Makes lists 0..N-1 of a dialog with their labels (NewLabelledList) and puts those the model
+// shows into rows of the grid's first column group; the others and their labels stay hidden. A
+// user's choice in list i runs click(i, chosen index). Returns the number of rows used.
 template <std::size_t N>
 int AddListRows(QWidget* parent, QGridLayout* grid, std::array<QComboBox*, N>& lists, std::array<QLabel*, N>& labels,
                 const std::function<QString(int)>& caption, const std::function<bool(int)>& shown, int minTwips,
@@ -76,12 +74,3 @@ int AddListRows(QWidget* parent, QGridLayout* grid, std::array<QComboBox*, N>& l
 
 // A check box of a dialog: Enter moves on, and a user's click runs click(ticked).
 void BindCheck(QAbstractButton* box, std::function<void(bool)> click);
-
-// Shows the lists of a view model that has Combo1(i) and Combo1Enabled(i).
-template <class View, std::size_t N>
-void ShowLists(const std::array<QComboBox*, N>& lists, const View& view) {
-  for (std::size_t i = 0; i < N; ++i) {
-    ShowComboList(lists[i], view.Combo1(static_cast<int>(i)));
-    lists[i]->setEnabled(view.Combo1Enabled(static_cast<int>(i)));
-  }
-}

@@ -4,7 +4,7 @@
 // OK stores. The window binds it to its controls; the printed report reads the same shown values
 // without opening a window. Nothing is stored before OK.
 
-#include "app/memory_combo_list.h"
+#include "app/dialog_state.h"
 #include "app/radio_record.h"
 
 #include <QString>
@@ -24,7 +24,7 @@ QString AlertIdText(int idType, int id);
 // The ID a shown item stands for; 0 for no ID and for an empty text.
 uint8_t AlertIdOfText(int idType, const QString& text);
 
-class AlertView {
+class AlertModel {
  public:
   static constexpr int ListCount = 10;  // Combo1(0)..Combo1(9); 7 is never filled
   enum List : int {
@@ -41,8 +41,8 @@ class AlertView {
   };
   enum IdTypes : int { NoId = 0, DtmfId = 1, FiveToneId = 2 };
 
-  explicit AlertView(const AppContext& ctx);
-  AlertView(const ConfigData& cfg, const LangTexts& lang);
+  explicit AlertModel(const AppContext& ctx);
+  AlertModel(const ConfigData& cfg, const LangTexts& lang);
 
   QString Caption() const { return caption_; }
   QString Label1(int n) const;
@@ -50,11 +50,13 @@ class AlertView {
   QString Check1Caption() const { return check1Caption_; }
   QString Label2(int i) const;
 
-  const MemoryComboList& Combo1(int i) const;
-  bool Combo1Enabled(int i) const;
-  const MemoryComboList& Combo2(int i) const;
-  bool Combo2Enabled(int i) const;
-  bool Check1() const { return check1_; }
+  // The lists with their enabled states: the alarm time for the first mode only, the ID and the
+  // transmit and receive times for the others; the emergency channel for a fixed channel only.
+  // The hidden channel list (7) is never filled and never shown.
+  const DialogList& Combo1(int i) const;
+  // The lone-worker times, enabled while the lone-worker switch is ticked.
+  const DialogList& Combo2(int i) const;
+  const DialogCheck& Check1() const { return check1_; }
 
   // The user's choices; indexes outside the lists are ignored.
   void ClickCombo1(int i, int index);
@@ -82,9 +84,7 @@ class AlertView {
   QString check1Caption_;
   std::array<QString, 2> label2_;
 
-  std::array<MemoryComboList, ListCount> combo1_;
-  std::array<bool, ListCount> combo1Enabled_{};
-  std::array<MemoryComboList, 2> combo2_;
-  std::array<bool, 2> combo2Enabled_{};
-  bool check1_ = false;
+  std::array<DialogList, ListCount> combo1_;
+  std::array<DialogList, 2> combo2_;
+  DialogCheck check1_;
 };

@@ -3,6 +3,8 @@
 // the radio's identity and service record, every text as its read-only control shows it. The
 // window and the printed report both read it; it needs no window.
 
+#include "app/dialog_state.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +13,10 @@
 struct AppContext;
 struct EmbeddedInfo;
 
-class EmbeddedInfoView {
+class EmbeddedInfoModel {
  public:
   // Captions for the context's language, values from its EmbeddedInfo and ModelDisplayName.
-  explicit EmbeddedInfoView(const AppContext& ctx);
+  explicit EmbeddedInfoModel(const AppContext& ctx);
 
   // The captions in English (langIndex 1) or Chinese (anything else).
   void ShowCaptionByLanguage(int langIndex);
@@ -29,11 +31,11 @@ class EmbeddedInfoView {
   QString CloseCaption;
   QString HelpCaption;
 
+  // Every box and list only shows: none is enabled.
   // Text1(0..11): 0 area code, 1 serial number, 2 factory date, 3 repair date, 4 repair reason,
   // 5 version, 6 production batch, 7 customer code, 8 dealer code, 9 stock-in date, 10 sale
   // date, 11 handler.
-  std::array<QString, 12> Text1;
+  std::array<DialogText, 12> Text1;
   // Combo1(0) the model (one item), Combo1(1) the band.
-  std::array<QStringList, 2> Combo1Items;
-  std::array<int, 2> Combo1Index{};
+  std::array<DialogList, 2> Combo1;
 };

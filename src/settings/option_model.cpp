@@ -1,16 +1,16 @@
-#include "settings/option_view.h"
+#include "settings/option_model.h"
 
 #include "app/app_context.h"
 #include "app/lang_texts.h"
 #include "app/vb_number.h"
-#include "settings/view_list_items.h"
+#include "settings/settings_list_items.h"
 
 #include <algorithm>
 
 namespace {
 
 // The field each list stands for; the long-press list stores its own form (LongPressTenths).
-constexpr std::array<int16_t OptionData::*, OptionView::ListCount> kListFields = {
+constexpr std::array<int16_t OptionData::*, OptionModel::ListCount> kListFields = {
     &OptionData::DisplayMode,   &OptionData::SquelchL,       &OptionData::SquelchR,
     &OptionData::DisplayStyle,  &OptionData::ScanTime,       &OptionData::ScanMode,
     &OptionData::TBSTFre,       &OptionData::TOT,            &OptionData::PTTKeyLock,
@@ -22,13 +22,13 @@ constexpr std::array<int16_t OptionData::*, OptionView::ListCount> kListFields =
     &OptionData::KeyLightLevel, &OptionData::BackColorR,     &OptionData::BackColorG,
     &OptionData::BackColorB};
 
-constexpr std::array<int16_t OptionData::*, OptionView::CheckCount> kCheckFields = {
+constexpr std::array<int16_t OptionData::*, OptionModel::CheckCount> kCheckFields = {
     &OptionData::KeyLock,  &OptionData::ClearMemoryLock, &OptionData::MicLock, &OptionData::SetupLock,
     &OptionData::TXSpread, &OptionData::AMOption,        &OptionData::Beep,    &OptionData::TailElimNoSig};
 
 // The lists whose field travels to the radio as one bit of a packed option byte (ARTS alarm,
 // clock shift, right band key, SQL key, display detail).
-constexpr int kPackedBitLists[] = {12, 13, 14, 15, OptionView::DisplayDetailList};
+constexpr std::size_t kPackedBitLists[] = {OptionModel::ArtsAlarmList, 13, 14, 15, OptionModel::DisplayDetailList};
 
 // The language text of the word for "off", item 0 of every list that can be switched off.
 constexpr int16_t kOffText = 1755;
@@ -101,37 +101,39 @@ bool PowerOnCharAccepted(QChar ch, const LegacyCodec& codec) {
 
 bool PowerOnCharMovesOn(QChar ch) { return ch.unicode() >= 32 && ch.unicode() <= 126; }
 
-OptionView::OptionView(const AppContext& ctx)
-    : OptionView(ctx.Config.RadioData.SettingsPart.OptionData, ctx.Lang, LegacyCodec::ForSystemLocale()) {}
+OptionModel::OptionModel(const AppContext& ctx)
+    : OptionModel(ctx.Config.RadioData.SettingsPart.OptionData, ctx.Lang, LegacyCodec::ForSystemLocale()) {}
 
-OptionView::OptionView(const OptionData& data, const LangTexts& lang, const LegacyCodec& codec)
+OptionModel::OptionModel(const OptionData& data, const LangTexts& lang, const LegacyCodec& codec)
     : codec_(codec), edit_(data) {
   SetCaptions(lang);
   FillLists(lang);
   ShowOptionData();
 }
 
-void OptionView::SetCaptions(const LangTexts& lang) {
+void OptionModel::SetCaptions(const LangTexts& lang) {
   caption_ = lang.GetLangText(1701);
-  for (int i = 0; i < ListCount; ++i) {
-    int16_t id = 0;
+  for (std::size_t i = 0; i < label1_.size(); ++i) {
+    int id = 0;
     if (i <= 17) {
-      id = static_cast<int16_t>(1702 + i);
+      id = 1702 + static_cast<int>(i);
     } else if (i >= 19 && i <= 24) {
-      id = static_cast<int16_t>(1720 + i - 19);
+      id = 1720 + static_cast<int>(i) - 19;
     } else if (i >= 25) {
-      id = static_cast<int16_t>(8010 + i - 25);
+      id = 8010 + static_cast<int>(i) - 25;
     }
-    label1_[static_cast<std::size_t>(i)] = id != 0 ? lang.GetLangText(id) : QString();
+    label1_[i] = id != 0 ? lang.GetLangText(static_cast<int16_t>(id)) : QString();
   }
-  for (int i = 0; i < CheckCount; ++i) check1Caption_[static_cast<std::size_t>(i)] = lang.GetLangText(static_cast<int16_t>(1730 + i));
+  for (std::size_t i = 0; i < check1Caption_.size(); ++i) {
+    check1Caption_[i] = lang.GetLangText(static_cast<int16_t>(1730 + static_cast<int>(i)));
+  }
   check2Caption_ = lang.GetLangText(1740);
   label3_ = lang.GetLangText(1741);
   label2_ = lang.GetLangText(1742);
   label5_ = {lang.GetLangText(1744), lang.GetLangText(1745)};
 }
 
-void OptionView::FillLists(const LangTexts& lang) {
+void OptionModel::FillLists(const LangTexts& lang) {
   const QString off = lang.GetLangText(kOffText);
   QStringList keyFunctions{off};
   keyFunctions << TextRange(lang, 1784, 1798) << TextRange(lang, 1850, 1852);
@@ -179,155 +181,164 @@ void OptionView::FillLists(const LangTexts& lang) {
       levels32,
       levels32,
       levels32};
-  for (int i = 0; i < ListCount; ++i) combo1_[static_cast<std::size_t>(i)] = MemoryComboList(items[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < combo1_.size(); ++i) combo1_[i] = DialogList{items[i]};
+  combo1_[ArtsAlarmList].Visible = false;
 }
 
-void OptionView::ShowOptionData() {
+void OptionModel::ShowOptionData() {
   // Selections made while showing store nothing: a value outside its list keeps its value.
-  for (int i = 0; i < ListCount; ++i) {
-    MemoryComboList& list = combo1_[static_cast<std::size_t>(i)];
-    const int value = i == LongPressList ? LongPressListIndex(edit_.LongPressTime) : edit_.*kListFields[static_cast<std::size_t>(i)];
-    SelectItemAt(list, value);
+  for (std::size_t i = 0; i < combo1_.size(); ++i) {
+    const int value = i == LongPressList ? LongPressListIndex(edit_.LongPressTime) : edit_.*kListFields[i];
+    combo1_[i].SetAtOrFirst(value);
   }
   // Except where the field is one bit of a packed byte: as with the check boxes of the same
   // bytes, a damaged value there stores the first item it shows, so it cannot reach the radio as
   // a bit of its neighbour.
-  for (int i : kPackedBitLists) {
+  for (std::size_t i : kPackedBitLists) {
     int16_t& field = *ListField(i);
-    if (!InRange(field, combo1_[static_cast<std::size_t>(i)].Count())) field = 0;
+    if (!InRange(field, static_cast<int>(combo1_[i].Items.size()))) field = 0;
   }
-  detailVisible_ = combo1_[DisplayModeList].CurrentIndex() == 1;
+  ShowDetailList(combo1_[DisplayModeList].Index == 1);
 
   // A check box shows ticked for 1 only; its click stores what it shows, so a damaged value other
   // than 0 or 1 becomes 0 rather than reaching the radio as bits of its neighbours.
-  for (int i = 0; i < CheckCount; ++i) {
-    int16_t& field = edit_.*kCheckFields[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < check1_.size(); ++i) {
+    int16_t& field = edit_.*kCheckFields[i];
     field = field == 1 ? int16_t{1} : int16_t{0};
-    check1_[static_cast<std::size_t>(i)] = field;
+    check1_[i].Checked = field == 1;
+    check1_[i].Visible = i == 1 || i == 6 || i == 7;
   }
-  check2_ = edit_.PowerOnPassOn == 1 ? int16_t{1} : int16_t{0};
+  ClickCheck2(edit_.PowerOnPassOn == 1);
 
   loadedPassword_ = TrimmedBytes(edit_.PowerOnPass);
-  text2_ = loadedText2_ = codec_.Decode(loadedPassword_);
+  text2_.Text = loadedText2_ = codec_.Decode(loadedPassword_);
 
-  for (int i = 0; i < 2; ++i) {
-    text4_[static_cast<std::size_t>(i)] = ScramblerValueToHz(i == 0 ? edit_.ScramblerFre1 : edit_.ScramblerFre2);
-  }
+  text4_[0].Text = ScramblerValueToHz(edit_.ScramblerFre1);
+  text4_[1].Text = ScramblerValueToHz(edit_.ScramblerFre2);
 
   // One byte per box: the radio shows the power-on text one byte to a character.
   loadedPowerOn_ = TrimmedBytes(edit_.PowerOnText);
   loadedPowerOn_ = loadedPowerOn_.leftJustified(PowerOnBoxCount, ' ');
-  for (int i = 0; i < PowerOnBoxCount; ++i) {
-    const char byte = loadedPowerOn_.at(i);
+  for (std::size_t i = 0; i < text1_.size(); ++i) {
+    const char byte = loadedPowerOn_.at(static_cast<qsizetype>(i));
     const QString shown = byte == ' ' ? QString() : codec_.Decode(QByteArray(1, byte));
-    text1_[static_cast<std::size_t>(i)] = loadedText1_[static_cast<std::size_t>(i)] = shown;
+    text1_[i].Text = loadedText1_[i] = shown;
+    text1_[i].Visible = i < PowerOnShownBoxes;
   }
 }
 
-int16_t* OptionView::ListField(int i) { return &(edit_.*kListFields[static_cast<std::size_t>(i)]); }
+void OptionModel::ShowDetailList(bool shown) { combo1_[DisplayDetailList].Visible = shown; }
 
-QString OptionView::Label1(int i) const { return InRange(i, ListCount) ? label1_[static_cast<std::size_t>(i)] : QString(); }
+int16_t* OptionModel::ListField(std::size_t at) { return &(edit_.*kListFields[at]); }
 
-QString OptionView::Check1Caption(int i) const {
+QString OptionModel::Label1(int i) const {
+  return InRange(i, ListCount) ? label1_[static_cast<std::size_t>(i)] : QString();
+}
+
+QString OptionModel::Check1Caption(int i) const {
   return InRange(i, CheckCount) ? check1Caption_[static_cast<std::size_t>(i)] : QString();
 }
 
-QString OptionView::Label5(int i) const { return InRange(i, 2) ? label5_[static_cast<std::size_t>(i)] : QString(); }
+QString OptionModel::Label5(int i) const { return InRange(i, 2) ? label5_[static_cast<std::size_t>(i)] : QString(); }
 
-const MemoryComboList& OptionView::Combo1(int i) const {
-  static const MemoryComboList none;
+const DialogList& OptionModel::Combo1(int i) const {
+  static const DialogList none;
   return InRange(i, ListCount) ? combo1_[static_cast<std::size_t>(i)] : none;
 }
 
-bool OptionView::Combo1Visible(int i) const {
-  if (i == DisplayDetailList) return detailVisible_;
-  return InRange(i, ListCount) && i != 12;
+const DialogCheck& OptionModel::Check1(int i) const {
+  static const DialogCheck none;
+  return InRange(i, CheckCount) ? check1_[static_cast<std::size_t>(i)] : none;
 }
 
-bool OptionView::Check1Visible(int i) { return i == 1 || i == 6 || i == 7; }
-
-int16_t OptionView::Check1(int i) const { return InRange(i, CheckCount) ? check1_[static_cast<std::size_t>(i)] : int16_t{0}; }
-
-QString OptionView::Text4(int i) const { return InRange(i, 2) ? text4_[static_cast<std::size_t>(i)] : QString(); }
-
-QString OptionView::Text1(int i) const {
-  return InRange(i, PowerOnBoxCount) ? text1_[static_cast<std::size_t>(i)] : QString();
+const DialogText& OptionModel::Text4(int i) const {
+  static const DialogText none;
+  return InRange(i, 2) ? text4_[static_cast<std::size_t>(i)] : none;
 }
 
-void OptionView::ClickCombo1(int i, int index) {
+int OptionModel::Text4MaxLength(int i) const {
+  return std::max<int>(ScramblerDigits, static_cast<int>(Text4(i).Text.size()));
+}
+
+const DialogText& OptionModel::Text1(int i) const {
+  static const DialogText none;
+  return InRange(i, PowerOnBoxCount) ? text1_[static_cast<std::size_t>(i)] : none;
+}
+
+void OptionModel::ClickCombo1(int i, int index) {
   if (!InRange(i, ListCount)) return;
-  MemoryComboList& list = combo1_[static_cast<std::size_t>(i)];
-  if (!InRange(index, list.Count())) return;
-  list.SetCurrentIndex(index);
-  if (i == DisplayModeList) {
-    if (index == 1) {
-      detailVisible_ = true;
-    } else {
+  const auto at = static_cast<std::size_t>(i);
+  if (!ChooseItem(combo1_[at], index)) return;
+  if (at == DisplayModeList) {
+    if (index != 1) {
       // The detail list goes back to its first item, which stores 0, and hides.
       ClickCombo1(DisplayDetailList, 0);
-      detailVisible_ = false;
     }
+    ShowDetailList(index == 1);
     edit_.DisplayMode = static_cast<int16_t>(index);
-  } else if (i == LongPressList) {
+  } else if (at == LongPressList) {
     edit_.LongPressTime = LongPressTenths(index);
   } else {
-    *ListField(i) = static_cast<int16_t>(index);
+    *ListField(at) = static_cast<int16_t>(index);
   }
 }
 
-void OptionView::ClickCheck1(int i, bool ticked) {
+void OptionModel::ClickCheck1(int i, bool ticked) {
   if (!InRange(i, CheckCount)) return;
-  const int16_t value = ticked ? 1 : 0;
-  check1_[static_cast<std::size_t>(i)] = value;
-  edit_.*kCheckFields[static_cast<std::size_t>(i)] = value;
+  const auto at = static_cast<std::size_t>(i);
+  check1_[at].Checked = ticked;
+  edit_.*kCheckFields[at] = ticked ? 1 : 0;
 }
 
-void OptionView::ClickCheck2(bool ticked) { check2_ = ticked ? 1 : 0; }
+void OptionModel::ClickCheck2(bool ticked) {
+  check2_.Checked = ticked;
+  text2_.Visible = ticked;
+}
 
-bool OptionView::SetText2(const QString& text) {
+bool OptionModel::SetText2(const QString& text) {
   if (text.size() > PasswordLength || !AllDigits(text)) return false;
-  text2_ = text;
+  text2_.Text = text;
   return true;
 }
 
-bool OptionView::SetText4(int i, const QString& text) {
+bool OptionModel::SetText4(int i, const QString& text) {
   // Four digits are typed; a stored value above 9999 Hz shows with five and may be kept.
   if (!InRange(i, 2) || text.size() > ScramblerDigits + 1 || !AllDigits(text)) return false;
-  text4_[static_cast<std::size_t>(i)] = text;
+  text4_[static_cast<std::size_t>(i)].Text = text;
   return true;
 }
 
-bool OptionView::SetText1(int i, const QString& text) {
+bool OptionModel::SetText1(int i, const QString& text) {
   if (!InRange(i, PowerOnBoxCount) || text.size() > 1) return false;
-  if (!text.isEmpty() && text != loadedText1_[static_cast<std::size_t>(i)] && !PowerOnCharAccepted(text.at(0), codec_)) {
-    return false;
-  }
-  text1_[static_cast<std::size_t>(i)] = text;
+  const auto at = static_cast<std::size_t>(i);
+  if (!text.isEmpty() && text != loadedText1_[at] && !PowerOnCharAccepted(text.at(0), codec_)) return false;
+  text1_[at].Text = text;
   return true;
 }
 
-OptionData OptionView::Stored() const {
+OptionData OptionModel::Stored() const {
   OptionData out = edit_;
-  out.ScramblerFre1 = ScramblerHzToValue(text4_[0]);
-  out.ScramblerFre2 = ScramblerHzToValue(text4_[1]);
-  out.PowerOnPassOn = check2_;
+  out.ScramblerFre1 = ScramblerHzToValue(text4_[0].Text);
+  out.ScramblerFre2 = ScramblerHzToValue(text4_[1].Text);
+  out.PowerOnPassOn = check2_.Checked ? 1 : 0;
 
   QByteArray password = loadedPassword_;
-  if (text2_ != loadedText2_) password = codec_.Encode(text2_).value_or(text2_.toLatin1());
+  if (text2_.Text != loadedText2_) password = codec_.Encode(text2_.Text).value_or(text2_.Text.toLatin1());
   StorePowerOnPassword(out.PowerOnPass, password);
 
   QByteArray text(PowerOnBoxCount, ' ');
-  for (int i = 0; i < PowerOnBoxCount; ++i) {
-    const QString& box = text1_[static_cast<std::size_t>(i)];
-    if (box == loadedText1_[static_cast<std::size_t>(i)]) {
-      text[i] = loadedPowerOn_.at(i);
+  for (std::size_t i = 0; i < text1_.size(); ++i) {
+    const QString& box = text1_[i].Text;
+    const auto at = static_cast<qsizetype>(i);
+    if (box == loadedText1_[i]) {
+      text[at] = loadedPowerOn_.at(at);
     } else if (!box.isEmpty()) {
       // SetText1 took only characters of one byte.
-      text[i] = codec_.Encode(box).value_or(QByteArray(1, ' ')).at(0);
+      text[at] = codec_.Encode(box).value_or(QByteArray(1, ' ')).at(0);
     }
   }
   out.PowerOnText.SetBytes(text);
   return out;
 }
 
-void OptionView::StoreInto(ConfigData& cfg) const { cfg.RadioData.SettingsPart.OptionData = Stored(); }
+void OptionModel::StoreInto(ConfigData& cfg) const { cfg.RadioData.SettingsPart.OptionData = Stored(); }

@@ -1,4 +1,4 @@
-#include "settings/view_list_items.h"
+#include "settings/settings_list_items.h"
 
 #include "app/text_helpers.h"
 
@@ -12,10 +12,10 @@ QStringList NumberItems(int first, int last) {
 }
 
 QStringList NormalChannelNumberItems(const ConfigData& cfg) {
-  const int count = std::clamp<int>(cfg.RadioData.NormalCHCount, 0, MaxNormalChannels);
+  const auto count = static_cast<std::size_t>(std::clamp<int>(cfg.RadioData.NormalCHCount, 0, MaxNormalChannels));
   std::vector<int> numbers;
-  numbers.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) numbers.push_back(cfg.NormalChannels[static_cast<std::size_t>(i)].CHNo);
+  numbers.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) numbers.push_back(cfg.NormalChannels[i].CHNo);
   std::sort(numbers.begin(), numbers.end());
   numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   QStringList items;
@@ -23,13 +23,14 @@ QStringList NormalChannelNumberItems(const ConfigData& cfg) {
   return items;
 }
 
-void SelectItemAt(MemoryComboList& list, int value) {
-  const int count = list.Count();
-  list.SetCurrentIndex(count == 0 ? -1 : (value >= 0 && value < count ? value : 0));
+bool ChooseItem(DialogList& list, int index) {
+  if (index < 0 || index >= list.Items.size()) return false;
+  list.Index = index;
+  return true;
 }
 
-uint8_t ListPosition(const ComboList& list) { return static_cast<uint8_t>(std::clamp(list.CurrentIndex(), 0, 255)); }
+uint8_t ListPosition(const DialogList& list) { return static_cast<uint8_t>(std::clamp(list.Position(), 0, 255)); }
 
-int16_t ChannelReferenceOf(const ComboList& list) {
+int16_t ChannelReferenceOf(const DialogList& list) {
   return static_cast<int16_t>(std::clamp<int32_t>(ValOrDefault(list.Text(), 1) - 1, 0, MaxNormalChannels));
 }

@@ -1,7 +1,7 @@
 // The function options dialog's view model: what a stored block shows, what a choice stores, and
 // the conversions of the scrambler boxes, the long-press list, the password and the power-on text.
 
-#include "settings/option_view.h"
+#include "settings/option_model.h"
 
 #include "app/config_defaults.h"
 #include "app/saved_copy.h"
@@ -16,10 +16,10 @@ namespace {
 const LegacyCodec kWestern(LegacyCodec::Page::Windows1252);
 const LegacyCodec kChinese(LegacyCodec::Page::GB18030);
 
-class OptionViewTest : public ::testing::Test, protected TestContext {
+class OptionModelTest : public ::testing::Test, protected TestContext {
  protected:
-  OptionViewTest() { InitOptionData(data); }
-  OptionView View(const LegacyCodec& codec = kWestern) const { return OptionView(data, ctx.Lang, codec); }
+  OptionModelTest() { InitOptionData(data); }
+  OptionModel View(const LegacyCodec& codec = kWestern) const { return OptionModel(data, ctx.Lang, codec); }
   OptionData data;
 };
 
@@ -59,7 +59,7 @@ TEST(ScramblerConversion, StoredAndShownForms) {
   for (const Shown& s : shown) EXPECT_EQ(ScramblerValueToHz(s.stored), QString::fromLatin1(s.hz)) << s.stored;
 }
 
-TEST_F(OptionViewTest, LongPressListShowsAndStoresTenths) {
+TEST_F(OptionModelTest, LongPressListShowsAndStoresTenths) {
   struct Case {
     int16_t stored;
     int shownIndex;
@@ -70,75 +70,75 @@ TEST_F(OptionViewTest, LongPressListShowsAndStoresTenths) {
                         {0, 0, 0}, {12, 0, 12}, {30, 0, 30}, {-7, 0, -7}};
   for (const Case& c : cases) {
     data.LongPressTime = c.stored;
-    OptionView view = View();
-    EXPECT_EQ(view.Combo1(OptionView::LongPressList).CurrentIndex(), c.shownIndex) << c.stored;
+    OptionModel view = View();
+    EXPECT_EQ(view.Combo1(OptionModel::LongPressList).Index, c.shownIndex) << c.stored;
     EXPECT_EQ(view.Stored().LongPressTime, c.storedByOkUntouched) << c.stored;
   }
-  EXPECT_EQ(View().Combo1(OptionView::LongPressList).Items(), (QStringList{"1.0s", "1.5s", "2.0s", "2.5s"}));
+  EXPECT_EQ(View().Combo1(OptionModel::LongPressList).Items, (QStringList{"1.0s", "1.5s", "2.0s", "2.5s"}));
   for (int index = 0; index < 4; ++index) {
     data.LongPressTime = 0;
-    OptionView view = View();
-    view.ClickCombo1(OptionView::LongPressList, index);
+    OptionModel view = View();
+    view.ClickCombo1(OptionModel::LongPressList, index);
     EXPECT_EQ(view.Stored().LongPressTime, 10 + 5 * index);
   }
 }
 
-TEST_F(OptionViewTest, DefaultRecordShowsFirstItemsAndTheWelcomeText) {
-  OptionView view = View();
-  for (int i = 0; i < OptionView::ListCount; ++i) {
-    if (i == OptionView::LongPressList) continue;
-    EXPECT_EQ(view.Combo1(i).CurrentIndex(), 0) << i;
+TEST_F(OptionModelTest, DefaultRecordShowsFirstItemsAndTheWelcomeText) {
+  OptionModel view = View();
+  for (int i = 0; i < OptionModel::ListCount; ++i) {
+    if (i == OptionModel::LongPressList) continue;
+    EXPECT_EQ(view.Combo1(i).Index, 0) << i;
   }
-  EXPECT_EQ(view.Combo1(OptionView::LongPressList).CurrentIndex(), 0);
-  EXPECT_FALSE(view.Combo1Visible(OptionView::DisplayDetailList));
-  EXPECT_FALSE(view.PasswordVisible());
-  EXPECT_EQ(view.Text2(), "");
-  EXPECT_EQ(view.Text4(0), "0");
-  EXPECT_EQ(view.Text4(1), "0");
+  EXPECT_EQ(view.Combo1(OptionModel::LongPressList).Index, 0);
+  EXPECT_FALSE(view.Combo1(OptionModel::DisplayDetailList).Visible);
+  EXPECT_FALSE(view.Text2().Visible);
+  EXPECT_EQ(view.Text2().Text, "");
+  EXPECT_EQ(view.Text4(0).Text, "0");
+  EXPECT_EQ(view.Text4(1).Text, "0");
   QString shown;
-  for (int i = 0; i < OptionView::PowerOnBoxCount; ++i) shown += view.Text1(i).isEmpty() ? QStringLiteral("_") : view.Text1(i);
+  for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) shown += view.Text1(i).Text.isEmpty() ? QStringLiteral("_") : view.Text1(i).Text;
   EXPECT_EQ(shown, "Welcome_______");
   // Nothing changed: OK stores the record as it was.
   EXPECT_EQ(view.Stored(), data);
   EXPECT_EQ(view.Caption(), "Function Options");
 }
 
-TEST_F(OptionViewTest, ListsAndCaptionsInTheLanguage) {
-  OptionView view = View();
+TEST_F(OptionModelTest, ListsAndCaptionsInTheLanguage) {
+  OptionModel view = View();
   EXPECT_EQ(view.Label1(0), ctx.Lang.GetLangText(1702));
   EXPECT_EQ(view.Label1(17), ctx.Lang.GetLangText(1719));
-  EXPECT_EQ(view.Label1(OptionView::DisplayDetailList), "");
+  EXPECT_EQ(view.Label1(OptionModel::DisplayDetailList), "");
   EXPECT_EQ(view.Label1(19), ctx.Lang.GetLangText(1720));
   EXPECT_EQ(view.Label1(24), ctx.Lang.GetLangText(1725));
   EXPECT_EQ(view.Label1(27), ctx.Lang.GetLangText(8012));
   EXPECT_EQ(view.Check1Caption(7), ctx.Lang.GetLangText(1737));
-  const QStringList timeOut = view.Combo1(7).Items();
+  const QStringList timeOut = view.Combo1(7).Items;
   EXPECT_EQ(timeOut.front(), "Off");
   EXPECT_EQ(timeOut.at(1), "1min");
   EXPECT_EQ(timeOut.back(), "30min");
   EXPECT_EQ(timeOut.size(), 31);
-  const QStringList powerOff = view.Combo1(9).Items();
+  const QStringList powerOff = view.Combo1(9).Items;
   EXPECT_EQ(powerOff.at(1), "0.5h");
   EXPECT_EQ(powerOff.at(2), "1.0h");
   EXPECT_EQ(powerOff.back(), "12.0h");
-  EXPECT_EQ(view.Combo1(1).Items().back(), "20");
-  EXPECT_EQ(view.Combo1(25).Items().front(), "1");
-  EXPECT_EQ(view.Combo1(25).Items().back(), "32");
-  const QStringList keys = view.Combo1(17).Items();
+  EXPECT_EQ(view.Combo1(1).Items.back(), "20");
+  EXPECT_EQ(view.Combo1(25).Items.front(), "1");
+  EXPECT_EQ(view.Combo1(25).Items.back(), "32");
+  const QStringList keys = view.Combo1(17).Items;
   EXPECT_EQ(keys.size(), 19);
   EXPECT_EQ(keys.at(1), ctx.Lang.GetLangText(1784));
   EXPECT_EQ(keys.at(16), ctx.Lang.GetLangText(1850));
-  EXPECT_EQ(view.Combo1(19).Items(), keys);
-  EXPECT_EQ(view.Combo1(22).Items(), (QStringList{"Off", "S-2", "S-5", "S-9", "FULL"}));
+  EXPECT_EQ(view.Combo1(19).Items, keys);
+  EXPECT_EQ(view.Combo1(22).Items, (QStringList{"Off", "S-2", "S-5", "S-9", "FULL"}));
 
   ctx.Lang.SetLanguage(2);
-  OptionView chinese = View();
+  OptionModel chinese = View();
   EXPECT_EQ(chinese.Caption(), QString::fromUtf8("功能设置"));
-  EXPECT_EQ(chinese.Combo1(10).Items().front(), QString::fromUtf8("1.0秒"));
+  EXPECT_EQ(chinese.Combo1(10).Items.front(), QString::fromUtf8("1.0秒"));
 }
 
 // Each list stores the picked item into its own field: pick the last item of every list.
-TEST_F(OptionViewTest, EveryListStoresIntoItsField) {
+TEST_F(OptionModelTest, EveryListStoresIntoItsField) {
   struct Case {
     int list;
     int16_t OptionData::*field;
@@ -154,8 +154,8 @@ TEST_F(OptionViewTest, EveryListStoresIntoItsField) {
       {22, &OptionData::RFSquelchL},   {23, &OptionData::RFSquelchR},   {24, &OptionData::KeyLightLevel},
       {25, &OptionData::BackColorR},   {26, &OptionData::BackColorG},   {27, &OptionData::BackColorB}};
   for (const Case& c : cases) {
-    OptionView view = View();
-    const int last = view.Combo1(c.list).Count() - 1;
+    OptionModel view = View();
+    const int last = view.Combo1(c.list).Items.size() - 1;
     view.ClickCombo1(c.list, last);
     OptionData expected = data;
     expected.*c.field = static_cast<int16_t>(last);
@@ -164,14 +164,14 @@ TEST_F(OptionViewTest, EveryListStoresIntoItsField) {
   const int16_t OptionData::*checks[] = {&OptionData::KeyLock,  &OptionData::ClearMemoryLock, &OptionData::MicLock,
                                          &OptionData::SetupLock, &OptionData::TXSpread,       &OptionData::AMOption,
                                          &OptionData::Beep,     &OptionData::TailElimNoSig};
-  for (int i = 0; i < OptionView::CheckCount; ++i) {
-    OptionView view = View();
+  for (int i = 0; i < OptionModel::CheckCount; ++i) {
+    OptionModel view = View();
     view.ClickCheck1(i, true);
     EXPECT_EQ(view.Stored().*checks[i], 1) << i;
   }
 }
 
-TEST_F(OptionViewTest, DamagedValuesShowTheFirstItemOrUnticked) {
+TEST_F(OptionModelTest, DamagedValuesShowTheFirstItemOrUnticked) {
   data.SquelchL = 21;
   data.TBSTFre = -1;
   data.PAKeyFun = 19;
@@ -179,15 +179,15 @@ TEST_F(OptionViewTest, DamagedValuesShowTheFirstItemOrUnticked) {
   data.Beep = 2;
   data.KeyLock = -1;
   data.PowerOnPassOn = 5;
-  OptionView view = View();
-  EXPECT_EQ(view.Combo1(1).CurrentIndex(), 0);
-  EXPECT_EQ(view.Combo1(6).CurrentIndex(), 0);
-  EXPECT_EQ(view.Combo1(17).CurrentIndex(), 0);
-  EXPECT_EQ(view.Combo1(18).CurrentIndex(), 0);
-  EXPECT_EQ(view.Check1(6), 0);
-  EXPECT_EQ(view.Check1(0), 0);
-  EXPECT_EQ(view.Check2(), 0);
-  EXPECT_FALSE(view.PasswordVisible());
+  OptionModel view = View();
+  EXPECT_EQ(view.Combo1(1).Index, 0);
+  EXPECT_EQ(view.Combo1(6).Index, 0);
+  EXPECT_EQ(view.Combo1(17).Index, 0);
+  EXPECT_EQ(view.Combo1(18).Index, 0);
+  EXPECT_FALSE(view.Check1(6).Checked);
+  EXPECT_FALSE(view.Check1(0).Checked);
+  EXPECT_FALSE(view.Check2().Checked);
+  EXPECT_FALSE(view.Text2().Visible);
   const OptionData stored = view.Stored();
   // A list value outside its list stays unless its list is picked.
   EXPECT_EQ(stored.SquelchL, 21);
@@ -211,7 +211,7 @@ TEST_F(OptionViewTest, DamagedValuesShowTheFirstItemOrUnticked) {
 // The lists whose field is one bit of a packed radio byte: a value outside the list shows the
 // first item and stores it, so it cannot reach the radio as a neighbouring bit (a 2 in the right
 // band key would switch AM on); 0 and 1 stay as they are, shown or hidden.
-TEST_F(OptionViewTest, PackedBitListsStoreTheFirstItemForAValueOutsideTheList) {
+TEST_F(OptionModelTest, PackedBitListsStoreTheFirstItemForAValueOutsideTheList) {
   struct Case {
     int list;
     int16_t OptionData::*field;
@@ -232,8 +232,8 @@ TEST_F(OptionViewTest, PackedBitListsStoreTheFirstItemForAValueOutsideTheList) {
       data.*c.field = v.stored;
       data.AMOption = 0;
       data.TailElimNoSig = 1;
-      OptionView view = View();
-      EXPECT_EQ(view.Combo1(c.list).CurrentIndex(), v.shown);
+      OptionModel view = View();
+      EXPECT_EQ(view.Combo1(c.list).Index, v.shown);
       const OptionData stored = view.Stored();
       EXPECT_EQ(stored.*c.field, v.kept);
       // The neighbours sharing the byte keep their values.
@@ -250,26 +250,26 @@ TEST_F(OptionViewTest, PackedBitListsStoreTheFirstItemForAValueOutsideTheList) {
   EXPECT_EQ(View().Stored().TailElimMode, 3);
 }
 
-TEST_F(OptionViewTest, DisplayModeShowsAndResetsItsDetailList) {
+TEST_F(OptionModelTest, DisplayModeShowsAndResetsItsDetailList) {
   data.DisplaySubMode = 1;
-  OptionView view = View();
-  EXPECT_FALSE(view.Combo1Visible(OptionView::DisplayDetailList));
+  OptionModel view = View();
+  EXPECT_FALSE(view.Combo1(OptionModel::DisplayDetailList).Visible);
   // Hidden, the detail keeps its value while the display mode is not picked.
   EXPECT_EQ(view.Stored().DisplaySubMode, 1);
-  view.ClickCombo1(OptionView::DisplayModeList, 1);
-  EXPECT_TRUE(view.Combo1Visible(OptionView::DisplayDetailList));
-  EXPECT_EQ(view.Combo1(OptionView::DisplayDetailList).CurrentIndex(), 1);
+  view.ClickCombo1(OptionModel::DisplayModeList, 1);
+  EXPECT_TRUE(view.Combo1(OptionModel::DisplayDetailList).Visible);
+  EXPECT_EQ(view.Combo1(OptionModel::DisplayDetailList).Index, 1);
   EXPECT_EQ(view.Stored().DisplaySubMode, 1);
-  view.ClickCombo1(OptionView::DisplayModeList, 2);
-  EXPECT_FALSE(view.Combo1Visible(OptionView::DisplayDetailList));
+  view.ClickCombo1(OptionModel::DisplayModeList, 2);
+  EXPECT_FALSE(view.Combo1(OptionModel::DisplayDetailList).Visible);
   EXPECT_EQ(view.Stored().DisplaySubMode, 0);
   EXPECT_EQ(view.Stored().DisplayMode, 2);
-  view.ClickCombo1(OptionView::DisplayModeList, 1);
-  EXPECT_TRUE(view.Combo1Visible(OptionView::DisplayDetailList));
-  EXPECT_EQ(view.Combo1(OptionView::DisplayDetailList).CurrentIndex(), 0);
+  view.ClickCombo1(OptionModel::DisplayModeList, 1);
+  EXPECT_TRUE(view.Combo1(OptionModel::DisplayDetailList).Visible);
+  EXPECT_EQ(view.Combo1(OptionModel::DisplayDetailList).Index, 0);
 
   data.DisplayMode = 1;
-  EXPECT_TRUE(View().Combo1Visible(OptionView::DisplayDetailList));
+  EXPECT_TRUE(View().Combo1(OptionModel::DisplayDetailList).Visible);
 }
 
 TEST(PowerOnPassword, Packing) {
@@ -288,12 +288,12 @@ TEST(PowerOnPassword, Packing) {
   }
 }
 
-TEST_F(OptionViewTest, PasswordBoxAndSwitch) {
+TEST_F(OptionModelTest, PasswordBoxAndSwitch) {
   data.PowerOnPass.SetBytes(Bytes("4711\0  ", 7));
   data.PowerOnPassOn = 1;
-  OptionView view = View();
-  EXPECT_TRUE(view.PasswordVisible());
-  EXPECT_EQ(view.Text2(), "4711");
+  OptionModel view = View();
+  EXPECT_TRUE(view.Text2().Visible);
+  EXPECT_EQ(view.Text2().Text, "4711");
   EXPECT_EQ(view.Stored(), data);
   // The box takes digits only, seven at most.
   EXPECT_FALSE(view.SetText2("12a"));
@@ -302,14 +302,14 @@ TEST_F(OptionViewTest, PasswordBoxAndSwitch) {
   EXPECT_EQ(view.Stored().PowerOnPass.Raw(), Bytes("1234567", 7));
   // Switched off, the password stays.
   view.ClickCheck2(false);
-  EXPECT_FALSE(view.PasswordVisible());
+  EXPECT_FALSE(view.Text2().Visible);
   EXPECT_EQ(view.Stored().PowerOnPassOn, 0);
   EXPECT_EQ(view.Stored().PowerOnPass.Raw(), Bytes("1234567", 7));
   EXPECT_TRUE(view.SetText2(""));
   EXPECT_EQ(view.Stored().PowerOnPass.Raw(), Bytes("\0      ", 7));
 }
 
-TEST_F(OptionViewTest, PowerOnTextPacking) {
+TEST_F(OptionModelTest, PowerOnTextPacking) {
   struct Case {
     std::vector<const char*> boxes;  // boxes 0.. typed, the rest emptied
     QByteArray field;
@@ -319,8 +319,8 @@ TEST_F(OptionViewTest, PowerOnTextPacking) {
                         {{}, Bytes("              ", 14)},
                         {{"1", "2", "3", "4", "5", "6", "7"}, Bytes("1234567       ", 14)}};
   for (const Case& c : cases) {
-    OptionView view = View();
-    for (int i = 0; i < OptionView::PowerOnBoxCount; ++i) {
+    OptionModel view = View();
+    for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) {
       ASSERT_TRUE(view.SetText1(i, i < static_cast<int>(c.boxes.size()) ? QString::fromLatin1(c.boxes[i]) : QString()));
     }
     EXPECT_EQ(view.Stored().PowerOnText.Raw(), c.field);
@@ -328,24 +328,24 @@ TEST_F(OptionViewTest, PowerOnTextPacking) {
 
   // Characters 8 to 14 are never shown and survive OK as they were.
   data.PowerOnText.SetBytes(Bytes("Hello, world!X", 14));
-  OptionView view = View();
-  EXPECT_EQ(view.Text1(5), ",");
-  EXPECT_EQ(view.Text1(6), "");
-  EXPECT_EQ(view.Text1(7), "w");
+  OptionModel view = View();
+  EXPECT_EQ(view.Text1(5).Text, ",");
+  EXPECT_EQ(view.Text1(6).Text, "");
+  EXPECT_EQ(view.Text1(7).Text, "w");
   ASSERT_TRUE(view.SetText1(0, "J"));
   EXPECT_EQ(view.Stored().PowerOnText.Raw(), Bytes("Jello, world!X", 14));
   // A box takes one character the radio stores, or nothing.
   EXPECT_FALSE(view.SetText1(1, "ab"));
   EXPECT_FALSE(view.SetText1(1, "~"));
-  EXPECT_FALSE(view.SetText1(OptionView::PowerOnBoxCount, "a"));
-  EXPECT_EQ(view.Text1(1), "e");
+  EXPECT_FALSE(view.SetText1(OptionModel::PowerOnBoxCount, "a"));
+  EXPECT_EQ(view.Text1(1).Text, "e");
 }
 
-TEST_F(OptionViewTest, UnchangedBoxesKeepTheirBytesEvenWhenTheyCannotBeShown) {
+TEST_F(OptionModelTest, UnchangedBoxesKeepTheirBytesEvenWhenTheyCannotBeShown) {
   // A byte that the Chinese code page cannot show alone survives when its box is left alone.
   data.PowerOnText.SetBytes(Bytes("A\xB0" "B\0          ", 14));
-  OptionView view = View(kChinese);
-  EXPECT_EQ(view.Text1(0), "A");
+  OptionModel view = View(kChinese);
+  EXPECT_EQ(view.Text1(0).Text, "A");
   EXPECT_EQ(view.Stored().PowerOnText.Raw(), Bytes("A\xB0" "B           ", 14));
   ASSERT_TRUE(view.SetText1(1, ""));
   EXPECT_EQ(view.Stored().PowerOnText.Raw(), Bytes("A B           ", 14));
@@ -378,12 +378,12 @@ TEST(PowerOnCharacters, OnlyWhatTheRadioStores) {
   }
 }
 
-TEST_F(OptionViewTest, ScramblerBoxesStoreWhatTheyShow) {
+TEST_F(OptionModelTest, ScramblerBoxesStoreWhatTheyShow) {
   data.ScramblerFre1 = 8192;
   data.ScramblerFre2 = 1;
-  OptionView view = View();
-  EXPECT_EQ(view.Text4(0), "3000");
-  EXPECT_EQ(view.Text4(1), "0");
+  OptionModel view = View();
+  EXPECT_EQ(view.Text4(0).Text, "3000");
+  EXPECT_EQ(view.Text4(1).Text, "0");
   // OK always recomputes from the boxes: the value no whole Hz gives becomes 0.
   EXPECT_EQ(view.Stored().ScramblerFre1, 8192);
   EXPECT_EQ(view.Stored().ScramblerFre2, 0);
@@ -396,15 +396,45 @@ TEST_F(OptionViewTest, ScramblerBoxesStoreWhatTheyShow) {
   EXPECT_EQ(view.Stored().ScramblerFre2, 3);
 
   data.ScramblerFre1 = 65535;
-  EXPECT_EQ(View().Text4(0), "23999");
+  EXPECT_EQ(View().Text4(0).Text, "23999");
   // Shown with five digits, more than can be typed, and stored back from them.
   EXPECT_EQ(View().Stored().ScramblerFre1, 65535);
 }
 
-TEST_F(OptionViewTest, TheContextsBlockIsReadAndOkReplacesIt) {
+TEST_F(OptionModelTest, WhichControlsShow) {
+  // Fixed by the dialog's design: the ARTS alarm list, check boxes 0 and 2..5 and the power-on
+  // boxes past the seventh are filled and stored, but never shown.
+  const OptionModel view = View();
+  for (int i = 0; i < OptionModel::ListCount; ++i) {
+    if (i == OptionModel::DisplayDetailList) continue;  // follows the display mode
+    EXPECT_EQ(view.Combo1(i).Visible, i != OptionModel::ArtsAlarmList) << i;
+  }
+  for (int i = 0; i < OptionModel::CheckCount; ++i) EXPECT_EQ(view.Check1(i).Visible, i == 1 || i == 6 || i == 7) << i;
+  for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) {
+    EXPECT_EQ(view.Text1(i).Visible, i < OptionModel::PowerOnShownBoxes) << i;
+  }
+  EXPECT_TRUE(view.Check2().Visible);
+  EXPECT_TRUE(view.Text4(0).Visible);
+  EXPECT_TRUE(view.Text4(1).Visible);
+}
+
+TEST_F(OptionModelTest, ScramblerBoxesTakeFourDigitsOrAsManyAsTheStoredValueShows) {
+  const struct {
+    int32_t stored;
+    int maxLength;
+  } cases[] = {{0, 4}, {27305, 4}, {27307, 5}, {65535, 5}};
+  for (const auto& c : cases) {
+    data.ScramblerFre2 = c.stored;
+    const OptionModel view = View();
+    EXPECT_EQ(view.Text4MaxLength(1), c.maxLength) << c.stored;
+    EXPECT_EQ(view.Text4MaxLength(0), 4) << c.stored;
+  }
+}
+
+TEST_F(OptionModelTest, TheContextsBlockIsReadAndOkReplacesIt) {
   InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
   CopyToOldData(ctx.Config);
-  OptionView view(ctx);
+  OptionModel view(ctx);
   EXPECT_EQ(view.Working(), ctx.Config.RadioData.SettingsPart.OptionData);
   view.ClickCheck1(6, true);
   EXPECT_FALSE(IsDataModified(ctx.Config));

@@ -6,7 +6,7 @@
 // priority mode offers and a start tone above 1 to 0, and the record shown is stored back into
 // the configuration before the user does anything, so even Cancel keeps that repair.
 
-#include "app/memory_combo_list.h"
+#include "app/dialog_state.h"
 #include "app/radio_record.h"
 
 #include <QString>
@@ -24,7 +24,7 @@ class LangTexts;
 // priority mode outside 0..3.
 std::vector<int> RevertPositionsOffered(int priorityMode);
 
-class ScanView {
+class ScanModel {
  public:
   static constexpr int ListCount = 13;  // Combo1(0)..Combo1(12); 3 and 5 are never filled
   enum List : int {
@@ -45,23 +45,22 @@ class ScanView {
   static constexpr int RevertChoices = 8;
 
   // Loads the context's scan block and stores the shown record back into it at once.
-  explicit ScanView(AppContext& ctx);
+  explicit ScanModel(AppContext& ctx);
   // Loads without storing anything; Loaded() is what opening the dialog stores.
-  ScanView(const ConfigData& cfg, const LangTexts& lang);
+  ScanModel(const ConfigData& cfg, const LangTexts& lang);
 
   QString Caption() const { return caption_; }
   // The label of list n; "" for lists 3 and 5, which keep no caption of their own.
   QString Label1(int n) const;
   QString Check1Caption() const { return check1Caption_; }
 
-  const MemoryComboList& Combo1(int i) const;
-  bool Combo1Enabled(int i) const;
-  // Lists 3, 5, 11 and 12 are never shown.
-  static bool Combo1Visible(int i);
+  // The lists with their enabled states: with the scan off only the scan mode is enabled; a
+  // priority channel only while the priority mode uses it. Lists 3, 5, 11 and 12 are never shown.
+  const DialogList& Combo1(int i) const;
   // The hidden master list of the eight revert choices.
-  const MemoryComboList& Combo2() const { return combo2_; }
-  bool Check1() const { return check1_; }
-  bool Check1Enabled() const { return check1Enabled_; }
+  const DialogList& Combo2() const { return combo2_; }
+  // The start tone, enabled while the scan is on.
+  const DialogCheck& Check1() const { return check1_; }
 
   // The user's choices; indexes outside the lists are ignored.
   void ClickCombo1(int i, int index);
@@ -78,6 +77,7 @@ class ScanView {
   void SetScanEnabled();
   void InitRevertList();
   void PriorityModeChange();
+  void SelectRevertChoice();
   void TakeRevertChoice();
   void ShowScanData();
 
@@ -88,9 +88,7 @@ class ScanView {
   std::array<QString, ListCount> label1_;
   QString check1Caption_;
 
-  std::array<MemoryComboList, ListCount> combo1_;
-  std::array<bool, ListCount> combo1Enabled_{};
-  MemoryComboList combo2_;
-  bool check1_ = false;
-  bool check1Enabled_ = true;
+  std::array<DialogList, ListCount> combo1_;
+  DialogList combo2_;
+  DialogCheck check1_;
 };

@@ -12,7 +12,7 @@
 
 #include "app/fixed_text.h"
 #include "app/legacy_codec.h"
-#include "app/memory_combo_list.h"
+#include "app/dialog_state.h"
 #include "app/radio_record.h"
 
 #include <QByteArray>
@@ -50,7 +50,7 @@ bool PowerOnCharAccepted(QChar ch, const LegacyCodec& codec);
 // a text typed in one go fills the boxes one after the other).
 bool PowerOnCharMovesOn(QChar ch);
 
-class OptionView {
+class OptionModel {
  public:
   static constexpr int ListCount = 28;        // Combo1(0)..Combo1(27)
   static constexpr int CheckCount = 8;        // Check1(0)..Check1(7)
@@ -58,14 +58,15 @@ class OptionView {
   static constexpr int PowerOnShownBoxes = 7;
   static constexpr int DisplayModeList = 0;
   static constexpr int LongPressList = 10;
+  static constexpr int ArtsAlarmList = 12;      // filled and stored, never shown
   static constexpr int DisplayDetailList = 18;  // stands beside the display mode list
   static constexpr int PasswordLength = 7;
   static constexpr int ScramblerDigits = 4;
 
   // The option block of the context's configuration, in its language and the code page of the
   // system's locale.
-  explicit OptionView(const AppContext& ctx);
-  OptionView(const OptionData& data, const LangTexts& lang, const LegacyCodec& codec);
+  explicit OptionModel(const AppContext& ctx);
+  OptionModel(const OptionData& data, const LangTexts& lang, const LegacyCodec& codec);
 
   // Captions.
   QString Caption() const { return caption_; }
@@ -77,23 +78,22 @@ class OptionView {
   QString Label3() const { return label3_; }  // the password
   QString Label5(int i) const;                // the two scrambler boxes
 
-  // Lists: items and the shown item.
-  const MemoryComboList& Combo1(int i) const;
-  // The display detail list is shown only while the display mode shows item 1; the ARTS alarm
-  // list (12) is never shown.
-  bool Combo1Visible(int i) const;
-  // Check boxes 0, 2, 3, 4 and 5 are never shown.
-  static bool Check1Visible(int i);
-  // 0 or 1: a stored value other than 0 or 1 shows unticked.
-  int16_t Check1(int i) const;
-  int16_t Check2() const { return check2_; }
-  // The password box and its label show while the password switch is ticked.
-  bool PasswordVisible() const { return check2_ == 1; }
-  QString Text2() const { return text2_; }
-  QString Text4(int i) const;
+  // Lists: items, the shown item, and whether each shows: the display detail list only while
+  // the display mode shows item 1, the ARTS alarm list (12) never.
+  const DialogList& Combo1(int i) const;
+  // Ticked for a stored 1 only (a stored value other than 0 or 1 shows unticked); check boxes 0,
+  // 2, 3, 4 and 5 are never shown.
+  const DialogCheck& Check1(int i) const;
+  const DialogCheck& Check2() const { return check2_; }
+  // The password box shows while the password switch is ticked (and its label with it).
+  const DialogText& Text2() const { return text2_; }
+  // The two scrambler boxes in Hz.
+  const DialogText& Text4(int i) const;
+  // The digits a scrambler box takes: four are typed, but a stored value above 9999 Hz shows
+  // with five and is kept as shown.
+  int Text4MaxLength(int i) const;
   // One character of the power-on text, "" for a blank; boxes 7 to 13 are never shown.
-  QString Text1(int i) const;
-  static bool Text1Visible(int i) { return i >= 0 && i < PowerOnShownBoxes; }
+  const DialogText& Text1(int i) const;
 
   // The user's choices. Indexes outside the controls are ignored.
   void ClickCombo1(int i, int index);
@@ -117,7 +117,8 @@ class OptionView {
   void FillLists(const LangTexts& lang);
   void SetCaptions(const LangTexts& lang);
   void ShowOptionData();
-  int16_t* ListField(int i);
+  void ShowDetailList(bool shown);
+  int16_t* ListField(std::size_t at);
 
   LegacyCodec codec_;
   OptionData edit_;
@@ -130,18 +131,17 @@ class OptionView {
   QString label3_;
   std::array<QString, 2> label5_;
 
-  std::array<MemoryComboList, ListCount> combo1_;
-  bool detailVisible_ = false;
-  std::array<int16_t, CheckCount> check1_{};
-  int16_t check2_ = 0;
+  std::array<DialogList, ListCount> combo1_;
+  std::array<DialogCheck, CheckCount> check1_;
+  DialogCheck check2_;
 
   // Text boxes: what each shows, and what it showed when the dialog opened with the bytes behind
   // it, so a box the user left alone stores its bytes exactly as they were.
-  QString text2_;
+  DialogText text2_;
   QString loadedText2_;
   QByteArray loadedPassword_;
-  std::array<QString, 2> text4_;
-  std::array<QString, PowerOnBoxCount> text1_;
+  std::array<DialogText, 2> text4_;
+  std::array<DialogText, PowerOnBoxCount> text1_;
   std::array<QString, PowerOnBoxCount> loadedText1_;
   QByteArray loadedPowerOn_;
 };

@@ -1,6 +1,6 @@
 // What the embedded information window shows, from the record a read from the radio decodes.
 
-#include "settings/embedded_info_view.h"
+#include "settings/embedded_info_model.h"
 
 #include "app/app_context.h"
 #include "app/config_defaults.h"
@@ -17,9 +17,9 @@
 
 namespace {
 
-class EmbeddedInfoViewTest : public ::testing::Test, protected TestContext {
+class EmbeddedInfoModelTest : public ::testing::Test, protected TestContext {
  protected:
-  EmbeddedInfoViewTest() {
+  EmbeddedInfoModelTest() {
     InitMessages(ctx.Messages);
     InitButtonCaptions(ctx.Messages);
   }
@@ -31,7 +31,7 @@ class EmbeddedInfoViewTest : public ::testing::Test, protected TestContext {
   CommImage image;
 };
 
-TEST_F(EmbeddedInfoViewTest, ShowsTheBlockDecodedFromTheRadio) {
+TEST_F(EmbeddedInfoModelTest, ShowsTheBlockDecodedFromTheRadio) {
   using namespace ImageMap;
   for (int a = RadioInfoFirst; a <= RadioInfoLast; ++a) image.SetByte(a, 0xFF);
   image.SetByte(InfoBandIndex, 1);
@@ -49,42 +49,54 @@ TEST_F(EmbeddedInfoViewTest, ShowsTheBlockDecodedFromTheRadio) {
   ctx.Config.EmbeddedInfo.Version = QStringLiteral("V1.00");
   SetRadioInfoByCommData(image, ctx.Config.EmbeddedInfo, LegacyCodec());
 
-  const EmbeddedInfoView view(ctx);
+  const EmbeddedInfoModel view(ctx);
   const std::array<QString, 12> expected = {"0755",    "SN12345678", "2026-01-02", "", "SCREEN REPLACED", "V1.00",
                                             "B-7",     "C001",       "  D 9",      "", "2026-03-04",      "LI"};
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(view.Text1[i], expected[i]) << "Text1(" << i << ")";
-  EXPECT_EQ(view.Combo1Items[0], QStringList{ctx.ModelDisplayName});
-  EXPECT_EQ(view.Combo1Index[0], 0);
-  EXPECT_EQ(view.Combo1Items[1], (QStringList{"Band 1", "Band 2"}));
-  EXPECT_EQ(view.Combo1Index[1], 1);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(view.Text1[i].Text, expected[i]) << "Text1(" << i << ")";
+  EXPECT_EQ(view.Combo1[0].Items, QStringList{ctx.ModelDisplayName});
+  EXPECT_EQ(view.Combo1[0].Index, 0);
+  EXPECT_EQ(view.Combo1[1].Items, (QStringList{"Band 1", "Band 2"}));
+  EXPECT_EQ(view.Combo1[1].Index, 1);
 }
 
-TEST_F(EmbeddedInfoViewTest, BandIndexOutsideTheListShowsTheFirstBand) {
+TEST_F(EmbeddedInfoModelTest, BandIndexOutsideTheListShowsTheFirstBand) {
   const struct {
     int16_t band;
     int shown;
   } cases[] = {{0, 0}, {1, 1}, {2, 0}, {-1, 0}, {255, 0}, {INT16_MIN, 0}};
   for (const auto& c : cases) {
     ctx.Config.EmbeddedInfo.BandIndex = c.band;
-    EXPECT_EQ(EmbeddedInfoView(ctx).Combo1Index[1], c.shown) << c.band;
+    EXPECT_EQ(EmbeddedInfoModel(ctx).Combo1[1].Index, c.shown) << c.band;
   }
 }
 
-TEST_F(EmbeddedInfoViewTest, BeforeAnyReadItShowsTheStartUpDefaults) {
+TEST_F(EmbeddedInfoModelTest, BeforeAnyReadItShowsTheStartUpDefaults) {
   InitEmbeddedInfo(ctx.Config.EmbeddedInfo, ctx.Link.ModelName, QDate(2026, 12, 14));
-  const EmbeddedInfoView view(ctx);
-  EXPECT_EQ(view.Text1[0], "0595");
-  EXPECT_EQ(view.Text1[1], "2026121400000001");
-  EXPECT_EQ(view.Text1[2], "2026-12-14");
-  EXPECT_EQ(view.Text1[4], "");
-  EXPECT_EQ(view.Text1[5], "V1.00");
-  EXPECT_EQ(view.Text1[6], "12-1-E-1");
-  EXPECT_EQ(view.Text1[7], "001A");
-  EXPECT_EQ(view.Combo1Index[1], 0);
+  const EmbeddedInfoModel view(ctx);
+  EXPECT_EQ(view.Text1[0].Text, "0595");
+  EXPECT_EQ(view.Text1[1].Text, "2026121400000001");
+  EXPECT_EQ(view.Text1[2].Text, "2026-12-14");
+  EXPECT_EQ(view.Text1[4].Text, "");
+  EXPECT_EQ(view.Text1[5].Text, "V1.00");
+  EXPECT_EQ(view.Text1[6].Text, "12-1-E-1");
+  EXPECT_EQ(view.Text1[7].Text, "001A");
+  EXPECT_EQ(view.Combo1[1].Index, 0);
 }
 
-TEST_F(EmbeddedInfoViewTest, CaptionsInBothLanguages) {
-  const EmbeddedInfoView english(ctx);
+TEST_F(EmbeddedInfoModelTest, EveryControlOnlyShows) {
+  const EmbeddedInfoModel view(ctx);
+  for (std::size_t i = 0; i < view.Text1.size(); ++i) {
+    EXPECT_FALSE(view.Text1[i].Enabled) << i;
+    EXPECT_TRUE(view.Text1[i].Visible) << i;
+  }
+  for (const DialogList& list : view.Combo1) {
+    EXPECT_FALSE(list.Enabled);
+    EXPECT_TRUE(list.Visible);
+  }
+}
+
+TEST_F(EmbeddedInfoModelTest, CaptionsInBothLanguages) {
+  const EmbeddedInfoModel english(ctx);
   EXPECT_EQ(english.Caption, "Embedded Message");
   EXPECT_EQ(english.FrameCaption, "Dealer Information");
   EXPECT_EQ(english.Label2, "Area Code");
@@ -95,7 +107,7 @@ TEST_F(EmbeddedInfoViewTest, CaptionsInBothLanguages) {
   EXPECT_EQ(english.CloseCaption, "&Close");
 
   ctx.Lang.SetLanguage(2);
-  const EmbeddedInfoView chinese(ctx);
+  const EmbeddedInfoModel chinese(ctx);
   EXPECT_EQ(chinese.Caption, QString::fromUtf8("嵌入信息"));
   EXPECT_EQ(chinese.Label1[6], QString::fromUtf8("维修原因"));
   EXPECT_EQ(chinese.Label1[7], "");  // the second line beside the repair reason is empty

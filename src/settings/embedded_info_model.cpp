@@ -1,8 +1,7 @@
-#include "settings/embedded_info_view.h"
+#include "settings/embedded_info_model.h"
 
 #include "app/app_context.h"
 #include "app/freq_forms.h"
-#include "app/memory_combo_list.h"
 
 namespace {
 
@@ -35,37 +34,38 @@ constexpr std::array<Pair, 14> kLabel1{{
 
 }  // namespace
 
-EmbeddedInfoView::EmbeddedInfoView(const AppContext& ctx) {
-  Combo1Items[1] = {QStringLiteral("Band 1"), QStringLiteral("Band 2")};
+EmbeddedInfoModel::EmbeddedInfoModel(const AppContext& ctx) {
+  for (DialogText& box : Text1) box.Enabled = false;
+  for (DialogList& list : Combo1) list.Enabled = false;
+  Combo1[1].Items = {QStringLiteral("Band 1"), QStringLiteral("Band 2")};
   ShowCaptionByLanguage(ctx.Lang.LangIndex);
   CloseCaption = InLang(ctx.Messages.CloseCaptionText, ctx.Lang.LangIndex);
   HelpCaption = InLang(ctx.Messages.HelpCaptionText, ctx.Lang.LangIndex);
   ShowByData(ctx.Config.EmbeddedInfo, ctx.ModelDisplayName);
 }
 
-void EmbeddedInfoView::ShowCaptionByLanguage(int langIndex) {
+void EmbeddedInfoModel::ShowCaptionByLanguage(int langIndex) {
   Caption = Pick(kCaption, langIndex);
   FrameCaption = Pick(kFrame, langIndex);
   Label2 = Pick(kLabel2, langIndex);
   for (std::size_t i = 0; i < Label1.size(); ++i) Label1[i] = Pick(kLabel1[i], langIndex);
 }
 
-void EmbeddedInfoView::ShowByData(const EmbeddedInfo& info, const QString& modelDisplayName) {
-  Combo1Items[0] = {modelDisplayName};
-  Combo1Index[0] = 0;
+void EmbeddedInfoModel::ShowByData(const EmbeddedInfo& info, const QString& modelDisplayName) {
+  Combo1[0].Items = {modelDisplayName};
+  Combo1[0].Index = 0;
   // A band index the list does not hold shows the first band.
-  const MemoryComboList bands(Combo1Items[1]);
-  Combo1Index[1] = static_cast<int>(Combo1Items[1].indexOf(ComboListAt(bands, info.BandIndex)));
-  Text1[0] = TrimNullStr(info.AreaCode);
-  Text1[1] = TrimNullStr(info.SerialNo);
-  Text1[2] = TrimNullStr(info.FactoryDate);
-  Text1[3] = TrimNullStr(info.RepairDate);
-  Text1[4] = TrimNullStr(info.RepairReason);
-  Text1[5] = info.Version;  // shown as stored
-  Text1[6] = TrimNullStr(info.BatchNo);
-  Text1[7] = TrimNullStr(info.CustomerNo);
-  Text1[8] = TrimNullStr(info.DealerNo);
-  Text1[9] = TrimNullStr(info.StockInDate);
-  Text1[10] = TrimNullStr(info.SaleDate);
-  Text1[11] = TrimNullStr(info.Handler);
+  Combo1[1].SetAtOrFirst(info.BandIndex);
+  Text1[0].Text = TrimNullStr(info.AreaCode);
+  Text1[1].Text = TrimNullStr(info.SerialNo);
+  Text1[2].Text = TrimNullStr(info.FactoryDate);
+  Text1[3].Text = TrimNullStr(info.RepairDate);
+  Text1[4].Text = TrimNullStr(info.RepairReason);
+  Text1[5].Text = info.Version;  // shown as stored
+  Text1[6].Text = TrimNullStr(info.BatchNo);
+  Text1[7].Text = TrimNullStr(info.CustomerNo);
+  Text1[8].Text = TrimNullStr(info.DealerNo);
+  Text1[9].Text = TrimNullStr(info.StockInDate);
+  Text1[10].Text = TrimNullStr(info.SaleDate);
+  Text1[11].Text = TrimNullStr(info.Handler);
 }
