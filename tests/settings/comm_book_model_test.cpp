@@ -1,7 +1,7 @@
 // The communication book's working copy: what its grid shows, how an edited cell is packed, the
 // book file's import and export, and the sort on close.
 
-#include "settings/comm_book_view.h"
+#include "settings/comm_book_model.h"
 
 #include "app/app_context.h"
 #include "app/config_defaults.h"
@@ -47,13 +47,13 @@ QByteArray VariedBookFile() {
   return file;
 }
 
-class CommBookViewTest : public ::testing::Test, protected TestContext {
+class CommBookModelTest : public ::testing::Test, protected TestContext {
  protected:
-  CommBookViewTest() { InitCommBook(ctx.Config.RadioData.CommBook); }
+  CommBookModelTest() { InitCommBook(ctx.Config.RadioData.CommBook); }
   QTemporaryDir dir;
 };
 
-TEST_F(CommBookViewTest, CommitPacksTheTypedTextIntoItsField) {
+TEST_F(CommBookModelTest, CommitPacksTheTypedTextIntoItsField) {
   const struct {
     int column;
     QString typed;
@@ -73,7 +73,7 @@ TEST_F(CommBookViewTest, CommitPacksTheTypedTextIntoItsField) {
       {2, " A B", Bytes(" A B\0  ", 7), " A B"},  // leading and inner blanks stay
   };
   for (const auto& c : cases) {
-    CommBookView view(ctx);
+    CommBookModel view(ctx);
     const CommBookEntry before = view.Book()[41];
     EXPECT_EQ(view.SaveEditCell(42, c.column, c.typed), c.shown) << c.column << " " << c.typed.toStdString();
     const CommBookEntry& e = view.Book()[41];
@@ -89,7 +89,7 @@ TEST_F(CommBookViewTest, CommitPacksTheTypedTextIntoItsField) {
 
 // A cell the user only clicks through is stored with the text it opened with: a name the code
 // page cannot read keeps its bytes instead of being emptied (Windows-1252) or rewritten (GB18030).
-TEST_F(CommBookViewTest, CellClickedThroughKeepsItsBytes) {
+TEST_F(CommBookModelTest, CellClickedThroughKeepsItsBytes) {
   const std::pair<LegacyCodec::Page, QByteArray> cases[] = {
       {LegacyCodec::Page::GB18030, Bytes("CH1\xff\xff\xff\xff", 7)},
       {LegacyCodec::Page::Windows1252, Bytes("CH\x81\x8d\x90\0 ", 7)},
@@ -97,8 +97,8 @@ TEST_F(CommBookViewTest, CellClickedThroughKeepsItsBytes) {
   for (const auto& [page, stored] : cases) {
     ctx.Config.RadioData.CommBook[3].CallName = Text<7>(stored);
     ctx.Config.RadioData.CommBook[3].CallID = Text<5>(Bytes("1\xff\0  ", 5));
-    CommBookView view(ctx, LegacyCodec(page));
-    for (int column : {CommBookView::CallIdColumn, CommBookView::NameColumn}) {
+    CommBookModel view(ctx, LegacyCodec(page));
+    for (int column : {CommBookModel::CallIdColumn, CommBookModel::NameColumn}) {
       const QString shown = view.CellText(4, column);
       EXPECT_EQ(view.SaveEditCell(4, column, shown), shown);
     }
@@ -108,23 +108,23 @@ TEST_F(CommBookViewTest, CellClickedThroughKeepsItsBytes) {
 }
 
 // A name the page cannot hold once edited leaves the entry as it was and the cell as it showed.
-TEST_F(CommBookViewTest, TextThePageCannotHoldKeepsTheEntry) {
+TEST_F(CommBookModelTest, TextThePageCannotHoldKeepsTheEntry) {
   ctx.Config.RadioData.CommBook[3].CallName = Text<7>(Bytes("AB\0    ", 7));
-  CommBookView view(ctx, LegacyCodec(LegacyCodec::Page::Windows1252));
-  EXPECT_EQ(view.SaveEditCell(4, CommBookView::NameColumn, QStringLiteral("AB\u4e2d")), "AB");
+  CommBookModel view(ctx, LegacyCodec(LegacyCodec::Page::Windows1252));
+  EXPECT_EQ(view.SaveEditCell(4, CommBookModel::NameColumn, QStringLiteral("AB\u4e2d")), "AB");
   EXPECT_EQ(view.Book()[3].CallName.Raw(), Bytes("AB\0    ", 7));
 }
 
 // "YY" typed in front of three double-byte characters: the cut falls before the third.
-TEST_F(CommBookViewTest, NameIsCutBetweenCharacters) {
+TEST_F(CommBookModelTest, NameIsCutBetweenCharacters) {
   ctx.Config.RadioData.CommBook[3].CallName = Text<7>(Bytes("\xd6\xd0\xce\xc4\xd7\xd6\0", 7));
-  CommBookView view(ctx, LegacyCodec(LegacyCodec::Page::GB18030));
-  view.SaveEditCell(4, CommBookView::NameColumn, "YY" + view.CellText(4, CommBookView::NameColumn));
+  CommBookModel view(ctx, LegacyCodec(LegacyCodec::Page::GB18030));
+  view.SaveEditCell(4, CommBookModel::NameColumn, "YY" + view.CellText(4, CommBookModel::NameColumn));
   EXPECT_EQ(view.Book()[3].CallName.Raw(), Bytes("YY\xd6\xd0\xce\xc4\0", 7));
 }
 
-TEST_F(CommBookViewTest, CommitOutsideTheGridChangesNothing) {
-  CommBookView view(ctx);
+TEST_F(CommBookModelTest, CommitOutsideTheGridChangesNothing) {
+  CommBookModel view(ctx);
   const CommBookArray before = view.Book();
   for (auto [row, column] : {std::pair{0, 1}, {1, 0}, {101, 1}, {-5, 2}, {1, 3}}) {
     EXPECT_EQ(view.SaveEditCell(row, column, "123"), "") << row << "," << column;
@@ -132,14 +132,14 @@ TEST_F(CommBookViewTest, CommitOutsideTheGridChangesNothing) {
   EXPECT_EQ(view.Book(), before);
 }
 
-TEST_F(CommBookViewTest, GridShowsPositionsAndTrimmedTexts) {
+TEST_F(CommBookModelTest, GridShowsPositionsAndTrimmedTexts) {
   auto& book = ctx.Config.RadioData.CommBook;
   book[0].BookNo = 57;
   book[0].CallID = Text<5>(Bytes("12\0 9", 5));
   book[0].CallName = Text<7>(Bytes("AB \0 Z ", 7));
   book[99].BookNo = 0;
   book[99].CallID = Text<5>("     ");
-  const CommBookView view(ctx);
+  const CommBookModel view(ctx);
   EXPECT_EQ(view.CellText(1, 0), "0");
   EXPECT_EQ(view.CellText(1, 1), "12");
   EXPECT_EQ(view.CellText(1, 2), "AB ");
@@ -149,7 +149,7 @@ TEST_F(CommBookViewTest, GridShowsPositionsAndTrimmedTexts) {
   EXPECT_EQ(view.CellText(101, 0), "");
 }
 
-TEST_F(CommBookViewTest, CellKeysAsTyped) {
+TEST_F(CommBookModelTest, CellKeysAsTyped) {
   const struct {
     int column;
     char16_t typed;
@@ -161,20 +161,20 @@ TEST_F(CommBookViewTest, CellKeysAsTyped) {
       {2, u'é', 0},    {1, u'é', 0},    {2, 127, 127},
   };
   for (const auto& c : cases) {
-    const QChar got = CommBookView::CellKey(c.column, QChar(c.typed));
+    const QChar got = CommBookModel::CellKey(c.column, QChar(c.typed));
     EXPECT_EQ(got.unicode(), c.result) << c.column << " " << int(c.typed);
   }
-  EXPECT_EQ(CommBookView::MaxLength(1), 5);
-  EXPECT_EQ(CommBookView::MaxLength(2), 7);
+  EXPECT_EQ(CommBookModel::MaxLength(1), 5);
+  EXPECT_EQ(CommBookModel::MaxLength(2), 7);
 }
 
-TEST_F(CommBookViewTest, ImportThenExportGivesTheFileBackByteForByte) {
+TEST_F(CommBookModelTest, ImportThenExportGivesTheFileBackByteForByte) {
   const QByteArray original = VariedBookFile();
   ASSERT_EQ(original.size(), CommBookFileSize);
   const QString in = dir.filePath("in.cb");
   const QString out = dir.filePath("out.cb");
   ASSERT_TRUE(WriteWholeFile(in, original));
-  CommBookView view(ctx);
+  CommBookModel view(ctx);
   ASSERT_TRUE(view.Import(in));
   EXPECT_EQ(view.Book()[0].BookNo, 99);  // the numbers come as the file holds them
   EXPECT_EQ(view.CellText(1, 0), "0");
@@ -186,11 +186,11 @@ TEST_F(CommBookViewTest, ImportThenExportGivesTheFileBackByteForByte) {
   EXPECT_EQ(ctx.Config.RadioData.CommBook, fresh.CommBook);
 }
 
-TEST_F(CommBookViewTest, ImportThatFailsChangesNothingAndCreatesNothing) {
+TEST_F(CommBookModelTest, ImportThatFailsChangesNothingAndCreatesNothing) {
   ASSERT_TRUE(WriteWholeFile(dir.filePath("short.cb"), VariedBookFile().left(1399)));
   ASSERT_TRUE(WriteWholeFile(dir.filePath("empty.cb"), QByteArray()));
   QDir(dir.path()).mkdir("folder.cb");
-  CommBookView view(ctx);
+  CommBookModel view(ctx);
   view.SaveEditCell(3, 2, "KEEP");
   const CommBookArray before = view.Book();
   for (const char* name : {"short.cb", "empty.cb", "missing.cb", "folder.cb", ""}) {
@@ -211,19 +211,19 @@ TEST_F(CommBookViewTest, ImportThatFailsChangesNothingAndCreatesNothing) {
   }
 }
 
-TEST_F(CommBookViewTest, ImportOfALongerFileTakesItsFirstRecord) {
+TEST_F(CommBookModelTest, ImportOfALongerFileTakesItsFirstRecord) {
   const QByteArray original = VariedBookFile();
   ASSERT_TRUE(WriteWholeFile(dir.filePath("long.cb"), original + QByteArray(600, '\x5A')));
-  CommBookView view(ctx);
+  CommBookModel view(ctx);
   ASSERT_TRUE(view.Import(dir.filePath("long.cb")));
   EXPECT_EQ(CommBookBytes(view.Book()), original);
 }
 
-TEST_F(CommBookViewTest, ExportKeepsTheTailOfALongerFile) {
+TEST_F(CommBookModelTest, ExportKeepsTheTailOfALongerFile) {
   const QString path = dir.filePath("long.cb");
   QByteArray old(2000, '\x33');
   ASSERT_TRUE(WriteWholeFile(path, old));
-  CommBookView view(ctx);
+  CommBookModel view(ctx);
   view.SaveEditCell(1, 1, "555");
   ASSERT_TRUE(view.Export(path));
   const QByteArray now = ReadWholeFile(path);
@@ -233,8 +233,8 @@ TEST_F(CommBookViewTest, ExportKeepsTheTailOfALongerFile) {
   EXPECT_EQ(now.mid(2, 5), Bytes("555\0 ", 5));
 }
 
-TEST_F(CommBookViewTest, ExportToAPlaceThatCannotBeWrittenFails) {
-  CommBookView view(ctx);
+TEST_F(CommBookModelTest, ExportToAPlaceThatCannotBeWrittenFails) {
+  CommBookModel view(ctx);
   EXPECT_FALSE(view.Export(dir.filePath("no/such/folder/a.cb")));
   EXPECT_FALSE(view.Export(QString()));
   QDir(dir.path()).mkdir("ro");
@@ -247,19 +247,19 @@ TEST_F(CommBookViewTest, ExportToAPlaceThatCannotBeWrittenFails) {
 
 // The write itself fails part way (the file size limit of a child process): the old file stays
 // whole and no temporary file is left behind.
-TEST_F(CommBookViewTest, ExportThatFailsWhileWritingLeavesTheOldFile) {
+TEST_F(CommBookModelTest, ExportThatFailsWhileWritingLeavesTheOldFile) {
   const QString path = dir.filePath("old.cb");
   const QByteArray old = VariedBookFile() + QByteArray(3000, '\x44');
   ASSERT_TRUE(WriteWholeFile(path, old));
-  CommBookView view(ctx);
+  CommBookModel view(ctx);
   view.SaveEditCell(1, 2, "NEW");
   EXPECT_EQ(RunWithFileSizeLimit(1024, [&] { return view.Export(path) ? 0 : 1; }), 1);
   EXPECT_EQ(ReadWholeFile(path), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.cb"});
 }
 
-TEST_F(CommBookViewTest, OkStoresTheWorkingCopyWholeAndCloseSorts) {
-  CommBookView view(ctx);
+TEST_F(CommBookModelTest, OkStoresTheWorkingCopyWholeAndCloseSorts) {
+  CommBookModel view(ctx);
   view.SaveEditCell(1, 1, "12");
   view.SaveEditCell(2, 1, "");
   view.SaveEditCell(3, 1, "123");
@@ -276,8 +276,8 @@ TEST_F(CommBookViewTest, OkStoresTheWorkingCopyWholeAndCloseSorts) {
   for (int i = 0; i < CommBookSize; ++i) EXPECT_EQ(book[static_cast<std::size_t>(i)].BookNo, i);
 }
 
-TEST_F(CommBookViewTest, CaptionsFromTheLanguageFile) {
-  const CommBookView english(ctx);
+TEST_F(CommBookModelTest, CaptionsFromTheLanguageFile) {
+  const CommBookModel english(ctx);
   EXPECT_EQ(english.Caption, "Communication Book");
   EXPECT_EQ(english.NumberHeader, "No.");
   EXPECT_EQ(english.CallIdHeader, "Call ID");
@@ -285,7 +285,7 @@ TEST_F(CommBookViewTest, CaptionsFromTheLanguageFile) {
   EXPECT_EQ(english.ImportCaption, "&Import...");
   EXPECT_EQ(english.ExportCaption, "&Export...");
   ctx.Lang.SetLanguage(2);
-  const CommBookView chinese(ctx);
+  const CommBookModel chinese(ctx);
   for (const auto& [zh, en] : {std::pair{chinese.Caption, english.Caption}, {chinese.NumberHeader, english.NumberHeader},
                                {chinese.NameHeader, english.NameHeader}, {chinese.ImportCaption, english.ImportCaption},
                                {chinese.ExportCaption, english.ExportCaption}}) {

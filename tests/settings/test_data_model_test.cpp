@@ -1,6 +1,6 @@
 // The test data window's boxes: what they show, how they are read back, and what OK refuses.
 
-#include "settings/test_data_view.h"
+#include "settings/test_data_model.h"
 
 #include "app/app_context.h"
 
@@ -10,13 +10,13 @@
 
 namespace {
 
-class TestDataViewTest : public ::testing::Test, protected TestContext {
+class TestDataModelTest : public ::testing::Test, protected TestContext {
  protected:
-  TestDataViewTest() {
+  TestDataModelTest() {
     for (int i = 0; i < 32; ++i) ctx.Config.FactoryTestData[static_cast<std::size_t>(i)] = static_cast<uint8_t>(i * 8);
   }
 
-  std::array<QString, TestDataBoxCount> Shown(const TestDataView& view) {
+  std::array<QString, TestDataBoxCount> Shown(const TestDataModel& view) {
     std::array<QString, TestDataBoxCount> texts;
     for (int i = 0; i < TestDataBoxCount; ++i) texts[static_cast<std::size_t>(i)] = view.BoxText(i);
     return texts;
@@ -35,25 +35,25 @@ TEST(ReadHexByte, OneToThreeDigitsUpToFF) {
   }
 }
 
-TEST_F(TestDataViewTest, BoxesShowTheBytesAsTwoCapitalDigits) {
+TEST_F(TestDataModelTest, BoxesShowTheBytesAsTwoCapitalDigits) {
   ctx.Config.FactoryTestData[10] = 10;
   ctx.Config.FactoryTestData[31] = 0xFF;
-  const TestDataView view(ctx);
+  const TestDataModel view(ctx);
   EXPECT_EQ(view.BoxText(10), "0A");
   EXPECT_EQ(view.BoxText(31), "FF");
   EXPECT_EQ(view.BoxText(0), "00");
   EXPECT_EQ(view.BoxText(32), "");
-  EXPECT_FALSE(TestDataView::IsBoxShown(0));
-  EXPECT_FALSE(TestDataView::IsBoxShown(1));
-  EXPECT_TRUE(TestDataView::IsBoxShown(2));
-  EXPECT_TRUE(TestDataView::IsBoxShown(31));
-  EXPECT_EQ(TestDataView::MaxLength(13), 2);
-  EXPECT_EQ(TestDataView::MaxLength(14), 3);
-  EXPECT_EQ(TestDataView::MaxLength(0), 3);
+  EXPECT_FALSE(TestDataModel::IsBoxShown(0));
+  EXPECT_FALSE(TestDataModel::IsBoxShown(1));
+  EXPECT_TRUE(TestDataModel::IsBoxShown(2));
+  EXPECT_TRUE(TestDataModel::IsBoxShown(31));
+  EXPECT_EQ(TestDataModel::MaxLength(13), 2);
+  EXPECT_EQ(TestDataModel::MaxLength(14), 3);
+  EXPECT_EQ(TestDataModel::MaxLength(0), 3);
 }
 
-TEST_F(TestDataViewTest, BoxesReadBackIntoTheBufferAndOkStoresThem) {
-  TestDataView view(ctx);
+TEST_F(TestDataModelTest, BoxesReadBackIntoTheBufferAndOkStoresThem) {
+  TestDataModel view(ctx);
   auto texts = Shown(view);
   texts[14] = "0FF";
   texts[2] = "a";
@@ -66,14 +66,14 @@ TEST_F(TestDataViewTest, BoxesReadBackIntoTheBufferAndOkStoresThem) {
   EXPECT_EQ(ctx.Config.FactoryTestData, view.Buffer);
 }
 
-TEST_F(TestDataViewTest, ABoxThatHoldsNoByteStopsTheReadAndIsNamed) {
+TEST_F(TestDataModelTest, ABoxThatHoldsNoByteStopsTheReadAndIsNamed) {
   const struct {
     int box;
     const char* text;
     const char* named;
   } cases[] = {{5, "", "VHF Middle Power"}, {14, "100", "VHF CTCSS of 254Hz"}, {31, "FFF", "UHF 1846 SQL Low"}};
   for (const auto& c : cases) {
-    TestDataView view(ctx);
+    TestDataModel view(ctx);
     const FactoryTestBytes before = view.Buffer;
     auto texts = Shown(view);
     for (auto& t : texts) t = "11";
@@ -87,8 +87,8 @@ TEST_F(TestDataViewTest, ABoxThatHoldsNoByteStopsTheReadAndIsNamed) {
   }
 }
 
-TEST_F(TestDataViewTest, CaptionsInBothLanguages) {
-  const TestDataView english(ctx);
+TEST_F(TestDataModelTest, CaptionsInBothLanguages) {
+  const TestDataModel english(ctx);
   EXPECT_EQ(english.Caption, "Test Data");
   EXPECT_EQ(english.LoadCaption, "&Load");
   EXPECT_EQ(english.SaveCaption, "&Save");
@@ -97,7 +97,7 @@ TEST_F(TestDataViewTest, CaptionsInBothLanguages) {
   EXPECT_EQ(english.Label1[25], "UHF CTCSS of 62Hz");
   EXPECT_EQ(english.Label1[27], "UHF CTCSS of 254Hz");
   ctx.Lang.SetLanguage(2);
-  const TestDataView chinese(ctx);
+  const TestDataModel chinese(ctx);
   EXPECT_EQ(chinese.Caption, QString::fromUtf8("测试数据"));
   EXPECT_EQ(chinese.Filter, QString::fromUtf8("测试数据文件 (*.ted)"));
   EXPECT_EQ(chinese.Label1[15], QString::fromUtf8("VHF 静噪"));
