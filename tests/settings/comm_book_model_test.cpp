@@ -47,6 +47,9 @@ QByteArray VariedBookFile() {
   return file;
 }
 
+// A call ID as its cell shows it.
+QString ShownFieldOf(const FixedText<5>& field) { return TrimNullStr(LegacyCodec::ForSystemLocale().Decode(field.Raw())); }
+
 class CommBookModelTest : public ::testing::Test, protected TestContext {
  protected:
   CommBookModelTest() { InitCommBook(ctx.Config.RadioData.CommBook); }
@@ -274,6 +277,170 @@ TEST_F(CommBookModelTest, OkStoresTheWorkingCopyWholeAndCloseSorts) {
   EXPECT_EQ(TrimNullStr(book[1].CallID), "123");
   EXPECT_EQ(TrimNullStr(book[2].CallID), "12");
   for (int i = 0; i < CommBookSize; ++i) EXPECT_EQ(book[static_cast<std::size_t>(i)].BookNo, i);
+}
+
+using Cell = CommBookModel::Cell;
+
+// Entering cells one after the other, as clicks and the grid's cursor do: which cell opens, what
+// its editor opens with, and which cell's edit is stored with the editor's text on the way.
+TEST_F(CommBookModelTest, EnteringACellStoresTheOpenOneAndOpensIt) {
+  ctx.Config.RadioData.CommBook[4].CallID.SetAscii("41");
+  CommBookModel model(ctx);
+  const struct {
+    const char* step;
+    int row;
+    int column;
+    const char* editor;  // what the open editor holds
+    bool redirected;
+    bool opened;
+    Cell at;
+    Cell stored;  // row 0: nothing stored
+    const char* storedShown;
+    const char* editorText;
+  } steps[] = {
+      {"the first cell, none open yet", 5, 1, "", false, true, {5, 1}, {}, "", "41"},
+      {"the same cell again", 5, 1, "99", false, false, {5, 1}, {}, "", ""},
+      {"a row above the grid", 0, 1, "99", false, false, {}, {}, "", ""},
+      {"a row below the grid", 101, 2, "99", false, false, {}, {}, "", ""},
+      {"the row's name", 5, 2, "42", false, true, {5, 2}, {5, 1}, "42", ""},
+      {"the number column", 7, 0, "ann", true, true, {7, 1}, {5, 2}, "ann", ""},
+      {"the number column of the open row", 7, 0, "8", true, false, {7, 1}, {}, "", ""},
+      {"the last row's name", 100, 2, "8", false, true, {100, 2}, {7, 1}, "8", ""},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    const CommBookModel::Entered e = model.EnterCell(s.row, s.column, QString::fromLatin1(s.editor));
+    // The number column sends the grid's cursor to the call ID, even when that cell is open.
+    EXPECT_EQ(e.Redirected, s.redirected);
+    EXPECT_EQ(e.Opened, s.opened);
+    EXPECT_EQ(e.At, s.at);
+    EXPECT_EQ(e.Stored.At, s.stored);
+    EXPECT_EQ(e.Stored.Shown, s.storedShown);
+    EXPECT_EQ(e.EditorText, s.editorText);
+    if (s.opened) {
+      EXPECT_EQ(model.Current(), s.at);
+    }
+  }
+  EXPECT_EQ(model.Book()[4].CallID.Raw(), Bytes("42\0  ", 5));
+  EXPECT_EQ(model.Book()[4].CallName.Raw(), Bytes("ann\0   ", 7));
+  EXPECT_EQ(model.Book()[6].CallID.Raw(), Bytes("8\0   ", 5));
+  EXPECT_EQ(model.CellText(5, 1), "42");
+  // What was not entered through an editor stays.
+  EXPECT_EQ(model.Book()[99], ctx.Config.RadioData.CommBook[99]);
+}
+
+TEST_F(CommBookModelTest, EnterMovesFromTheCallIdToTheNameToTheNextRow) {
+  const struct {
+    Cell open;
+    Cell next;
+  } cases[] = {
+      {{3, 1}, {3, 2}}, {{3, 2}, {4, 1}}, {{99, 2}, {100, 1}}, {{100, 1}, {100, 2}}, {{100, 2}, {1, 1}}, {{1, 2}, {2, 1}},
+  };
+  for (const auto& c : cases) {
+    CommBookModel model(ctx);
+    model.EnterCell(c.open.Row, c.open.Column, QString());
+    EXPECT_EQ(model.EnterMove(), c.next) << c.open.Row << "," << c.open.Column;
+  }
+  // No cell open: Enter moves nowhere.
+  CommBookModel model(ctx);
+  EXPECT_EQ(model.EnterMove(), Cell{});
+  model.EnterCell(4, 2, QString());
+  model.DropEdit();
+  EXPECT_EQ(model.EnterMove(), Cell{});
+}
+
+// Escape drops the edit: what the editor holds is never stored, not when the next cell opens
+// nor on OK.
+TEST_F(CommBookModelTest, ADroppedEditIsNeverStored) {
+  CommBookModel model(ctx);
+  model.EnterCell(2, 1, QString());
+  model.DropEdit();
+  EXPECT_EQ(model.Current(), Cell{});
+  EXPECT_EQ(model.EnterCell(3, 1, "777").Stored.At, Cell{});
+  model.DropEdit();
+  EXPECT_EQ(model.StoreBook(ctx.Config, "777").At, Cell{});
+  RadioData fresh;
+  InitCommBook(fresh.CommBook);
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, fresh.CommBook);
+}
+
+TEST_F(CommBookModelTest, OkStoresTheOpenCellThenTheWholeCopy) {
+  CommBookModel model(ctx);
+  model.EnterCell(1, 1, QString());
+  model.EnterCell(1, 2, "12");  // stores the ID, opens the name
+  const CommBookModel::StoredCell stored = model.StoreBook(ctx.Config, "bo b");
+  EXPECT_EQ(stored.At, (Cell{1, 2}));
+  EXPECT_EQ(stored.Shown, "bo b");
+  EXPECT_EQ(model.Current(), (Cell{1, 2}));  // the cell stays open
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, model.Book());
+  EXPECT_EQ(ctx.Config.RadioData.CommBook[0].CallID.Raw(), Bytes("12\0  ", 5));
+  EXPECT_EQ(ctx.Config.RadioData.CommBook[0].CallName.Raw(), Bytes("bo b\0  ", 7));
+}
+
+// A cell shows what its editor held, a paste longer than the field included, until the book is
+// read again; a text the page cannot hold shows what the entry kept.
+TEST_F(CommBookModelTest, ACellShowsWhatItsEditorHeld) {
+  CommBookModel model(ctx, LegacyCodec(LegacyCodec::Page::Windows1252));
+  model.EnterCell(2, 1, QString());
+  model.EnterCell(2, 2, "123456");
+  EXPECT_EQ(model.CellText(2, 1), "123456");
+  EXPECT_EQ(model.Book()[1].CallID.Raw(), "12345");
+  EXPECT_EQ(model.EnterCell(2, 1, QStringLiteral("AB\u4e2d")).Stored.Shown, "");
+  EXPECT_EQ(model.CellText(2, 2), "");
+  model.GetBookData(ctx.Config);
+  EXPECT_EQ(model.CellText(2, 1), "");
+}
+
+TEST_F(CommBookModelTest, ImportRemembersThePathAndClosesTheOpenCellUnstored) {
+  const QString good = dir.filePath("good.cb");
+  ASSERT_TRUE(WriteWholeFile(good, VariedBookFile()));
+  ASSERT_TRUE(WriteWholeFile(dir.filePath("short.cb"), VariedBookFile().left(100)));
+  CommBookModel model(ctx);
+  model.EnterCell(4, 1, QString());
+  model.EnterCell(4, 2, "321");
+  const CommBookArray before = model.Book();
+
+  // A file that cannot be read: the copy and the open cell stay, the path is remembered.
+  for (const char* bad : {"short.cb", "missing.cb"}) {
+    EXPECT_FALSE(model.ImportBook(ctx.Config, dir.filePath(bad))) << bad;
+    EXPECT_EQ(ctx.Config.BookFilePath, dir.filePath(bad));
+    EXPECT_EQ(model.Book(), before);
+    EXPECT_EQ(model.Current(), (Cell{4, 2}));
+  }
+
+  // A good one: the file's entries, shown, and no cell open, so the editor's text goes unstored.
+  ASSERT_TRUE(model.ImportBook(ctx.Config, good));
+  EXPECT_EQ(ctx.Config.BookFilePath, good);
+  EXPECT_EQ(CommBookBytes(model.Book()), VariedBookFile());
+  EXPECT_EQ(model.Current(), Cell{});
+  EXPECT_EQ(model.CellText(4, 1), ShownFieldOf(model.Book()[3].CallID));
+  EXPECT_EQ(model.EnterCell(9, 1, "555").Stored.At, Cell{});
+  EXPECT_EQ(CommBookBytes(model.Book()), VariedBookFile());
+}
+
+TEST_F(CommBookModelTest, ExportRemembersThePathAndStoresTheOpenCellFirst) {
+  CommBookModel model(ctx);
+  model.EnterCell(1, 2, QString());
+  const QString out = dir.filePath("out.cb");
+  const CommBookModel::Exported exported = model.ExportBook(ctx.Config, out, "zz");
+  EXPECT_TRUE(exported.Written);
+  EXPECT_EQ(exported.Stored.At, (Cell{1, 2}));
+  EXPECT_EQ(exported.Stored.Shown, "zz");
+  EXPECT_EQ(ctx.Config.BookFilePath, out);
+  EXPECT_EQ(ReadWholeFile(out), CommBookBytes(model.Book()));
+  EXPECT_EQ(ReadWholeFile(out).mid(7, 7), Bytes("zz\0    ", 7));
+  // Only OK stores the book.
+  RadioData fresh;
+  InitCommBook(fresh.CommBook);
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, fresh.CommBook);
+
+  // A place that cannot be written: the cell is stored all the same, the write reported.
+  const QString nowhere = dir.filePath("no/folder/out.cb");
+  const CommBookModel::Exported failed = model.ExportBook(ctx.Config, nowhere, "yy");
+  EXPECT_FALSE(failed.Written);
+  EXPECT_EQ(failed.Stored.Shown, "yy");
+  EXPECT_EQ(model.Book()[0].CallName.Raw(), Bytes("yy\0    ", 7));
+  EXPECT_EQ(ctx.Config.BookFilePath, nowhere);
 }
 
 TEST_F(CommBookModelTest, CaptionsFromTheLanguageFile) {
