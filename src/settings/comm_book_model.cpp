@@ -62,7 +62,8 @@ QString CommBookModel::CellText(int row, int column) const {
   if (row < 1 || row > Rows) return QString();
   if (column == NumberColumn) return QString::number(row - 1);
   if (!IsTextCell(row, column)) return QString();
-  return shown_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - CallIdColumn)];
+  const auto entry = static_cast<std::size_t>(row - 1);
+  return shown_[entry][Slot(column)];
 }
 
 QString CommBookModel::SaveEditCell(int row, int column, const QString& text) {

@@ -125,9 +125,9 @@ class CommBookModel {
   QString EntryText(std::size_t entry, int column) const;
   // Every text cell as the working copy holds it.
   void ShowBook();
-  QString& Shown(std::size_t entry, int column) {
-    return shown_[entry][static_cast<std::size_t>(column - CallIdColumn)];
-  }
+  // The slot of a text column in a row of shown_.
+  static std::size_t Slot(int column) { return column == CallIdColumn ? 0 : 1; }
+  QString& Shown(std::size_t entry, int column) { return shown_[entry][Slot(column)]; }
 
   LegacyCodec codec_;
   CommBookArray book_{};

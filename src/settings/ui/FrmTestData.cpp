@@ -53,7 +53,6 @@ FrmTestData::FrmTestData(AppContext& ctx, FileDialogs* dialogs, QWidget* parent)
     auto* label = new QLabel(frame_);
     label->setObjectName(QStringLiteral("Label1_%1").arg(i));
     label->setText(model_.Label1[i]);
-    ShowDialogText(box, model_.Boxes[i]);
     label->setVisible(model_.Boxes[i].Visible);
     text1_[i] = box;
     label1_[i] = label;
