@@ -7,7 +7,7 @@
 #include "app/notifier.h"
 #include "app/safe_files.h"
 #include "app/saved_copy.h"
-#include "settings/test_data_files.h"
+#include "app/test_data_files.h"
 
 #include <QFile>
 #include <QSaveFile>

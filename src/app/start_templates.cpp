@@ -7,7 +7,7 @@
 #include "app/file_names.h"
 #include "app/main_redraw.h"
 #include "app/saved_copy.h"
-#include "settings/test_data_files.h"
+#include "app/test_data_files.h"
 
 #include <algorithm>
 

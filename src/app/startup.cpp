@@ -7,7 +7,7 @@
 #include "app/setup_file.h"
 #include "radiolink/first_run_link.h"
 #include "radiolink/port_list.h"
-#include "settings/test_data_files.h"
+#include "app/test_data_files.h"
 
 #include <QDate>
 #include <QSettings>

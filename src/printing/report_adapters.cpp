@@ -8,7 +8,7 @@
 #include "mainwindow/grid_formats.h"
 #include "channeledit/channel_dialog_model.h"
 #include "printing/report_dialog_texts.h"
-#include "settings/comm_book_view.h"
+#include "settings/comm_book_model.h"
 #include "settings/embedded_info_model.h"
 
 #include <QHash>
@@ -179,11 +179,11 @@ CommBookSectionContent CommBookSectionFromContext(const AppContext& ctx) {
   c.Heading = PrintCell(ctx.PrintTexts.CommBookText(), ctx.Lang.LangIndex);
   c.ColumnHeader = {ctx.Lang.GetLangText(3007), QStringLiteral("Call ID"), QStringLiteral("Name")};
   // The book's texts as its grid shows them; grid row r + 1 holds entry r.
-  const CommBookView book(ctx);
-  c.Entries.reserve(CommBookView::Rows);
-  for (int row = 1; row <= CommBookView::Rows; ++row) {
-    c.Entries.push_back({book.CellText(row, 0), book.CellText(row, CommBookView::CallIdColumn),
-                         book.CellText(row, CommBookView::NameColumn)});
+  const CommBookModel book(ctx);
+  c.Entries.reserve(CommBookModel::Rows);
+  for (int row = 1; row <= CommBookModel::Rows; ++row) {
+    c.Entries.push_back({book.CellText(row, 0), book.CellText(row, CommBookModel::CallIdColumn),
+                         book.CellText(row, CommBookModel::NameColumn)});
   }
   return c;
 }

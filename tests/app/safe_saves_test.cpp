@@ -9,7 +9,7 @@
 #include "app/saved_copy.h"
 #include "channeledit/batch_flags.h"
 #include "settings/comm_book_file.h"
-#include "settings/test_data_files.h"
+#include "app/test_data_files.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"

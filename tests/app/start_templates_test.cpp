@@ -4,7 +4,7 @@
 #include "app/saved_copy.h"
 #include "app/start_templates.h"
 #include "app/vb_number.h"
-#include "settings/test_data_files.h"
+#include "app/test_data_files.h"
 #include "support/config_fixture.h"
 
 #include <QDir>

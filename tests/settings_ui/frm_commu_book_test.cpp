@@ -162,14 +162,14 @@ TEST_F(FrmCommuBookTest, CellEditorFollowsTheCellAndCommitsOnLeaving) {
   EXPECT_EQ(d->CurBookEditRow(), 8);
   EXPECT_EQ(d->CurBookEditCol(), 1);
   EXPECT_EQ(d->MSFlexGrid1()->item(2, 1)->text(), "45");
-  EXPECT_EQ(d->View().Book()[2].CallID.Raw(), QByteArray("45\0  ", 5));
+  EXPECT_EQ(d->Model().Book()[2].CallID.Raw(), QByteArray("45\0  ", 5));
   ClickCell(*d, 7, 2);
   EXPECT_EQ(d->Text1()->maxLength(), 7);
   // Clearing a cell stores the empty ID.
   TypeInCell(*d, 0, 1, "");
   d->Text1()->clear();
   ClickCell(*d, 1, 1);
-  EXPECT_EQ(d->View().Book()[0].CallID.Raw(), QByteArray("\0\0   ", 5));
+  EXPECT_EQ(d->Model().Book()[0].CallID.Raw(), QByteArray("\0\0   ", 5));
   EXPECT_EQ(d->MSFlexGrid1()->item(0, 1)->text(), "");
   // Grids never search by typing.
   EXPECT_NE(dynamic_cast<DialogGrid*>(d->MSFlexGrid1()), nullptr);
@@ -184,12 +184,12 @@ TEST_F(FrmCommuBookTest, EnterStoresTheCellAndMovesToTheNextCell) {
   ClickCell(*d, 2, 1);
   QTest::keyClicks(d->Text1(), "7");
   QTest::keyClick(d->Text1(), Qt::Key_Return);
-  EXPECT_EQ(d->View().Book()[2].CallID.Raw(), QByteArray("7\0   ", 5));
+  EXPECT_EQ(d->Model().Book()[2].CallID.Raw(), QByteArray("7\0   ", 5));
   EXPECT_EQ(d->MSFlexGrid1()->item(2, 1)->text(), "7");
   ExpectEditorAt(*d, 2, 2);
   QTest::keyClicks(d->Text1(), "carol");
   QTest::keyClick(d->Text1(), Qt::Key_Return);
-  EXPECT_EQ(d->View().Book()[2].CallName.Raw(), QByteArray("CAROL\0 ", 7));
+  EXPECT_EQ(d->Model().Book()[2].CallName.Raw(), QByteArray("CAROL\0 ", 7));
   EXPECT_EQ(d->MSFlexGrid1()->item(2, 2)->text(), "CAROL");
   ExpectEditorAt(*d, 3, 1);
   QTest::keyClick(d->Text1(), Qt::Key_Return);
@@ -240,7 +240,7 @@ TEST_F(FrmCommuBookTest, EscapeDropsTheCellEditAndLeavesTheDialogOpen) {
   }
   ASSERT_TRUE(d->isVisible());
   d->CommandOK()->click();
-  CommBookArray expected = d->View().Book();
+  CommBookArray expected = d->Model().Book();
   EXPECT_EQ(TrimNullStr(expected[0].CallID), "300");
   EXPECT_EQ(TrimNullStr(expected[0].CallName), "FIRST");
   EXPECT_EQ(TrimNullStr(expected[1].CallID), "55");
@@ -292,7 +292,7 @@ TEST_F(FrmCommuBookTest, ImportThenOkStoresTheImportedEntries) {
     }
     dialogs.names.push_back(file);
     d->CommandInput()->click();
-    EXPECT_EQ(d->View().Book(), fileBook);
+    EXPECT_EQ(d->Model().Book(), fileBook);
     EXPECT_TRUE(d->Text1()->isHidden());
     EXPECT_EQ(d->CurBookEditRow(), 0);
     d->CommandOK()->click();
@@ -307,14 +307,14 @@ TEST_F(FrmCommuBookTest, ImportReplacesTheWorkingCopyAndAFailedOneKeepsEverythin
 
   auto d = Open();
   TypeInCell(*d, 3, 2, "OPEN");
-  const CommBookArray before = d->View().Book();
+  const CommBookArray before = d->Model().Book();
   for (const char* bad : {"short.cb", "missing.cb"}) {
     notifier.Clear();
     dialogs.names.push_back(dir.filePath(bad));
     d->CommandInput()->click();
     EXPECT_EQ(notifier.Texts(), QStringList{"file error."}) << bad;
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(d->View().Book(), before);
+    EXPECT_EQ(d->Model().Book(), before);
     EXPECT_EQ(d->Text1()->text(), "OPEN");
     EXPECT_EQ(ctx.Config.BookFilePath, dir.filePath(bad));
   }
@@ -331,8 +331,8 @@ TEST_F(FrmCommuBookTest, ImportReplacesTheWorkingCopyAndAFailedOneKeepsEverythin
   EXPECT_EQ(d->MSFlexGrid1()->item(3, 2)->text(), "");
   EXPECT_TRUE(d->Text1()->isHidden());
   ClickCell(*d, 9, 1);
-  EXPECT_EQ(d->View().Book()[3], fileBook[3]);
-  EXPECT_EQ(d->View().Book()[0].CallID, fileBook[0].CallID);
+  EXPECT_EQ(d->Model().Book()[3], fileBook[3]);
+  EXPECT_EQ(d->Model().Book()[0].CallID, fileBook[0].CallID);
 
   // A cancelled file box reads nothing and keeps the path.
   dialogs.names.push_back(std::nullopt);
@@ -353,7 +353,7 @@ TEST_F(FrmCommuBookTest, ExportCommitsTheCellAndWritesTheWorkingCopy) {
   CommBookArray back{};
   ASSERT_TRUE(ReadCommBookFile(out, back));
   EXPECT_EQ(back[0].CallName.Raw(), QByteArray("ZZ\0    ", 7));
-  EXPECT_EQ(back, d->View().Book());
+  EXPECT_EQ(back, d->Model().Book());
   // Nothing is stored before OK.
   EXPECT_EQ(TrimNullStr(ctx.Config.RadioData.CommBook[0].CallName), "FIRST");
 
@@ -363,7 +363,7 @@ TEST_F(FrmCommuBookTest, ExportCommitsTheCellAndWritesTheWorkingCopy) {
   d->CommandOutput()->click();
   EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
   EXPECT_TRUE(d->isVisible());
-  EXPECT_EQ(d->View().Book(), back);
+  EXPECT_EQ(d->Model().Book(), back);
   d->reject();
 }
 

@@ -33,8 +33,8 @@ FrmCommuBook::FrmCommuBook(AppContext& ctx, FileDialogs* dialogs, QWidget* paren
       ctx_(ctx),
       ownDialogs_(dialogs == nullptr ? std::make_unique<MainFileDialogs>(this) : nullptr),
       dialogs_(dialogs == nullptr ? ownDialogs_.get() : dialogs),
-      view_(ctx),
-      grid_(new DialogGrid(CommBookView::Rows, 3, this)),
+      model_(ctx),
+      grid_(new DialogGrid(CommBookModel::Rows, 3, this)),
       text1_(new QLineEdit(grid_->viewport())),
       commandInput_(new QPushButton(this)),
       commandOutput_(new QPushButton(this)),
@@ -49,24 +49,22 @@ FrmCommuBook::FrmCommuBook(AppContext& ctx, FileDialogs* dialogs, QWidget* paren
   commandOK_->setAutoDefault(false);  // Enter moves between the cells, it never presses OK
   for (QPushButton* b : {commandInput_, commandOutput_, commandCancel_}) b->setAutoDefault(false);
 
-  // 1. The editor starts hidden, no cell entered.
+  // 1. The editor starts hidden, no cell entered (the model opens none before the first entry).
   loaded_ = false;
   text1_->hide();
   text1_->setFrame(false);
   text1_->setAlignment(Qt::AlignCenter);
   TextBoxRules rules;
-  rules.Filter = [this](const QLineEdit&, QChar ch) { return CommBookView::CellKey(curCol_, ch); };
+  rules.Filter = [this](const QLineEdit&, QChar ch) { return CommBookModel::CellKey(model_.Current().Column, ch); };
   rules.EnterMovesOn = false;  // Enter stores the cell and moves to the next one (eventFilter)
   SetupTextBox(text1_, rules);
   text1_->installEventFilter(this);
-  curRow_ = 0;
-  curCol_ = 0;
 
   // 2. Captions.
-  setWindowTitle(view_.Caption);
-  grid_->setHorizontalHeaderLabels({view_.NumberHeader, view_.CallIdHeader, view_.NameHeader});
-  commandInput_->setText(view_.ImportCaption);
-  commandOutput_->setText(view_.ExportCaption);
+  setWindowTitle(model_.Caption);
+  grid_->setHorizontalHeaderLabels({model_.NumberHeader, model_.CallIdHeader, model_.NameHeader});
+  commandInput_->setText(model_.ImportCaption);
+  commandOutput_->setText(model_.ExportCaption);
   SetOKCancelCaption(this, ctx_.Lang);
 
   // 3. The grid's look, 4. its rows.
@@ -78,8 +76,7 @@ FrmCommuBook::FrmCommuBook(AppContext& ctx, FileDialogs* dialogs, QWidget* paren
   connect(commandInput_, &QPushButton::clicked, this, &FrmCommuBook::FreLoadBookFile);
   connect(commandOutput_, &QPushButton::clicked, this, &FrmCommuBook::FreSaveBookFile);
   connect(commandOK_, &QPushButton::clicked, this, [this] {
-    SaveEditCell(curRow_, curCol_);
-    view_.SetBookData(ctx_.Config);
+    ShowStoredCell(model_.StoreBook(ctx_.Config, text1_->text()));
     accept();
   });
   connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -139,56 +136,49 @@ void FrmCommuBook::InitBookGrid() {
 void FrmCommuBook::ShowBookData() {
   const bool wasLoaded = loaded_;
   loaded_ = false;  // filling the grid raises no cell entry
-  for (int row = 1; row <= CommBookView::Rows; ++row) {
+  for (int row = 1; row <= CommBookModel::Rows; ++row) {
     // The number column is fixed: it shows the position and is never entered.
-    QTableWidgetItem* number = NewCell(view_.CellText(row, 0));
+    QTableWidgetItem* number = NewCell(model_.CellText(row, CommBookModel::NumberColumn));
     number->setFlags(Qt::ItemIsEnabled);
     number->setForeground(QColor(0, 0, 255));
     number->setBackground(palette().button());
     grid_->setItem(row - 1, 0, number);
-    for (int column = CommBookView::CallIdColumn; column <= CommBookView::NameColumn; ++column) {
-      grid_->setItem(row - 1, column, NewCell(view_.CellText(row, column)));
+    for (int column = CommBookModel::CallIdColumn; column <= CommBookModel::NameColumn; ++column) {
+      grid_->setItem(row - 1, column, NewCell(model_.CellText(row, column)));
     }
   }
   loaded_ = wasLoaded;
 }
 
 void FrmCommuBook::EnterCell(int tableRow, int column) {
-  if (!loaded_ || tableRow < 0 || tableRow >= CommBookView::Rows) return;
-  if (column < CommBookView::CallIdColumn || column > CommBookView::NameColumn) {
-    // The fixed number column: the row's call ID instead.
-    grid_->setCurrentCell(tableRow, CommBookView::CallIdColumn);
-    return;
-  }
-  const int row = tableRow + 1;
-  if (row == curRow_ && column == curCol_) return;
-  SaveEditCell(curRow_, curCol_);
-  curRow_ = static_cast<int16_t>(row);
-  curCol_ = static_cast<int16_t>(column);
+  if (!loaded_) return;
+  const CommBookModel::Entered entered = model_.EnterCell(tableRow + 1, column, text1_->text());
+  ShowStoredCell(entered.Stored);
+  if (entered.Redirected) grid_->setCurrentCell(entered.At.Row - 1, entered.At.Column);
+  if (!entered.Opened) return;
+  const int at = entered.At.Row - 1;
   text1_->hide();
-  text1_->setMaxLength(CommBookView::MaxLength(column));
-  text1_->setText(grid_->item(tableRow, column)->text());
-  grid_->scrollToItem(grid_->item(tableRow, column));
-  if (PlaceOverCell(text1_, grid_, tableRow, column)) text1_->setFocus(Qt::OtherFocusReason);
+  text1_->setMaxLength(CommBookModel::MaxLength(entered.At.Column));
+  text1_->setText(entered.EditorText);
+  grid_->scrollToItem(grid_->item(at, entered.At.Column));
+  if (PlaceOverCell(text1_, grid_, at, entered.At.Column)) text1_->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmCommuBook::SaveEditCell(int row, int column) {
-  if (row < 1 || column < 1 || row > CommBookView::Rows || column > CommBookView::NameColumn) return;
-  const QString shown = view_.SaveEditCell(row, column, text1_->text());
-  grid_->item(row - 1, column)->setText(shown);
+void FrmCommuBook::ShowStoredCell(const CommBookModel::StoredCell& stored) {
+  if (stored.At.Row < 1) return;
+  grid_->item(stored.At.Row - 1, stored.At.Column)->setText(stored.Shown);
 }
 
 void FrmCommuBook::CloseEditor() {
-  curRow_ = 0;
-  curCol_ = 0;
+  model_.DropEdit();
   text1_->hide();
 }
 
 bool FrmCommuBook::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text1_ && event->type() == QEvent::KeyPress) {
-    if (IsEnterKey(static_cast<QKeyEvent*>(event)) && curRow_ >= 1) {
+    const CommBookModel::Cell next = model_.EnterMove();
+    if (IsEnterKey(static_cast<QKeyEvent*>(event)) && next.Row >= 1) {
       // Entering the next cell stores this one, as a click there does.
-      const CommBookView::Cell next = CommBookView::EnterMove(curRow_, curCol_);
       grid_->setCurrentCell(next.Row - 1, next.Column);
       EnterCell(next.Row - 1, next.Column);
       return true;
@@ -204,24 +194,20 @@ void FrmCommuBook::ShowFileError() {
 void FrmCommuBook::FreLoadBookFile() {
   const std::optional<QString> name = dialogs_->OpenFileName(BookFileBox(ctx_.Config));
   if (!name) return;
-  ctx_.Config.BookFilePath = *name;
-  // A file that cannot be read leaves the working copy and the open cell as they were.
-  if (!view_.Import(*name)) {
+  if (!model_.ImportBook(ctx_.Config, *name)) {
     ShowFileError();
     return;
   }
-  // The open editor still holds the text of the cell it was opened on: it goes without a commit,
-  // so OK stores what was imported.
-  CloseEditor();
+  text1_->hide();
   ShowBookData();
 }
 
 void FrmCommuBook::FreSaveBookFile() {
   const std::optional<QString> name = dialogs_->SaveFileName(ctx_.Config.BookFilePath, BookFileBox(ctx_.Config));
   if (!name) return;
-  ctx_.Config.BookFilePath = *name;
-  SaveEditCell(curRow_, curCol_);
-  if (!view_.Export(*name)) ShowFileError();
+  const CommBookModel::Exported exported = model_.ExportBook(ctx_.Config, *name, text1_->text());
+  ShowStoredCell(exported.Stored);
+  if (!exported.Written) ShowFileError();
 }
 
 void FrmCommuBook::done(int result) {

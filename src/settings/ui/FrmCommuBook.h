@@ -2,9 +2,9 @@
 // The communication book: 100 call IDs and names in a grid, edited cell by cell through one
 // floating text box, on a working copy that OK stores back whole; Import and Export exchange
 // the working copy with a book file. However the window closes, the stored book is sorted and
-// renumbered. The rules live in CommBookView.
+// renumbered. The rules, the open cell included, live in CommBookModel.
 
-#include "settings/comm_book_view.h"
+#include "settings/comm_book_model.h"
 
 #include <QDialog>
 
@@ -30,10 +30,10 @@ class FrmCommuBook : public QDialog {
   void FreLoadBookFile();
   void FreSaveBookFile();
 
-  const CommBookView& View() const { return view_; }
+  const CommBookModel& Model() const { return model_; }
   // The cell the text box edits: grid row 1..100 and column 1 or 2; 0 and 0 before any.
-  int16_t CurBookEditRow() const { return curRow_; }
-  int16_t CurBookEditCol() const { return curCol_; }
+  int16_t CurBookEditRow() const { return static_cast<int16_t>(model_.Current().Row); }
+  int16_t CurBookEditCol() const { return static_cast<int16_t>(model_.Current().Column); }
 
   DialogGrid* MSFlexGrid1() const { return grid_; }
   QLineEdit* Text1() const { return text1_; }
@@ -50,7 +50,8 @@ class FrmCommuBook : public QDialog {
  private:
   void InitBookGrid();
   void EnterCell(int tableRow, int column);
-  void SaveEditCell(int row, int column);
+  // The grid shows the text of a cell whose edit the model stored.
+  void ShowStoredCell(const CommBookModel::StoredCell& stored);
   // No cell is edited any more; what the editor holds is not stored.
   void CloseEditor();
   void ShowFileError();
@@ -58,10 +59,8 @@ class FrmCommuBook : public QDialog {
   AppContext& ctx_;
   std::unique_ptr<FileDialogs> ownDialogs_;
   FileDialogs* dialogs_;
-  CommBookView view_;
+  CommBookModel model_;
   bool loaded_ = false;
-  int16_t curRow_ = 0;
-  int16_t curCol_ = 0;
   DialogGrid* grid_;
   QLineEdit* text1_;
   QPushButton* commandInput_;

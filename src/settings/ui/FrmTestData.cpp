@@ -7,7 +7,6 @@
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
 #include "mainwindow/ui/main_file_dialogs.h"
-#include "settings/test_data_files.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,11 +22,14 @@ constexpr int kBoxTwips = 600;
 constexpr int kMargin = 10;
 
 // The rows of the two columns: VHF 2..15 then 30 on the left, UHF 16..29 then 31 on the right.
-int ColumnOf(int box) { return (box >= 16 && box <= 29) || box == 31 ? 1 : 0; }
-int RowOf(int box) {
+std::size_t ColumnOf(std::size_t box) { return (box >= 16 && box <= 29) || box == 31 ? 1 : 0; }
+int RowOf(std::size_t box) {
   if (box == 30 || box == 31) return 14;
-  return box <= 15 ? box - 2 : box - 16;
+  return static_cast<int>(box <= 15 ? box - 2 : box - 16);
 }
+// Tab order: down the VHF column, down the UHF column.
+constexpr std::array<std::size_t, 30> kTabOrder{2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 30,
+                                                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31};
 }  // namespace
 
 FrmTestData::FrmTestData(AppContext& ctx, FileDialogs* dialogs, QWidget* parent)
@@ -35,46 +37,44 @@ FrmTestData::FrmTestData(AppContext& ctx, FileDialogs* dialogs, QWidget* parent)
       ctx_(ctx),
       ownDialogs_(dialogs == nullptr ? std::make_unique<MainFileDialogs>(this) : nullptr),
       dialogs_(dialogs == nullptr ? ownDialogs_.get() : dialogs),
-      view_(ctx),
+      model_(ctx),
       frame_(new QGroupBox(this)),
       commandOK_(new QPushButton(this)),
       commandCancel_(new QPushButton(this)) {
   setObjectName(QStringLiteral("FrmTestData"));
   frame_->setObjectName(QStringLiteral("Frame1"));
   NameOKCancelButtons(commandOK_, commandCancel_);
-  for (int i = 0; i < TestDataBoxCount; ++i) {
+  for (std::size_t i = 0; i < text1_.size(); ++i) {
     auto* box = new QLineEdit(frame_);
     box->setObjectName(QStringLiteral("Text1_%1").arg(i));
     box->setAlignment(Qt::AlignCenter);
-    box->setMaxLength(TestDataView::MaxLength(i));
+    box->setMaxLength(TestDataModel::MaxLength(static_cast<int>(i)));
     SetupTextBox(box, HexDigitsUpper);
     auto* label = new QLabel(frame_);
     label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-    label->setText(view_.Label1[static_cast<std::size_t>(i)]);
-    box->setVisible(TestDataView::IsBoxShown(i));
-    label->setVisible(TestDataView::IsBoxShown(i));
-    text1_[static_cast<std::size_t>(i)] = box;
-    label1_[static_cast<std::size_t>(i)] = label;
+    label->setText(model_.Label1[i]);
+    label->setVisible(model_.Boxes[i].Visible);
+    text1_[i] = box;
+    label1_[i] = label;
   }
-  for (int i = 0; i < 2; ++i) {
-    command1_[static_cast<std::size_t>(i)] = new QPushButton(frame_);
-    command1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-    command1_[static_cast<std::size_t>(i)]->setAutoDefault(false);
+  for (std::size_t i = 0; i < command1_.size(); ++i) {
+    command1_[i] = new QPushButton(frame_);
+    command1_[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+    command1_[i]->setAutoDefault(false);
   }
   commandCancel_->setAutoDefault(false);
 
-  setWindowTitle(view_.Caption);
-  command1_[0]->setText(view_.LoadCaption);
-  command1_[1]->setText(view_.SaveCaption);
+  setWindowTitle(model_.Caption);
+  command1_[0]->setText(model_.LoadCaption);
+  command1_[1]->setText(model_.SaveCaption);
   SetOKCancelCaption(this, ctx_.Lang);
   LayOut();
-  ShowTestData();
+  ShowModel();
 
   // Tab order: down the VHF column, down the UHF column, then the buttons.
   QWidget* previous = nullptr;
-  for (int i : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 30, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
-                29, 31}) {
-    QWidget* box = text1_[static_cast<std::size_t>(i)];
+  for (const std::size_t i : kTabOrder) {
+    QWidget* box = text1_[i];
     if (previous != nullptr) setTabOrder(previous, box);
     previous = box;
   }
@@ -84,6 +84,10 @@ FrmTestData::FrmTestData(AppContext& ctx, FileDialogs* dialogs, QWidget* parent)
     previous = w;
   }
 
+  for (std::size_t i = 0; i < text1_.size(); ++i) {
+    connect(text1_[i], &QLineEdit::textChanged, this,
+            [this, i](const QString& text) { model_.SetBoxText(static_cast<int>(i), text); });
+  }
   connect(command1_[0], &QPushButton::clicked, this, &FrmTestData::LoadFile);
   connect(command1_[1], &QPushButton::clicked, this, &FrmTestData::SaveFile);
   connect(commandOK_, &QPushButton::clicked, this, &FrmTestData::StoreAndClose);
@@ -98,21 +102,21 @@ void FrmTestData::LayOut() {
   const int pitch = std::max(TwipsToPixels(this, kRowTwips), boxHeight + 2);
   const int boxWidth = std::max(TwipsToPixels(this, kBoxTwips), text1_[2]->fontMetrics().horizontalAdvance(QStringLiteral("0FF")) + 16);
   std::array<int, 2> widest{};
-  for (int i = 2; i < TestDataBoxCount; ++i) {
-    QLabel* label = label1_[static_cast<std::size_t>(i)];
+  for (std::size_t i = 2; i < label1_.size(); ++i) {
+    QLabel* label = label1_[i];
     label->adjustSize();
-    widest[static_cast<std::size_t>(ColumnOf(i))] = std::max(widest[static_cast<std::size_t>(ColumnOf(i))], label->width());
+    widest[ColumnOf(i)] = std::max(widest[ColumnOf(i)], label->width());
   }
   // The boxes stand where the longest caption of their column ends, so nothing is cut off.
   const int inset = std::max(frame_->contentsMargins().left(), kMargin);
   const int top = std::max(frame_->contentsMargins().top(), QFontMetrics(frame_->font()).height()) + 4;
   const std::array<int, 2> boxLeft{inset + widest[0] + gap,
                                    inset + widest[0] + gap + boxWidth + TwipsToPixels(this, 400) + widest[1] + gap};
-  for (int i = 0; i < TestDataBoxCount; ++i) {
-    QLineEdit* box = text1_[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < text1_.size(); ++i) {
+    QLineEdit* box = text1_[i];
     const int row = i < 2 ? 0 : RowOf(i);
-    box->setGeometry(boxLeft[static_cast<std::size_t>(ColumnOf(i))], top + row * pitch, boxWidth, boxHeight);
-    PlaceLabelBefore(label1_[static_cast<std::size_t>(i)], box, kLabelGapTwips);
+    box->setGeometry(boxLeft[ColumnOf(i)], top + row * pitch, boxWidth, boxHeight);
+    PlaceLabelBefore(label1_[i], box, kLabelGapTwips);
   }
   const int frameWidth = std::max(boxLeft[1] + boxWidth + inset, TwipsToPixels(this, 8790) - 2 * kMargin);
   int buttonWidth = TwipsToPixels(this, 1100);
@@ -130,48 +134,44 @@ void FrmTestData::LayOut() {
   setFixedSize(kMargin + frameWidth + kMargin, okTop + buttonHeight + kMargin);
 }
 
-void FrmTestData::ShowTestData() {
-  for (int i = 0; i < TestDataBoxCount; ++i) text1_[static_cast<std::size_t>(i)]->setText(view_.BoxText(i));
+void FrmTestData::ShowModel() {
+  for (std::size_t i = 0; i < text1_.size(); ++i) ShowDialogText(text1_[i], model_.Boxes[i]);
 }
 
-bool FrmTestData::GetTestDataFromText() {
-  std::array<QString, TestDataBoxCount> texts;
-  for (int i = 0; i < TestDataBoxCount; ++i) texts[static_cast<std::size_t>(i)] = text1_[static_cast<std::size_t>(i)]->text();
-  const std::optional<int> bad = view_.GetTestDataFromText(texts);
-  if (!bad) return true;
-  ctx_.Notify.Show(view_.BadBoxText(*bad), view_.Caption, Notifier::Icon::Exclamation, Notifier::Buttons::Ok);
-  QLineEdit* box = text1_[static_cast<std::size_t>(*bad)];
-  if (box->isVisible()) {
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
+bool FrmTestData::ShowOutcome(const TestDataOutcome& outcome) {
+  switch (outcome.What) {
+    case TestDataOutcome::Kind::Done:
+      return true;
+    case TestDataOutcome::Kind::BadBox: {
+      ctx_.Notify.Show(model_.BadBoxText(outcome.Box), model_.Caption, Notifier::Icon::Exclamation,
+                       Notifier::Buttons::Ok);
+      QLineEdit* box = text1_[static_cast<std::size_t>(outcome.Box)];
+      if (box->isVisible()) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+      }
+      return false;
+    }
+    case TestDataOutcome::Kind::FileError:
+      MakeFileErrorReport(ctx_.Notify, ctx_.Messages, ctx_.Lang.LangIndex, QString()).Show();
+      return false;
   }
   return false;
 }
 
 void FrmTestData::LoadFile() {
-  const std::optional<QString> name = dialogs_->OpenFileName(TestDataFileBox(ctx_.Config, view_.Filter));
+  const std::optional<QString> name = dialogs_->OpenFileName(TestDataFileBox(ctx_.Config, model_.Filter));
   if (!name) return;
-  FactoryTestBytes buffer = view_.Buffer;
-  if (ReadTestDataFile(ctx_.Config, *name, buffer) == TestFileRead::Damaged) {
-    // What the boxes hold stays, so nothing typed is lost to a bad file.
-    MakeFileErrorReport(ctx_.Notify, ctx_.Messages, ctx_.Lang.LangIndex, QString()).Show();
-    return;
-  }
-  view_.Buffer = buffer;
-  ShowTestData();
+  if (ShowOutcome(model_.Load(ctx_.Config, *name))) ShowModel();
 }
 
 void FrmTestData::SaveFile() {
-  if (!GetTestDataFromText()) return;
-  const std::optional<QString> name = dialogs_->SaveFileName(ctx_.Config.TestDataPath, TestDataFileBox(ctx_.Config, view_.Filter));
+  if (!ShowOutcome(model_.ReadBoxes())) return;
+  const std::optional<QString> name = dialogs_->SaveFileName(ctx_.Config.TestDataPath, TestDataFileBox(ctx_.Config, model_.Filter));
   if (!name) return;
-  if (!WriteTestDataFile(ctx_.Config, *name, view_.Buffer)) {
-    MakeFileErrorReport(ctx_.Notify, ctx_.Messages, ctx_.Lang.LangIndex, QString()).Show();
-  }
+  ShowOutcome(model_.Save(ctx_.Config, *name));
 }
 
 void FrmTestData::StoreAndClose() {
-  if (!GetTestDataFromText()) return;
-  view_.Store(ctx_.Config);
-  accept();
+  if (ShowOutcome(model_.StoreBoxes(ctx_.Config))) accept();
 }

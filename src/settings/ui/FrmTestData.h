@@ -2,9 +2,9 @@
 // The factory test data: 32 calibration bytes as hexadecimal boxes (bytes 0 and 1 hidden), with
 // Load and Save of a test data file. OK stores the boxes into the test data, refusing a box that
 // holds no byte; Cancel drops every change. Only reachable in factory test mode. The rules live
-// in TestDataView.
+// in TestDataModel.
 
-#include "settings/test_data_view.h"
+#include "settings/test_data_model.h"
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ class FrmTestData : public QDialog {
   explicit FrmTestData(AppContext& ctx, FileDialogs* dialogs = nullptr, QWidget* parent = nullptr);
   ~FrmTestData() override;
 
-  const TestDataView& View() const { return view_; }
+  const TestDataModel& Model() const { return model_; }
   QLineEdit* Text1(int index) const { return text1_[static_cast<std::size_t>(index)]; }
   QLabel* Label1(int index) const { return label1_[static_cast<std::size_t>(index)]; }
   QPushButton* Command1(int index) const { return command1_[static_cast<std::size_t>(index)]; }
@@ -39,14 +39,15 @@ class FrmTestData : public QDialog {
 
  private:
   void LayOut();
-  void ShowTestData();
-  // Boxes -> the view's buffer; false after naming and focusing a box that holds no byte.
-  bool GetTestDataFromText();
+  void ShowModel();
+  // What a command came to, shown: a box that holds no byte named and focused, or the file
+  // error. True when it was done.
+  bool ShowOutcome(const TestDataOutcome& outcome);
 
   AppContext& ctx_;
   std::unique_ptr<FileDialogs> ownDialogs_;
   FileDialogs* dialogs_;
-  TestDataView view_;
+  TestDataModel model_;
   QGroupBox* frame_;
   std::array<QLineEdit*, TestDataBoxCount> text1_{};
   std::array<QLabel*, TestDataBoxCount> label1_{};

@@ -1,7 +1,7 @@
 // The communication book's working copy: what its grid shows, how an edited cell is packed, the
 // book file's import and export, and the sort on close.
 
-#include "settings/comm_book_view.h"
+#include "settings/comm_book_model.h"
 
 #include "app/app_context.h"
 #include "app/config_defaults.h"
@@ -47,13 +47,16 @@ QByteArray VariedBookFile() {
   return file;
 }
 
-class CommBookViewTest : public ::testing::Test, protected TestContext {
+// A call ID as its cell shows it.
+QString ShownFieldOf(const FixedText<5>& field) { return TrimNullStr(LegacyCodec::ForSystemLocale().Decode(field.Raw())); }
+
+class CommBookModelTest : public ::testing::Test, protected TestContext {
  protected:
-  CommBookViewTest() { InitCommBook(ctx.Config.RadioData.CommBook); }
+  CommBookModelTest() { InitCommBook(ctx.Config.RadioData.CommBook); }
   QTemporaryDir dir;
 };
 
-TEST_F(CommBookViewTest, CommitPacksTheTypedTextIntoItsField) {
+TEST_F(CommBookModelTest, CommitPacksTheTypedTextIntoItsField) {
   const struct {
     int column;
     QString typed;
@@ -73,7 +76,7 @@ TEST_F(CommBookViewTest, CommitPacksTheTypedTextIntoItsField) {
       {2, " A B", Bytes(" A B\0  ", 7), " A B"},  // leading and inner blanks stay
   };
   for (const auto& c : cases) {
-    CommBookView view(ctx);
+    CommBookModel view(ctx);
     const CommBookEntry before = view.Book()[41];
     EXPECT_EQ(view.SaveEditCell(42, c.column, c.typed), c.shown) << c.column << " " << c.typed.toStdString();
     const CommBookEntry& e = view.Book()[41];
@@ -89,7 +92,7 @@ TEST_F(CommBookViewTest, CommitPacksTheTypedTextIntoItsField) {
 
 // A cell the user only clicks through is stored with the text it opened with: a name the code
 // page cannot read keeps its bytes instead of being emptied (Windows-1252) or rewritten (GB18030).
-TEST_F(CommBookViewTest, CellClickedThroughKeepsItsBytes) {
+TEST_F(CommBookModelTest, CellClickedThroughKeepsItsBytes) {
   const std::pair<LegacyCodec::Page, QByteArray> cases[] = {
       {LegacyCodec::Page::GB18030, Bytes("CH1\xff\xff\xff\xff", 7)},
       {LegacyCodec::Page::Windows1252, Bytes("CH\x81\x8d\x90\0 ", 7)},
@@ -97,8 +100,8 @@ TEST_F(CommBookViewTest, CellClickedThroughKeepsItsBytes) {
   for (const auto& [page, stored] : cases) {
     ctx.Config.RadioData.CommBook[3].CallName = Text<7>(stored);
     ctx.Config.RadioData.CommBook[3].CallID = Text<5>(Bytes("1\xff\0  ", 5));
-    CommBookView view(ctx, LegacyCodec(page));
-    for (int column : {CommBookView::CallIdColumn, CommBookView::NameColumn}) {
+    CommBookModel view(ctx, LegacyCodec(page));
+    for (int column : {CommBookModel::CallIdColumn, CommBookModel::NameColumn}) {
       const QString shown = view.CellText(4, column);
       EXPECT_EQ(view.SaveEditCell(4, column, shown), shown);
     }
@@ -108,23 +111,23 @@ TEST_F(CommBookViewTest, CellClickedThroughKeepsItsBytes) {
 }
 
 // A name the page cannot hold once edited leaves the entry as it was and the cell as it showed.
-TEST_F(CommBookViewTest, TextThePageCannotHoldKeepsTheEntry) {
+TEST_F(CommBookModelTest, TextThePageCannotHoldKeepsTheEntry) {
   ctx.Config.RadioData.CommBook[3].CallName = Text<7>(Bytes("AB\0    ", 7));
-  CommBookView view(ctx, LegacyCodec(LegacyCodec::Page::Windows1252));
-  EXPECT_EQ(view.SaveEditCell(4, CommBookView::NameColumn, QStringLiteral("AB\u4e2d")), "AB");
+  CommBookModel view(ctx, LegacyCodec(LegacyCodec::Page::Windows1252));
+  EXPECT_EQ(view.SaveEditCell(4, CommBookModel::NameColumn, QStringLiteral("AB\u4e2d")), "AB");
   EXPECT_EQ(view.Book()[3].CallName.Raw(), Bytes("AB\0    ", 7));
 }
 
 // "YY" typed in front of three double-byte characters: the cut falls before the third.
-TEST_F(CommBookViewTest, NameIsCutBetweenCharacters) {
+TEST_F(CommBookModelTest, NameIsCutBetweenCharacters) {
   ctx.Config.RadioData.CommBook[3].CallName = Text<7>(Bytes("\xd6\xd0\xce\xc4\xd7\xd6\0", 7));
-  CommBookView view(ctx, LegacyCodec(LegacyCodec::Page::GB18030));
-  view.SaveEditCell(4, CommBookView::NameColumn, "YY" + view.CellText(4, CommBookView::NameColumn));
+  CommBookModel view(ctx, LegacyCodec(LegacyCodec::Page::GB18030));
+  view.SaveEditCell(4, CommBookModel::NameColumn, "YY" + view.CellText(4, CommBookModel::NameColumn));
   EXPECT_EQ(view.Book()[3].CallName.Raw(), Bytes("YY\xd6\xd0\xce\xc4\0", 7));
 }
 
-TEST_F(CommBookViewTest, CommitOutsideTheGridChangesNothing) {
-  CommBookView view(ctx);
+TEST_F(CommBookModelTest, CommitOutsideTheGridChangesNothing) {
+  CommBookModel view(ctx);
   const CommBookArray before = view.Book();
   for (auto [row, column] : {std::pair{0, 1}, {1, 0}, {101, 1}, {-5, 2}, {1, 3}}) {
     EXPECT_EQ(view.SaveEditCell(row, column, "123"), "") << row << "," << column;
@@ -132,14 +135,14 @@ TEST_F(CommBookViewTest, CommitOutsideTheGridChangesNothing) {
   EXPECT_EQ(view.Book(), before);
 }
 
-TEST_F(CommBookViewTest, GridShowsPositionsAndTrimmedTexts) {
+TEST_F(CommBookModelTest, GridShowsPositionsAndTrimmedTexts) {
   auto& book = ctx.Config.RadioData.CommBook;
   book[0].BookNo = 57;
   book[0].CallID = Text<5>(Bytes("12\0 9", 5));
   book[0].CallName = Text<7>(Bytes("AB \0 Z ", 7));
   book[99].BookNo = 0;
   book[99].CallID = Text<5>("     ");
-  const CommBookView view(ctx);
+  const CommBookModel view(ctx);
   EXPECT_EQ(view.CellText(1, 0), "0");
   EXPECT_EQ(view.CellText(1, 1), "12");
   EXPECT_EQ(view.CellText(1, 2), "AB ");
@@ -149,7 +152,7 @@ TEST_F(CommBookViewTest, GridShowsPositionsAndTrimmedTexts) {
   EXPECT_EQ(view.CellText(101, 0), "");
 }
 
-TEST_F(CommBookViewTest, CellKeysAsTyped) {
+TEST_F(CommBookModelTest, CellKeysAsTyped) {
   const struct {
     int column;
     char16_t typed;
@@ -161,20 +164,20 @@ TEST_F(CommBookViewTest, CellKeysAsTyped) {
       {2, u'é', 0},    {1, u'é', 0},    {2, 127, 127},
   };
   for (const auto& c : cases) {
-    const QChar got = CommBookView::CellKey(c.column, QChar(c.typed));
+    const QChar got = CommBookModel::CellKey(c.column, QChar(c.typed));
     EXPECT_EQ(got.unicode(), c.result) << c.column << " " << int(c.typed);
   }
-  EXPECT_EQ(CommBookView::MaxLength(1), 5);
-  EXPECT_EQ(CommBookView::MaxLength(2), 7);
+  EXPECT_EQ(CommBookModel::MaxLength(1), 5);
+  EXPECT_EQ(CommBookModel::MaxLength(2), 7);
 }
 
-TEST_F(CommBookViewTest, ImportThenExportGivesTheFileBackByteForByte) {
+TEST_F(CommBookModelTest, ImportThenExportGivesTheFileBackByteForByte) {
   const QByteArray original = VariedBookFile();
   ASSERT_EQ(original.size(), CommBookFileSize);
   const QString in = dir.filePath("in.cb");
   const QString out = dir.filePath("out.cb");
   ASSERT_TRUE(WriteWholeFile(in, original));
-  CommBookView view(ctx);
+  CommBookModel view(ctx);
   ASSERT_TRUE(view.Import(in));
   EXPECT_EQ(view.Book()[0].BookNo, 99);  // the numbers come as the file holds them
   EXPECT_EQ(view.CellText(1, 0), "0");
@@ -186,11 +189,11 @@ TEST_F(CommBookViewTest, ImportThenExportGivesTheFileBackByteForByte) {
   EXPECT_EQ(ctx.Config.RadioData.CommBook, fresh.CommBook);
 }
 
-TEST_F(CommBookViewTest, ImportThatFailsChangesNothingAndCreatesNothing) {
+TEST_F(CommBookModelTest, ImportThatFailsChangesNothingAndCreatesNothing) {
   ASSERT_TRUE(WriteWholeFile(dir.filePath("short.cb"), VariedBookFile().left(1399)));
   ASSERT_TRUE(WriteWholeFile(dir.filePath("empty.cb"), QByteArray()));
   QDir(dir.path()).mkdir("folder.cb");
-  CommBookView view(ctx);
+  CommBookModel view(ctx);
   view.SaveEditCell(3, 2, "KEEP");
   const CommBookArray before = view.Book();
   for (const char* name : {"short.cb", "empty.cb", "missing.cb", "folder.cb", ""}) {
@@ -211,19 +214,19 @@ TEST_F(CommBookViewTest, ImportThatFailsChangesNothingAndCreatesNothing) {
   }
 }
 
-TEST_F(CommBookViewTest, ImportOfALongerFileTakesItsFirstRecord) {
+TEST_F(CommBookModelTest, ImportOfALongerFileTakesItsFirstRecord) {
   const QByteArray original = VariedBookFile();
   ASSERT_TRUE(WriteWholeFile(dir.filePath("long.cb"), original + QByteArray(600, '\x5A')));
-  CommBookView view(ctx);
+  CommBookModel view(ctx);
   ASSERT_TRUE(view.Import(dir.filePath("long.cb")));
   EXPECT_EQ(CommBookBytes(view.Book()), original);
 }
 
-TEST_F(CommBookViewTest, ExportKeepsTheTailOfALongerFile) {
+TEST_F(CommBookModelTest, ExportKeepsTheTailOfALongerFile) {
   const QString path = dir.filePath("long.cb");
   QByteArray old(2000, '\x33');
   ASSERT_TRUE(WriteWholeFile(path, old));
-  CommBookView view(ctx);
+  CommBookModel view(ctx);
   view.SaveEditCell(1, 1, "555");
   ASSERT_TRUE(view.Export(path));
   const QByteArray now = ReadWholeFile(path);
@@ -233,8 +236,8 @@ TEST_F(CommBookViewTest, ExportKeepsTheTailOfALongerFile) {
   EXPECT_EQ(now.mid(2, 5), Bytes("555\0 ", 5));
 }
 
-TEST_F(CommBookViewTest, ExportToAPlaceThatCannotBeWrittenFails) {
-  CommBookView view(ctx);
+TEST_F(CommBookModelTest, ExportToAPlaceThatCannotBeWrittenFails) {
+  CommBookModel view(ctx);
   EXPECT_FALSE(view.Export(dir.filePath("no/such/folder/a.cb")));
   EXPECT_FALSE(view.Export(QString()));
   QDir(dir.path()).mkdir("ro");
@@ -247,19 +250,19 @@ TEST_F(CommBookViewTest, ExportToAPlaceThatCannotBeWrittenFails) {
 
 // The write itself fails part way (the file size limit of a child process): the old file stays
 // whole and no temporary file is left behind.
-TEST_F(CommBookViewTest, ExportThatFailsWhileWritingLeavesTheOldFile) {
+TEST_F(CommBookModelTest, ExportThatFailsWhileWritingLeavesTheOldFile) {
   const QString path = dir.filePath("old.cb");
   const QByteArray old = VariedBookFile() + QByteArray(3000, '\x44');
   ASSERT_TRUE(WriteWholeFile(path, old));
-  CommBookView view(ctx);
+  CommBookModel view(ctx);
   view.SaveEditCell(1, 2, "NEW");
   EXPECT_EQ(RunWithFileSizeLimit(1024, [&] { return view.Export(path) ? 0 : 1; }), 1);
   EXPECT_EQ(ReadWholeFile(path), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.cb"});
 }
 
-TEST_F(CommBookViewTest, OkStoresTheWorkingCopyWholeAndCloseSorts) {
-  CommBookView view(ctx);
+TEST_F(CommBookModelTest, OkStoresTheWorkingCopyWholeAndCloseSorts) {
+  CommBookModel view(ctx);
   view.SaveEditCell(1, 1, "12");
   view.SaveEditCell(2, 1, "");
   view.SaveEditCell(3, 1, "123");
@@ -276,8 +279,172 @@ TEST_F(CommBookViewTest, OkStoresTheWorkingCopyWholeAndCloseSorts) {
   for (int i = 0; i < CommBookSize; ++i) EXPECT_EQ(book[static_cast<std::size_t>(i)].BookNo, i);
 }
 
-TEST_F(CommBookViewTest, CaptionsFromTheLanguageFile) {
-  const CommBookView english(ctx);
+using Cell = CommBookModel::Cell;
+
+// Entering cells one after the other, as clicks and the grid's cursor do: which cell opens, what
+// its editor opens with, and which cell's edit is stored with the editor's text on the way.
+TEST_F(CommBookModelTest, EnteringACellStoresTheOpenOneAndOpensIt) {
+  ctx.Config.RadioData.CommBook[4].CallID.SetAscii("41");
+  CommBookModel model(ctx);
+  const struct {
+    const char* step;
+    int row;
+    int column;
+    const char* editor;  // what the open editor holds
+    bool redirected;
+    bool opened;
+    Cell at;
+    Cell stored;  // row 0: nothing stored
+    const char* storedShown;
+    const char* editorText;
+  } steps[] = {
+      {"the first cell, none open yet", 5, 1, "", false, true, {5, 1}, {}, "", "41"},
+      {"the same cell again", 5, 1, "99", false, false, {5, 1}, {}, "", ""},
+      {"a row above the grid", 0, 1, "99", false, false, {}, {}, "", ""},
+      {"a row below the grid", 101, 2, "99", false, false, {}, {}, "", ""},
+      {"the row's name", 5, 2, "42", false, true, {5, 2}, {5, 1}, "42", ""},
+      {"the number column", 7, 0, "ann", true, true, {7, 1}, {5, 2}, "ann", ""},
+      {"the number column of the open row", 7, 0, "8", true, false, {7, 1}, {}, "", ""},
+      {"the last row's name", 100, 2, "8", false, true, {100, 2}, {7, 1}, "8", ""},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    const CommBookModel::Entered e = model.EnterCell(s.row, s.column, QString::fromLatin1(s.editor));
+    // The number column sends the grid's cursor to the call ID, even when that cell is open.
+    EXPECT_EQ(e.Redirected, s.redirected);
+    EXPECT_EQ(e.Opened, s.opened);
+    EXPECT_EQ(e.At, s.at);
+    EXPECT_EQ(e.Stored.At, s.stored);
+    EXPECT_EQ(e.Stored.Shown, s.storedShown);
+    EXPECT_EQ(e.EditorText, s.editorText);
+    if (s.opened) {
+      EXPECT_EQ(model.Current(), s.at);
+    }
+  }
+  EXPECT_EQ(model.Book()[4].CallID.Raw(), Bytes("42\0  ", 5));
+  EXPECT_EQ(model.Book()[4].CallName.Raw(), Bytes("ann\0   ", 7));
+  EXPECT_EQ(model.Book()[6].CallID.Raw(), Bytes("8\0   ", 5));
+  EXPECT_EQ(model.CellText(5, 1), "42");
+  // What was not entered through an editor stays.
+  EXPECT_EQ(model.Book()[99], ctx.Config.RadioData.CommBook[99]);
+}
+
+TEST_F(CommBookModelTest, EnterMovesFromTheCallIdToTheNameToTheNextRow) {
+  const struct {
+    Cell open;
+    Cell next;
+  } cases[] = {
+      {{3, 1}, {3, 2}}, {{3, 2}, {4, 1}}, {{99, 2}, {100, 1}}, {{100, 1}, {100, 2}}, {{100, 2}, {1, 1}}, {{1, 2}, {2, 1}},
+  };
+  for (const auto& c : cases) {
+    CommBookModel model(ctx);
+    model.EnterCell(c.open.Row, c.open.Column, QString());
+    EXPECT_EQ(model.EnterMove(), c.next) << c.open.Row << "," << c.open.Column;
+  }
+  // No cell open: Enter moves nowhere.
+  CommBookModel model(ctx);
+  EXPECT_EQ(model.EnterMove(), Cell{});
+  model.EnterCell(4, 2, QString());
+  model.DropEdit();
+  EXPECT_EQ(model.EnterMove(), Cell{});
+}
+
+// Escape drops the edit: what the editor holds is never stored, not when the next cell opens
+// nor on OK.
+TEST_F(CommBookModelTest, ADroppedEditIsNeverStored) {
+  CommBookModel model(ctx);
+  model.EnterCell(2, 1, QString());
+  model.DropEdit();
+  EXPECT_EQ(model.Current(), Cell{});
+  EXPECT_EQ(model.EnterCell(3, 1, "777").Stored.At, Cell{});
+  model.DropEdit();
+  EXPECT_EQ(model.StoreBook(ctx.Config, "777").At, Cell{});
+  RadioData fresh;
+  InitCommBook(fresh.CommBook);
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, fresh.CommBook);
+}
+
+TEST_F(CommBookModelTest, OkStoresTheOpenCellThenTheWholeCopy) {
+  CommBookModel model(ctx);
+  model.EnterCell(1, 1, QString());
+  model.EnterCell(1, 2, "12");  // stores the ID, opens the name
+  const CommBookModel::StoredCell stored = model.StoreBook(ctx.Config, "bo b");
+  EXPECT_EQ(stored.At, (Cell{1, 2}));
+  EXPECT_EQ(stored.Shown, "bo b");
+  EXPECT_EQ(model.Current(), (Cell{1, 2}));  // the cell stays open
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, model.Book());
+  EXPECT_EQ(ctx.Config.RadioData.CommBook[0].CallID.Raw(), Bytes("12\0  ", 5));
+  EXPECT_EQ(ctx.Config.RadioData.CommBook[0].CallName.Raw(), Bytes("bo b\0  ", 7));
+}
+
+// A cell shows what its editor held, a paste longer than the field included, until the book is
+// read again; a text the page cannot hold shows what the entry kept.
+TEST_F(CommBookModelTest, ACellShowsWhatItsEditorHeld) {
+  CommBookModel model(ctx, LegacyCodec(LegacyCodec::Page::Windows1252));
+  model.EnterCell(2, 1, QString());
+  model.EnterCell(2, 2, "123456");
+  EXPECT_EQ(model.CellText(2, 1), "123456");
+  EXPECT_EQ(model.Book()[1].CallID.Raw(), "12345");
+  EXPECT_EQ(model.EnterCell(2, 1, QStringLiteral("AB\u4e2d")).Stored.Shown, "");
+  EXPECT_EQ(model.CellText(2, 2), "");
+  model.GetBookData(ctx.Config);
+  EXPECT_EQ(model.CellText(2, 1), "");
+}
+
+TEST_F(CommBookModelTest, ImportRemembersThePathAndClosesTheOpenCellUnstored) {
+  const QString good = dir.filePath("good.cb");
+  ASSERT_TRUE(WriteWholeFile(good, VariedBookFile()));
+  ASSERT_TRUE(WriteWholeFile(dir.filePath("short.cb"), VariedBookFile().left(100)));
+  CommBookModel model(ctx);
+  model.EnterCell(4, 1, QString());
+  model.EnterCell(4, 2, "321");
+  const CommBookArray before = model.Book();
+
+  // A file that cannot be read: the copy and the open cell stay, the path is remembered.
+  for (const char* bad : {"short.cb", "missing.cb"}) {
+    EXPECT_FALSE(model.ImportBook(ctx.Config, dir.filePath(bad))) << bad;
+    EXPECT_EQ(ctx.Config.BookFilePath, dir.filePath(bad));
+    EXPECT_EQ(model.Book(), before);
+    EXPECT_EQ(model.Current(), (Cell{4, 2}));
+  }
+
+  // A good one: the file's entries, shown, and no cell open, so the editor's text goes unstored.
+  ASSERT_TRUE(model.ImportBook(ctx.Config, good));
+  EXPECT_EQ(ctx.Config.BookFilePath, good);
+  EXPECT_EQ(CommBookBytes(model.Book()), VariedBookFile());
+  EXPECT_EQ(model.Current(), Cell{});
+  EXPECT_EQ(model.CellText(4, 1), ShownFieldOf(model.Book()[3].CallID));
+  EXPECT_EQ(model.EnterCell(9, 1, "555").Stored.At, Cell{});
+  EXPECT_EQ(CommBookBytes(model.Book()), VariedBookFile());
+}
+
+TEST_F(CommBookModelTest, ExportRemembersThePathAndStoresTheOpenCellFirst) {
+  CommBookModel model(ctx);
+  model.EnterCell(1, 2, QString());
+  const QString out = dir.filePath("out.cb");
+  const CommBookModel::Exported exported = model.ExportBook(ctx.Config, out, "zz");
+  EXPECT_TRUE(exported.Written);
+  EXPECT_EQ(exported.Stored.At, (Cell{1, 2}));
+  EXPECT_EQ(exported.Stored.Shown, "zz");
+  EXPECT_EQ(ctx.Config.BookFilePath, out);
+  EXPECT_EQ(ReadWholeFile(out), CommBookBytes(model.Book()));
+  EXPECT_EQ(ReadWholeFile(out).mid(7, 7), Bytes("zz\0    ", 7));
+  // Only OK stores the book.
+  RadioData fresh;
+  InitCommBook(fresh.CommBook);
+  EXPECT_EQ(ctx.Config.RadioData.CommBook, fresh.CommBook);
+
+  // A place that cannot be written: the cell is stored all the same, the write reported.
+  const QString nowhere = dir.filePath("no/folder/out.cb");
+  const CommBookModel::Exported failed = model.ExportBook(ctx.Config, nowhere, "yy");
+  EXPECT_FALSE(failed.Written);
+  EXPECT_EQ(failed.Stored.Shown, "yy");
+  EXPECT_EQ(model.Book()[0].CallName.Raw(), Bytes("yy\0    ", 7));
+  EXPECT_EQ(ctx.Config.BookFilePath, nowhere);
+}
+
+TEST_F(CommBookModelTest, CaptionsFromTheLanguageFile) {
+  const CommBookModel english(ctx);
   EXPECT_EQ(english.Caption, "Communication Book");
   EXPECT_EQ(english.NumberHeader, "No.");
   EXPECT_EQ(english.CallIdHeader, "Call ID");
@@ -285,7 +452,7 @@ TEST_F(CommBookViewTest, CaptionsFromTheLanguageFile) {
   EXPECT_EQ(english.ImportCaption, "&Import...");
   EXPECT_EQ(english.ExportCaption, "&Export...");
   ctx.Lang.SetLanguage(2);
-  const CommBookView chinese(ctx);
+  const CommBookModel chinese(ctx);
   for (const auto& [zh, en] : {std::pair{chinese.Caption, english.Caption}, {chinese.NumberHeader, english.NumberHeader},
                                {chinese.NameHeader, english.NameHeader}, {chinese.ImportCaption, english.ImportCaption},
                                {chinese.ExportCaption, english.ExportCaption}}) {

@@ -1,4 +1,4 @@
-#include "settings/test_data_files.h"
+#include "app/test_data_files.h"
 #include "support/config_fixture.h"
 
 #include <QTemporaryDir>

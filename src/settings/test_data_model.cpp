@@ -1,6 +1,7 @@
-#include "settings/test_data_view.h"
+#include "settings/test_data_model.h"
 
 #include "app/app_context.h"
+#include "app/test_data_files.h"
 #include "app/text_helpers.h"
 
 namespace {
@@ -61,11 +62,13 @@ std::optional<uint8_t> ReadHexByte(const QString& text) {
   return static_cast<uint8_t>(value);
 }
 
-TestDataView::TestDataView(const AppContext& ctx) : Buffer(ctx.Config.FactoryTestData) {
+TestDataModel::TestDataModel(const AppContext& ctx) : Buffer(ctx.Config.FactoryTestData) {
   ShowCaptionByLanguage(ctx.Lang.LangIndex);
+  for (std::size_t i = 0; i < Boxes.size(); ++i) Boxes[i].Visible = IsBoxShown(static_cast<int>(i));
+  ShowBuffer();
 }
 
-void TestDataView::ShowCaptionByLanguage(int langIndex) {
+void TestDataModel::ShowCaptionByLanguage(int langIndex) {
   langIndex_ = langIndex;
   Caption = Pick({"Test Data", "测试数据"}, langIndex);
   LoadCaption = Pick({"&Load", "加载(&L)"}, langIndex);
@@ -74,24 +77,60 @@ void TestDataView::ShowCaptionByLanguage(int langIndex) {
   for (std::size_t i = 1; i < Label1.size(); ++i) Label1[i] = Pick(kLabels[i - 1], langIndex);
 }
 
-QString TestDataView::BoxText(int box) const {
+QString TestDataModel::BoxText(int box) const {
   if (box < 0 || box >= TestDataBoxCount) return QString();
   return ByteToHex2(Buffer[static_cast<std::size_t>(box)]);
 }
 
-std::optional<int> TestDataView::GetTestDataFromText(const std::array<QString, TestDataBoxCount>& boxes) {
-  for (int i = 0; i < TestDataBoxCount; ++i) {
-    const std::optional<uint8_t> value = ReadHexByte(boxes[static_cast<std::size_t>(i)]);
-    if (!value) return i;
-    Buffer[static_cast<std::size_t>(i)] = *value;
+std::optional<int> TestDataModel::GetTestDataFromText(const std::array<QString, TestDataBoxCount>& boxes) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::optional<uint8_t> value = ReadHexByte(boxes[i]);
+    if (!value) return static_cast<int>(i);
+    Buffer[i] = *value;
   }
   return std::nullopt;
 }
 
-QString TestDataView::BadBoxText(int box) const {
-  const QString name = box >= 0 && box < TestDataBoxCount && !Label1[static_cast<std::size_t>(box)].isEmpty()
-                           ? Label1[static_cast<std::size_t>(box)]
-                           : QString::number(box);
+void TestDataModel::SetBoxText(int box, const QString& text) {
+  if (box < 0 || box >= TestDataBoxCount) return;
+  Boxes[static_cast<std::size_t>(box)].Text = text;
+}
+
+void TestDataModel::ShowBuffer() {
+  for (std::size_t i = 0; i < Boxes.size(); ++i) Boxes[i].Text = ByteToHex2(Buffer[i]);
+}
+
+TestDataOutcome TestDataModel::ReadBoxes() {
+  std::array<QString, TestDataBoxCount> texts;
+  for (std::size_t i = 0; i < Boxes.size(); ++i) texts[i] = Boxes[i].Text;
+  const std::optional<int> bad = GetTestDataFromText(texts);
+  if (bad) return {TestDataOutcome::Kind::BadBox, *bad};
+  return {};
+}
+
+TestDataOutcome TestDataModel::StoreBoxes(ConfigData& cfg) {
+  const TestDataOutcome read = ReadBoxes();
+  if (read.What == TestDataOutcome::Kind::Done) Store(cfg);
+  return read;
+}
+
+TestDataOutcome TestDataModel::Load(ConfigData& cfg, const QString& path) {
+  if (ReadTestDataFile(cfg, path, Buffer) == TestFileRead::Damaged) return {TestDataOutcome::Kind::FileError};
+  ShowBuffer();
+  return {};
+}
+
+TestDataOutcome TestDataModel::Save(ConfigData& cfg, const QString& path) const {
+  if (!WriteTestDataFile(cfg, path, Buffer)) return {TestDataOutcome::Kind::FileError};
+  return {};
+}
+
+QString TestDataModel::BadBoxText(int box) const {
+  QString name = QString::number(box);
+  if (box >= 0 && box < TestDataBoxCount) {
+    const auto at = static_cast<std::size_t>(box);
+    if (!Label1[at].isEmpty()) name = Label1[at];
+  }
   return Pick({"\"%1\" must hold a hexadecimal value from 00 to FF.", "“%1”必须是 00 到 FF 之间的十六进制数值。"},
               langIndex_)
       .arg(name);

@@ -1,4 +1,4 @@
-#include "settings/test_data_files.h"
+#include "app/test_data_files.h"
 
 #include "app/file_names.h"
 #include "app/file_start.h"
@@ -6,6 +6,8 @@
 #include "app/safe_files.h"
 
 #include <QFile>
+
+#include <cstring>
 
 namespace {
 constexpr qint64 MarkerRecordSize = 128;
@@ -30,7 +32,7 @@ TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestB
   if (!OpenRegularFile(file, path)) return TestFileRead::Damaged;
   const QByteArray bytes = file.read(FactoryTestDataSize);
   if (bytes.size() != FactoryTestDataSize) return TestFileRead::Damaged;
-  for (int i = 0; i < FactoryTestDataSize; ++i) buffer[static_cast<std::size_t>(i)] = static_cast<uint8_t>(bytes[i]);
+  std::memcpy(buffer.data(), bytes.constData(), buffer.size());
   cfg.TestDataPath = path;
   return TestFileRead::Read;
 }
