@@ -55,6 +55,10 @@ class FrmCHBatch : public QDialog {
  private:
   void BuildRangeRow();
   void BuildValuePage();
+  void BuildFrequencyArea();
+  void BuildToneArea();
+  void BuildNameArea();
+  void BuildListColumn();
   void BuildItemPage();
   void BindReactions();
   void ShowModel();
@@ -62,13 +66,16 @@ class FrmCHBatch : public QDialog {
   QLineEdit* NewValueBox(int box, int left, int top, int width);
   QRadioButton* NewOption(int group, int textId, int left, int top, int width);
   QComboBox* NewList(int list, int left, int top, int width);
-  int OptionChosen(int group) const;
-  void Item(int item, std::initializer_list<QWidget*> controls);
+  QLabel* NewTitle(int item, int textId, int top);
+  QLabel* NewBoxCaption(int k, int textId, QWidget* control);
 
   AppContext& ctx_;
   MainRedraw* redraw_;
   std::unique_ptr<BatchDialogModel> model_;
-  std::map<int, std::vector<QWidget*>> itemControls_;
-  std::array<QLabel*, 8> label4_{};
+  // The captions, each shown as the model says.
+  std::map<int, QLabel*> titles_;  // by item
+  std::array<QLabel*, BatchBoxCaptionCount> label4_{};
+  std::array<QLabel*, BatchListCount> listCaptions_{};  // null for a list without one
+  QLabel* label5_ = nullptr;
   QFrame* line1_ = nullptr;
 };
