@@ -107,7 +107,9 @@ constexpr int CustomToneItem = 14;
 // The governing entry of control `index` in a table; null outside it.
 template <std::size_t N>
 const Governed* GovernedAt(const std::array<Governed, N>& rules, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? &rules[static_cast<std::size_t>(index)] : nullptr;
+  if (index < 0) return nullptr;
+  const auto at = static_cast<std::size_t>(index);
+  return at < N ? &rules[at] : nullptr;
 }
 
 }  // namespace
@@ -142,8 +144,8 @@ void BatchDialogModel::InitShowList() {
   Lists[ScramblerList].Items = ScramblerTexts(Lang(c, 4071), Lang(c, 4031));
   Lists[BusyLockList].Items = LangTextList(c.Lang, {4071, 4084, 4085});
   const SettingsPart& settings = c.Config.RadioData.SettingsPart;
-  for (int m = 0; m < DtmfCodeCount; ++m) {
-    if (settings.DtmfData.DTMFCode[static_cast<std::size_t>(m)].CodeLen > 0) {
+  for (std::size_t m = 0; m < settings.DtmfData.DTMFCode.size(); ++m) {
+    if (settings.DtmfData.DTMFCode[m].CodeLen > 0) {
       Lists[DtmfCodeList].Items.append(QStringLiteral("M%1").arg(m + 1));
     }
   }
@@ -158,16 +160,17 @@ void BatchDialogModel::SetShowData() {
   bool anySet = false;
   for (int check = 0; check < BatchCheckCount; ++check) {
     const int item = check == 18 ? 19 : BatchItemOfCheck(check);
-    itemChecks_[static_cast<std::size_t>(check)] = IsBatchFunSet(ctx_.BatchFunFlags[static_cast<std::size_t>(item)]) != 0;
-    anySet = anySet || (itemChecks_[static_cast<std::size_t>(check)] && check != 18);
+    const auto at = static_cast<std::size_t>(check);
+    itemChecks_[at] = SelectedItem(ctx_, item);
+    anySet = anySet || (itemChecks_[at] && check != 18);
   }
   if (anySet) SaveBatchFun(ctx_.BatchFunFlags, ctx_.Paths.WritePath(BatchFunFileName));
 
   const BandRules& rules = ctx_.Bands;
   Boxes[RxStartBox] = FormatNumber(rules.RxBandLow[0], u"#0.00000");
   Boxes[TxStartBox] = FormatNumber(rules.TxBandLow[0], u"#0.00000");
-  for (int box : {RxStepBox, TxStepBox, DecodeIntervalBox, EncodeIntervalBox, FirstIdBox, IdStepBox}) {
-    Boxes[static_cast<std::size_t>(box)] = QStringLiteral("0");
+  for (const BatchBox box : {RxStepBox, TxStepBox, DecodeIntervalBox, EncodeIntervalBox, FirstIdBox, IdStepBox}) {
+    Boxes[box] = QStringLiteral("0");
   }
   Boxes[OffsetBox] = QStringLiteral("0.00000");
   Boxes[NameBox].clear();

@@ -291,7 +291,9 @@ void ChannelDialogModel::CustomToneLostFocus() { CustomTone.Text = CheckToneFreq
 
 int ChannelDialogModel::SquelchModeChosen() const {
   const int i = Squelch.Index;
-  return i >= 0 && i < static_cast<int>(SquelchModes.size()) ? SquelchModes[static_cast<std::size_t>(i)] : 0;
+  if (i < 0) return 0;
+  const auto at = static_cast<std::size_t>(i);
+  return at < SquelchModes.size() ? SquelchModes[at] : 0;
 }
 
 void ChannelDialogModel::ReShowSquelchList() {
