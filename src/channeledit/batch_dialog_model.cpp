@@ -296,7 +296,9 @@ DialogText BatchDialogModel::ValueBox(int box) const {
   return DialogText{Boxes[static_cast<std::size_t>(box)], Holds(rule->rule), ItemShown(rule->item)};
 }
 
-DialogText BatchDialogModel::CustomToneBox() const { return DialogText{CustomToneText, true, ItemShown(CustomToneItem)}; }
+DialogText BatchDialogModel::CustomToneBox() const {
+  return DialogText{CustomToneText, true, ItemShown(CustomToneItem)};
+}
 
 DialogList BatchDialogModel::List(int list) const {
   const Governed* rule = GovernedAt(ListRules, list);

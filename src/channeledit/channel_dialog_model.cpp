@@ -224,9 +224,9 @@ void ChannelDialogModel::SetFieldsEnabled(bool enabled) {
 void ChannelDialogModel::ShowEnabled() {
   for (DialogText* box : {&Tx, &Offset, &CustomTone}) box->Enabled = fieldsEnabled_;
   for (DialogText& box : NameBoxes) box.Enabled = fieldsEnabled_;
-  for (DialogList* list : {&Step, &Bandwidth, &Power, &DecodeType, &EncodeType, &DecodeCtcss, &EncodeCtcss, &DecodeDcs,
-                           &EncodeDcs, &Signalling, &DtmfCodes, &TwoToneEntries, &FiveToneEntries, &Squelch, &SquelchFull,
-                           &PttId, &Scrambler, &BusyLock, &ScanSkip, &Direction}) {
+  for (DialogList* list : {&Step, &Bandwidth, &Power, &DecodeType, &EncodeType, &DecodeCtcss, &EncodeCtcss,
+                           &DecodeDcs, &EncodeDcs, &Signalling, &DtmfCodes, &TwoToneEntries, &FiveToneEntries,
+                           &Squelch, &SquelchFull, &PttId, &Scrambler, &BusyLock, &ScanSkip, &Direction}) {
     list->Enabled = fieldsEnabled_;
   }
   Modulation.Enabled = ModulationEnabled();

@@ -20,7 +20,9 @@ struct Shown {
 // Every value-page control by its name in the window, with its state as the model gives it.
 std::map<std::string, Shown> ValuePage(const BatchDialogModel& m) {
   std::map<std::string, Shown> controls;
-  const auto add = [&controls](const std::string& name, bool visible, bool enabled) { controls[name] = {visible, enabled}; };
+  const auto add = [&controls](const std::string& name, bool visible, bool enabled) {
+    controls[name] = {visible, enabled};
+  };
   for (int box = 0; box < BatchBoxCount; ++box) {
     const DialogText state = m.ValueBox(box);
     add("Text2_" + std::to_string(box), state.Visible, state.Enabled);
@@ -88,7 +90,8 @@ TEST_F(BatchModel, EachItemShowsItsOwnControls) {
       {0, {"Title_0", "Text2_0", "Text2_1", "Label4_0", "Label4_1", "Option2_0", "Option2_1"}},
       {1, {"Title_1", "Option3_0", "Option3_1", "Option3_2", "Text2_2", "Option4_0", "Option4_1", "Text2_3", "Text2_4",
            "Label4_2", "Option5_0", "Option5_1"}},
-      {2, {"Title_2", "Combo1_0", "Caption_0", "Text2_5", "Label4_3", "Label4_4", "Check3_0", "Option9_0", "Option9_1"}},
+      {2, {"Title_2", "Combo1_0", "Caption_0", "Text2_5", "Label4_3", "Label4_4", "Check3_0", "Option9_0",
+           "Option9_1"}},
       {3, {"Title_3", "Combo1_1", "Caption_1", "Text2_6", "Label4_5", "Label4_6", "Check3_1", "Check3_2", "Option10_0",
            "Option10_1"}},
       {4, {"Title_4", "Option6_0", "Option6_1", "Text2_7", "Text2_8", "Text2_9", "Label4_7", "Option7_0", "Option7_1"}},

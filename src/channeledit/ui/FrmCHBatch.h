@@ -43,8 +43,9 @@ class FrmCHBatch : public QDialog {
   std::array<QCheckBox*, BatchCheckCount> Check2{};
   std::array<QCheckBox*, BatchValueCheckCount> Check1{};  // 0, 1, 3 and 5 exist
   std::array<QCheckBox*, 3> Check3{};
-  // Option groups by their number: 2 receive direction, 3 transmit mode, 4 offset sign,
-  // 5 transmit direction, 6 name mode, 7 ID direction, 9 decode direction, 10 encode direction.
+  // Option groups by their number (BatchOptionGroup): 2 receive direction, 3 transmit mode,
+  // 4 offset sign, 5 transmit direction, 6 name mode, 7 ID direction, 9 decode direction,
+  // 10 encode direction.
   std::map<int, std::vector<QRadioButton*>> Options;
   QPushButton* CommandFun = nullptr;
   QPushButton* CommandApply = nullptr;

@@ -234,7 +234,8 @@ void FrmCHEdit::BindReactions() {
   connect(Text1[10], &QLineEdit::textChanged, this, [this](const QString& text) { model_->Tx.Text = text; });
   for (std::size_t k = 2; k <= 8; ++k) {
     QLineEdit* box = Text1[k];
-    connect(box, &QLineEdit::textChanged, this, [this, k](const QString& text) { model_->NameBoxes[k - 2].Text = text; });
+    connect(box, &QLineEdit::textChanged, this,
+            [this, k](const QString& text) { model_->NameBoxes[k - 2].Text = text; });
     // The name is typed straight through its seven boxes.
     connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
       if (!text.isEmpty() && box->hasFocus()) focusNextChild();
