@@ -51,8 +51,8 @@ int BatchItemOfCheck(int check) {
 
 int BatchCheckOfItem(int item) {
   if (item == 19) return 18;  // the talkaround box mirrors item 19 but never stores it
-  for (int check = 0; check < BatchCheckCount; ++check) {
-    if (ItemOfCheck[static_cast<std::size_t>(check)] == item) return check;
+  for (std::size_t check = 0; check < ItemOfCheck.size(); ++check) {
+    if (ItemOfCheck[check] == item) return static_cast<int>(check);
   }
   return -1;
 }

@@ -80,6 +80,7 @@ void ChannelDialogModel::FillLists() {
   ScanSkip.Items = {off, QStringLiteral("Skip"), QStringLiteral("P Scan")};
   Direction.Items = {Lang(c, 1210), QStringLiteral("-"), QStringLiteral("+")};
   Direction.Visible = false;
+  Offset.Visible = false;
 }
 
 void ChannelDialogModel::LoadEditData() {
@@ -107,20 +108,23 @@ void ChannelDialogModel::LoadEditData() {
 void ChannelDialogModel::ShowEditData() {
   const BandRules& rules = ctx_.Bands;
   const FreData& r = edit_;
-  RxText = FreDataToShow(TrimNullStr(r.RxFre), rules);
-  OffsetText = OffsetDataToShow(TrimNullStr(r.OffsetFre), rules);
+  Rx.Text = FreDataToShow(TrimNullStr(r.RxFre), rules);
+  Offset.Text = OffsetDataToShow(TrimNullStr(r.OffsetFre), rules);
   Direction.SetAtOrFirst(r.OffsetDir);
   const int direction = Direction.Index;
-  if (OffsetText.isEmpty() || RxText.isEmpty() || direction == 0) {
-    TxText = RxText;
+  if (Offset.Text.isEmpty() || Rx.Text.isEmpty() || direction == 0) {
+    Tx.Text = Rx.Text;
   } else {
-    const double rx = ToDouble(RxText);
-    const double offset = ToDouble(OffsetText);
-    TxText = FormatNumber(direction == 1 ? rx - offset : rx + offset, u"#.00000");
+    const double rx = ToDouble(Rx.Text);
+    const double offset = ToDouble(Offset.Text);
+    Tx.Text = FormatNumber(direction == 1 ? rx - offset : rx + offset, u"#.00000");
   }
 
   const QString name = TrimNullStr(codec_.Decode(r.CHName.Raw()));
-  for (int k = 0; k < ChannelNameBoxes; ++k) NameBoxes[static_cast<std::size_t>(k)] = k < name.size() ? QString(name.at(k)) : QString();
+  for (std::size_t k = 0; k < NameBoxes.size(); ++k) {
+    const auto at = static_cast<qsizetype>(k);
+    NameBoxes[k].Text = at < name.size() ? QString(name.at(at)) : QString();
+  }
 
   // A value outside its list shows the list's first item.
   Step.SetAtOrFirst(r.FreStep);
@@ -184,7 +188,7 @@ void ChannelDialogModel::ShowEditData() {
   Squelch.Index = offered != SquelchModes.end() ? static_cast<int>(offered - SquelchModes.begin()) : 0;
   SquelchFull.SetAtOrFirst(SquelchModes[static_cast<std::size_t>(Squelch.Index)]);
 
-  CustomToneText = FormatNumber(r.CustomTone / 10.0, u"#.0");
+  CustomTone.Text = FormatNumber(r.CustomTone / 10.0, u"#.0");
   AmAuto = r.AMAuto;
 
   const QString rxField = TrimNullStr(r.RxFre);
@@ -213,21 +217,37 @@ void ChannelDialogModel::ChooseToneType(bool decode, int type) {
 
 void ChannelDialogModel::SetFieldsEnabled(bool enabled) {
   fieldsEnabled_ = enabled;
-  if (enabled) CheckAMBand(RxText);
+  if (enabled) CheckAMBand(Rx.Text);
+  ShowEnabled();
+}
+
+void ChannelDialogModel::ShowEnabled() {
+  for (DialogText* box : {&Tx, &Offset, &CustomTone}) box->Enabled = fieldsEnabled_;
+  for (DialogText& box : NameBoxes) box.Enabled = fieldsEnabled_;
+  for (DialogList* list : {&Step, &Bandwidth, &Power, &DecodeType, &EncodeType, &DecodeCtcss, &EncodeCtcss,
+                           &DecodeDcs, &EncodeDcs, &Signalling, &DtmfCodes, &TwoToneEntries, &FiveToneEntries,
+                           &Squelch, &SquelchFull, &PttId, &Scrambler, &BusyLock, &ScanSkip, &Direction}) {
+    list->Enabled = fieldsEnabled_;
+  }
+  Modulation.Enabled = ModulationEnabled();
+  for (DialogCheck* box : {&DecodeInverted, &EncodeInverted, &TxInhibit, &Compander, &Reverse, &Talkaround}) {
+    box->Enabled = fieldsEnabled_;
+  }
 }
 
 void ChannelDialogModel::CheckAMBand(const QString& rxText) {
   const double fre = IsNumeric(rxText) ? ToDouble(rxText) : 0.0;
   amAllowed_ = IsNumeric(rxText) && fre >= 100 && fre < 200;
   if (!amAllowed_) Modulation.Index = 0;
+  Modulation.Enabled = ModulationEnabled();
 }
 
 void ChannelDialogModel::RxTextChanged(const QString& text) {
-  RxText = text;
+  Rx.Text = text;
   SetFieldsEnabled(!text.isEmpty());
 }
 
-void ChannelDialogModel::RxLostFocus() { CheckAMBand(RxText); }
+void ChannelDialogModel::RxLostFocus() { CheckAMBand(Rx.Text); }
 
 void ChannelDialogModel::ChooseSignalling(int index) {
   if (index < 0 || index >= Signalling.Items.size()) return;
@@ -267,11 +287,13 @@ void ChannelDialogModel::ClickTalkaround(bool checked) {
   ReShowSquelchList();
 }
 
-void ChannelDialogModel::CustomToneLostFocus() { CustomToneText = CheckToneFreq(CustomToneText); }
+void ChannelDialogModel::CustomToneLostFocus() { CustomTone.Text = CheckToneFreq(CustomTone.Text); }
 
 int ChannelDialogModel::SquelchModeChosen() const {
   const int i = Squelch.Index;
-  return i >= 0 && i < static_cast<int>(SquelchModes.size()) ? SquelchModes[static_cast<std::size_t>(i)] : 0;
+  if (i < 0) return 0;
+  const auto at = static_cast<std::size_t>(i);
+  return at < SquelchModes.size() ? SquelchModes[at] : 0;
 }
 
 void ChannelDialogModel::ReShowSquelchList() {

@@ -41,11 +41,13 @@ class ChannelDialogModel {
   const ChannelDialogCaptions& Captions() const { return captions_; }
 
   // --- The controls --------------------------------------------------------------------------
-  QString RxText;      // receive frequency, "000.00000"
-  QString TxText;      // transmit frequency
-  QString OffsetText;  // hidden: the offset, "0.00000"
-  std::array<QString, ChannelNameBoxes> NameBoxes;  // one character each
-  QString CustomToneText;  // Hz, one decimal
+  // Every control but the receive box is enabled while there is a receive frequency (FieldsEnabled),
+  // the modulation list only where AM is allowed too (ModulationEnabled).
+  DialogText Rx;      // receive frequency, "000.00000"
+  DialogText Tx;      // transmit frequency
+  DialogText Offset;  // hidden: the offset, "0.00000"
+  std::array<DialogText, ChannelNameBoxes> NameBoxes;  // one character each
+  DialogText CustomTone;  // Hz, one decimal
 
   DialogList Step, Bandwidth, Power;
   DialogList DecodeType, EncodeType;  // text 1206, "CTCSS", "DCS"
@@ -60,6 +62,8 @@ class ChannelDialogModel {
   DialogList Direction;  // hidden: text 1210, "-", "+"
   DialogCheck TxInhibit, Compander, Reverse, Talkaround;
   int16_t AmAuto = 0;  // hidden and out of the user's reach: stored back as loaded
+  // Check7, the hidden box that shows AmAuto.
+  DialogCheck AmAutoBox() const { return DialogCheck{AmAuto != 0, fieldsEnabled_, false}; }
 
   // Without a receive frequency every field but the receive box is disabled.
   bool FieldsEnabled() const { return fieldsEnabled_; }
@@ -109,6 +113,8 @@ class ChannelDialogModel {
   void ShowToneLists(bool decode, int type);
   void ChooseToneType(bool decode, int type);
   void SetFieldsEnabled(bool enabled);
+  // Copies FieldsEnabled and ModulationEnabled onto the controls' states.
+  void ShowEnabled();
   int SquelchModeChosen() const;
   bool ModifyUFreData();
   OkResult AddNewUFreData();

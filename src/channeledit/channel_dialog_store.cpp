@@ -34,16 +34,16 @@ FreData ChannelDialogModel::BuildRecord(const FreData& start) {
   r.CHUsed = 1;
   r.FreStep = Position(Step);
 
-  const QString rx = rules.CheckRxFreText(RxText, true, table_, number_);
+  const QString rx = rules.CheckRxFreText(Rx.Text, true, table_, number_);
   RxTextChanged(rx);
   r.RxFre.SetAscii(FreShowToData(rx));
 
   QString name;
-  for (const QString& box : NameBoxes) name += box.isEmpty() ? QStringLiteral(" ") : box.left(1);
+  for (const DialogText& box : NameBoxes) name += box.Text.isEmpty() ? QStringLiteral(" ") : box.Text.left(1);
   EncodeChannelName(codec_, name, r.CHName);
 
-  const QString tx = rules.CheckTxFreText(TxText, true, table_, number_);
-  TxText = tx;
+  const QString tx = rules.CheckTxFreText(Tx.Text, true, table_, number_);
+  Tx.Text = tx;
   const double rxValue = ToDouble(rx);
   const double txValue = ToDouble(tx);
   const int16_t direction = rxValue == txValue ? 0 : (rxValue > txValue ? 1 : 2);
@@ -81,7 +81,7 @@ FreData ChannelDialogModel::BuildRecord(const FreData& start) {
   // Read after the receive box shows the checked frequency: the AM band rule has run on it.
   r.AMMode = Position(Modulation);
   r.AMAuto = AmAuto;
-  r.CustomTone = static_cast<int16_t>(RoundHalfEven(ToDouble(CheckToneFreq(CustomToneText)) * 10));
+  r.CustomTone = static_cast<int16_t>(RoundHalfEven(ToDouble(CheckToneFreq(CustomTone.Text)) * 10));
   return r;
 }
 
@@ -126,7 +126,7 @@ ChannelDialogModel::OkResult ChannelDialogModel::AddNewUFreData() {
 }
 
 ChannelDialogModel::OkResult ChannelDialogModel::Ok(MainRedraw* redraw) {
-  CustomToneText = CheckToneFreq(CustomToneText);
+  CustomTone.Text = CheckToneFreq(CustomTone.Text);
   // An unknown table is not checked (it stores nothing either).
   const int size = ChannelTableSize(table_);
   if (size > 0 && (number_ < 1 || number_ > size)) {
@@ -134,7 +134,7 @@ ChannelDialogModel::OkResult ChannelDialogModel::Ok(MainRedraw* redraw) {
     return OkResult::ChannelIdError;
   }
   // A typo in the receive box must not cost the channel: the user is told and corrects it.
-  const RxTextMeaning meaning = ReadRxText(RxText);
+  const RxTextMeaning meaning = ReadRxText(Rx.Text);
   if (meaning == RxTextMeaning::NotANumber) {
     if (ValueWarnings* warnings = ctx_.Bands.Warnings()) warnings->NotNumeric();
     return OkResult::NotANumber;

@@ -67,13 +67,13 @@ TEST_F(ChannelDisplay, ListsHoldTheirItemsInValueOrder) {
 
 TEST_F(ChannelDisplay, BlankChannelDisablesEverythingButTheReceiveBox) {
   ChannelDialogModel m = Open(5);
-  EXPECT_EQ(m.RxText, "");
-  EXPECT_EQ(m.TxText, "");
+  EXPECT_EQ(m.Rx.Text, "");
+  EXPECT_EQ(m.Tx.Text, "");
   EXPECT_FALSE(m.FieldsEnabled());
   EXPECT_FALSE(m.ModulationEnabled());
   EXPECT_EQ(m.Step.Text(), "2.5K");
   EXPECT_EQ(m.ScanSkip.Text(), "Skip");
-  EXPECT_EQ(m.CustomToneText, ".0");
+  EXPECT_EQ(m.CustomTone.Text, ".0");
   // Typing enables the fields; the modulation list waits for a number from 100 to below 200.
   for (const char* typed : {"4", "43", "430.0"}) {
     m.RxTextChanged(typed);
@@ -85,6 +85,44 @@ TEST_F(ChannelDisplay, BlankChannelDisablesEverythingButTheReceiveBox) {
   EXPECT_TRUE(m.ModulationEnabled());
   m.RxTextChanged("");
   EXPECT_FALSE(m.FieldsEnabled());
+}
+
+// The enable states the window shows: every control but the receive box follows the receive
+// frequency, the modulation list the AM band as well; the hidden controls stay hidden.
+TEST_F(ChannelDisplay, ControlStatesFollowTheReceiveBox) {
+  const auto expectStates = [](const ChannelDialogModel& m, bool fields, bool modulation, const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_TRUE(m.Rx.Enabled);
+    for (const DialogText* box : {&m.Tx, &m.Offset, &m.CustomTone}) EXPECT_EQ(box->Enabled, fields);
+    for (const DialogText& box : m.NameBoxes) EXPECT_EQ(box.Enabled, fields);
+    for (const DialogList* list : {&m.Step, &m.Bandwidth, &m.Power, &m.DecodeType, &m.EncodeType, &m.DecodeCtcss,
+                                   &m.EncodeCtcss, &m.DecodeDcs, &m.EncodeDcs, &m.Signalling, &m.DtmfCodes,
+                                   &m.TwoToneEntries, &m.FiveToneEntries, &m.Squelch, &m.SquelchFull, &m.PttId,
+                                   &m.Scrambler, &m.BusyLock, &m.ScanSkip, &m.Direction}) {
+      EXPECT_EQ(list->Enabled, fields) << list->Items.value(0).toStdString();
+    }
+    EXPECT_EQ(m.Modulation.Enabled, modulation);
+    for (const DialogCheck* box : {&m.DecodeInverted, &m.EncodeInverted, &m.TxInhibit, &m.Compander, &m.Reverse,
+                                   &m.Talkaround}) {
+      EXPECT_EQ(box->Enabled, fields);
+    }
+    EXPECT_EQ(m.AmAutoBox().Enabled, fields);
+    EXPECT_FALSE(m.AmAutoBox().Visible);
+    EXPECT_FALSE(m.Offset.Visible);
+    EXPECT_TRUE(m.Rx.Visible);
+  };
+  FreData& r = AddNormal(1, "145.5");
+  r.AMAuto = 1;
+  ChannelDialogModel m = Open(1);
+  EXPECT_TRUE(m.AmAutoBox().Checked);
+  expectStates(m, true, true, "loaded at 145.5");
+  m.RxTextChanged("430");
+  expectStates(m, true, false, "430 typed");
+  m.RxTextChanged("");
+  expectStates(m, false, false, "emptied");
+  m.RxTextChanged("150");
+  expectStates(m, true, true, "150 typed");
+  expectStates(Open(5), false, false, "a number without a channel");
 }
 
 TEST_F(ChannelDisplay, AmBandRule) {
@@ -120,9 +158,9 @@ TEST_F(ChannelDisplay, TransmitBoxFollowsDirectionAndOffset) {
     r.OffsetFre.SetAscii(c.offset);
     r.OffsetDir = c.direction;
     ChannelDialogModel m = Open(3);
-    EXPECT_EQ(m.RxText, "435.12500");
-    EXPECT_EQ(m.TxText, c.tx) << c.direction;
-    EXPECT_EQ(m.OffsetText, "5.00000");
+    EXPECT_EQ(m.Rx.Text, "435.12500");
+    EXPECT_EQ(m.Tx.Text, c.tx) << c.direction;
+    EXPECT_EQ(m.Offset.Text, "5.00000");
   }
 }
 
@@ -140,7 +178,7 @@ TEST_F(ChannelDisplay, NameFillsOneBoxPerCharacter) {
     cfg.RadioData.NormalCHCount = 0;
     AddNormal(1).CHName.SetBytes(c.stored);
     ChannelDialogModel m = Open(1);
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(m.NameBoxes[k], c.boxes[k]) << c.stored.constData() << " box " << k;
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(m.NameBoxes[k].Text, c.boxes[k]) << c.stored.constData() << " box " << k;
   }
 }
 
@@ -309,10 +347,10 @@ TEST_F(ChannelDisplay, NumbersOutsideLimitAndBandTablesShowChannelOne) {
     ChannelDialogModel m = Open(c.number, c.table);
     EXPECT_EQ(m.ChannelNo(), c.shown) << c.table << "/" << c.number;
   }
-  EXPECT_EQ(Open(15, LimitTable).RxText, "146.00000");
+  EXPECT_EQ(Open(15, LimitTable).Rx.Text, "146.00000");
   // A free limit channel shows the blank record; a band-memory record shows as it is.
-  EXPECT_EQ(Open(2, LimitTable).RxText, "");
-  EXPECT_EQ(Open(1, HyperSet1Table).RxText, "108.00000");
+  EXPECT_EQ(Open(2, LimitTable).Rx.Text, "");
+  EXPECT_EQ(Open(1, HyperSet1Table).Rx.Text, "108.00000");
 }
 
 }  // namespace

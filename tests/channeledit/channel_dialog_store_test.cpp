@@ -49,7 +49,7 @@ TEST_F(ChannelStore, ReceiveTextThatIsNoNumberKeepsTheChannel) {
     redraw.rows.clear();
     ChannelDialogModel m = Open(7);
     m.RxTextChanged(text);
-    m.NameBoxes[0] = "Z";
+    m.NameBoxes[0].Text = "Z";
     EXPECT_EQ(m.Ok(&redraw), Ok::NotANumber) << text;
     EXPECT_EQ(warnings.notNumeric, 1) << text;
     EXPECT_EQ(Numbers(), (std::vector<int>{3, 7})) << text;
@@ -138,13 +138,18 @@ TEST_F(ChannelStore, FieldsFromTheControls) {
          EXPECT_EQ(r.TwoToneNo, 0);
          EXPECT_EQ(r.FiveToneNo, 0);
        }},
-      {"custom tone empty", [](ChannelDialogModel& m) { m.CustomToneText = ""; },
+      {"custom tone empty", [](ChannelDialogModel& m) { m.CustomTone.Text = ""; },
        [](const FreData& r) { EXPECT_EQ(r.CustomTone, 1511); }},
-      {"custom tone 300", [](ChannelDialogModel& m) { m.CustomToneText = "300"; },
+      {"custom tone 300", [](ChannelDialogModel& m) { m.CustomTone.Text = "300"; },
        [](const FreData& r) { EXPECT_EQ(r.CustomTone, 1511); }},
-      {"custom tone 70", [](ChannelDialogModel& m) { m.CustomToneText = "70"; },
+      {"custom tone 70", [](ChannelDialogModel& m) { m.CustomTone.Text = "70"; },
        [](const FreData& r) { EXPECT_EQ(r.CustomTone, 700); }},
-      {"name A, empty, B", [](ChannelDialogModel& m) { m.NameBoxes = {"A", "", "B", "", "", "", ""}; },
+      {"name A, empty, B",
+       [](ChannelDialogModel& m) {
+         for (DialogText& box : m.NameBoxes) box.Text.clear();
+         m.NameBoxes[0].Text = "A";
+         m.NameBoxes[2].Text = "B";
+       },
        [](const FreData& r) { EXPECT_EQ(r.CHName.Raw(), QByteArray("A B    ")); }},
       {"squelch by its mode number",
        [](ChannelDialogModel& m) {
@@ -230,7 +235,7 @@ TEST_F(ChannelStore, WideNarrowRule) {
     AddNormal(1, "145");
     ChannelDialogModel m = Open(1);
     m.RxTextChanged(c.rx);
-    m.TxText = c.rx;
+    m.Tx.Text = c.rx;
     m.Bandwidth.Index = c.chosen;
     m.Ok(nullptr);
     EXPECT_EQ(Normal(1)->WideNarrow, c.stored) << c.rx;
@@ -257,7 +262,7 @@ TEST_F(ChannelStore, DirectionAndOffsetFromTheTransmitBox) {
     warnings.rangeWarnings = 0;
     ChannelDialogModel m = Open(1);
     m.RxTextChanged(c.rx);
-    m.TxText = c.tx;
+    m.Tx.Text = c.tx;
     m.Ok(nullptr);
     EXPECT_EQ(Normal(1)->OffsetDir, c.direction) << c.rx << " " << c.tx;
     EXPECT_EQ(TrimNullStr(Normal(1)->OffsetFre), c.offset) << c.rx << " " << c.tx;
@@ -327,15 +332,15 @@ TEST_F(ChannelStore, NameBoxesTheUserLeftKeepTheirBytes) {
   const std::vector<Case> cases = {
       {"Chinese page, untouched", LegacyCodec::Page::GB18030, ffName, [](ChannelDialogModel&) {}, ffName},
       {"Chinese page, first box typed over", LegacyCodec::Page::GB18030, ffName,
-       [](ChannelDialogModel& m) { m.NameBoxes[0] = "X"; }, QByteArray("XH1\xff\xff\xff\xff", 7)},
+       [](ChannelDialogModel& m) { m.NameBoxes[0].Text = "X"; }, QByteArray("XH1\xff\xff\xff\xff", 7)},
       {"Chinese page, a replacement box emptied", LegacyCodec::Page::GB18030, ffName,
-       [](ChannelDialogModel& m) { m.NameBoxes[4] = ""; }, QByteArray("CH1\xff \xff\xff", 7)},
+       [](ChannelDialogModel& m) { m.NameBoxes[4].Text = ""; }, QByteArray("CH1\xff \xff\xff", 7)},
       {"Western page, untouched", LegacyCodec::Page::Windows1252, westName, [](ChannelDialogModel&) {},
        QByteArray("AB\x81\x8d\x90  ", 7)},
       {"Western page, boxes on both sides typed over", LegacyCodec::Page::Windows1252, westName,
        [](ChannelDialogModel& m) {
-         m.NameBoxes[1] = "Z";
-         m.NameBoxes[5] = "Q";
+         m.NameBoxes[1].Text = "Z";
+         m.NameBoxes[5].Text = "Q";
        },
        QByteArray("AZ\x81\x8d\x90Q ", 7)},
   };
@@ -343,7 +348,7 @@ TEST_F(ChannelStore, NameBoxesTheUserLeftKeepTheirBytes) {
     AddNormal(5).CHName.SetBytes(c.stored);
     cfg.ChannelTableType = NormalTable;
     ChannelDialogModel m(ctx, NormalTable, 5, LegacyCodec(c.page));
-    EXPECT_EQ(m.NameBoxes[3], QString(QChar::ReplacementCharacter)) << c.what;
+    EXPECT_EQ(m.NameBoxes[3].Text, QString(QChar::ReplacementCharacter)) << c.what;
     c.edit(m);
     ASSERT_EQ(m.Ok(nullptr), Ok::Modified) << c.what;
     EXPECT_EQ(Normal(5)->CHName.Raw(), c.expected) << c.what;

@@ -426,18 +426,6 @@ void ShowDialogText(QLineEdit* box, const DialogText& text) {
   box->setEnabled(text.Enabled);
 }
 
-void ShowDialogList(QComboBox* box, const DialogList& list, bool enabled) {
-  DialogList shown = list;
-  shown.Enabled = list.Enabled && enabled;
-  ShowDialogList(box, shown);
-}
-
-void ShowDialogCheck(QAbstractButton* box, const DialogCheck& check, bool enabled) {
-  DialogCheck shown = check;
-  shown.Enabled = check.Enabled && enabled;
-  ShowDialogCheck(box, shown);
-}
-
 bool IsFocusLeft(const QEvent* event) {
   if (event->type() != QEvent::FocusOut) return false;
   const auto reason = static_cast<const QFocusEvent*>(event)->reason();

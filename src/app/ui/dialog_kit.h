@@ -79,9 +79,6 @@ void SetCheck(QAbstractButton* box, bool checked);
 void ShowDialogList(QComboBox* box, const DialogList& list);
 void ShowDialogCheck(QAbstractButton* box, const DialogCheck& check);
 void ShowDialogText(QLineEdit* box, const DialogText& text);
-// The same with the window's enable rule on top of the state's own.
-void ShowDialogList(QComboBox* box, const DialogList& list, bool enabled);
-void ShowDialogCheck(QAbstractButton* box, const DialogCheck& check, bool enabled);
 
 // Whether an event is a control losing the focus to another control of the window: a message
 // box, a menu or a list's popup taking the focus is not the user leaving the control.

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -30,10 +29,9 @@ CharFilter KeysOf(BatchKeys keys) {
   return [keys](const QLineEdit&, QChar ch) { return BatchBoxAccepts(keys, ch) ? ch : QChar(); };
 }
 
-void SetBoxText(QLineEdit* box, const QString& text) {
-  if (box->text() == text) return;
-  const QSignalBlocker blocker(box);
-  box->setText(text);
+void ShowCaption(QLabel* label, const BatchCaption& caption) {
+  label->setVisible(caption.Visible);
+  label->setEnabled(caption.Enabled);
 }
 
 }  // namespace
@@ -66,10 +64,11 @@ QLabel* FrmCHBatch::NewLabel(QWidget* parent, int textId, int left, int top) {
 QLineEdit* FrmCHBatch::NewValueBox(int box, int left, int top, int width) {
   auto* edit = new QLineEdit(Frame1);
   edit->setObjectName(QStringLiteral("Text2_%1").arg(box));
-  edit->setMaxLength(BatchBoxMaxLength[static_cast<std::size_t>(box)]);
+  const auto at = static_cast<std::size_t>(box);
+  edit->setMaxLength(BatchBoxMaxLength[at]);
   SetupTextBox(edit, KeysOf(BatchBoxKeys(box)));
   PlaceTwips(edit, left, top, width, RowHeight);
-  Text2[static_cast<std::size_t>(box)] = edit;
+  Text2[at] = edit;
   return edit;
 }
 
@@ -93,30 +92,25 @@ QComboBox* FrmCHBatch::NewList(int list, int left, int top, int width) {
   return box;
 }
 
-void FrmCHBatch::Item(int item, std::initializer_list<QWidget*> controls) {
-  auto& shown = itemControls_[item];
-  shown.insert(shown.end(), controls.begin(), controls.end());
-}
-
 void FrmCHBatch::BuildRangeRow() {
   NewLabel(this, 4001, 120, 120);
-  const auto option = [this](int i, int textId, int left, int width) {
+  const auto option = [this](std::size_t i, int textId, int left, int width) {
     auto* button = new QRadioButton(ctx_.Lang.GetLangText(static_cast<int16_t>(textId)), this);
     button->setObjectName(QStringLiteral("Option1_%1").arg(i));
     SetupEnterAsTab(button);
     PlaceTwips(button, left, 120, width, RowHeight);
-    Option1[static_cast<std::size_t>(i)] = button;
+    Option1[i] = button;
   };
   option(0, 4002, 1200, 1700);
   option(1, 4003, 2900, 850);
-  for (int i = 0; i < 2; ++i) {
+  for (std::size_t i = 0; i < Text1.size(); ++i) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("Text1_%1").arg(i));
     box->setMaxLength(RangeBoxMaxLength);
     box->setAlignment(Qt::AlignCenter);
     SetupTextBox(box, KeysOf(BatchKeys::Digits));
     PlaceTwips(box, i == 0 ? 3750 : 4700, 120, 550, RowHeight);
-    Text1[static_cast<std::size_t>(i)] = box;
+    Text1[i] = box;
   }
   auto* to = NewLabel(this, 4004, 4350, 120);
   to->setObjectName(QStringLiteral("Label2"));
@@ -146,69 +140,97 @@ void FrmCHBatch::BuildValuePage() {
   line1_->setFrameShape(QFrame::VLine);
   line1_->setFrameShadow(QFrame::Sunken);
   PlaceTwips(line1_, RightColumn - 150, 60, 40, PageHeight - 120);
-  const auto title = [this](int item, int textId, int top) {
-    QLabel* label = NewLabel(Frame1, textId, 120, top);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->adjustSize();
-    Item(item, {label});
-  };
-  const auto labelled = [this](int labelIndex, int textId, QWidget* control) {
-    QLabel* label = NewLabel(Frame1, textId, 0, 0);
-    label->setObjectName(QStringLiteral("Label4_%1").arg(labelIndex));
-    label4_[static_cast<std::size_t>(labelIndex)] = label;
-    PlaceLabelBefore(label, control, LabelGap);
-    return label;
-  };
+  BuildFrequencyArea();
+  BuildToneArea();
+  BuildNameArea();
+  BuildListColumn();
+}
 
+QLabel* FrmCHBatch::NewTitle(int item, int textId, int top) {
+  QLabel* label = NewLabel(Frame1, textId, 120, top);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  label->adjustSize();
+  titles_[item] = label;
+  return label;
+}
+
+QLabel* FrmCHBatch::NewBoxCaption(int k, int textId, QWidget* control) {
+  QLabel* label = NewLabel(Frame1, textId, 0, 0);
+  label->setObjectName(QStringLiteral("Label4_%1").arg(k));
+  label4_[static_cast<std::size_t>(k)] = label;
+  PlaceLabelBefore(label, control, LabelGap);
+  return label;
+}
+
+void FrmCHBatch::BuildFrequencyArea() {
   // Receive frequency.
   int y = 60;
-  title(0, 4010, y);
+  NewTitle(0, 4010, y);
   // The same places as the transmit row's start and step boxes, so a long caption keeps its room.
   QWidget* rxStart = NewValueBox(RxStartBox, 1800, y + 300, 1100);
   QWidget* rxStep = NewValueBox(RxStepBox, 4050, y + 300, 600);
-  Item(0, {rxStart, rxStep, labelled(0, 4050, rxStart), labelled(1, 4051, rxStep), NewOption(2, 4040, 1500, y + 600, 1250),
-           NewOption(2, 4041, 2800, y + 600, 1500)});
+  NewBoxCaption(0, 4050, rxStart);
+  NewBoxCaption(1, 4051, rxStep);
+  NewOption(RxDirectionGroup, 4040, 1500, y + 600, 1250);
+  NewOption(RxDirectionGroup, 4041, 2800, y + 600, 1500);
   // Transmit frequency.
   y = 1000;
-  title(1, 4011, y);
-  QWidget* txStart = NewValueBox(TxStartBox, 1800, y + 900, 1100);
+  NewTitle(1, 4011, y);
+  NewValueBox(TxStartBox, 1800, y + 900, 1100);
   QWidget* txStep = NewValueBox(TxStepBox, 4050, y + 900, 600);
-  Item(1, {NewOption(3, 4052, 120, y + 300, 1800), NewOption(3, 4053, 120, y + 600, 1650), NewOption(3, 4050, 120, y + 900, 1650),
-           NewValueBox(OffsetBox, 1800, y + 600, 900), NewOption(4, 4042, 2750, y + 600, 850),
-           NewOption(4, 4043, 3600, y + 600, 1100), txStart, txStep, labelled(2, 4054, txStep),
-           NewOption(5, 4040, 1500, y + 1200, 1250), NewOption(5, 4041, 2800, y + 1200, 1500)});
+  NewOption(TxModeGroup, 4052, 120, y + 300, 1800);
+  NewOption(TxModeGroup, 4053, 120, y + 600, 1650);
+  NewOption(TxModeGroup, 4050, 120, y + 900, 1650);
+  NewValueBox(OffsetBox, 1800, y + 600, 900);
+  NewOption(OffsetSignGroup, 4042, 2750, y + 600, 850);
+  NewOption(OffsetSignGroup, 4043, 3600, y + 600, 1100);
+  NewBoxCaption(2, 4054, txStep);
+  NewOption(TxDirectionGroup, 4040, 1500, y + 1200, 1250);
+  NewOption(TxDirectionGroup, 4041, 2800, y + 1200, 1500);
   // The offset's two signs follow the offset box, each as wide as its caption in this language.
-  PlaceAfter(Options.at(4)[0], Text2[OffsetBox], LabelGap);
-  PlaceAfter(Options.at(4)[1], Options.at(4)[0], LabelGap);
+  PlaceAfter(Options.at(OffsetSignGroup)[0], Text2[OffsetBox], LabelGap);
+  PlaceAfter(Options.at(OffsetSignGroup)[1], Options.at(OffsetSignGroup)[0], LabelGap);
+}
+
+void FrmCHBatch::BuildToneArea() {
   // Decode and encode tones.
-  for (int side = 0; side < 2; ++side) {
-    y = side == 0 ? 2560 : 3460;
-    title(2 + side, 4012 + side, y);
-    QWidget* first = NewList(side, 1500, y + 300, 1100);
-    QWidget* interval = NewValueBox(side == 0 ? DecodeIntervalBox : EncodeIntervalBox, 4150, y + 300, 400);
+  for (std::size_t side = 0; side < 2; ++side) {
+    const int y = side == 0 ? 2560 : 3460;
+    const bool decode = side == 0;
+    NewTitle(decode ? 2 : 3, decode ? 4012 : 4013, y);
+    QWidget* first = NewList(decode ? DecodeToneList : EncodeToneList, 1500, y + 300, 1100);
+    QWidget* interval = NewValueBox(decode ? DecodeIntervalBox : EncodeIntervalBox, 4150, y + 300, 400);
     auto* random = new QCheckBox(ctx_.Lang.GetLangText(4044), Frame1);
     random->setObjectName(QStringLiteral("Check3_%1").arg(side));
     SetupEnterAsTab(random);
     PlaceTwips(random, 120, y + 600, 1350, RowHeight);
-    Check3[static_cast<std::size_t>(side)] = random;
-    Item(2 + side, {first, interval, labelled(side == 0 ? 3 : 5, 4055, first), labelled(side == 0 ? 4 : 6, 4056, interval),
-                    random, NewOption(side == 0 ? 9 : 10, 4040, 1500, y + 600, 1250),
-                    NewOption(side == 0 ? 9 : 10, 4041, 2800, y + 600, 1500)});
+    Check3[side] = random;
+    NewBoxCaption(decode ? 3 : 5, 4055, first);
+    NewBoxCaption(decode ? 4 : 6, 4056, interval);
+    const int group = decode ? DecodeDirectionGroup : EncodeDirectionGroup;
+    NewOption(group, 4040, 1500, y + 600, 1250);
+    NewOption(group, 4041, 2800, y + 600, 1500);
   }
   Check3[2] = new QCheckBox(ctx_.Lang.GetLangText(4052), Frame1);
   Check3[2]->setObjectName(QStringLiteral("Check3_2"));
   SetupEnterAsTab(Check3[2]);
   PlaceTwips(Check3[2], 2800, 3460, 1800, RowHeight);
-  Item(3, {Check3[2]});
+}
+
+void FrmCHBatch::BuildNameArea() {
   // Name.
-  y = 4360;
-  title(4, 4014, y);
+  const int y = 4360;
+  NewTitle(4, 4014, y);
   QWidget* idStep = NewValueBox(IdStepBox, 3800, y + 600, 750);
-  Item(4, {NewOption(6, 4057, 120, y + 300, 1350), NewOption(6, 4058, 1500, y + 300, 1900),
-           NewValueBox(NameBox, 3500, y + 300, 1050), NewValueBox(FirstIdBox, 1500, y + 600, 1000), idStep,
-           labelled(7, 4059, idStep), NewOption(7, 4040, 1500, y + 900, 1250), NewOption(7, 4041, 2800, y + 900, 1500)});
+  NewOption(NameModeGroup, 4057, 120, y + 300, 1350);
+  NewOption(NameModeGroup, 4058, 1500, y + 300, 1900);
+  NewValueBox(NameBox, 3500, y + 300, 1050);
+  NewValueBox(FirstIdBox, 1500, y + 600, 1000);
+  NewBoxCaption(7, 4059, idStep);
+  NewOption(IdDirectionGroup, 4040, 1500, y + 900, 1250);
+  NewOption(IdDirectionGroup, 4041, 2800, y + 900, 1500);
   // The value check boxes of items 15, 16 and 18 (and the never offered AM auto).
   const auto valueCheck = [this](int k, int left, int top) {
     auto* box = new QCheckBox(ctx_.Lang.GetLangText(static_cast<int16_t>(4025 + k)), Frame1);
@@ -216,38 +238,39 @@ void FrmCHBatch::BuildValuePage() {
     SetupEnterAsTab(box);
     PlaceTwips(box, left, top, 1400, RowHeight);
     Check1[static_cast<std::size_t>(k)] = box;
-    return box;
   };
-  Item(15, {valueCheck(0, 120, 5650)});
-  Item(16, {valueCheck(1, 1600, 5650)});
-  Item(18, {valueCheck(3, 3100, 5650)});
-  Item(20, {valueCheck(5, 3100, 5350)});
+  valueCheck(0, 120, 5650);
+  valueCheck(1, 1600, 5650);
+  valueCheck(3, 3100, 5650);
+  valueCheck(5, 3100, 5350);
+}
 
-  // The right column: one list per item, from the top.
-  const std::pair<int, std::pair<int, int>> lists[] = {  // item, (label text, list)
-      {5, {4016, StepList}},      {6, {4017, BandwidthList}}, {7, {4018, PowerList}}, {8, {4019, SignallingList}},
-      {9, {4020, SquelchList}},  {10, {4021, PttIdList}},     {13, {4022, ModulationList}}, {11, {4023, ScramblerList}},
-      {12, {4024, BusyLockList}}, {17, {4027, ScanSkipList}}};
-  y = 60;
-  for (const auto& [item, what] : lists) {
-    QLabel* label = NewLabel(Frame1, what.first, RightColumn, y);
-    Item(item, {label, NewList(what.second, RightControl, y, 2300)});
+void FrmCHBatch::BuildListColumn() {
+  // One list per item, from the top.
+  const std::pair<int, int> lists[] = {  // label text, list
+      {4016, StepList},     {4017, BandwidthList},  {4018, PowerList},    {4019, SignallingList},
+      {4020, SquelchList},  {4021, PttIdList},      {4022, ModulationList}, {4023, ScramblerList},
+      {4024, BusyLockList}, {4027, ScanSkipList}};
+  int y = 60;
+  for (const auto& [textId, list] : lists) {
+    listCaptions_[static_cast<std::size_t>(list)] = NewLabel(Frame1, textId, RightColumn, y);
+    NewList(list, RightControl, y, 2300);
     y += 380;
-    if (item == 8) {
+    if (list == SignallingList) {
       // The signalling type's three sub-lists, side by side below it.
-      Item(8, {NewList(DtmfCodeList, RightControl, y, 740), NewList(TwoToneCodeList, RightControl + 780, y, 740),
-               NewList(FiveToneCodeList, RightControl + 1560, y, 740)});
+      NewList(DtmfCodeList, RightControl, y, 740);
+      NewList(TwoToneCodeList, RightControl + 780, y, 740);
+      NewList(FiveToneCodeList, RightControl + 1560, y, 740);
       y += 380;
     }
   }
-  auto* label5 = NewLabel(Frame1, 4030, RightColumn, y + 60);
-  label5->setObjectName(QStringLiteral("Label5"));
+  label5_ = NewLabel(Frame1, 4030, RightColumn, y + 60);
+  label5_->setObjectName(QStringLiteral("Label5"));
   Text3 = new QLineEdit(Frame1);
   Text3->setObjectName(QStringLiteral("Text3"));
   Text3->setMaxLength(CustomToneBoxMaxLength);
   SetupTextBox(Text3, KeysOf(BatchKeys::DigitsAndPoint));
   PlaceTwips(Text3, RightControl, y + 60, 900, RowHeight);
-  Item(14, {label5, Text3});
 }
 
 void FrmCHBatch::BuildItemPage() {
@@ -260,7 +283,6 @@ void FrmCHBatch::BuildItemPage() {
     check->setObjectName(QStringLiteral("Check2_%1").arg(k));
     SetupEnterAsTab(check);
     PlaceTwips(check, left, top, 3800, RowHeight);
-    check->setVisible(IsBatchCheckOffered(k));
     Check2[static_cast<std::size_t>(k)] = check;
   };
   int row = 0;
@@ -277,81 +299,69 @@ void FrmCHBatch::BuildItemPage() {
   PlaceTwips(CommandSelNone, 2300, 4700, 1700, 400);
 }
 
-int FrmCHBatch::OptionChosen(int group) const {
-  const auto& buttons = Options.at(group);
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i]->isChecked()) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 void FrmCHBatch::BindReactions() {
   BatchDialogModel& m = *model_;
   const auto refresh = [this] { ShowModel(); };
-  for (int i = 0; i < 2; ++i) {
-    OnCheckClick(Option1[static_cast<std::size_t>(i)], [this, &m, i] {
-      m.RangeOption = i;
+  for (std::size_t i = 0; i < Option1.size(); ++i) {
+    const auto option = static_cast<int>(i);
+    OnCheckClick(Option1[i], [this, &m, option] {
+      m.RangeOption = option;
       ShowModel();
     });
-    connect(Text1[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, &m, i](const QString& text) {
-      m.SetRangeText(i, text);
-      SetBoxText(Text1[static_cast<std::size_t>(i)], m.RangeTexts[static_cast<std::size_t>(i)]);
+    QLineEdit* edit = Text1[i];
+    connect(edit, &QLineEdit::textChanged, this, [&m, edit, option](const QString& text) {
+      m.SetRangeText(option, text);
+      ShowDialogText(edit, m.RangeBox(option));
     });
   }
   OnCheckClick(Check4, [this, &m] { m.DeleteOutside = Check4->isChecked(); });
-  for (int box = 0; box < BatchBoxCount; ++box) {
-    QLineEdit* edit = Text2[static_cast<std::size_t>(box)];
+  for (std::size_t i = 0; i < Text2.size(); ++i) {
+    const auto box = static_cast<int>(i);
+    QLineEdit* edit = Text2[i];
     connect(edit, &QLineEdit::textChanged, this, [&m, edit, box](const QString& text) {
       m.SetBoxText(box, text);
-      SetBoxText(edit, m.Boxes[static_cast<std::size_t>(box)]);
+      ShowDialogText(edit, m.ValueBox(box));
     });
     connect(edit, &QLineEdit::editingFinished, this, [&m, edit, box] {
       m.LeaveBox(box);
-      SetBoxText(edit, m.Boxes[static_cast<std::size_t>(box)]);
+      ShowDialogText(edit, m.ValueBox(box));
     });
   }
   connect(Text3, &QLineEdit::textChanged, this, [&m](const QString& text) { m.CustomToneText = text; });
   connect(Text3, &QLineEdit::editingFinished, this, [this, &m] {
     m.LeaveCustomTone();
-    SetBoxText(Text3, m.CustomToneText);
+    ShowDialogText(Text3, m.CustomToneBox());
   });
-  const std::pair<int, int BatchDialogModel::*> groups[] = {
-      {2, &BatchDialogModel::RxDirection}, {3, &BatchDialogModel::TxMode},      {4, &BatchDialogModel::OffsetSignOption},
-      {5, &BatchDialogModel::TxDirection}, {6, &BatchDialogModel::NameMode},    {7, &BatchDialogModel::IdDirection},
-      {9, &BatchDialogModel::DecodeDirection}, {10, &BatchDialogModel::EncodeDirection}};
-  for (const auto& [group, field] : groups) {
-    const auto& buttons = Options.at(group);
+  for (const auto& [group, buttons] : Options) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-      OnCheckClick(buttons[i], [this, &m, field = field, i] {
-        m.*field = static_cast<int>(i);
+      OnCheckClick(buttons[i], [this, &m, group = group, index = static_cast<int>(i)] {
+        m.ChooseOption(group, index);
         ShowModel();
       });
     }
   }
-  const std::pair<int, bool BatchDialogModel::*> checks3[] = {
-      {0, &BatchDialogModel::DecodeRandom}, {1, &BatchDialogModel::EncodeRandom}, {2, &BatchDialogModel::EncodeSameAsDecode}};
-  for (const auto& [k, field] : checks3) {
-    QCheckBox* box = Check3[static_cast<std::size_t>(k)];
-    OnCheckClick(box, [this, &m, box, field = field] {
-      m.*field = box->isChecked();
+  for (std::size_t k = 0; k < Check3.size(); ++k) {
+    QCheckBox* box = Check3[k];
+    OnCheckClick(box, [this, &m, box, check = static_cast<int>(k)] {
+      m.SetRandomCheck(check, box->isChecked());
       ShowModel();
     });
   }
-  for (int k : {0, 1, 3, 5}) {
+  for (int k : BatchValueChecks) {
     QCheckBox* box = Check1[static_cast<std::size_t>(k)];
-    OnCheckClick(box, [&m, box, k] { m.ValueChecks[static_cast<std::size_t>(k)] = box->isChecked(); });
+    OnCheckClick(box, [&m, box, k] { m.SetValueCheck(k, box->isChecked()); });
   }
-  for (int list = 0; list < BatchListCount; ++list) {
-    QComboBox* box = Combo1[static_cast<std::size_t>(list)];
-    OnListClick(box, [this, &m, box, list] {
+  for (std::size_t i = 0; i < Combo1.size(); ++i) {
+    QComboBox* box = Combo1[i];
+    OnListClick(box, [this, &m, box, list = static_cast<int>(i)] {
       m.ChooseList(list, box->currentIndex());
       ShowModel();
     });
   }
-  for (int k = 0; k < BatchCheckCount; ++k) {
-    QCheckBox* box = Check2[static_cast<std::size_t>(k)];
-    OnCheckClick(box, [this, &m, box, k] {
-      m.SetItemCheck(k, box->isChecked());
+  for (std::size_t k = 0; k < Check2.size(); ++k) {
+    QCheckBox* box = Check2[k];
+    OnCheckClick(box, [this, &m, box, check = static_cast<int>(k)] {
+      m.SetItemCheck(check, box->isChecked());
       ShowModel();
     });
   }
@@ -380,53 +390,25 @@ void FrmCHBatch::ShowModel() {
   Frame1->setVisible(!m.ItemPageShown());
   Frame2->setVisible(m.ItemPageShown());
 
-  for (int i = 0; i < 2; ++i) {
-    ShowDialogCheck(Option1[static_cast<std::size_t>(i)], DialogCheck{m.RangeOption == i, true, true}, true);
-    Text1[static_cast<std::size_t>(i)]->setEnabled(m.RangeBoxesEnabled());
-    SetBoxText(Text1[static_cast<std::size_t>(i)], m.RangeTexts[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < Option1.size(); ++i) {
+    ShowDialogCheck(Option1[i], m.RangeOptionButton(static_cast<int>(i)));
+    ShowDialogText(Text1[i], m.RangeBox(static_cast<int>(i)));
   }
-  ShowDialogCheck(Check4, DialogCheck{m.DeleteOutside, true, true}, true);
-  for (int box = 0; box < BatchBoxCount; ++box) SetBoxText(Text2[static_cast<std::size_t>(box)], m.Boxes[static_cast<std::size_t>(box)]);
-  SetBoxText(Text3, m.CustomToneText);
+  ShowDialogCheck(Check4, m.DeleteOutsideBox());
+  for (std::size_t i = 0; i < Text2.size(); ++i) ShowDialogText(Text2[i], m.ValueBox(static_cast<int>(i)));
+  ShowDialogText(Text3, m.CustomToneBox());
+  for (const auto& [group, buttons] : Options) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) ShowDialogCheck(buttons[i], m.Option(group, static_cast<int>(i)));
+  }
+  for (std::size_t k = 0; k < Check3.size(); ++k) ShowDialogCheck(Check3[k], m.RandomCheck(static_cast<int>(k)));
+  for (int k : BatchValueChecks) ShowDialogCheck(Check1[static_cast<std::size_t>(k)], m.ValueCheck(k));
+  for (std::size_t i = 0; i < Combo1.size(); ++i) ShowDialogList(Combo1[i], m.List(static_cast<int>(i)));
+  for (std::size_t k = 0; k < Check2.size(); ++k) ShowDialogCheck(Check2[k], m.ItemBox(static_cast<int>(k)));
 
-  // Visibility by item first; the enable states below only enable or disable.
-  for (const auto& [item, controls] : itemControls_) {
-    for (QWidget* control : controls) control->setVisible(m.ItemShown(item));
+  for (const auto& [item, title] : titles_) ShowCaption(title, m.TitleCaption(item));
+  for (std::size_t k = 0; k < label4_.size(); ++k) ShowCaption(label4_[k], m.BoxCaption(static_cast<int>(k)));
+  for (std::size_t i = 0; i < listCaptions_.size(); ++i) {
+    if (listCaptions_[i] != nullptr) ShowCaption(listCaptions_[i], m.ListCaption(static_cast<int>(i)));
   }
-  const std::pair<int, int> groups[] = {{2, m.RxDirection}, {3, m.TxMode},      {4, m.OffsetSignOption}, {5, m.TxDirection},
-                                        {6, m.NameMode},    {7, m.IdDirection}, {9, m.DecodeDirection}, {10, m.EncodeDirection}};
-  for (const auto& [group, chosen] : groups) {
-    const auto& buttons = Options.at(group);
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-      const QSignalBlocker blocker(buttons[i]);
-      buttons[i]->setChecked(static_cast<int>(i) == chosen);
-    }
-  }
-  const auto enable = [](std::initializer_list<QWidget*> controls, bool on) {
-    for (QWidget* control : controls) control->setEnabled(on);
-  };
-  enable({Text2[OffsetBox], Options.at(4)[0], Options.at(4)[1]}, m.OffsetEnabled());
-  enable({Text2[TxStartBox], Text2[TxStepBox], label4_[2], Options.at(5)[0], Options.at(5)[1]}, m.TxStartEnabled());
-  enable({Text2[FirstIdBox], Text2[IdStepBox], label4_[7], Options.at(7)[0], Options.at(7)[1]}, m.IdEnabled());
-  enable({Combo1[DecodeToneList], Text2[DecodeIntervalBox], Options.at(9)[0], Options.at(9)[1]}, m.DecodeSeriesEnabled());
-  enable({Combo1[EncodeToneList], Text2[EncodeIntervalBox], Options.at(10)[0], Options.at(10)[1]}, m.EncodeSeriesEnabled());
-  ShowDialogCheck(Check3[0], DialogCheck{m.DecodeRandom, true, m.ItemShown(2)}, true);
-  ShowDialogCheck(Check3[1], DialogCheck{m.EncodeRandom, true, m.ItemShown(3)}, m.EncodeRandomEnabled());
-  ShowDialogCheck(Check3[2], DialogCheck{m.EncodeSameAsDecode, true, m.ItemShown(3)}, true);
-  for (int k : {0, 1, 3, 5}) {
-    const int item = k == 0 ? 15 : k == 1 ? 16 : k == 3 ? 18 : 20;
-    ShowDialogCheck(Check1[static_cast<std::size_t>(k)], DialogCheck{m.ValueChecks[static_cast<std::size_t>(k)], true, m.ItemShown(item)}, true);
-  }
-  for (int list = 0; list < BatchListCount; ++list) {
-    DialogList shown = m.Lists[static_cast<std::size_t>(list)];
-    shown.Visible = Combo1[static_cast<std::size_t>(list)]->isVisibleTo(Frame1);
-    const bool sub = list == DtmfCodeList || list == TwoToneCodeList || list == FiveToneCodeList;
-    const bool on = sub ? m.SubListEnabled(list)
-                        : (list == DecodeToneList ? m.DecodeSeriesEnabled()
-                                                  : (list == EncodeToneList ? m.EncodeSeriesEnabled() : true));
-    ShowDialogList(Combo1[static_cast<std::size_t>(list)], shown, on);
-  }
-  for (int k = 0; k < BatchCheckCount; ++k) {
-    ShowDialogCheck(Check2[static_cast<std::size_t>(k)], DialogCheck{m.ItemCheck(k), true, IsBatchCheckOffered(k)}, true);
-  }
+  ShowCaption(label5_, m.CustomToneCaption());
 }

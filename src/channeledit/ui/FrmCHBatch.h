@@ -43,8 +43,9 @@ class FrmCHBatch : public QDialog {
   std::array<QCheckBox*, BatchCheckCount> Check2{};
   std::array<QCheckBox*, BatchValueCheckCount> Check1{};  // 0, 1, 3 and 5 exist
   std::array<QCheckBox*, 3> Check3{};
-  // Option groups by their number: 2 receive direction, 3 transmit mode, 4 offset sign,
-  // 5 transmit direction, 6 name mode, 7 ID direction, 9 decode direction, 10 encode direction.
+  // Option groups by their number (BatchOptionGroup): 2 receive direction, 3 transmit mode,
+  // 4 offset sign, 5 transmit direction, 6 name mode, 7 ID direction, 9 decode direction,
+  // 10 encode direction.
   std::map<int, std::vector<QRadioButton*>> Options;
   QPushButton* CommandFun = nullptr;
   QPushButton* CommandApply = nullptr;
@@ -55,6 +56,10 @@ class FrmCHBatch : public QDialog {
  private:
   void BuildRangeRow();
   void BuildValuePage();
+  void BuildFrequencyArea();
+  void BuildToneArea();
+  void BuildNameArea();
+  void BuildListColumn();
   void BuildItemPage();
   void BindReactions();
   void ShowModel();
@@ -62,13 +67,16 @@ class FrmCHBatch : public QDialog {
   QLineEdit* NewValueBox(int box, int left, int top, int width);
   QRadioButton* NewOption(int group, int textId, int left, int top, int width);
   QComboBox* NewList(int list, int left, int top, int width);
-  int OptionChosen(int group) const;
-  void Item(int item, std::initializer_list<QWidget*> controls);
+  QLabel* NewTitle(int item, int textId, int top);
+  QLabel* NewBoxCaption(int k, int textId, QWidget* control);
 
   AppContext& ctx_;
   MainRedraw* redraw_;
   std::unique_ptr<BatchDialogModel> model_;
-  std::map<int, std::vector<QWidget*>> itemControls_;
-  std::array<QLabel*, 8> label4_{};
+  // The captions, each shown as the model says.
+  std::map<int, QLabel*> titles_;  // by item
+  std::array<QLabel*, BatchBoxCaptionCount> label4_{};
+  std::array<QLabel*, BatchListCount> listCaptions_{};  // null for a list without one
+  QLabel* label5_ = nullptr;
   QFrame* line1_ = nullptr;
 };

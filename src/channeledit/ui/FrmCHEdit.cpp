@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -68,7 +67,7 @@ void FrmCHEdit::BuildControls() {
   Text1[0] = newBox(QStringLiteral("Text1_0"), 9);
   Text1[1] = newBox(QStringLiteral("Text1_1"), 9);
   Text1[10] = newBox(QStringLiteral("Text1_10"), 9);
-  for (int k = 2; k <= 8; ++k) Text1[k] = newBox(QStringLiteral("Text1_%1").arg(k), 1);
+  for (std::size_t k = 2; k <= 8; ++k) Text1[k] = newBox(QStringLiteral("Text1_%1").arg(k), 1);
   Text3 = newBox(QStringLiteral("Text3"), 5);
   Text1[1]->hide();
 
@@ -136,7 +135,7 @@ void FrmCHEdit::BuildControls() {
   setup(Text1[0], FrequencyKeys);
   setup(Text1[1], FrequencyKeys);
   setup(Text1[10], CharFilter());
-  for (int k = 2; k <= 8; ++k) setup(Text1[k], NameKeys);
+  for (std::size_t k = 2; k <= 8; ++k) setup(Text1[k], NameKeys);
   setup(Text3, FrequencyKeys);
 }
 
@@ -176,7 +175,7 @@ void FrmCHEdit::PlaceControls() {
 
   // Tab order: down the left column, the name boxes one after another, then the right column.
   QList<QWidget*> order = {Text1[0], Text1[10]};
-  for (int k = 2; k <= 8; ++k) order.append(Text1[k]);
+  for (std::size_t k = 2; k <= 8; ++k) order.append(Text1[k]);
   order += {Combo1[0], Combo1[1], Combo1[2], Combo1[5], Combo3[0], Combo3[2], Check2[0], Combo1[10], Combo3[1],
             Combo3[3], Check2[1], Combo1[4], Combo4[0], Combo4[1], Combo4[2], Combo1[9], Combo1[7], Combo1[6],
             Combo1[13], Combo1[15], Combo1[16], Check1, Check5, Check4[0], Check4[1], Text3, CommandOK, CommandCancel};
@@ -232,16 +231,17 @@ void FrmCHEdit::BindReactions() {
     model_->RxLostFocus();
     ShowModel();
   });
-  connect(Text1[10], &QLineEdit::textChanged, this, [this](const QString& text) { model_->TxText = text; });
-  for (int k = 2; k <= 8; ++k) {
+  connect(Text1[10], &QLineEdit::textChanged, this, [this](const QString& text) { model_->Tx.Text = text; });
+  for (std::size_t k = 2; k <= 8; ++k) {
     QLineEdit* box = Text1[k];
-    connect(box, &QLineEdit::textChanged, this, [this, k](const QString& text) { model_->NameBoxes[k - 2] = text; });
+    connect(box, &QLineEdit::textChanged, this,
+            [this, k](const QString& text) { model_->NameBoxes[k - 2].Text = text; });
     // The name is typed straight through its seven boxes.
     connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
       if (!text.isEmpty() && box->hasFocus()) focusNextChild();
     });
   }
-  connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) { model_->CustomToneText = text; });
+  connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) { model_->CustomTone.Text = text; });
   connect(Text3, &QLineEdit::editingFinished, this, [this] {
     model_->CustomToneLostFocus();
     ShowModel();
@@ -252,48 +252,40 @@ void FrmCHEdit::BindReactions() {
 
 void FrmCHEdit::ShowModel() {
   const ChannelDialogModel& m = *model_;
-  const bool on = m.FieldsEnabled();
-  const auto setText = [](QLineEdit* box, const QString& text, bool enabled) {
-    if (box->text() != text) {
-      const QSignalBlocker blocker(box);
-      box->setText(text);
-    }
-    box->setEnabled(enabled);
-  };
-  setText(Text1[0], m.RxText, true);
-  setText(Text1[1], m.OffsetText, on);
-  setText(Text1[10], m.TxText, on);
-  for (int k = 2; k <= 8; ++k) setText(Text1[k], m.NameBoxes[k - 2], on);
-  setText(Text3, m.CustomToneText, on);
+  ShowDialogText(Text1[0], m.Rx);
+  ShowDialogText(Text1[1], m.Offset);
+  ShowDialogText(Text1[10], m.Tx);
+  for (std::size_t k = 0; k < m.NameBoxes.size(); ++k) ShowDialogText(Text1[k + 2], m.NameBoxes[k]);
+  ShowDialogText(Text3, m.CustomTone);
 
-  ShowDialogList(Combo1[0], m.Step, on);
-  ShowDialogList(Combo1[1], m.Bandwidth, on);
-  ShowDialogList(Combo1[2], m.Power, on);
-  ShowDialogList(Combo1[5], m.DecodeType, on);
-  ShowDialogList(Combo1[10], m.EncodeType, on);
-  ShowDialogList(Combo3[0], m.DecodeCtcss, on);
-  ShowDialogList(Combo3[1], m.EncodeCtcss, on);
-  ShowDialogList(Combo3[2], m.DecodeDcs, on);
-  ShowDialogList(Combo3[3], m.EncodeDcs, on);
-  ShowDialogList(Combo1[4], m.Signalling, on);
-  ShowDialogList(Combo4[0], m.DtmfCodes, on);
-  ShowDialogList(Combo4[1], m.TwoToneEntries, on);
-  ShowDialogList(Combo4[2], m.FiveToneEntries, on);
-  ShowDialogList(Combo1[9], m.Squelch, on);
-  ShowDialogList(Combo1[11], m.SquelchFull, on);
-  ShowDialogList(Combo1[7], m.PttId, on);
-  ShowDialogList(Combo1[6], m.Scrambler, on);
-  ShowDialogList(Combo1[13], m.BusyLock, on);
-  ShowDialogList(Combo1[15], m.Modulation, m.ModulationEnabled());
-  ShowDialogList(Combo1[16], m.ScanSkip, on);
-  ShowDialogList(Combo2, m.Direction, on);
-  ShowDialogCheck(Check1, m.TxInhibit, on);
-  ShowDialogCheck(Check5, m.Compander, on);
-  ShowDialogCheck(Check4[0], m.Reverse, on);
-  ShowDialogCheck(Check4[1], m.Talkaround, on);
-  ShowDialogCheck(Check2[0], m.DecodeInverted, on);
-  ShowDialogCheck(Check2[1], m.EncodeInverted, on);
-  ShowDialogCheck(Check7, DialogCheck{m.AmAuto != 0, true, false}, on);
+  ShowDialogList(Combo1[0], m.Step);
+  ShowDialogList(Combo1[1], m.Bandwidth);
+  ShowDialogList(Combo1[2], m.Power);
+  ShowDialogList(Combo1[5], m.DecodeType);
+  ShowDialogList(Combo1[10], m.EncodeType);
+  ShowDialogList(Combo3[0], m.DecodeCtcss);
+  ShowDialogList(Combo3[1], m.EncodeCtcss);
+  ShowDialogList(Combo3[2], m.DecodeDcs);
+  ShowDialogList(Combo3[3], m.EncodeDcs);
+  ShowDialogList(Combo1[4], m.Signalling);
+  ShowDialogList(Combo4[0], m.DtmfCodes);
+  ShowDialogList(Combo4[1], m.TwoToneEntries);
+  ShowDialogList(Combo4[2], m.FiveToneEntries);
+  ShowDialogList(Combo1[9], m.Squelch);
+  ShowDialogList(Combo1[11], m.SquelchFull);
+  ShowDialogList(Combo1[7], m.PttId);
+  ShowDialogList(Combo1[6], m.Scrambler);
+  ShowDialogList(Combo1[13], m.BusyLock);
+  ShowDialogList(Combo1[15], m.Modulation);
+  ShowDialogList(Combo1[16], m.ScanSkip);
+  ShowDialogList(Combo2, m.Direction);
+  ShowDialogCheck(Check1, m.TxInhibit);
+  ShowDialogCheck(Check5, m.Compander);
+  ShowDialogCheck(Check4[0], m.Reverse);
+  ShowDialogCheck(Check4[1], m.Talkaround);
+  ShowDialogCheck(Check2[0], m.DecodeInverted);
+  ShowDialogCheck(Check2[1], m.EncodeInverted);
+  ShowDialogCheck(Check7, m.AmAutoBox());
 }
 
 void FrmCHEdit::OkClicked() {
