@@ -10,7 +10,6 @@
 #include "radiolink/ui/FrmComSet.h"
 #include "radiolink/ui/FrmPassWord.h"
 #include "radiolink/ui/FrmProgress.h"
-#include "settings/ui/FrmEMG.h"
 
 #include <exception>
 
@@ -89,6 +88,5 @@ bool RadioCommands::AskPassword() {
 }
 
 void RadioCommands::ShowEmbeddedInfo() {
-  FrmEMG dialog(ctx_, owner_);
-  dialog.exec();
+  if (showEmbeddedInfo_) showEmbeddedInfo_();
 }
