@@ -9,7 +9,7 @@
 #include "mainwindow/ui/start_popup.h"
 #include "program_commands.h"
 #include "radiolink/factory_entry.h"
-#include "radiolink/port_list.h"
+#include "radiolink/system_port_list.h"
 #include "radiolink/ui/frmLink.h"
 #include "radiolink/ui/radio_commands.h"
 

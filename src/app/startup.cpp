@@ -5,8 +5,8 @@
 #include "app/freq_forms.h"
 #include "app/start_templates.h"
 #include "app/setup_file.h"
-#include "radiolink/first_run_link.h"
-#include "radiolink/port_list.h"
+#include "app/first_run_link.h"
+#include "app/port_list.h"
 #include "settings/test_data_files.h"
 
 #include <QDate>

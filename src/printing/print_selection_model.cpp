@@ -1,7 +1,7 @@
 #include "printing/print_selection_model.h"
 
 #include "app/lang_texts.h"
-#include "printing/report_texts.h"
+#include "app/report_texts.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // Boxes 1 and 2 are hidden: they keep their flags (Select All ticks them too) but print nothing.
 
 #include "app/dialog_state.h"
-#include "printing/print_state.h"
+#include "app/print_state.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "radiolink/ui/radio_commands.h"
 
 #include "app/app_context.h"
-#include "radiolink/port_list.h"
+#include "radiolink/system_port_list.h"
 #include "radiolink/qt_reply_timer.h"
 #include "radiolink/qt_serial_link.h"
 #include "radiolink/serial_link.h"
