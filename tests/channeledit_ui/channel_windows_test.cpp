@@ -8,7 +8,7 @@
 #include "app/ui/message_box_notifier.h"
 #include "channeledit/ui/FrmCHBatch.h"
 #include "channeledit/ui/FrmCHEdit.h"
-#include "mainwindow/file_dialogs.h"
+#include "app/file_dialogs.h"
 #include "mainwindow/grid_formats.h"
 #include "mainwindow/ui/frmMain.h"
 #include "program_commands.h"

@@ -12,7 +12,7 @@
 #include "app/startup.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/message_box_notifier.h"
-#include "mainwindow/file_dialogs.h"
+#include "app/file_dialogs.h"
 #include "mainwindow/ui/frmMain.h"
 #include "program_commands.h"
 #include "settings/comm_book_file.h"

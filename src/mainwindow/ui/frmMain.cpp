@@ -7,14 +7,14 @@
 #include "app/ui/FrmModel.h"
 #include "app/ui/form_language.h"
 #include "app/ui/frmAbout.h"
+#include "app/ui/main_file_dialogs.h"
 #include "app/ui/text_menu_hook.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_commands.h"
-#include "mainwindow/window_placement.h"
-#include "mainwindow/ui/main_file_dialogs.h"
 #include "mainwindow/ui/main_grids.h"
 #include "mainwindow/ui/program_look.h"
 #include "mainwindow/ui/toolbar_icons.h"
+#include "mainwindow/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
