@@ -12,7 +12,7 @@
 #include "app/legacy_codec.h"
 #include "app/start_templates.h"
 #include "radiolink/comm_data.h"
-#include "radiolink/port_list.h"
+#include "app/port_list.h"
 #include "radiolink/qt_reply_timer.h"
 #include "radiolink/qt_serial_link.h"
 #include "radiolink/transfer_commands.h"

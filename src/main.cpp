@@ -7,8 +7,9 @@
 #include "mainwindow/ui/frmMain.h"
 #include "mainwindow/ui/program_look.h"
 #include "mainwindow/ui/start_popup.h"
+#include "program_commands.h"
 #include "radiolink/factory_entry.h"
-#include "radiolink/port_list.h"
+#include "radiolink/system_port_list.h"
 #include "radiolink/ui/frmLink.h"
 #include "radiolink/ui/radio_commands.h"
 
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     mainWindow = std::make_unique<frmMain>(ctx, &placementStore);
     notifier.SetParent(mainWindow.get());
     radio = std::make_unique<RadioCommands>(ctx, mainWindow.get(), mainWindow.get(), mainWindow.get());
-    mainWindow->SetRadioCommands(radio.get());
+    BindProgramCommands(*mainWindow, ctx, radio.get());
     mainWindow->show();
     // Every window closes, a dialog opened by the start command too.
     // Nobody is there to answer the save question, so the automatic close never asks it.

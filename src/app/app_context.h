@@ -4,17 +4,17 @@
 // state leaks between tests. Code receives the context by reference.
 
 #include "app/band_rules.h"
+#include "app/batch_fun_file.h"
 #include "app/builtin_texts.h"
 #include "app/config_data.h"
 #include "app/feature_flags_file.h"
 #include "app/lang_texts.h"
+#include "app/link_state.h"
 #include "app/notifier.h"
 #include "app/notifier_value_warnings.h"
+#include "app/print_state.h"
 #include "app/program_paths.h"
-#include "channeledit/batch_flags.h"
-#include "printing/print_state.h"
-#include "printing/report_texts.h"
-#include "radiolink/link_state.h"
+#include "app/report_texts.h"
 
 #include <QString>
 

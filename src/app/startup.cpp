@@ -2,11 +2,11 @@
 
 #include "app/app_context.h"
 #include "app/config_defaults.h"
+#include "app/first_run_link.h"
 #include "app/freq_forms.h"
-#include "app/start_templates.h"
+#include "app/port_list.h"
 #include "app/setup_file.h"
-#include "radiolink/first_run_link.h"
-#include "radiolink/port_list.h"
+#include "app/start_templates.h"
 #include "app/test_data_files.h"
 
 #include <QDate>

@@ -2,11 +2,11 @@
 
 #include "app/app_context.h"
 #include "app/data_files.h"
+#include "app/file_dialogs.h"
 #include "app/file_names.h"
 #include "app/saved_copy.h"
 #include "app/startup.h"
 #include "app/text_helpers.h"
-#include "mainwindow/file_dialogs.h"
 #include "mainwindow/main_commands.h"
 
 namespace {

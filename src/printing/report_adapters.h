@@ -3,7 +3,7 @@
 // has one adapter; the sections whose texts are those of an editing dialog get them through the
 // dialog adapters of report_dialog_texts.h.
 
-#include "printing/print_state.h"
+#include "app/print_state.h"
 #include "printing/report_content.h"
 #include "printing/report_writer.h"
 

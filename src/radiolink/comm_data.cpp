@@ -8,7 +8,7 @@
 #include "radiolink/image_radio_info.h"
 #include "radiolink/image_settings.h"
 #include "radiolink/image_two_tone.h"
-#include "radiolink/link_state.h"
+#include "app/link_state.h"
 #include "app/comm_book_sort.h"
 
 bool SetAllCommData(CommImage& image, ConfigData& config, const AreaSwitches& switches, const ImageCodingContext& ctx) {

@@ -3,7 +3,7 @@
 // whether a received buffer is the answer that was expected. Every received buffer starts with
 // the echo of the request (EchoLen bytes), which the checks step over and never compare.
 
-#include "radiolink/link_state.h"
+#include "app/link_state.h"
 
 #include <QByteArray>
 

@@ -3,7 +3,7 @@
 // data bytes 12..15 of the block at 0x0060, read right after the identification of every
 // transfer. An empty password in the radio always passes.
 
-#include "radiolink/link_state.h"
+#include "app/link_state.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/setup_file.h"
-#include "radiolink/port_list.h"
+#include "app/port_list.h"
 
 int ChoosePortEntry(const QStringList& entries, const QString& wanted) {
   if (entries.isEmpty()) return -1;

@@ -8,7 +8,7 @@
 #include "app/setup_file.h"
 #include "radiolink/factory_entry.h"
 #include "radiolink/frames.h"
-#include "radiolink/port_list.h"
+#include "app/port_list.h"
 #include "radiolink/reply_timer.h"
 #include "radiolink/serial_link.h"
 #include "radiolink/transfer_engine.h"

@@ -11,7 +11,7 @@
 
 #include "app/config_data.h"
 #include "radiolink/comm_image.h"
-#include "radiolink/link_state.h"
+#include "app/link_state.h"
 #include "radiolink/skip_list.h"
 
 #include <QByteArray>

@@ -7,7 +7,7 @@
 #include "app/file_start.h"
 #include "app/profile_file.h"
 #include "app/saved_copy.h"
-#include "channeledit/batch_flags.h"
+#include "app/batch_fun_file.h"
 #include "settings/comm_book_file.h"
 #include "app/test_data_files.h"
 #include "support/child_process.h"

@@ -4,7 +4,7 @@
 #include "app/app_context.h"
 #include "app/feature_flags_file.h"
 #include "app/startup.h"
-#include "channeledit/batch_flags.h"
+#include "app/batch_fun_file.h"
 
 #include "support/program_folders.h"
 #include "support/fake_notifier.h"

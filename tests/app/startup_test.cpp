@@ -1,8 +1,8 @@
 #include "app/app_context.h"
 #include "app/setup_file.h"
 #include "app/startup.h"
-#include "radiolink/first_run_link.h"
-#include "radiolink/port_list.h"
+#include "app/first_run_link.h"
+#include "app/port_list.h"
 
 #include "support/program_folders.h"
 #include "support/test_context.h"

@@ -6,7 +6,7 @@
 #include "app/ui/message_box_notifier.h"
 #include "app/ui/window_size.h"
 #include "mainwindow/file_commands.h"
-#include "mainwindow/file_dialogs.h"
+#include "app/file_dialogs.h"
 #include "support/program_folders.h"
 
 #include <QApplication>

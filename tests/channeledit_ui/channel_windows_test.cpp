@@ -8,9 +8,10 @@
 #include "app/ui/message_box_notifier.h"
 #include "channeledit/ui/FrmCHBatch.h"
 #include "channeledit/ui/FrmCHEdit.h"
-#include "mainwindow/file_dialogs.h"
+#include "app/file_dialogs.h"
 #include "mainwindow/grid_formats.h"
 #include "mainwindow/ui/frmMain.h"
+#include "program_commands.h"
 #include "mainwindow/ui/main_grids.h"
 #include "support/counting_redraw.h"
 #include "support/normal_channels.h"
@@ -72,6 +73,7 @@ class ChannelWindows : public ::testing::Test, public TestContext {
 
 TEST_F(ChannelWindows, GridColumnOpensTheDialogAndOkRedrawsTheRow) {
   frmMain w(ctx, nullptr, &dialogs);
+  BindProgramCommands(w, ctx);
   w.show();
   QTableWidget* grid = w.Grids()->MSFlexGrid1[0];
   grid->setCurrentCell(2 - 1, DialogColumn - 1);
@@ -304,6 +306,7 @@ TEST_F(ChannelWindows, BatchApplyRedrawsTheGridOnce) {
 
 TEST_F(ChannelWindows, BatchMenuItemAppliesToTheGrid) {
   frmMain w(ctx, nullptr, &dialogs);
+  BindProgramCommands(w, ctx);
   w.show();
   ctx.BatchFunFlags.fill(0);
   ctx.BatchFunFlags[0] = 1;

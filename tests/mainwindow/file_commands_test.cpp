@@ -8,7 +8,7 @@
 #include "app/saved_copy.h"
 #include "app/start_templates.h"
 #include "app/startup.h"
-#include "mainwindow/file_dialogs.h"
+#include "app/file_dialogs.h"
 
 #include "support/fake_notifier.h"
 #include "support/test_context.h"

@@ -8,8 +8,9 @@
 #include "app/saved_copy.h"
 #include "app/start_templates.h"
 #include "app/startup.h"
-#include "mainwindow/file_dialogs.h"
+#include "app/file_dialogs.h"
 #include "mainwindow/ui/main_grids.h"
+#include "program_commands.h"
 
 #include "support/fake_notifier.h"
 #include "support/queued_file_dialogs.h"
@@ -194,6 +195,19 @@ TEST_F(FrmMainTest, RadioCommandsGoToTheirHandlers) {
   w->Action("MnuProPassWord")->trigger();
   w->Action("MnuSetCom")->trigger();
   EXPECT_EQ(radio.calls, (QStringList{"read", "write", "emg", "port", "password", "port"}));
+}
+
+// The window binds only its own commands; the program's wiring binds every editing window's.
+TEST_F(FrmMainTest, TheProgramBindsTheEditingWindowsCommands) {
+  auto w = MakeWindow();
+  const MainCommand editing[] = {MainCommand::Options,  MainCommand::Alert,        MainCommand::Scan,
+                                 MainCommand::CommBook, MainCommand::TestData,     MainCommand::Dtmf,
+                                 MainCommand::TwoTone,  MainCommand::FiveTone,     MainCommand::ChannelDialog,
+                                 MainCommand::ChannelBatch, MainCommand::FilePrint};
+  for (MainCommand c : editing) EXPECT_FALSE(w->Dispatcher().IsBound(c)) << CommandName(c).toStdString();
+  EXPECT_TRUE(w->Dispatcher().IsBound(MainCommand::FileOpen));
+  BindProgramCommands(*w, ctx);
+  for (MainCommand c : editing) EXPECT_TRUE(w->Dispatcher().IsBound(c)) << CommandName(c).toStdString();
 }
 
 TEST_F(FrmMainTest, FileCommandsFromToolbarAndCaptionAfterSaveAs) {

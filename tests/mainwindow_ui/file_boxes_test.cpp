@@ -1,7 +1,7 @@
 // The platform's file dialogs as the program sets them up: each kind of file gets its own filter
 // and suffix, and the box starts beside the file the user works with.
 
-#include "mainwindow/ui/main_file_dialogs.h"
+#include "app/ui/main_file_dialogs.h"
 
 #include "app/app_context.h"
 #include "app/data_files.h"

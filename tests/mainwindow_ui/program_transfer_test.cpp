@@ -3,6 +3,7 @@
 // program on a pseudo-terminal.
 
 #include "mainwindow/ui/frmMain.h"
+#include "program_commands.h"
 
 #include "app/app_context.h"
 #include "app/saved_copy.h"
@@ -52,7 +53,7 @@ TEST(ProgramTransfer, WriteThenReadThroughTheMenusAndTheRealPort) {
 
   frmMain window(ctx);
   RadioCommands radio(ctx, &window, &window, &window);
-  window.SetRadioCommands(&radio);
+  BindProgramCommands(window, ctx, &radio);
 
   window.RunCommand(MainCommand::WriteRadio);
   ASSERT_FALSE(notifier.shown.empty());

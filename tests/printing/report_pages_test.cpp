@@ -1,6 +1,6 @@
 #include "report_fixture.h"
 
-#include "printing/report_texts.h"
+#include "app/report_texts.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "app/builtin_texts.h"
 #include "app/ui/message_box_notifier.h"
 #include "mainwindow/ui/frmMain.h"
+#include "program_commands.h"
 #include "printing/ui/FrmPrintList.h"
 #include "printing/ui/print_job.h"
 #include "support/test_context.h"
@@ -219,6 +220,7 @@ TEST(PrintJobAsTheProgramRunsIt, FilePrintOpensTheSelectionDialog) {
   InitMessages(ctx.Messages);
   InitPrintTexts(ctx.PrintTexts);
   frmMain window(ctx);
+  BindProgramCommands(window, ctx);
   ASSERT_TRUE(window.Dispatcher().IsBound(MainCommand::FilePrint));
   QString title;
   Poll([&] {

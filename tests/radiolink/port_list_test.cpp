@@ -1,4 +1,5 @@
-#include "radiolink/port_list.h"
+#include "app/port_list.h"
+#include "radiolink/system_port_list.h"
 
 #include "support/program_folders.h"
 

@@ -3,7 +3,7 @@
 #include "radiosim/line_settings.h"
 #include "radiosim/radio_sim.h"
 
-#include "radiolink/link_state.h"
+#include "app/link_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The radiosim program end to end: started as a process, spoken to through its pseudo-terminal
 // with plain file I/O by a client that knows only the frames of the protocol.
 
-#include "radiolink/link_state.h"
+#include "app/link_state.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

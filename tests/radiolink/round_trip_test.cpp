@@ -3,7 +3,7 @@
 #include "coder_fixture.h"
 #include "app/config_defaults.h"
 #include "radiolink/comm_data.h"
-#include "radiolink/link_state.h"
+#include "app/link_state.h"
 #include "app/comm_book_sort.h"
 #include "support/random_config.h"
 

@@ -8,7 +8,7 @@
 #include "mainwindow/radio_command_handlers.h"
 #include "radiolink/comm_data.h"
 #include "radiolink/frames.h"
-#include "radiolink/port_list.h"
+#include "app/port_list.h"
 #include "radiolink/transfer_commands.h"
 #include "radiolink/transfer_engine.h"
 #include "radiolink/transfer_view.h"

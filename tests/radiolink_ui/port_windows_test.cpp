@@ -5,7 +5,7 @@
 #include "app/builtin_texts.h"
 #include "app/profile_file.h"
 #include "app/setup_file.h"
-#include "radiolink/port_list.h"
+#include "app/port_list.h"
 #include "radiolink/ui/FrmComSet.h"
 #include "radiolink/ui/FrmPassWord.h"
 #include "settings/ui/FrmEMG.h"

@@ -3,7 +3,7 @@
 
 #include "app/app_context.h"
 #include "app/builtin_texts.h"
-#include "radiolink/port_list.h"
+#include "app/port_list.h"
 #include "radiolink/transfer_engine.h"
 #include "radiolink/ui/FrmProgress.h"
 #include "app/ui/window_size.h"

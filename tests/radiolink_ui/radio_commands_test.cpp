@@ -4,7 +4,7 @@
 #include "app/app_context.h"
 #include "app/setup_file.h"
 #include "app/startup.h"
-#include "radiolink/port_list.h"
+#include "app/port_list.h"
 #include "radiolink/ui/radio_commands.h"
 #include "support/test_context.h"
 

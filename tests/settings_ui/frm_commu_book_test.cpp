@@ -12,8 +12,9 @@
 #include "app/startup.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/message_box_notifier.h"
-#include "mainwindow/file_dialogs.h"
+#include "app/file_dialogs.h"
 #include "mainwindow/ui/frmMain.h"
+#include "program_commands.h"
 #include "settings/comm_book_file.h"
 #include "app/comm_book_sort.h"
 
@@ -106,6 +107,7 @@ class FrmCommuBookTest : public ::testing::Test, protected TestContext {
 
 TEST_F(FrmCommuBookTest, OpenedFromItsTreeNodeOkStoresTheEditedCell) {
   frmMain main(ctx);
+  BindProgramCommands(main, ctx);
   bool seen = false;
   WhenShown<FrmCommuBook>([&](FrmCommuBook& d) {
     seen = true;
@@ -135,6 +137,7 @@ TEST_F(FrmCommuBookTest, OpenedFromItsTreeNodeOkStoresTheEditedCell) {
 
 TEST_F(FrmCommuBookTest, CancelStoresNothing) {
   frmMain main(ctx);
+  BindProgramCommands(main, ctx);
   const RadioData before = ctx.Config.RadioData;
   WhenShown<FrmCommuBook>([&](FrmCommuBook& d) {
     TypeInCell(d, 0, 1, "9");
@@ -394,6 +397,7 @@ TEST(FrmCommuBookProgram, ImportOfABadFileThroughTheRealBoxes) {
   const QString bad = dir.filePath("bad.cb");
   ASSERT_TRUE(WriteWholeFile(bad, QByteArray(10, 'x')));
   frmMain main(ctx);
+  program.BindCommands(main);
   notifier.SetParent(&main);
   QString message;
   bool fileBoxSeen = false;

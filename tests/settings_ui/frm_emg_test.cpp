@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "app/ui/dialog_kit.h"
 #include "mainwindow/ui/frmMain.h"
+#include "program_commands.h"
 #include "radiolink/ui/radio_commands.h"
 
 #include "support/radiosim_process.h"
@@ -113,7 +114,7 @@ TEST(FrmEMGProgram, OpensAtTheEndOfARealRead) {
   ctx.ComPortNumber = device;
   frmMain window(ctx);
   RadioCommands radio(ctx, &window, &window, &window);
-  window.SetRadioCommands(&radio);
+  BindProgramCommands(window, ctx, &radio);
 
   bool seen = false;
   int operationWhileShown = -1;

@@ -10,8 +10,9 @@
 #include "app/startup.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/message_box_notifier.h"
-#include "mainwindow/file_dialogs.h"
+#include "app/file_dialogs.h"
 #include "mainwindow/ui/frmMain.h"
+#include "program_commands.h"
 
 #include "support/config_fixture.h"
 #include "support/program_context.h"
@@ -72,6 +73,7 @@ class FrmTestDataTest : public ::testing::Test, protected TestContext {
 
 TEST_F(FrmTestDataTest, OpenedFromItsTreeNodeOkStoresTheBoxes) {
   frmMain main(ctx);
+  BindProgramCommands(main, ctx);
   bool seen = false;
   WhenShown<FrmTestData>([&](FrmTestData& d) {
     seen = true;
@@ -93,6 +95,7 @@ TEST_F(FrmTestDataTest, OpenedFromItsTreeNodeOkStoresTheBoxes) {
 
 TEST_F(FrmTestDataTest, CancelStoresNothing) {
   frmMain main(ctx);
+  BindProgramCommands(main, ctx);
   WhenShown<FrmTestData>([&](FrmTestData& d) {
     Retype(d.Text1(3), "01");
     d.CommandCancel()->click();
@@ -105,6 +108,7 @@ TEST_F(FrmTestDataTest, CancelStoresNothing) {
 TEST_F(FrmTestDataTest, OutsideTestModeTheCommandOpensNothing) {
   ctx.Config.TestModeEnabled = 0;
   frmMain main(ctx);
+  BindProgramCommands(main, ctx);
   bool seen = false;
   QTimer* watch = WhenShown<FrmTestData>([&](FrmTestData& d) {
     seen = true;
@@ -250,6 +254,7 @@ TEST(FrmTestDataProgram, RefusedOkThroughTheRealMessageBox) {
   MessageBoxNotifier& notifier = program.notifier;
   ctx.Config.TestModeEnabled = -1;
   frmMain main(ctx);
+  program.BindCommands(main);
   notifier.SetParent(&main);
   QString message;
   WhenShown<FrmTestData>([&](FrmTestData& d) {

@@ -8,6 +8,7 @@
 #include "app/start_templates.h"
 #include "app/startup.h"
 #include "mainwindow/ui/frmMain.h"
+#include "program_commands.h"
 #include "settings/ui/FrmAlert.h"
 #include "settings/ui/FrmOption.h"
 #include "settings/ui/FrmScan.h"
@@ -96,6 +97,7 @@ class SettingsWindows : public ::testing::Test, protected TestContext {
 
 TEST_F(SettingsWindows, OptionsOkStoresWhatWasChanged) {
   frmMain main(ctx);
+  BindProgramCommands(main, ctx);
   main.show();
   const OptionData before = ctx.Config.RadioData.SettingsPart.OptionData;
   const bool opened = WithDialogOfNode<FrmOption>(main, "N4", [](FrmOption& dialog) {
@@ -140,6 +142,7 @@ TEST_F(SettingsWindows, OptionsOkStoresWhatWasChanged) {
 
 TEST_F(SettingsWindows, CancelStoresNothing) {
   frmMain main(ctx);
+  BindProgramCommands(main, ctx);
   main.show();
   ASSERT_TRUE(WithDialogOfNode<FrmOption>(main, "N4", [](FrmOption& dialog) {
     Choose(dialog.Combo1(6), 2);
@@ -155,6 +158,7 @@ TEST_F(SettingsWindows, CancelStoresNothing) {
 
 TEST_F(SettingsWindows, AlarmOkStoresWhatWasChanged) {
   frmMain main(ctx);
+  BindProgramCommands(main, ctx);
   main.show();
   ASSERT_TRUE(WithDialogOfNode<FrmAlert>(main, "N11", [](FrmAlert& dialog) {
     EXPECT_FALSE(dialog.Combo1(AlertModel::TxTime)->isEnabled());
@@ -177,6 +181,7 @@ TEST_F(SettingsWindows, AlarmOkStoresWhatWasChanged) {
 TEST_F(SettingsWindows, ScanStoresAtOpeningAndOnOk) {
   ctx.ScanFunEnabled = -1;  // the switch that offers the scan window
   frmMain main(ctx);
+  BindProgramCommands(main, ctx);
   main.show();
   // A record that needs no repair: Cancel leaves it as it was.
   ASSERT_TRUE(WithDialogOfNode<FrmScan>(main, "N10", [](FrmScan& dialog) {

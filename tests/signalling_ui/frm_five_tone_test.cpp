@@ -7,6 +7,7 @@
 #include "app/ui/dialog_kit.h"
 #include "app/ui/message_box_notifier.h"
 #include "mainwindow/ui/frmMain.h"
+#include "program_commands.h"
 #include "signalling/ui/Frm5Tone.h"
 #include "signalling/ui/Frm5ToneDefTS.h"
 #include "signalling/ui/FrmSpecial.h"
@@ -340,6 +341,7 @@ TEST_F(Frm5ToneTest, OpensFromTheMainWindowAndRepairsChannelReferences) {
   channel.OptSig = 3;
   channel.FiveToneNo = 0;  // entry 1, which is empty
   frmMain main(ctx);
+  BindProgramCommands(main, ctx);
   for (const char* key : {"menu", "tree"}) {
     bool seen = false;
     WhenModal<Frm5Tone>([&seen](Frm5Tone& dialog) {

@@ -1,6 +1,7 @@
 // The DTMF and 2-Tone dialogs opened from the main window as the program builds it.
 
 #include "mainwindow/ui/frmMain.h"
+#include "program_commands.h"
 
 #include "app/app_context.h"
 #include "app/start_templates.h"
@@ -29,6 +30,7 @@ class SignallingCommandsTest : public ::testing::Test, protected TestContext {
     InitMessages(ctx.Messages);
     InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
     window = std::make_unique<frmMain>(ctx);
+    BindProgramCommands(*window, ctx);
   }
   std::unique_ptr<frmMain> window;
 };

@@ -7,7 +7,11 @@
 #include "app/start_templates.h"
 #include "app/startup.h"
 #include "app/ui/message_box_notifier.h"
+#include "program_commands.h"
 #include "support/program_folders.h"
+
+class frmMain;
+class RadioCommands;
 
 struct ProgramContext {
   ProgramFolders folders;
@@ -18,4 +22,7 @@ struct ProgramContext {
     InitMessages(ctx.Messages);
     InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
   }
+
+  // Binds the main window's commands as main.cpp does, with the program's own wiring.
+  void BindCommands(frmMain& main, RadioCommands* radio = nullptr) { BindProgramCommands(main, ctx, radio); }
 };

@@ -2,7 +2,7 @@
 // File boxes for tests: each box answers with the next name queued (nullopt: cancelled; an empty
 // queue cancels too) and records the preset names and boxes it was shown with.
 
-#include "mainwindow/file_dialogs.h"
+#include "app/file_dialogs.h"
 
 #include <QStringList>
 

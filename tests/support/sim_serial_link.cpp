@@ -1,6 +1,6 @@
 #include "support/sim_serial_link.h"
 
-#include "radiolink/port_list.h"
+#include "app/port_list.h"
 
 bool SimSerialLink::Open(const SerialSettings& settings) {
   Close();

@@ -1,6 +1,6 @@
 #include "radiosim/radio_sim.h"
 
-#include "radiolink/link_state.h"
+#include "app/link_state.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -3,18 +3,18 @@
 #include "app/app_context.h"
 #include "channeledit/ui/FrmCHBatch.h"
 #include "channeledit/ui/FrmCHEdit.h"
-#include "mainwindow/ui/frmMain.h"
+#include "mainwindow/command_dispatch.h"
 
-void BindChannelEditCommands(frmMain& main, AppContext& ctx) {
+void BindChannelEditCommands(CommandDispatcher& dispatcher, AppContext& ctx, MainRedraw& redraw, QWidget* parent) {
   // The grid's ">>" column (a double click or Enter on it) has set EditChannelNo; the dialog
   // redraws the channel's row itself.
-  main.Dispatcher().Bind(MainCommand::ChannelDialog, [&main, &ctx] {
-    FrmCHEdit dialog(ctx, &main, &main);
+  dispatcher.Bind(MainCommand::ChannelDialog, [&ctx, &redraw, parent] {
+    FrmCHEdit dialog(ctx, &redraw, parent);
     dialog.exec();
   });
   // The batch editor redraws the whole grid after every Apply.
-  main.Dispatcher().Bind(MainCommand::ChannelBatch, [&main, &ctx] {
-    FrmCHBatch dialog(ctx, &main, &main);
+  dispatcher.Bind(MainCommand::ChannelBatch, [&ctx, &redraw, parent] {
+    FrmCHBatch dialog(ctx, &redraw, parent);
     dialog.exec();
   });
 }

@@ -2,6 +2,9 @@
 // Connects the channel editing windows to the main window's commands.
 
 struct AppContext;
-class frmMain;
+class CommandDispatcher;
+class MainRedraw;
+class QWidget;
 
-void BindChannelEditCommands(frmMain& main, AppContext& ctx);
+// The dialogs redraw through redraw and open over parent.
+void BindChannelEditCommands(CommandDispatcher& dispatcher, AppContext& ctx, MainRedraw& redraw, QWidget* parent);

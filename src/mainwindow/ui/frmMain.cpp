@@ -7,18 +7,14 @@
 #include "app/ui/FrmModel.h"
 #include "app/ui/form_language.h"
 #include "app/ui/frmAbout.h"
+#include "app/ui/main_file_dialogs.h"
 #include "app/ui/text_menu_hook.h"
-#include "channeledit/ui/channeledit_commands.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_commands.h"
-#include "mainwindow/window_placement.h"
-#include "mainwindow/ui/main_file_dialogs.h"
 #include "mainwindow/ui/main_grids.h"
 #include "mainwindow/ui/program_look.h"
 #include "mainwindow/ui/toolbar_icons.h"
-#include "printing/ui/printing_commands.h"
-#include "settings/ui/settings_commands.h"
-#include "signalling/ui/signalling_commands.h"
+#include "mainwindow/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,12 +247,8 @@ void frmMain::BindCommands() {
   dispatcher_.Bind(C::EmbeddedInfo, [this] { RunRadio(&RadioCommandHandlers::ReadRMGDataFromRadio); });
   dispatcher_.Bind(C::ComSet, [this] { RunRadio(&RadioCommandHandlers::ShowComSet); });
   dispatcher_.Bind(C::PassWord, [this] { RunRadio(&RadioCommandHandlers::ShowPassWord); });
-  // The help files are never shown in this configuration (the help switch is off). Each editing
-  // subsystem binds the commands of its own windows.
-  BindChannelEditCommands(*this, ctx_);
-  BindSettingsCommands(*this, ctx_);
-  BindSignallingCommands(*this, ctx_);
-  BindPrintingCommands(*this, ctx_);
+  // The help files are never shown in this configuration (the help switch is off). The editing
+  // subsystems' commands are bound by the program once the window exists.
 }
 
 void frmMain::RunRadio(void (RadioCommandHandlers::*command)()) {

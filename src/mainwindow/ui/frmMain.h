@@ -38,7 +38,8 @@ class frmMain : public QMainWindow, public MainRedraw, public MainFileCommands {
 
   // The transfer commands; null leaves them doing nothing.
   void SetRadioCommands(RadioCommandHandlers* radio) { radio_ = radio; }
-  // The one dispatch point of menus, tree and toolbar; later windows bind their commands here.
+  // The one dispatch point of menus, tree and toolbar; the window binds its own commands, the
+  // program binds the editing subsystems' commands here.
   CommandDispatcher& Dispatcher() { return dispatcher_; }
   void RunCommand(MainCommand command) { dispatcher_.Run(command); }
 

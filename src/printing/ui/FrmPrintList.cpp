@@ -10,22 +10,21 @@
 #include <algorithm>
 
 namespace {
-// Left, top and width of each box in twips; boxes 1 and 2 stay hidden below the others.
+// Top and width of each box in twips; the hidden boxes 1 and 2 lie below the others.
 struct BoxPlace {
   int Top;
   int Width;
-  bool Visible;
 };
-constexpr std::array<BoxPlace, FrmPrintList::BoxCount> BoxPlaces = {{{480, 3975, true},
-                                                                     {3720, 1935, false},
-                                                                     {4080, 1935, false},
-                                                                     {840, 1935, true},
-                                                                     {1200, 1935, true},
-                                                                     {1560, 1935, true},
-                                                                     {1920, 1935, true},
-                                                                     {2280, 1935, true},
-                                                                     {2640, 1935, true},
-                                                                     {3000, 3255, true}}};
+constexpr std::array<BoxPlace, PrintSelectionModel::BoxCount> BoxPlaces = {{{480, 3975},
+                                                                            {3720, 1935},
+                                                                            {4080, 1935},
+                                                                            {840, 1935},
+                                                                            {1200, 1935},
+                                                                            {1560, 1935},
+                                                                            {1920, 1935},
+                                                                            {2280, 1935},
+                                                                            {2640, 1935},
+                                                                            {3000, 3255}}};
 constexpr int BoxLeft = 480;
 constexpr int BoxHeight = 225;
 }  // namespace
@@ -44,15 +43,15 @@ FrmPrintList::FrmPrintList(AppContext& ctx, QPrinter& printer, PrintDialogRunner
   // The same title in both languages.
   setWindowTitle(QString::fromUtf8("打印列表"));
   setFixedSize(TwipsToPixels(this, 6795), TwipsToPixels(this, 3705));
-  for (int i = 0; i < BoxCount; ++i) {
+  for (std::size_t i = 0; i < check1_.size(); ++i) {
     auto* box = new QCheckBox(this);
     box->setObjectName(QStringLiteral("Check1_%1").arg(i));
-    const BoxPlace& place = BoxPlaces[static_cast<std::size_t>(i)];
-    PlaceTwips(box, BoxLeft, place.Top, place.Width, BoxHeight);
-    box->setVisible(place.Visible);
+    PlaceTwips(box, BoxLeft, BoxPlaces[i].Top, BoxPlaces[i].Width, BoxHeight);
     SetupEnterAsTab(box);
-    check1_[static_cast<std::size_t>(i)] = box;
+    connect(box, &QCheckBox::toggled, this, [this, i](bool checked) { model_.Check1[i].Checked = checked; });
+    check1_[i] = box;
   }
+  ShowChecks();
   commandSelAll_->setObjectName(QStringLiteral("CommandSelAll"));
   commandClrAll_->setObjectName(QStringLiteral("CommandClrAll"));
   commandSet_->setObjectName(QStringLiteral("CommandSet"));
@@ -75,36 +74,30 @@ FrmPrintList::FrmPrintList(AppContext& ctx, QPrinter& printer, PrintDialogRunner
 }
 
 void FrmPrintList::ApplyPrintListLanguage() {
-  const PrintTexts& t = ctx_.PrintTexts;
-  const int lang = ctx_.Lang.LangIndex;
-  commandSelAll_->setText(PrintCell(t.SelectAllButtonText, lang));
-  commandClrAll_->setText(PrintCell(t.ClearAllButtonText, lang));
-  commandSet_->setText(PrintCell(t.SetupButtonText, lang));
-  for (int i = 0; i < PrintTexts::PrintItemCount; ++i) {
-    check1_[static_cast<std::size_t>(i)]->setText(PrintCell(t.PrintItemText[static_cast<std::size_t>(i)], lang));
-  }
-  check1_[9]->setText(ctx_.Lang.GetLangText(2600));
+  const PrintSelectionCaptions captions = MakePrintSelectionCaptions(ctx_.PrintTexts, ctx_.Lang);
+  commandSelAll_->setText(captions.SelectAll);
+  commandClrAll_->setText(captions.ClearAll);
+  commandSet_->setText(captions.Setup);
+  for (std::size_t i = 0; i < check1_.size(); ++i) check1_[i]->setText(captions.Check1[i]);
   // A caption longer than its box in this font widens the box rather than being cut.
   for (QCheckBox* box : check1_) box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
-  SetPrintOkCancel(this, t, lang);
+  SetPrintOkCancel(this, ctx_.PrintTexts, ctx_.Lang.LangIndex);
 }
 
-void FrmPrintList::SavePrintSelection() {
-  for (int i = 0; i < BoxCount; ++i) {
-    ctx_.Print.PrintSelection[static_cast<std::size_t>(i)] = check1_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
-  }
-}
+void FrmPrintList::SavePrintSelection() { model_.StoreSelection(ctx_.Print); }
 
 void FrmPrintList::SetAll(bool checked) {
-  // The hidden boxes too.
-  for (QCheckBox* box : check1_) box->setChecked(checked);
+  model_.SetAll(checked);
+  ShowChecks();
+}
+
+void FrmPrintList::ShowChecks() {
+  for (std::size_t i = 0; i < check1_.size(); ++i) ShowDialogCheck(check1_[i], model_.Check1[i]);
 }
 
 void FrmPrintList::OnOk() {
-  const bool any = std::any_of(check1_.begin(), check1_.end(), [](const QCheckBox* b) { return b->isChecked(); });
-  if (!any) {
-    ctx_.Notify.Show(PrintCell(ctx_.PrintTexts.SelectPrintItemsText, ctx_.Lang.LangIndex), QString(),
-                     Notifier::Icon::Exclamation, Notifier::Buttons::Ok);
+  if (const std::optional<QString> refusal = model_.OkRefusal(ctx_.PrintTexts, ctx_.Lang.LangIndex)) {
+    ctx_.Notify.Show(*refusal, QString(), Notifier::Icon::Exclamation, Notifier::Buttons::Ok);
     return;
   }
   SavePrintSelection();

@@ -2,6 +2,7 @@
 // The print selection dialog: the user ticks the sections of the report, may set up the printer,
 // and starts the print job with OK. It closes only after a job that ran to its end.
 
+#include "printing/print_selection_model.h"
 #include "printing/ui/print_job.h"
 
 #include <QDialog>
@@ -17,7 +18,7 @@ class QPushButton;
 class FrmPrintList : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int BoxCount = 10;
+  static constexpr int BoxCount = static_cast<int>(PrintSelectionModel::BoxCount);
 
   FrmPrintList(AppContext& ctx, QPrinter& printer, PrintDialogRunner showPrintDialog, QWidget* parent = nullptr);
 
@@ -25,6 +26,8 @@ class FrmPrintList : public QDialog {
   void ApplyPrintListLanguage();
   // Copies every box's value (0 or 1) into the context's print selection.
   void SavePrintSelection();
+
+  const PrintSelectionModel& Model() const { return model_; }
 
   QCheckBox* Check1(int index) const { return check1_[static_cast<std::size_t>(index)]; }
   QPushButton* CommandSelAll() const { return commandSelAll_; }
@@ -35,12 +38,14 @@ class FrmPrintList : public QDialog {
 
  private:
   void SetAll(bool checked);
+  void ShowChecks();
   void OnOk();
   void OnSetup();
 
   AppContext& ctx_;
   QPrinter& printer_;
   PrintDialogRunner showPrintDialog_;
+  PrintSelectionModel model_;
   std::array<QCheckBox*, BoxCount> check1_{};
   QPushButton* commandSelAll_;
   QPushButton* commandClrAll_;

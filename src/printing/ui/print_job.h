@@ -3,7 +3,7 @@
 // One QPrinter serves the whole run of the program, so the choices made in the print and set-up
 // dialogs hold until the program ends; the system's default printer is never changed.
 
-#include "printing/print_state.h"
+#include "app/print_state.h"
 
 #include <QString>
 

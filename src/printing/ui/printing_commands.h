@@ -2,6 +2,8 @@
 // Connects the printing windows to the main window's commands.
 
 struct AppContext;
-class frmMain;
+class CommandDispatcher;
+class QWidget;
 
-void BindPrintingCommands(frmMain& main, AppContext& ctx);
+// The print selection opens over parent.
+void BindPrintingCommands(CommandDispatcher& dispatcher, AppContext& ctx, QWidget* parent);

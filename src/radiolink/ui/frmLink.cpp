@@ -4,7 +4,7 @@
 #include "app/ui/window_size.h"
 #include "radiolink/link_probe.h"
 #include "radiolink/port_choice.h"
-#include "radiolink/port_list.h"
+#include "radiolink/system_port_list.h"
 #include "radiolink/qt_reply_timer.h"
 #include "radiolink/qt_serial_link.h"
 #include "radiolink/ui/port_combo.h"

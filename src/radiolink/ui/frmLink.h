@@ -4,7 +4,7 @@
 // is cleared and the window closes 100 ms later; closed any other way, the flag stays set.
 // The window has its own serial port, not the transfers'.
 
-#include "radiolink/first_run_link.h"
+#include "app/first_run_link.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "radiolink/ui/port_combo.h"
 
 #include "radiolink/port_choice.h"
-#include "radiolink/port_list.h"
+#include "app/port_list.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

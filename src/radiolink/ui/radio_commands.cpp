@@ -1,7 +1,7 @@
 #include "radiolink/ui/radio_commands.h"
 
 #include "app/app_context.h"
-#include "radiolink/port_list.h"
+#include "radiolink/system_port_list.h"
 #include "radiolink/qt_reply_timer.h"
 #include "radiolink/qt_serial_link.h"
 #include "radiolink/serial_link.h"
@@ -10,7 +10,6 @@
 #include "radiolink/ui/FrmComSet.h"
 #include "radiolink/ui/FrmPassWord.h"
 #include "radiolink/ui/FrmProgress.h"
-#include "settings/ui/FrmEMG.h"
 
 #include <exception>
 
@@ -89,6 +88,5 @@ bool RadioCommands::AskPassword() {
 }
 
 void RadioCommands::ShowEmbeddedInfo() {
-  FrmEMG dialog(ctx_, owner_);
-  dialog.exec();
+  if (showEmbeddedInfo_) showEmbeddedInfo_();
 }

@@ -8,6 +8,7 @@
 
 #include "app/legacy_codec.h"
 
+#include <functional>
 #include <memory>
 
 struct AppContext;
@@ -34,6 +35,10 @@ class RadioCommands : public RadioCommandHandlers, private TransferPrompts {
   void ShowComSet() override;
   void ShowPassWord() override;
 
+  // What a good read of the embedded information shows it in (another subsystem's window, wired
+  // by the program); unset, the read shows nothing.
+  void SetEmbeddedInfoWindow(std::function<void()> show) { showEmbeddedInfo_ = std::move(show); }
+
   TransferEngine& Engine() { return *engine_; }
 
  private:
@@ -54,4 +59,5 @@ class RadioCommands : public RadioCommandHandlers, private TransferPrompts {
   const PortList& ports_;
   std::unique_ptr<TransferEngine> engine_;
   std::unique_ptr<TransferCommands> commands_;
+  std::function<void()> showEmbeddedInfo_;
 };

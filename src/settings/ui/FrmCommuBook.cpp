@@ -6,7 +6,7 @@
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
-#include "mainwindow/ui/main_file_dialogs.h"
+#include "app/ui/main_file_dialogs.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

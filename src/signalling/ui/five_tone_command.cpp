@@ -1,10 +1,9 @@
 #include "signalling/ui/five_tone_command.h"
 
 #include "app/app_context.h"
-#include "mainwindow/ui/frmMain.h"
 #include "signalling/ui/Frm5Tone.h"
 
-void ShowFiveToneDialog(frmMain& main, AppContext& ctx) {
-  Frm5Tone dialog(ctx, &main, &main);
+void ShowFiveToneDialog(AppContext& ctx, MainRedraw& redraw, QWidget* parent) {
+  Frm5Tone dialog(ctx, &redraw, parent);
   dialog.exec();
 }

@@ -2,6 +2,7 @@
 // Opens the 5-Tone dialog modally over the main window.
 
 struct AppContext;
-class frmMain;
+class MainRedraw;
+class QWidget;
 
-void ShowFiveToneDialog(frmMain& main, AppContext& ctx);
+void ShowFiveToneDialog(AppContext& ctx, MainRedraw& redraw, QWidget* parent);

@@ -1,19 +1,19 @@
 #include "signalling/ui/signalling_commands.h"
 
 #include "app/app_context.h"
-#include "mainwindow/ui/frmMain.h"
+#include "mainwindow/command_dispatch.h"
 #include "signalling/ui/Frm2Tone.h"
 #include "signalling/ui/FrmDTMF.h"
 #include "signalling/ui/five_tone_command.h"
 
-void BindSignallingCommands(frmMain& main, AppContext& ctx) {
-  main.Dispatcher().Bind(MainCommand::Dtmf, [&main, &ctx] {
-    FrmDTMF dialog(ctx, &main);
+void BindSignallingCommands(CommandDispatcher& dispatcher, AppContext& ctx, MainRedraw& redraw, QWidget* parent) {
+  dispatcher.Bind(MainCommand::Dtmf, [&ctx, parent] {
+    FrmDTMF dialog(ctx, parent);
     dialog.exec();
   });
-  main.Dispatcher().Bind(MainCommand::TwoTone, [&main, &ctx] {
-    Frm2Tone dialog(ctx, &main, &main);
+  dispatcher.Bind(MainCommand::TwoTone, [&ctx, &redraw, parent] {
+    Frm2Tone dialog(ctx, &redraw, parent);
     dialog.exec();
   });
-  main.Dispatcher().Bind(MainCommand::FiveTone, [&main, &ctx] { ShowFiveToneDialog(main, ctx); });
+  dispatcher.Bind(MainCommand::FiveTone, [&ctx, &redraw, parent] { ShowFiveToneDialog(ctx, redraw, parent); });
 }

@@ -2,6 +2,9 @@
 // Connects the signalling windows to the main window's commands.
 
 struct AppContext;
-class frmMain;
+class CommandDispatcher;
+class MainRedraw;
+class QWidget;
 
-void BindSignallingCommands(frmMain& main, AppContext& ctx);
+// The dialogs redraw through redraw and open over parent.
+void BindSignallingCommands(CommandDispatcher& dispatcher, AppContext& ctx, MainRedraw& redraw, QWidget* parent);

@@ -1,7 +1,7 @@
 #pragma once
 // The open and save boxes as the platform's file dialogs, owned by the window that shows them.
 
-#include "mainwindow/file_dialogs.h"
+#include "app/file_dialogs.h"
 
 class QFileDialog;
 class QWidget;

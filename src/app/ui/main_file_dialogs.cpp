@@ -1,4 +1,4 @@
-#include "mainwindow/ui/main_file_dialogs.h"
+#include "app/ui/main_file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

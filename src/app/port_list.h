@@ -2,12 +2,10 @@
 // The serial ports the system offers, by their system names ("ttyUSB0", or a full device path
 // such as "/dev/pts/4" for a pseudo-terminal). "No port" is the empty name. Start-up uses the
 // list to replace a stored port that has gone; the port dialogs and the port search list it.
-// Tests inject their own list.
+// Tests inject their own list; the system's list is radiolink's SystemPortList.
 
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 class PortList {
  public:
@@ -15,6 +13,9 @@ class PortList {
   // The port names in the system's order.
   virtual QStringList PortNames() const = 0;
 };
+
+// The device file of a port name: "/dev/ttyUSB0" for "ttyUSB0"; a full path stays as it is.
+QString PortDevicePath(const QString& name);
 
 // Whether two names mean the same port ("ttyUSB0" and "/dev/ttyUSB0" do).
 bool SamePortName(const QString& a, const QString& b);
@@ -24,15 +25,3 @@ bool IsComPortPresent(const PortList& ports, const QString& port);
 
 // The first listed port with a name; "" when the list is empty.
 QString GetFirstComPort(const PortList& ports);
-
-// The system's ports (QSerialPortInfo), plus the stored port when that device exists but is not
-// listed, as a pseudo-terminal of the simulated radio is not.
-class SystemPortList : public PortList {
- public:
-  // storedPort gives the port stored at the time of the call.
-  explicit SystemPortList(std::function<QString()> storedPort = {}) : storedPort_(std::move(storedPort)) {}
-  QStringList PortNames() const override;
-
- private:
-  std::function<QString()> storedPort_;
-};

@@ -1,4 +1,4 @@
-#include "printing/report_texts.h"
+#include "app/report_texts.h"
 
 #include <stdexcept>
 

@@ -1,0 +1,22 @@
+#include "program_commands.h"
+
+#include "app/app_context.h"
+#include "channeledit/ui/channeledit_commands.h"
+#include "mainwindow/ui/frmMain.h"
+#include "printing/ui/printing_commands.h"
+#include "radiolink/ui/radio_commands.h"
+#include "settings/ui/settings_commands.h"
+#include "signalling/ui/signalling_commands.h"
+
+void BindProgramCommands(frmMain& main, AppContext& ctx, RadioCommands* radio) {
+  CommandDispatcher& dispatcher = main.Dispatcher();
+  BindChannelEditCommands(dispatcher, ctx, main, &main);
+  BindSettingsCommands(dispatcher, ctx, &main);
+  BindSignallingCommands(dispatcher, ctx, main, &main);
+  BindPrintingCommands(dispatcher, ctx, &main);
+  if (radio != nullptr) {
+    // A good read of the embedded information shows it in the settings' window.
+    radio->SetEmbeddedInfoWindow([&ctx, &main] { ShowEmbeddedInfoWindow(ctx, &main); });
+    main.SetRadioCommands(radio);
+  }
+}
