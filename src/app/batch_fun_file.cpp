@@ -23,8 +23,8 @@ void LoadBatchFun(BatchFunFlagArray& flags, const QString& path) {
   if (file.error() != QFileDevice::NoError) return;
   BatchFunFlagArray read;
   DefaultBatchFun(read);
-  for (std::size_t i = 0; i < read.size() && i < static_cast<std::size_t>(bytes.size()); ++i) {
-    read[i] = static_cast<uint8_t>(bytes[i]);
+  for (qsizetype i = 0; i < bytes.size() && i < BatchItemCount; ++i) {
+    read[static_cast<std::size_t>(i)] = static_cast<uint8_t>(bytes[i]);
   }
   read[20] = 0;  // AM auto is never offered, so it never starts selected
   flags = read;
@@ -32,7 +32,7 @@ void LoadBatchFun(BatchFunFlagArray& flags, const QString& path) {
 
 bool SaveBatchFun(const BatchFunFlagArray& flags, const QString& path) {
   QByteArray head(BatchItemCount, '\0');
-  for (std::size_t i = 0; i < flags.size(); ++i) head[i] = static_cast<char>(flags[i]);
+  for (qsizetype i = 0; i < head.size(); ++i) head[i] = static_cast<char>(flags[static_cast<std::size_t>(i)]);
   return WriteFileStart(path, head);
 }
 

@@ -34,12 +34,13 @@ void InitPrintTexts(PrintTexts& t) {
 }
 
 const QString& PrintText(const PrintTextTable& table, int langIndex) {
-  return table.at(static_cast<std::size_t>(langIndex < 0 ? table.size() : langIndex));
+  // A negative index is out of the table as one past its end is: at() throws for both.
+  return table.at(langIndex < 0 ? table.size() : static_cast<std::size_t>(langIndex));
 }
 
 const QString& OffOnText(const PrintTexts& texts, int value, int langIndex) {
   const int row = value + 1;
-  return PrintText(texts.OffOnText.at(static_cast<std::size_t>(row < 0 ? texts.OffOnText.size() : row)), langIndex);
+  return PrintText(texts.OffOnText.at(row < 0 ? texts.OffOnText.size() : static_cast<std::size_t>(row)), langIndex);
 }
 
 QString OffOnCell(const PrintTexts& texts, int value, int langIndex) {

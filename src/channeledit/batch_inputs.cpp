@@ -33,7 +33,7 @@ QString DefaultData(const QString& text, const QString& defaultText) { return Is
 double StepDataFre(double fre, bool receiveBands, const BandRules& rules) {
   const auto& low = receiveBands ? rules.RxBandLow : rules.TxBandLow;
   const auto& high = receiveBands ? rules.RxBandHigh : rules.TxBandHigh;
-  for (int i = 0; i < BandRules::BandCount; ++i) {
+  for (std::size_t i = 0; i < low.size(); ++i) {
     if (low[i] <= fre && fre <= high[i]) {
       const int64_t base = ToUnits(std::round(low[i]), MhzUnits);
       return static_cast<double>(RasterRule(ToUnits(fre, MhzUnits), base)) / MhzUnits;

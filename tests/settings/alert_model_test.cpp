@@ -1,4 +1,4 @@
-// The emergency alarm dialog's view model: list <-> value tables, the ID list of each ID type,
+// The emergency alarm dialog's model: list <-> value tables, the ID list of each ID type,
 // the enable rules, and what OK stores.
 
 #include "settings/alert_model.h"
@@ -26,7 +26,7 @@ class AlertModelTest : public ::testing::Test, protected TestContext, protected 
     }
   }
   AlertData& Alert() { return cfg->RadioData.SettingsPart.AlertData; }
-  AlertModel View() { return AlertModel(*cfg, ctx.Lang); }
+  AlertModel Model() { return AlertModel(*cfg, ctx.Lang); }
   void SetDtmfCodes(std::initializer_list<int> memories) {
     for (int m : memories) cfg->RadioData.SettingsPart.DtmfData.DTMFCode[static_cast<std::size_t>(m)].CodeLen = 3;
   }
@@ -37,34 +37,34 @@ class AlertModelTest : public ::testing::Test, protected TestContext, protected 
 
 TEST_F(AlertModelTest, DefaultRecordShowsAndStores) {
   InitAlertData(Alert());
-  AlertModel view = View();
-  EXPECT_EQ(view.Combo1(AlertModel::Mode).Text(), ctx.Lang.GetLangText(2630));
-  EXPECT_EQ(view.Combo1(AlertModel::IdType).Text(), ctx.Lang.GetLangText(2436));
-  EXPECT_EQ(view.Combo1(AlertModel::Id).Items.size(), 0);
-  EXPECT_EQ(view.Combo1(AlertModel::AlarmTime).Text(), "1");
-  EXPECT_EQ(view.Combo1(AlertModel::TxTime).Text(), "1");
-  EXPECT_EQ(view.Combo1(AlertModel::RxTime).Text(), "1");
-  EXPECT_EQ(view.Combo1(AlertModel::ChannelChoice).Index, 0);
+  AlertModel model = Model();
+  EXPECT_EQ(model.Combo1(AlertModel::Mode).Text(), ctx.Lang.GetLangText(2630));
+  EXPECT_EQ(model.Combo1(AlertModel::IdType).Text(), ctx.Lang.GetLangText(2436));
+  EXPECT_EQ(model.Combo1(AlertModel::Id).Items.size(), 0);
+  EXPECT_EQ(model.Combo1(AlertModel::AlarmTime).Text(), "1");
+  EXPECT_EQ(model.Combo1(AlertModel::TxTime).Text(), "1");
+  EXPECT_EQ(model.Combo1(AlertModel::RxTime).Text(), "1");
+  EXPECT_EQ(model.Combo1(AlertModel::ChannelChoice).Index, 0);
   // Channel 1 does not exist: the lowest number shows.
-  EXPECT_EQ(view.Combo1(AlertModel::Channel).Items, (QStringList{"3", "7", "12", "40"}));
-  EXPECT_EQ(view.Combo1(AlertModel::Channel).Text(), "3");
-  EXPECT_EQ(view.Combo1(AlertModel::Cycle).Text(), ctx.Lang.GetLangText(2636));
-  EXPECT_FALSE(view.Check1().Checked);
-  EXPECT_EQ(view.Combo2(0).Text(), "1");
-  EXPECT_EQ(view.Combo2(1).Text(), "5");
+  EXPECT_EQ(model.Combo1(AlertModel::Channel).Items, (QStringList{"3", "7", "12", "40"}));
+  EXPECT_EQ(model.Combo1(AlertModel::Channel).Text(), "3");
+  EXPECT_EQ(model.Combo1(AlertModel::Cycle).Text(), ctx.Lang.GetLangText(2636));
+  EXPECT_FALSE(model.Check1().Checked);
+  EXPECT_EQ(model.Combo2(0).Text(), "1");
+  EXPECT_EQ(model.Combo2(1).Text(), "5");
   for (int i : {AlertModel::AlarmTime, AlertModel::ChannelChoice, AlertModel::Channel, AlertModel::Cycle}) {
-    EXPECT_TRUE(view.Combo1(i).Enabled) << i;
+    EXPECT_TRUE(model.Combo1(i).Enabled) << i;
   }
   for (int i : {AlertModel::IdType, AlertModel::Id, AlertModel::TxTime, AlertModel::RxTime}) {
-    EXPECT_FALSE(view.Combo1(i).Enabled) << i;
+    EXPECT_FALSE(model.Combo1(i).Enabled) << i;
   }
-  EXPECT_FALSE(view.Combo2(0).Enabled);
-  EXPECT_FALSE(view.Combo2(1).Enabled);
+  EXPECT_FALSE(model.Combo2(0).Enabled);
+  EXPECT_FALSE(model.Combo2(1).Enabled);
 
   AlertData expected = Alert();
   expected.AlertTime = expected.AlertTxTime = expected.AlertRxTime = 1;
   expected.AlertCH = 2;
-  EXPECT_EQ(view.Stored(), expected);
+  EXPECT_EQ(model.Stored(), expected);
   // Nothing reaches the record before OK.
   EXPECT_EQ(Alert().AlertTime, 0);
 }
@@ -94,9 +94,9 @@ TEST_F(AlertModelTest, ListValueTables) {
   for (const Case& c : cases) {
     InitAlertData(Alert());
     Alert().*c.field = static_cast<uint8_t>(c.stored);
-    AlertModel view = View();
-    EXPECT_EQ(view.Combo1(c.list).Text(), c.shown) << c.list << " " << c.stored;
-    EXPECT_EQ(view.Stored().*c.field, c.storedBack) << c.list << " " << c.stored;
+    AlertModel model = Model();
+    EXPECT_EQ(model.Combo1(c.list).Text(), c.shown) << c.list << " " << c.stored;
+    EXPECT_EQ(model.Stored().*c.field, c.storedBack) << c.list << " " << c.stored;
   }
 
   struct LoneCase {
@@ -115,12 +115,12 @@ TEST_F(AlertModelTest, ListValueTables) {
     Alert().LoneWorker = c.switchValue;
     Alert().PreAlertTime = c.preAlert;
     Alert().LoneWorkerTime = c.loneTime;
-    AlertModel view = View();
-    EXPECT_EQ(view.Check1().Checked, c.ticked) << int(c.switchValue);
-    EXPECT_EQ(view.Combo2(0).Enabled, c.ticked);
-    EXPECT_EQ(view.Combo2(0).Text(), c.preShown);
-    EXPECT_EQ(view.Combo2(1).Text(), c.loneShown);
-    const AlertData stored = view.Stored();
+    AlertModel model = Model();
+    EXPECT_EQ(model.Check1().Checked, c.ticked) << int(c.switchValue);
+    EXPECT_EQ(model.Combo2(0).Enabled, c.ticked);
+    EXPECT_EQ(model.Combo2(0).Text(), c.preShown);
+    EXPECT_EQ(model.Combo2(1).Text(), c.loneShown);
+    const AlertData stored = model.Stored();
     EXPECT_EQ(stored.LoneWorker, c.switchStored);
     EXPECT_EQ(stored.PreAlertTime, c.preStored);
     EXPECT_EQ(stored.LoneWorkerTime, c.loneStored);
@@ -131,24 +131,24 @@ TEST_F(AlertModelTest, ModeRuleEnablesTheIdOrTheAlarmTime) {
   for (int mode = 1; mode <= 3; ++mode) {
     InitAlertData(Alert());
     Alert().AlertMode = static_cast<uint8_t>(mode);
-    AlertModel view = View();
-    EXPECT_FALSE(view.Combo1(AlertModel::AlarmTime).Enabled) << mode;
+    AlertModel model = Model();
+    EXPECT_FALSE(model.Combo1(AlertModel::AlarmTime).Enabled) << mode;
     for (int i : {AlertModel::IdType, AlertModel::Id, AlertModel::TxTime, AlertModel::RxTime}) {
-      EXPECT_TRUE(view.Combo1(i).Enabled) << mode << " " << i;
+      EXPECT_TRUE(model.Combo1(i).Enabled) << mode << " " << i;
     }
   }
   InitAlertData(Alert());
-  AlertModel view = View();
-  view.ClickCombo1(AlertModel::Mode, 2);
-  EXPECT_TRUE(view.Combo1(AlertModel::TxTime).Enabled);
-  view.ClickCombo1(AlertModel::Mode, 0);
-  EXPECT_FALSE(view.Combo1(AlertModel::TxTime).Enabled);
-  EXPECT_TRUE(view.Combo1(AlertModel::AlarmTime).Enabled);
+  AlertModel model = Model();
+  model.ClickCombo1(AlertModel::Mode, 2);
+  EXPECT_TRUE(model.Combo1(AlertModel::TxTime).Enabled);
+  model.ClickCombo1(AlertModel::Mode, 0);
+  EXPECT_FALSE(model.Combo1(AlertModel::TxTime).Enabled);
+  EXPECT_TRUE(model.Combo1(AlertModel::AlarmTime).Enabled);
 
   // Channel choice 1 disables the emergency channel, which is still stored.
   Alert().AlertCHSelect = 1;
   Alert().AlertCH = 39;
-  AlertModel fixed = View();
+  AlertModel fixed = Model();
   EXPECT_FALSE(fixed.Combo1(AlertModel::Channel).Enabled);
   EXPECT_FALSE(fixed.Combo1(AlertModel::HiddenChannel).Enabled);
   EXPECT_EQ(fixed.Combo1(AlertModel::Channel).Text(), "40");
@@ -186,10 +186,10 @@ TEST_F(AlertModelTest, IdListOfEachType) {
     Alert().AlertMode = 1;
     Alert().AlertIDType = c.type;
     Alert().AlertIDNo = c.id;
-    AlertModel view = View();
-    EXPECT_EQ(view.Combo1(AlertModel::Id).Items, c.items) << c.name;
-    EXPECT_EQ(view.Combo1(AlertModel::Id).Text(), c.shown) << c.name;
-    EXPECT_EQ(view.Stored().AlertIDNo, c.stored) << c.name;
+    AlertModel model = Model();
+    EXPECT_EQ(model.Combo1(AlertModel::Id).Items, c.items) << c.name;
+    EXPECT_EQ(model.Combo1(AlertModel::Id).Text(), c.shown) << c.name;
+    EXPECT_EQ(model.Stored().AlertIDNo, c.stored) << c.name;
   }
 }
 
@@ -199,19 +199,19 @@ TEST_F(AlertModelTest, SwitchingTheIdTypeShowsTheLoadedIdAgain) {
   Alert().AlertMode = 1;
   Alert().AlertIDType = 1;
   Alert().AlertIDNo = 5;
-  AlertModel view = View();
-  EXPECT_EQ(view.Combo1(AlertModel::Id).Text(), "M6");
-  view.ClickCombo1(AlertModel::Id, 0);
-  EXPECT_EQ(view.Stored().AlertIDNo, 0);
-  view.ClickCombo1(AlertModel::IdType, 2);
-  EXPECT_EQ(view.Combo1(AlertModel::Id).Text(), "5");
-  EXPECT_EQ(view.Stored().AlertIDType, 2);
-  EXPECT_EQ(view.Stored().AlertIDNo, 5);
-  view.ClickCombo1(AlertModel::IdType, 1);
-  EXPECT_EQ(view.Combo1(AlertModel::Id).Text(), "M6");
-  view.ClickCombo1(AlertModel::IdType, 0);
-  EXPECT_EQ(view.Combo1(AlertModel::Id).Items.size(), 0);
-  EXPECT_EQ(view.Stored().AlertIDNo, 0);
+  AlertModel model = Model();
+  EXPECT_EQ(model.Combo1(AlertModel::Id).Text(), "M6");
+  model.ClickCombo1(AlertModel::Id, 0);
+  EXPECT_EQ(model.Stored().AlertIDNo, 0);
+  model.ClickCombo1(AlertModel::IdType, 2);
+  EXPECT_EQ(model.Combo1(AlertModel::Id).Text(), "5");
+  EXPECT_EQ(model.Stored().AlertIDType, 2);
+  EXPECT_EQ(model.Stored().AlertIDNo, 5);
+  model.ClickCombo1(AlertModel::IdType, 1);
+  EXPECT_EQ(model.Combo1(AlertModel::Id).Text(), "M6");
+  model.ClickCombo1(AlertModel::IdType, 0);
+  EXPECT_EQ(model.Combo1(AlertModel::Id).Items.size(), 0);
+  EXPECT_EQ(model.Stored().AlertIDNo, 0);
 }
 
 TEST_F(AlertModelTest, EmergencyChannelNumbers) {
@@ -231,69 +231,69 @@ TEST_F(AlertModelTest, EmergencyChannelNumbers) {
     cfg->RadioData.NormalCHCount = 0;
     SetChannels(c.channels);
     Alert().AlertCH = c.stored;
-    AlertModel view = View();
-    EXPECT_EQ(view.Combo1(AlertModel::Channel).Text(), c.shown) << c.stored;
-    EXPECT_EQ(view.Stored().AlertCH, c.storedBack) << c.stored;
+    AlertModel model = Model();
+    EXPECT_EQ(model.Combo1(AlertModel::Channel).Text(), c.shown) << c.stored;
+    EXPECT_EQ(model.Stored().AlertCH, c.storedBack) << c.stored;
   }
   // A channel count beyond the table is held to it.
   cfg->RadioData.NormalCHCount = 9999;
-  EXPECT_EQ(View().Combo1(AlertModel::Channel).Items.size() > 0, true);
+  EXPECT_EQ(Model().Combo1(AlertModel::Channel).Items.size() > 0, true);
 }
 
 TEST_F(AlertModelTest, OnlyTheHiddenChannelListIsNeverShown) {
-  AlertModel view = View();
+  AlertModel model = Model();
   for (int mode = 0; mode < 4; ++mode) {
-    view.ClickCombo1(AlertModel::Mode, mode);
+    model.ClickCombo1(AlertModel::Mode, mode);
     for (int i = 0; i < AlertModel::ListCount; ++i) {
-      EXPECT_EQ(view.Combo1(i).Visible, i != AlertModel::HiddenChannel) << mode << " " << i;
+      EXPECT_EQ(model.Combo1(i).Visible, i != AlertModel::HiddenChannel) << mode << " " << i;
     }
   }
-  EXPECT_TRUE(view.Combo2(0).Visible);
-  EXPECT_TRUE(view.Check1().Visible);
+  EXPECT_TRUE(model.Combo2(0).Visible);
+  EXPECT_TRUE(model.Check1().Visible);
 }
 
 TEST_F(AlertModelTest, TheLoneWorkerSwitchEnablesItsTimes) {
   Alert().LoneWorker = 1;
-  AlertModel view = View();
-  EXPECT_TRUE(view.Check1().Checked);
-  EXPECT_TRUE(view.Combo2(0).Enabled);
-  EXPECT_TRUE(view.Combo2(1).Enabled);
-  view.ClickCheck1(false);
-  EXPECT_FALSE(view.Combo2(0).Enabled);
-  EXPECT_FALSE(view.Combo2(1).Enabled);
-  EXPECT_EQ(view.Stored().LoneWorker, 0);
+  AlertModel model = Model();
+  EXPECT_TRUE(model.Check1().Checked);
+  EXPECT_TRUE(model.Combo2(0).Enabled);
+  EXPECT_TRUE(model.Combo2(1).Enabled);
+  model.ClickCheck1(false);
+  EXPECT_FALSE(model.Combo2(0).Enabled);
+  EXPECT_FALSE(model.Combo2(1).Enabled);
+  EXPECT_EQ(model.Stored().LoneWorker, 0);
 }
 
 TEST_F(AlertModelTest, AChoiceOutsideAListChangesNothing) {
   InitAlertData(Alert());
-  AlertModel view = View();
-  const AlertData before = view.Stored();
-  for (int index : {-1, 4, 1000}) view.ClickCombo1(AlertModel::Mode, index);
-  view.ClickCombo1(AlertModel::Channel, 4);
-  view.ClickCombo2(0, 254);
-  view.ClickCombo2(2, 0);
-  view.ClickCombo1(AlertModel::ListCount, 0);
-  EXPECT_EQ(view.Combo1(AlertModel::Mode).Index, 0);
-  EXPECT_EQ(view.Combo1(AlertModel::Channel).Text(), "3");
-  EXPECT_EQ(view.Combo2(0).Text(), "1");
-  EXPECT_EQ(view.Stored(), before);
+  AlertModel model = Model();
+  const AlertData before = model.Stored();
+  for (int index : {-1, 4, 1000}) model.ClickCombo1(AlertModel::Mode, index);
+  model.ClickCombo1(AlertModel::Channel, 4);
+  model.ClickCombo2(0, 254);
+  model.ClickCombo2(2, 0);
+  model.ClickCombo1(AlertModel::ListCount, 0);
+  EXPECT_EQ(model.Combo1(AlertModel::Mode).Index, 0);
+  EXPECT_EQ(model.Combo1(AlertModel::Channel).Text(), "3");
+  EXPECT_EQ(model.Combo2(0).Text(), "1");
+  EXPECT_EQ(model.Stored(), before);
   // The last item of each list is still a choice.
-  view.ClickCombo1(AlertModel::Mode, 3);
-  view.ClickCombo2(0, 253);
-  EXPECT_EQ(view.Stored().AlertMode, 3);
-  EXPECT_EQ(view.Stored().PreAlertTime, 254);
+  model.ClickCombo1(AlertModel::Mode, 3);
+  model.ClickCombo2(0, 253);
+  EXPECT_EQ(model.Stored().AlertMode, 3);
+  EXPECT_EQ(model.Stored().PreAlertTime, 254);
 }
 
 TEST_F(AlertModelTest, CaptionsComeFromTheLanguage) {
-  AlertModel view = View();
-  EXPECT_EQ(view.Caption(), "Emergency Alarm");
-  for (int n = 0; n < AlertModel::ListCount; ++n) EXPECT_EQ(view.Label1(n), ctx.Lang.GetLangText(static_cast<int16_t>(2602 + n)));
-  EXPECT_EQ(view.Frame1(), ctx.Lang.GetLangText(2612));
-  EXPECT_EQ(view.Check1Caption(), ctx.Lang.GetLangText(2613));
-  EXPECT_EQ(view.Label2(1), ctx.Lang.GetLangText(2615));
-  EXPECT_EQ(view.Combo1(AlertModel::IdType).Items.mid(1), (QStringList{"DTMF", "5Tone"}));
-  EXPECT_EQ(view.Combo2(0).Items.back(), "254");
-  EXPECT_EQ(view.Combo2(1).Items.front(), "5");
+  AlertModel model = Model();
+  EXPECT_EQ(model.Caption(), "Emergency Alarm");
+  for (int n = 0; n < AlertModel::ListCount; ++n) EXPECT_EQ(model.Label1(n), ctx.Lang.GetLangText(static_cast<int16_t>(2602 + n)));
+  EXPECT_EQ(model.Frame1(), ctx.Lang.GetLangText(2612));
+  EXPECT_EQ(model.Check1Caption(), ctx.Lang.GetLangText(2613));
+  EXPECT_EQ(model.Label2(1), ctx.Lang.GetLangText(2615));
+  EXPECT_EQ(model.Combo1(AlertModel::IdType).Items.mid(1), (QStringList{"DTMF", "5Tone"}));
+  EXPECT_EQ(model.Combo2(0).Items.back(), "254");
+  EXPECT_EQ(model.Combo2(1).Items.front(), "5");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The function options dialog's view model: what a stored block shows, what a choice stores, and
+// The function options dialog's model: what a stored block shows, what a choice stores, and
 // the conversions of the scrambler boxes, the long-press list, the password and the power-on text.
 
 #include "settings/option_model.h"
@@ -19,7 +19,7 @@ const LegacyCodec kChinese(LegacyCodec::Page::GB18030);
 class OptionModelTest : public ::testing::Test, protected TestContext {
  protected:
   OptionModelTest() { InitOptionData(data); }
-  OptionModel View(const LegacyCodec& codec = kWestern) const { return OptionModel(data, ctx.Lang, codec); }
+  OptionModel Model(const LegacyCodec& codec = kWestern) const { return OptionModel(data, ctx.Lang, codec); }
   OptionData data;
 };
 
@@ -70,69 +70,69 @@ TEST_F(OptionModelTest, LongPressListShowsAndStoresTenths) {
                         {0, 0, 0}, {12, 0, 12}, {30, 0, 30}, {-7, 0, -7}};
   for (const Case& c : cases) {
     data.LongPressTime = c.stored;
-    OptionModel view = View();
-    EXPECT_EQ(view.Combo1(OptionModel::LongPressList).Index, c.shownIndex) << c.stored;
-    EXPECT_EQ(view.Stored().LongPressTime, c.storedByOkUntouched) << c.stored;
+    OptionModel model = Model();
+    EXPECT_EQ(model.Combo1(OptionModel::LongPressList).Index, c.shownIndex) << c.stored;
+    EXPECT_EQ(model.Stored().LongPressTime, c.storedByOkUntouched) << c.stored;
   }
-  EXPECT_EQ(View().Combo1(OptionModel::LongPressList).Items, (QStringList{"1.0s", "1.5s", "2.0s", "2.5s"}));
+  EXPECT_EQ(Model().Combo1(OptionModel::LongPressList).Items, (QStringList{"1.0s", "1.5s", "2.0s", "2.5s"}));
   for (int index = 0; index < 4; ++index) {
     data.LongPressTime = 0;
-    OptionModel view = View();
-    view.ClickCombo1(OptionModel::LongPressList, index);
-    EXPECT_EQ(view.Stored().LongPressTime, 10 + 5 * index);
+    OptionModel model = Model();
+    model.ClickCombo1(OptionModel::LongPressList, index);
+    EXPECT_EQ(model.Stored().LongPressTime, 10 + 5 * index);
   }
 }
 
 TEST_F(OptionModelTest, DefaultRecordShowsFirstItemsAndTheWelcomeText) {
-  OptionModel view = View();
+  OptionModel model = Model();
   for (int i = 0; i < OptionModel::ListCount; ++i) {
     if (i == OptionModel::LongPressList) continue;
-    EXPECT_EQ(view.Combo1(i).Index, 0) << i;
+    EXPECT_EQ(model.Combo1(i).Index, 0) << i;
   }
-  EXPECT_EQ(view.Combo1(OptionModel::LongPressList).Index, 0);
-  EXPECT_FALSE(view.Combo1(OptionModel::DisplayDetailList).Visible);
-  EXPECT_FALSE(view.Text2().Visible);
-  EXPECT_EQ(view.Text2().Text, "");
-  EXPECT_EQ(view.Text4(0).Text, "0");
-  EXPECT_EQ(view.Text4(1).Text, "0");
+  EXPECT_EQ(model.Combo1(OptionModel::LongPressList).Index, 0);
+  EXPECT_FALSE(model.Combo1(OptionModel::DisplayDetailList).Visible);
+  EXPECT_FALSE(model.Text2().Visible);
+  EXPECT_EQ(model.Text2().Text, "");
+  EXPECT_EQ(model.Text4(0).Text, "0");
+  EXPECT_EQ(model.Text4(1).Text, "0");
   QString shown;
-  for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) shown += view.Text1(i).Text.isEmpty() ? QStringLiteral("_") : view.Text1(i).Text;
+  for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) shown += model.Text1(i).Text.isEmpty() ? QStringLiteral("_") : model.Text1(i).Text;
   EXPECT_EQ(shown, "Welcome_______");
   // Nothing changed: OK stores the record as it was.
-  EXPECT_EQ(view.Stored(), data);
-  EXPECT_EQ(view.Caption(), "Function Options");
+  EXPECT_EQ(model.Stored(), data);
+  EXPECT_EQ(model.Caption(), "Function Options");
 }
 
 TEST_F(OptionModelTest, ListsAndCaptionsInTheLanguage) {
-  OptionModel view = View();
-  EXPECT_EQ(view.Label1(0), ctx.Lang.GetLangText(1702));
-  EXPECT_EQ(view.Label1(17), ctx.Lang.GetLangText(1719));
-  EXPECT_EQ(view.Label1(OptionModel::DisplayDetailList), "");
-  EXPECT_EQ(view.Label1(19), ctx.Lang.GetLangText(1720));
-  EXPECT_EQ(view.Label1(24), ctx.Lang.GetLangText(1725));
-  EXPECT_EQ(view.Label1(27), ctx.Lang.GetLangText(8012));
-  EXPECT_EQ(view.Check1Caption(7), ctx.Lang.GetLangText(1737));
-  const QStringList timeOut = view.Combo1(7).Items;
+  OptionModel model = Model();
+  EXPECT_EQ(model.Label1(0), ctx.Lang.GetLangText(1702));
+  EXPECT_EQ(model.Label1(17), ctx.Lang.GetLangText(1719));
+  EXPECT_EQ(model.Label1(OptionModel::DisplayDetailList), "");
+  EXPECT_EQ(model.Label1(19), ctx.Lang.GetLangText(1720));
+  EXPECT_EQ(model.Label1(24), ctx.Lang.GetLangText(1725));
+  EXPECT_EQ(model.Label1(27), ctx.Lang.GetLangText(8012));
+  EXPECT_EQ(model.Check1Caption(7), ctx.Lang.GetLangText(1737));
+  const QStringList timeOut = model.Combo1(7).Items;
   EXPECT_EQ(timeOut.front(), "Off");
   EXPECT_EQ(timeOut.at(1), "1min");
   EXPECT_EQ(timeOut.back(), "30min");
   EXPECT_EQ(timeOut.size(), 31);
-  const QStringList powerOff = view.Combo1(9).Items;
+  const QStringList powerOff = model.Combo1(9).Items;
   EXPECT_EQ(powerOff.at(1), "0.5h");
   EXPECT_EQ(powerOff.at(2), "1.0h");
   EXPECT_EQ(powerOff.back(), "12.0h");
-  EXPECT_EQ(view.Combo1(1).Items.back(), "20");
-  EXPECT_EQ(view.Combo1(25).Items.front(), "1");
-  EXPECT_EQ(view.Combo1(25).Items.back(), "32");
-  const QStringList keys = view.Combo1(17).Items;
+  EXPECT_EQ(model.Combo1(1).Items.back(), "20");
+  EXPECT_EQ(model.Combo1(25).Items.front(), "1");
+  EXPECT_EQ(model.Combo1(25).Items.back(), "32");
+  const QStringList keys = model.Combo1(17).Items;
   EXPECT_EQ(keys.size(), 19);
   EXPECT_EQ(keys.at(1), ctx.Lang.GetLangText(1784));
   EXPECT_EQ(keys.at(16), ctx.Lang.GetLangText(1850));
-  EXPECT_EQ(view.Combo1(19).Items, keys);
-  EXPECT_EQ(view.Combo1(22).Items, (QStringList{"Off", "S-2", "S-5", "S-9", "FULL"}));
+  EXPECT_EQ(model.Combo1(19).Items, keys);
+  EXPECT_EQ(model.Combo1(22).Items, (QStringList{"Off", "S-2", "S-5", "S-9", "FULL"}));
 
   ctx.Lang.SetLanguage(2);
-  OptionModel chinese = View();
+  OptionModel chinese = Model();
   EXPECT_EQ(chinese.Caption(), QString::fromUtf8("功能设置"));
   EXPECT_EQ(chinese.Combo1(10).Items.front(), QString::fromUtf8("1.0秒"));
 }
@@ -154,20 +154,20 @@ TEST_F(OptionModelTest, EveryListStoresIntoItsField) {
       {22, &OptionData::RFSquelchL},   {23, &OptionData::RFSquelchR},   {24, &OptionData::KeyLightLevel},
       {25, &OptionData::BackColorR},   {26, &OptionData::BackColorG},   {27, &OptionData::BackColorB}};
   for (const Case& c : cases) {
-    OptionModel view = View();
-    const int last = view.Combo1(c.list).Items.size() - 1;
-    view.ClickCombo1(c.list, last);
+    OptionModel model = Model();
+    const int last = model.Combo1(c.list).Items.size() - 1;
+    model.ClickCombo1(c.list, last);
     OptionData expected = data;
     expected.*c.field = static_cast<int16_t>(last);
-    EXPECT_EQ(view.Stored(), expected) << c.list;
+    EXPECT_EQ(model.Stored(), expected) << c.list;
   }
   const int16_t OptionData::*checks[] = {&OptionData::KeyLock,  &OptionData::ClearMemoryLock, &OptionData::MicLock,
                                          &OptionData::SetupLock, &OptionData::TXSpread,       &OptionData::AMOption,
                                          &OptionData::Beep,     &OptionData::TailElimNoSig};
   for (int i = 0; i < OptionModel::CheckCount; ++i) {
-    OptionModel view = View();
-    view.ClickCheck1(i, true);
-    EXPECT_EQ(view.Stored().*checks[i], 1) << i;
+    OptionModel model = Model();
+    model.ClickCheck1(i, true);
+    EXPECT_EQ(model.Stored().*checks[i], 1) << i;
   }
 }
 
@@ -179,16 +179,16 @@ TEST_F(OptionModelTest, DamagedValuesShowTheFirstItemOrUnticked) {
   data.Beep = 2;
   data.KeyLock = -1;
   data.PowerOnPassOn = 5;
-  OptionModel view = View();
-  EXPECT_EQ(view.Combo1(1).Index, 0);
-  EXPECT_EQ(view.Combo1(6).Index, 0);
-  EXPECT_EQ(view.Combo1(17).Index, 0);
-  EXPECT_EQ(view.Combo1(18).Index, 0);
-  EXPECT_FALSE(view.Check1(6).Checked);
-  EXPECT_FALSE(view.Check1(0).Checked);
-  EXPECT_FALSE(view.Check2().Checked);
-  EXPECT_FALSE(view.Text2().Visible);
-  const OptionData stored = view.Stored();
+  OptionModel model = Model();
+  EXPECT_EQ(model.Combo1(1).Index, 0);
+  EXPECT_EQ(model.Combo1(6).Index, 0);
+  EXPECT_EQ(model.Combo1(17).Index, 0);
+  EXPECT_EQ(model.Combo1(18).Index, 0);
+  EXPECT_FALSE(model.Check1(6).Checked);
+  EXPECT_FALSE(model.Check1(0).Checked);
+  EXPECT_FALSE(model.Check2().Checked);
+  EXPECT_FALSE(model.Text2().Visible);
+  const OptionData stored = model.Stored();
   // A list value outside its list stays unless its list is picked.
   EXPECT_EQ(stored.SquelchL, 21);
   EXPECT_EQ(stored.TBSTFre, -1);
@@ -198,14 +198,14 @@ TEST_F(OptionModelTest, DamagedValuesShowTheFirstItemOrUnticked) {
   EXPECT_EQ(stored.Beep, 0);
   EXPECT_EQ(stored.KeyLock, 0);
   EXPECT_EQ(stored.PowerOnPassOn, 0);
-  view.ClickCombo1(1, 20);
-  EXPECT_EQ(view.Stored().SquelchL, 20);
+  model.ClickCombo1(1, 20);
+  EXPECT_EQ(model.Stored().SquelchL, 20);
   // Choices outside the controls change nothing.
-  view.ClickCombo1(1, 21);
-  view.ClickCombo1(28, 0);
-  view.ClickCombo1(-1, 0);
-  view.ClickCheck1(8, true);
-  EXPECT_EQ(view.Stored().SquelchL, 20);
+  model.ClickCombo1(1, 21);
+  model.ClickCombo1(28, 0);
+  model.ClickCombo1(-1, 0);
+  model.ClickCheck1(8, true);
+  EXPECT_EQ(model.Stored().SquelchL, 20);
 }
 
 // The lists whose field is one bit of a packed radio byte: a value outside the list shows the
@@ -232,9 +232,9 @@ TEST_F(OptionModelTest, PackedBitListsStoreTheFirstItemForAValueOutsideTheList) 
       data.*c.field = v.stored;
       data.AMOption = 0;
       data.TailElimNoSig = 1;
-      OptionModel view = View();
-      EXPECT_EQ(view.Combo1(c.list).Index, v.shown);
-      const OptionData stored = view.Stored();
+      OptionModel model = Model();
+      EXPECT_EQ(model.Combo1(c.list).Index, v.shown);
+      const OptionData stored = model.Stored();
       EXPECT_EQ(stored.*c.field, v.kept);
       // The neighbours sharing the byte keep their values.
       EXPECT_EQ(stored.AMOption, 0);
@@ -244,32 +244,32 @@ TEST_F(OptionModelTest, PackedBitListsStoreTheFirstItemForAValueOutsideTheList) 
   // Hidden while the display mode is not item 1, the detail's 2 goes all the same.
   data.DisplayMode = 0;
   data.DisplaySubMode = 2;
-  EXPECT_EQ(View().Stored().DisplaySubMode, 0);
+  EXPECT_EQ(Model().Stored().DisplaySubMode, 0);
   // The other lists keep a value outside their list, as before.
   data.TailElimMode = 3;
-  EXPECT_EQ(View().Stored().TailElimMode, 3);
+  EXPECT_EQ(Model().Stored().TailElimMode, 3);
 }
 
 TEST_F(OptionModelTest, DisplayModeShowsAndResetsItsDetailList) {
   data.DisplaySubMode = 1;
-  OptionModel view = View();
-  EXPECT_FALSE(view.Combo1(OptionModel::DisplayDetailList).Visible);
+  OptionModel model = Model();
+  EXPECT_FALSE(model.Combo1(OptionModel::DisplayDetailList).Visible);
   // Hidden, the detail keeps its value while the display mode is not picked.
-  EXPECT_EQ(view.Stored().DisplaySubMode, 1);
-  view.ClickCombo1(OptionModel::DisplayModeList, 1);
-  EXPECT_TRUE(view.Combo1(OptionModel::DisplayDetailList).Visible);
-  EXPECT_EQ(view.Combo1(OptionModel::DisplayDetailList).Index, 1);
-  EXPECT_EQ(view.Stored().DisplaySubMode, 1);
-  view.ClickCombo1(OptionModel::DisplayModeList, 2);
-  EXPECT_FALSE(view.Combo1(OptionModel::DisplayDetailList).Visible);
-  EXPECT_EQ(view.Stored().DisplaySubMode, 0);
-  EXPECT_EQ(view.Stored().DisplayMode, 2);
-  view.ClickCombo1(OptionModel::DisplayModeList, 1);
-  EXPECT_TRUE(view.Combo1(OptionModel::DisplayDetailList).Visible);
-  EXPECT_EQ(view.Combo1(OptionModel::DisplayDetailList).Index, 0);
+  EXPECT_EQ(model.Stored().DisplaySubMode, 1);
+  model.ClickCombo1(OptionModel::DisplayModeList, 1);
+  EXPECT_TRUE(model.Combo1(OptionModel::DisplayDetailList).Visible);
+  EXPECT_EQ(model.Combo1(OptionModel::DisplayDetailList).Index, 1);
+  EXPECT_EQ(model.Stored().DisplaySubMode, 1);
+  model.ClickCombo1(OptionModel::DisplayModeList, 2);
+  EXPECT_FALSE(model.Combo1(OptionModel::DisplayDetailList).Visible);
+  EXPECT_EQ(model.Stored().DisplaySubMode, 0);
+  EXPECT_EQ(model.Stored().DisplayMode, 2);
+  model.ClickCombo1(OptionModel::DisplayModeList, 1);
+  EXPECT_TRUE(model.Combo1(OptionModel::DisplayDetailList).Visible);
+  EXPECT_EQ(model.Combo1(OptionModel::DisplayDetailList).Index, 0);
 
   data.DisplayMode = 1;
-  EXPECT_TRUE(View().Combo1(OptionModel::DisplayDetailList).Visible);
+  EXPECT_TRUE(Model().Combo1(OptionModel::DisplayDetailList).Visible);
 }
 
 TEST(PowerOnPassword, Packing) {
@@ -291,22 +291,22 @@ TEST(PowerOnPassword, Packing) {
 TEST_F(OptionModelTest, PasswordBoxAndSwitch) {
   data.PowerOnPass.SetBytes(Bytes("4711\0  ", 7));
   data.PowerOnPassOn = 1;
-  OptionModel view = View();
-  EXPECT_TRUE(view.Text2().Visible);
-  EXPECT_EQ(view.Text2().Text, "4711");
-  EXPECT_EQ(view.Stored(), data);
+  OptionModel model = Model();
+  EXPECT_TRUE(model.Text2().Visible);
+  EXPECT_EQ(model.Text2().Text, "4711");
+  EXPECT_EQ(model.Stored(), data);
   // The box takes digits only, seven at most.
-  EXPECT_FALSE(view.SetText2("12a"));
-  EXPECT_FALSE(view.SetText2("12345678"));
-  EXPECT_TRUE(view.SetText2("1234567"));
-  EXPECT_EQ(view.Stored().PowerOnPass.Raw(), Bytes("1234567", 7));
+  EXPECT_FALSE(model.SetText2("12a"));
+  EXPECT_FALSE(model.SetText2("12345678"));
+  EXPECT_TRUE(model.SetText2("1234567"));
+  EXPECT_EQ(model.Stored().PowerOnPass.Raw(), Bytes("1234567", 7));
   // Switched off, the password stays.
-  view.ClickCheck2(false);
-  EXPECT_FALSE(view.Text2().Visible);
-  EXPECT_EQ(view.Stored().PowerOnPassOn, 0);
-  EXPECT_EQ(view.Stored().PowerOnPass.Raw(), Bytes("1234567", 7));
-  EXPECT_TRUE(view.SetText2(""));
-  EXPECT_EQ(view.Stored().PowerOnPass.Raw(), Bytes("\0      ", 7));
+  model.ClickCheck2(false);
+  EXPECT_FALSE(model.Text2().Visible);
+  EXPECT_EQ(model.Stored().PowerOnPassOn, 0);
+  EXPECT_EQ(model.Stored().PowerOnPass.Raw(), Bytes("1234567", 7));
+  EXPECT_TRUE(model.SetText2(""));
+  EXPECT_EQ(model.Stored().PowerOnPass.Raw(), Bytes("\0      ", 7));
 }
 
 TEST_F(OptionModelTest, PowerOnTextPacking) {
@@ -319,36 +319,36 @@ TEST_F(OptionModelTest, PowerOnTextPacking) {
                         {{}, Bytes("              ", 14)},
                         {{"1", "2", "3", "4", "5", "6", "7"}, Bytes("1234567       ", 14)}};
   for (const Case& c : cases) {
-    OptionModel view = View();
+    OptionModel model = Model();
     for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) {
-      ASSERT_TRUE(view.SetText1(i, i < static_cast<int>(c.boxes.size()) ? QString::fromLatin1(c.boxes[i]) : QString()));
+      ASSERT_TRUE(model.SetText1(i, i < static_cast<int>(c.boxes.size()) ? QString::fromLatin1(c.boxes[i]) : QString()));
     }
-    EXPECT_EQ(view.Stored().PowerOnText.Raw(), c.field);
+    EXPECT_EQ(model.Stored().PowerOnText.Raw(), c.field);
   }
 
   // Characters 8 to 14 are never shown and survive OK as they were.
   data.PowerOnText.SetBytes(Bytes("Hello, world!X", 14));
-  OptionModel view = View();
-  EXPECT_EQ(view.Text1(5).Text, ",");
-  EXPECT_EQ(view.Text1(6).Text, "");
-  EXPECT_EQ(view.Text1(7).Text, "w");
-  ASSERT_TRUE(view.SetText1(0, "J"));
-  EXPECT_EQ(view.Stored().PowerOnText.Raw(), Bytes("Jello, world!X", 14));
+  OptionModel model = Model();
+  EXPECT_EQ(model.Text1(5).Text, ",");
+  EXPECT_EQ(model.Text1(6).Text, "");
+  EXPECT_EQ(model.Text1(7).Text, "w");
+  ASSERT_TRUE(model.SetText1(0, "J"));
+  EXPECT_EQ(model.Stored().PowerOnText.Raw(), Bytes("Jello, world!X", 14));
   // A box takes one character the radio stores, or nothing.
-  EXPECT_FALSE(view.SetText1(1, "ab"));
-  EXPECT_FALSE(view.SetText1(1, "~"));
-  EXPECT_FALSE(view.SetText1(OptionModel::PowerOnBoxCount, "a"));
-  EXPECT_EQ(view.Text1(1).Text, "e");
+  EXPECT_FALSE(model.SetText1(1, "ab"));
+  EXPECT_FALSE(model.SetText1(1, "~"));
+  EXPECT_FALSE(model.SetText1(OptionModel::PowerOnBoxCount, "a"));
+  EXPECT_EQ(model.Text1(1).Text, "e");
 }
 
 TEST_F(OptionModelTest, UnchangedBoxesKeepTheirBytesEvenWhenTheyCannotBeShown) {
   // A byte that the Chinese code page cannot show alone survives when its box is left alone.
   data.PowerOnText.SetBytes(Bytes("A\xB0" "B\0          ", 14));
-  OptionModel view = View(kChinese);
-  EXPECT_EQ(view.Text1(0).Text, "A");
-  EXPECT_EQ(view.Stored().PowerOnText.Raw(), Bytes("A\xB0" "B           ", 14));
-  ASSERT_TRUE(view.SetText1(1, ""));
-  EXPECT_EQ(view.Stored().PowerOnText.Raw(), Bytes("A B           ", 14));
+  OptionModel model = Model(kChinese);
+  EXPECT_EQ(model.Text1(0).Text, "A");
+  EXPECT_EQ(model.Stored().PowerOnText.Raw(), Bytes("A\xB0" "B           ", 14));
+  ASSERT_TRUE(model.SetText1(1, ""));
+  EXPECT_EQ(model.Stored().PowerOnText.Raw(), Bytes("A B           ", 14));
 }
 
 TEST(PowerOnCharacters, OnlyWhatTheRadioStores) {
@@ -381,41 +381,41 @@ TEST(PowerOnCharacters, OnlyWhatTheRadioStores) {
 TEST_F(OptionModelTest, ScramblerBoxesStoreWhatTheyShow) {
   data.ScramblerFre1 = 8192;
   data.ScramblerFre2 = 1;
-  OptionModel view = View();
-  EXPECT_EQ(view.Text4(0).Text, "3000");
-  EXPECT_EQ(view.Text4(1).Text, "0");
+  OptionModel model = Model();
+  EXPECT_EQ(model.Text4(0).Text, "3000");
+  EXPECT_EQ(model.Text4(1).Text, "0");
   // OK always recomputes from the boxes: the value no whole Hz gives becomes 0.
-  EXPECT_EQ(view.Stored().ScramblerFre1, 8192);
-  EXPECT_EQ(view.Stored().ScramblerFre2, 0);
-  EXPECT_FALSE(view.SetText4(0, "-1"));
-  EXPECT_FALSE(view.SetText4(0, "1.5"));
-  EXPECT_FALSE(view.SetText4(0, "123456"));
-  EXPECT_TRUE(view.SetText4(1, "1"));
-  EXPECT_TRUE(view.SetText4(0, ""));
-  EXPECT_EQ(view.Stored().ScramblerFre1, 0);
-  EXPECT_EQ(view.Stored().ScramblerFre2, 3);
+  EXPECT_EQ(model.Stored().ScramblerFre1, 8192);
+  EXPECT_EQ(model.Stored().ScramblerFre2, 0);
+  EXPECT_FALSE(model.SetText4(0, "-1"));
+  EXPECT_FALSE(model.SetText4(0, "1.5"));
+  EXPECT_FALSE(model.SetText4(0, "123456"));
+  EXPECT_TRUE(model.SetText4(1, "1"));
+  EXPECT_TRUE(model.SetText4(0, ""));
+  EXPECT_EQ(model.Stored().ScramblerFre1, 0);
+  EXPECT_EQ(model.Stored().ScramblerFre2, 3);
 
   data.ScramblerFre1 = 65535;
-  EXPECT_EQ(View().Text4(0).Text, "23999");
+  EXPECT_EQ(Model().Text4(0).Text, "23999");
   // Shown with five digits, more than can be typed, and stored back from them.
-  EXPECT_EQ(View().Stored().ScramblerFre1, 65535);
+  EXPECT_EQ(Model().Stored().ScramblerFre1, 65535);
 }
 
 TEST_F(OptionModelTest, WhichControlsShow) {
   // Fixed by the dialog's design: the ARTS alarm list, check boxes 0 and 2..5 and the power-on
   // boxes past the seventh are filled and stored, but never shown.
-  const OptionModel view = View();
+  const OptionModel model = Model();
   for (int i = 0; i < OptionModel::ListCount; ++i) {
     if (i == OptionModel::DisplayDetailList) continue;  // follows the display mode
-    EXPECT_EQ(view.Combo1(i).Visible, i != OptionModel::ArtsAlarmList) << i;
+    EXPECT_EQ(model.Combo1(i).Visible, i != OptionModel::ArtsAlarmList) << i;
   }
-  for (int i = 0; i < OptionModel::CheckCount; ++i) EXPECT_EQ(view.Check1(i).Visible, i == 1 || i == 6 || i == 7) << i;
+  for (int i = 0; i < OptionModel::CheckCount; ++i) EXPECT_EQ(model.Check1(i).Visible, i == 1 || i == 6 || i == 7) << i;
   for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) {
-    EXPECT_EQ(view.Text1(i).Visible, i < OptionModel::PowerOnShownBoxes) << i;
+    EXPECT_EQ(model.Text1(i).Visible, i < OptionModel::PowerOnShownBoxes) << i;
   }
-  EXPECT_TRUE(view.Check2().Visible);
-  EXPECT_TRUE(view.Text4(0).Visible);
-  EXPECT_TRUE(view.Text4(1).Visible);
+  EXPECT_TRUE(model.Check2().Visible);
+  EXPECT_TRUE(model.Text4(0).Visible);
+  EXPECT_TRUE(model.Text4(1).Visible);
 }
 
 TEST_F(OptionModelTest, ScramblerBoxesTakeFourDigitsOrAsManyAsTheStoredValueShows) {
@@ -425,20 +425,20 @@ TEST_F(OptionModelTest, ScramblerBoxesTakeFourDigitsOrAsManyAsTheStoredValueShow
   } cases[] = {{0, 4}, {27305, 4}, {27307, 5}, {65535, 5}};
   for (const auto& c : cases) {
     data.ScramblerFre2 = c.stored;
-    const OptionModel view = View();
-    EXPECT_EQ(view.Text4MaxLength(1), c.maxLength) << c.stored;
-    EXPECT_EQ(view.Text4MaxLength(0), 4) << c.stored;
+    const OptionModel model = Model();
+    EXPECT_EQ(model.Text4MaxLength(1), c.maxLength) << c.stored;
+    EXPECT_EQ(model.Text4MaxLength(0), 4) << c.stored;
   }
 }
 
 TEST_F(OptionModelTest, TheContextsBlockIsReadAndOkReplacesIt) {
   InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
   CopyToOldData(ctx.Config);
-  OptionModel view(ctx);
-  EXPECT_EQ(view.Working(), ctx.Config.RadioData.SettingsPart.OptionData);
-  view.ClickCheck1(6, true);
+  OptionModel model(ctx);
+  EXPECT_EQ(model.Working(), ctx.Config.RadioData.SettingsPart.OptionData);
+  model.ClickCheck1(6, true);
   EXPECT_FALSE(IsDataModified(ctx.Config));
-  view.StoreInto(ctx.Config);
+  model.StoreInto(ctx.Config);
   EXPECT_EQ(ctx.Config.RadioData.SettingsPart.OptionData.Beep, 1);
   EXPECT_TRUE(IsDataModified(ctx.Config));
 }

@@ -1,4 +1,4 @@
-// The scan dialog's view model: list <-> value tables, the revert items each priority mode
+// The scan dialog's model: list <-> value tables, the revert items each priority mode
 // offers, the enable rule, the store at opening and what OK stores.
 
 #include "settings/scan_model.h"
@@ -24,7 +24,7 @@ class ScanModelTest : public ::testing::Test, protected TestContext, protected C
     Scan() = ScanData{};
   }
   ScanData& Scan() { return cfg->RadioData.SettingsPart.ScanData; }
-  ScanModel View() { return ScanModel(*cfg, ctx.Lang); }
+  ScanModel Model() { return ScanModel(*cfg, ctx.Lang); }
   QString T(int id) const { return ctx.Lang.GetLangText(static_cast<int16_t>(id)); }
   QString Master(int position) const {
     const QString p = T(2403);
@@ -47,40 +47,40 @@ TEST(RevertOffer, PositionsOfEachPriorityMode) {
 TEST_F(ScanModelTest, RevertListShowsTheMasterItemsOffered) {
   for (int mode = 0; mode <= 3; ++mode) {
     Scan().PriorityMode = static_cast<uint8_t>(mode);
-    ScanModel view = View();
+    ScanModel model = Model();
     QStringList expected;
     for (int position : RevertPositionsOffered(mode)) expected << Master(position);
-    EXPECT_EQ(view.Combo1(ScanModel::Revert).Items, expected) << mode;
+    EXPECT_EQ(model.Combo1(ScanModel::Revert).Items, expected) << mode;
   }
-  EXPECT_EQ(View().Combo2().Items.at(6), Master(6));
+  EXPECT_EQ(Model().Combo2().Items.at(6), Master(6));
   EXPECT_EQ(Master(6), "Priority1 + Talkback");
 }
 
 TEST_F(ScanModelTest, AllZeroRecordShowsStoresNothingAtOpeningAndOkStores) {
-  ScanModel view = View();
-  EXPECT_EQ(view.Combo1(ScanModel::ScanMode).Index, 0);
-  for (int i = 1; i < ScanModel::ListCount; ++i) EXPECT_FALSE(view.Combo1(i).Enabled) << i;
-  EXPECT_FALSE(view.Check1().Enabled);
-  EXPECT_EQ(view.Combo1(ScanModel::PriorityMode).Index, 0);
-  EXPECT_EQ(view.Combo1(ScanModel::Revert).Items.size(), 4);
-  EXPECT_EQ(view.Combo1(ScanModel::Revert).Text(), T(2432));
-  EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel1).Items, (QStringList{"2", "5", "11", "30"}));
-  EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel1).Text(), "2");
-  EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel2).Text(), "2");
-  EXPECT_EQ(view.Combo1(ScanModel::ResumeTimeA).Text(), "0.5");
-  EXPECT_EQ(view.Combo1(ScanModel::ResumeTimeB).Text(), "0.5");
-  EXPECT_EQ(view.Combo1(ScanModel::RxResumeDelay).Text(), "0.1");
-  EXPECT_EQ(view.Combo1(ScanModel::TxResumeDelay).Text(), "0.1");
-  EXPECT_EQ(view.Combo1(ScanModel::ScanType).Index, 0);
-  EXPECT_EQ(view.Combo1(ScanModel::WaitTime).Text(), "50");
-  EXPECT_FALSE(view.Check1().Checked);
-  EXPECT_EQ(view.Loaded(), Scan());
+  ScanModel model = Model();
+  EXPECT_EQ(model.Combo1(ScanModel::ScanMode).Index, 0);
+  for (int i = 1; i < ScanModel::ListCount; ++i) EXPECT_FALSE(model.Combo1(i).Enabled) << i;
+  EXPECT_FALSE(model.Check1().Enabled);
+  EXPECT_EQ(model.Combo1(ScanModel::PriorityMode).Index, 0);
+  EXPECT_EQ(model.Combo1(ScanModel::Revert).Items.size(), 4);
+  EXPECT_EQ(model.Combo1(ScanModel::Revert).Text(), T(2432));
+  EXPECT_EQ(model.Combo1(ScanModel::PriorityChannel1).Items, (QStringList{"2", "5", "11", "30"}));
+  EXPECT_EQ(model.Combo1(ScanModel::PriorityChannel1).Text(), "2");
+  EXPECT_EQ(model.Combo1(ScanModel::PriorityChannel2).Text(), "2");
+  EXPECT_EQ(model.Combo1(ScanModel::ResumeTimeA).Text(), "0.5");
+  EXPECT_EQ(model.Combo1(ScanModel::ResumeTimeB).Text(), "0.5");
+  EXPECT_EQ(model.Combo1(ScanModel::RxResumeDelay).Text(), "0.1");
+  EXPECT_EQ(model.Combo1(ScanModel::TxResumeDelay).Text(), "0.1");
+  EXPECT_EQ(model.Combo1(ScanModel::ScanType).Index, 0);
+  EXPECT_EQ(model.Combo1(ScanModel::WaitTime).Text(), "50");
+  EXPECT_FALSE(model.Check1().Checked);
+  EXPECT_EQ(model.Loaded(), Scan());
 
   ScanData expected{};
   expected.WaitTime = 2;
   expected.PriorityCH1 = 1;
   expected.PriorityCH2 = 1;
-  EXPECT_EQ(view.Stored(), expected);
+  EXPECT_EQ(model.Stored(), expected);
 }
 
 TEST_F(ScanModelTest, ListValueTables) {
@@ -110,11 +110,11 @@ TEST_F(ScanModelTest, ListValueTables) {
     Scan() = ScanData{};
     Scan().WaitTime = 2;
     Scan().*c.field = static_cast<uint8_t>(c.stored);
-    ScanModel view = View();
-    EXPECT_EQ(view.Combo1(c.list).Text(), c.shown) << c.list << " " << c.stored;
-    EXPECT_EQ(view.Stored().*c.field, c.storedByOk) << c.list << " " << c.stored;
+    ScanModel model = Model();
+    EXPECT_EQ(model.Combo1(c.list).Text(), c.shown) << c.list << " " << c.stored;
+    EXPECT_EQ(model.Stored().*c.field, c.storedByOk) << c.list << " " << c.stored;
     // Opening writes every field back as it was, but for the revert choice and the start tone.
-    EXPECT_EQ(view.Loaded().*c.field, c.stored) << c.list << " " << c.stored;
+    EXPECT_EQ(model.Loaded().*c.field, c.stored) << c.list << " " << c.stored;
   }
 }
 
@@ -128,36 +128,36 @@ TEST_F(ScanModelTest, EnabledListsFollowScanAndPriorityMode) {
   for (const Case& c : cases) {
     Scan().ScanMode = 1;
     Scan().PriorityMode = static_cast<uint8_t>(c.priority);
-    ScanModel view = View();
-    EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel1).Enabled, c.first) << c.priority;
-    EXPECT_EQ(view.Combo1(ScanModel::HiddenPriority1).Enabled, c.first) << c.priority;
-    EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel2).Enabled, c.second) << c.priority;
-    EXPECT_EQ(view.Combo1(ScanModel::HiddenPriority2).Enabled, c.second) << c.priority;
-    for (int i : {1, 6, 7, 8, 9, 10, 11, 12}) EXPECT_TRUE(view.Combo1(i).Enabled) << c.priority << " " << i;
-    EXPECT_TRUE(view.Check1().Enabled);
+    ScanModel model = Model();
+    EXPECT_EQ(model.Combo1(ScanModel::PriorityChannel1).Enabled, c.first) << c.priority;
+    EXPECT_EQ(model.Combo1(ScanModel::HiddenPriority1).Enabled, c.first) << c.priority;
+    EXPECT_EQ(model.Combo1(ScanModel::PriorityChannel2).Enabled, c.second) << c.priority;
+    EXPECT_EQ(model.Combo1(ScanModel::HiddenPriority2).Enabled, c.second) << c.priority;
+    for (int i : {1, 6, 7, 8, 9, 10, 11, 12}) EXPECT_TRUE(model.Combo1(i).Enabled) << c.priority << " " << i;
+    EXPECT_TRUE(model.Check1().Enabled);
   }
   Scan().ScanMode = 1;
   Scan().PriorityMode = 0;
-  ScanModel view = View();
-  view.ClickCombo1(ScanModel::PriorityMode, 3);
-  EXPECT_TRUE(view.Combo1(ScanModel::PriorityChannel2).Enabled);
-  view.ClickCombo1(ScanModel::ScanMode, 0);
-  for (int i = 1; i < ScanModel::ListCount; ++i) EXPECT_FALSE(view.Combo1(i).Enabled) << i;
-  EXPECT_FALSE(view.Check1().Enabled);
+  ScanModel model = Model();
+  model.ClickCombo1(ScanModel::PriorityMode, 3);
+  EXPECT_TRUE(model.Combo1(ScanModel::PriorityChannel2).Enabled);
+  model.ClickCombo1(ScanModel::ScanMode, 0);
+  for (int i = 1; i < ScanModel::ListCount; ++i) EXPECT_FALSE(model.Combo1(i).Enabled) << i;
+  EXPECT_FALSE(model.Check1().Enabled);
 }
 
 TEST_F(ScanModelTest, TheHiddenListsNeverShow) {
   Scan().ScanMode = 1;
   Scan().PriorityMode = 3;
-  ScanModel view = View();
+  ScanModel model = Model();
   for (int i = 0; i < ScanModel::ListCount; ++i) {
     const bool hidden = i == ScanModel::HiddenPriority1 || i == ScanModel::HiddenPriority2 || i == ScanModel::ScanType ||
                         i == ScanModel::WaitTime;
-    EXPECT_EQ(view.Combo1(i).Visible, !hidden) << i;
+    EXPECT_EQ(model.Combo1(i).Visible, !hidden) << i;
   }
-  EXPECT_FALSE(view.Combo2().Visible);
-  EXPECT_TRUE(view.Check1().Visible);
-  EXPECT_FALSE(view.Combo1(ScanModel::ListCount).Visible);
+  EXPECT_FALSE(model.Combo2().Visible);
+  EXPECT_TRUE(model.Check1().Visible);
+  EXPECT_FALSE(model.Combo1(ScanModel::ListCount).Visible);
 }
 
 TEST_F(ScanModelTest, OpeningRepairsTheRevertChoiceAndTheStartTone) {
@@ -172,26 +172,26 @@ TEST_F(ScanModelTest, OpeningRepairsTheRevertChoiceAndTheStartTone) {
     Scan().PriorityMode = c.priority;
     Scan().RevertCH = c.revert;
     Scan().StartTone = c.startTone;
-    ScanModel view = View();
-    EXPECT_EQ(view.Loaded().RevertCH, c.revertLoaded) << int(c.priority) << " " << int(c.revert);
-    EXPECT_EQ(view.Loaded().StartTone, c.startToneLoaded) << int(c.startTone);
-    EXPECT_EQ(view.Combo1(ScanModel::Revert).Text(), Master(c.revertLoaded));
-    EXPECT_EQ(view.Check1().Checked, c.startToneLoaded == 1);
+    ScanModel model = Model();
+    EXPECT_EQ(model.Loaded().RevertCH, c.revertLoaded) << int(c.priority) << " " << int(c.revert);
+    EXPECT_EQ(model.Loaded().StartTone, c.startToneLoaded) << int(c.startTone);
+    EXPECT_EQ(model.Combo1(ScanModel::Revert).Text(), Master(c.revertLoaded));
+    EXPECT_EQ(model.Check1().Checked, c.startToneLoaded == 1);
   }
 }
 
 TEST_F(ScanModelTest, ChangingThePriorityModeKeepsAnOfferedRevertChoice) {
   Scan().PriorityMode = 3;
   Scan().RevertCH = 7;
-  ScanModel view = View();
-  view.ClickCombo1(ScanModel::PriorityMode, 1);
-  EXPECT_EQ(view.Combo1(ScanModel::Revert).Items.size(), 6);
-  EXPECT_EQ(view.Combo1(ScanModel::Revert).Index, 0);
-  EXPECT_EQ(view.Working().RevertCH, 0);
-  EXPECT_EQ(view.Stored().RevertCH, 0);
+  ScanModel model = Model();
+  model.ClickCombo1(ScanModel::PriorityMode, 1);
+  EXPECT_EQ(model.Combo1(ScanModel::Revert).Items.size(), 6);
+  EXPECT_EQ(model.Combo1(ScanModel::Revert).Index, 0);
+  EXPECT_EQ(model.Working().RevertCH, 0);
+  EXPECT_EQ(model.Stored().RevertCH, 0);
 
   Scan().RevertCH = 6;
-  ScanModel keeps = View();
+  ScanModel keeps = Model();
   keeps.ClickCombo1(ScanModel::PriorityMode, 1);
   EXPECT_EQ(keeps.Combo1(ScanModel::Revert).Text(), Master(6));
   EXPECT_EQ(keeps.Stored().RevertCH, 6);
@@ -214,16 +214,16 @@ TEST_F(ScanModelTest, PriorityChannels) {
   for (const Case& c : cases) {
     Scan().PriorityCH1 = c.stored;
     Scan().PriorityCH2 = c.stored;
-    ScanModel view = View();
-    EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel1).Text(), c.shown) << c.stored;
-    EXPECT_EQ(view.Combo1(ScanModel::PriorityChannel2).Text(), c.shown) << c.stored;
-    EXPECT_EQ(view.Stored().PriorityCH1, c.storedByOk) << c.stored;
-    EXPECT_EQ(view.Stored().PriorityCH2, c.storedByOk) << c.stored;
-    EXPECT_EQ(view.Loaded().PriorityCH1, c.stored) << c.stored;
+    ScanModel model = Model();
+    EXPECT_EQ(model.Combo1(ScanModel::PriorityChannel1).Text(), c.shown) << c.stored;
+    EXPECT_EQ(model.Combo1(ScanModel::PriorityChannel2).Text(), c.shown) << c.stored;
+    EXPECT_EQ(model.Stored().PriorityCH1, c.storedByOk) << c.stored;
+    EXPECT_EQ(model.Stored().PriorityCH2, c.storedByOk) << c.stored;
+    EXPECT_EQ(model.Loaded().PriorityCH1, c.stored) << c.stored;
   }
   cfg->RadioData.NormalCHCount = 0;
   Scan().PriorityCH1 = 7;
-  ScanModel none = View();
+  ScanModel none = Model();
   EXPECT_EQ(none.Combo1(ScanModel::PriorityChannel1).Items.size(), 0);
   EXPECT_EQ(none.Stored().PriorityCH1, 0);
 }
@@ -235,16 +235,16 @@ TEST_F(ScanModelTest, TheContextsViewStoresAtOpening) {
   scan.StartTone = 3;
   CopyToOldData(ctx.Config);
   {
-    ScanModel view(ctx);
+    ScanModel model(ctx);
     EXPECT_EQ(scan.StartTone, 0);
-    EXPECT_EQ(scan, view.Loaded());
+    EXPECT_EQ(scan, model.Loaded());
   }
   EXPECT_TRUE(IsDataModified(ctx.Config));
   // A record that needs no repair is left as it was.
   CopyToOldData(ctx.Config);
   {
-    ScanModel view(ctx);
-    view.ClickCheck1(true);
+    ScanModel model(ctx);
+    model.ClickCheck1(true);
   }
   EXPECT_FALSE(IsDataModified(ctx.Config));
 }
