@@ -23,37 +23,105 @@ void UnpackCode(const CommImage& image, Code& code, int address, int countAddres
   StoreText(code.Code, digits, digits.size() < maxLen);
 }
 
-void EncodeDtmf(CommImage& image, RadioData& radio) {
-  DtmfData& d = radio.SettingsPart.DtmfData;
-  PutByte(image, DtmfSeparator, (d.Separator >= 10 && d.Separator <= 15) ? d.Separator : 14);
-  PutByte(image, DtmfGroupCode, (d.GroupCode >= 10 && d.GroupCode <= 15) ? d.GroupCode : 255);
-  PutByte(image, DtmfDecodeResponse, d.DecodeResponse > 2 ? 0 : d.DecodeResponse);
-  PutByte(image, DtmfFirstDigitDelay, d.FirstDigitDelay > 250 ? 0 : d.FirstDigitDelay);
-  PutByte(image, DtmfResetTime, d.ResetTime);
+bool IsSeparatorDigit(long value) { return value >= 10 && value <= 15; }
 
-  QString self = TrimNullStr(d.SelfID);
-  if (!IsNumeric(self)) self = QStringLiteral("000");
-  while (self.size() < 3) self.append(u'0');
-  // The repair is kept even when a later value fails.
-  d.SelfID.SetAscii(self);
-  for (int k = 0; k < 3; ++k) {
-    const QChar c = self.at(k);
-    if (c < u'0' || c > u'9') throw ImageEncodeError{};
-    image.SetByte(DtmfSelfID + k, static_cast<uint8_t>(c.unicode() - u'0'));
-  }
-
-  PutByte(image, DtmfSideTone, d.SideTone);
-  PutByte(image, DtmfPostSendDelay, d.PostSendDelay);
-  PutByte(image, DtmfPauseTime, d.PauseTime);
-  PackCode(image, d.KillCode, DtmfKillCode, DtmfKillCodeLen, ShortCodeMax);
-  PackCode(image, d.StunCode, DtmfStunCode, DtmfStunCodeLen, ShortCodeMax);
-  PackCode(image, d.PTTIDBegin, DtmfPttIdBegin, DtmfPttIdBeginLen, LongCodeMax);
-  PackCode(image, d.PTTIDEnd, DtmfPttIdEnd, DtmfPttIdEndLen, LongCodeMax);
-  for (int k = 0; k < DtmfCodeCount; ++k) {
-    const int a = DtmfMemories + DtmfMemorySize * k;
-    PackCode(image, d.DTMFCode[static_cast<std::size_t>(k)], a, a + DtmfMemoryLenOffset, LongCodeMax);
+// The DTMF area, each place once, in the order the encoder writes it. The writer and the reader
+// walk the same rows; where the two directions repair a value differently, the row kind says how
+// in each of them.
+template <class V, class D>
+void DtmfRows(V& v, D& d) {
+  v.Separator(DtmfSeparator, d.Separator);
+  v.GroupCode(DtmfGroupCode, d.GroupCode);
+  v.ZeroAbove(DtmfDecodeResponse, 2, d.DecodeResponse);
+  v.ZeroAbove(DtmfFirstDigitDelay, 250, d.FirstDigitDelay);
+  v.Byte(DtmfResetTime, d.ResetTime);
+  v.SelfId(DtmfSelfID, d.SelfID);
+  v.Byte(DtmfSideTone, d.SideTone);
+  v.Byte(DtmfPostSendDelay, d.PostSendDelay);
+  v.Byte(DtmfPauseTime, d.PauseTime);
+  v.Code(DtmfKillCode, DtmfKillCodeLen, ShortCodeMax, d.KillCode);
+  v.Code(DtmfStunCode, DtmfStunCodeLen, ShortCodeMax, d.StunCode);
+  v.Code(DtmfPttIdBegin, DtmfPttIdBeginLen, LongCodeMax, d.PTTIDBegin);
+  v.Code(DtmfPttIdEnd, DtmfPttIdEndLen, LongCodeMax, d.PTTIDEnd);
+  for (std::size_t k = 0; k < d.DTMFCode.size(); ++k) {
+    const int a = DtmfMemories + DtmfMemorySize * static_cast<int>(k);
+    v.Code(a, a + DtmfMemoryLenOffset, LongCodeMax, d.DTMFCode[k]);
   }
 }
+
+// Writes a value that does not fit its place as ImageEncodeError; the self ID's repair stays in
+// the record even when a later value fails.
+class DtmfWriter {
+ public:
+  explicit DtmfWriter(CommImage& image) : image_(image) {}
+
+  void Byte(int address, long value) { PutByte(image_, address, value); }
+  // A separator outside * # A-D is sent as # (14).
+  void Separator(int address, long value) { Byte(address, IsSeparatorDigit(value) ? value : 14); }
+  // A group code outside * # A-D is sent as "none" (255).
+  void GroupCode(int address, long value) { Byte(address, IsSeparatorDigit(value) ? value : 255); }
+  void ZeroAbove(int address, long most, long value) { Byte(address, value > most ? 0 : value); }
+  // An own ID that is no number is 000, a short one is filled up with zeros.
+  void SelfId(int address, FixedText<3>& id) {
+    QString self = TrimNullStr(id);
+    if (!IsNumeric(self)) self = QStringLiteral("000");
+    while (self.size() < 3) self.append(u'0');
+    id.SetAscii(self);
+    for (int k = 0; k < 3; ++k) {
+      const QChar c = self.at(k);
+      if (c < u'0' || c > u'9') throw ImageEncodeError{};
+      image_.SetByte(address + k, static_cast<uint8_t>(c.unicode() - u'0'));
+    }
+  }
+  template <class C>
+  void Code(int address, int countAddress, int maxLen, const C& code) {
+    PackCode(image_, code, address, countAddress, maxLen);
+  }
+
+ private:
+  CommImage& image_;
+};
+
+class DtmfReader {
+ public:
+  explicit DtmfReader(const CommImage& image) : image_(image) {}
+
+  void Byte(int address, int16_t& field) { field = image_.Byte(address); }
+  // A separator outside * # A-D reads as # (14).
+  void Separator(int address, int16_t& field) {
+    const uint8_t b = image_.Byte(address);
+    field = IsSeparatorDigit(b) ? b : 14;
+  }
+  // A group code outside * # A-D and "none" (255) reads as A (10).
+  void GroupCode(int address, int16_t& field) {
+    const uint8_t b = image_.Byte(address);
+    field = IsSeparatorDigit(b) || b == 255 ? b : 10;
+  }
+  void ZeroAbove(int address, int most, int16_t& field) {
+    const uint8_t b = image_.Byte(address);
+    field = b > most ? 0 : b;
+  }
+  // Three digits; any place that holds no digit makes the ID 000.
+  void SelfId(int address, FixedText<3>& id) {
+    QByteArray self;
+    for (int k = 0; k < 3; ++k) {
+      const uint8_t digit = image_.Byte(address + k);
+      if (digit > 9) {
+        self = "000";
+        break;
+      }
+      self.append(static_cast<char>('0' + digit));
+    }
+    id.SetBytes(self);
+  }
+  template <class C>
+  void Code(int address, int countAddress, int maxLen, C& code) {
+    UnpackCode(image_, code, address, countAddress, maxLen);
+  }
+
+ private:
+  const CommImage& image_;
+};
 
 }  // namespace
 
@@ -82,7 +150,8 @@ QByteArray UnpackDtmfCode(const CommImage& image, int address, int countAddress,
 
 bool SetCommDataByDTMF(CommImage& image, RadioData& radio, const ImageCodingContext& ctx) {
   try {
-    EncodeDtmf(image, radio);
+    DtmfWriter writer(image);
+    DtmfRows(writer, radio.SettingsPart.DtmfData);
     return true;
   } catch (const ImageEncodeError&) {
     ctx.Note.Inform(QStringLiteral("SetCommDataByDTMFError"));
@@ -92,35 +161,7 @@ bool SetCommDataByDTMF(CommImage& image, RadioData& radio, const ImageCodingCont
 
 void SetDTMFByCommData(const CommImage& image, RadioData& radio) {
   DtmfData d = radio.SettingsPart.DtmfData;
-  const uint8_t sep = image.Byte(DtmfSeparator);
-  d.Separator = (sep >= 10 && sep <= 15) ? sep : 14;
-  const uint8_t group = image.Byte(DtmfGroupCode);
-  d.GroupCode = (group >= 10 && group <= 15) || group == 255 ? group : 10;
-  const uint8_t response = image.Byte(DtmfDecodeResponse);
-  d.DecodeResponse = response > 2 ? 0 : response;
-  const uint8_t delay = image.Byte(DtmfFirstDigitDelay);
-  d.FirstDigitDelay = delay > 250 ? 0 : delay;
-  d.ResetTime = image.Byte(DtmfResetTime);
-  QByteArray self;
-  for (int k = 0; k < 3; ++k) {
-    const uint8_t digit = image.Byte(DtmfSelfID + k);
-    if (digit > 9) {
-      self = "000";
-      break;
-    }
-    self.append(static_cast<char>('0' + digit));
-  }
-  d.SelfID.SetBytes(self);
-  d.SideTone = image.Byte(DtmfSideTone);
-  d.PostSendDelay = image.Byte(DtmfPostSendDelay);
-  d.PauseTime = image.Byte(DtmfPauseTime);
-  UnpackCode(image, d.KillCode, DtmfKillCode, DtmfKillCodeLen, ShortCodeMax);
-  UnpackCode(image, d.StunCode, DtmfStunCode, DtmfStunCodeLen, ShortCodeMax);
-  UnpackCode(image, d.PTTIDBegin, DtmfPttIdBegin, DtmfPttIdBeginLen, LongCodeMax);
-  UnpackCode(image, d.PTTIDEnd, DtmfPttIdEnd, DtmfPttIdEndLen, LongCodeMax);
-  for (int k = 0; k < DtmfCodeCount; ++k) {
-    const int a = DtmfMemories + DtmfMemorySize * k;
-    UnpackCode(image, d.DTMFCode[static_cast<std::size_t>(k)], a, a + DtmfMemoryLenOffset, LongCodeMax);
-  }
+  DtmfReader reader(image);
+  DtmfRows(reader, d);
   radio.SettingsPart.DtmfData = d;
 }
