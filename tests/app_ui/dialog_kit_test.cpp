@@ -8,7 +8,9 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -139,6 +141,44 @@ TEST(DialogKit, ABoxMayKeepTheClipboardKeysAndLeaveEnterAlone) {
   EXPECT_EQ(d.first->text(), QStringLiteral("abcabc"));
   QTest::keyClick(d.first, Qt::Key_Return);
   EXPECT_TRUE(d.first->hasFocus());
+}
+
+// The binders put a model's state on a control without a signal: the model has run its reactions.
+TEST(DialogBinders, CopyTheStateOntoEveryKindOfControlWithoutASignal) {
+  QComboBox list;
+  QCheckBox check;
+  QLineEdit line;
+  QPlainTextEdit lines;
+  QSignalSpy chosen(&list, &QComboBox::currentIndexChanged);
+  QSignalSpy toggled(&check, &QCheckBox::toggled);
+  QSignalSpy typed(&line, &QLineEdit::textChanged);
+  QSignalSpy typedLines(&lines, &QPlainTextEdit::textChanged);
+
+  ShowDialogList(&list, DialogList{{"A", "B", "C"}, 2, false, true});
+  ShowDialogCheck(&check, DialogCheck{true, true, false});
+  ShowDialogText(&line, DialogText{"145.5", false, true});
+  ShowDialogText(&lines, DialogText{"first\nsecond", true, false});
+  EXPECT_EQ(list.count(), 3);
+  EXPECT_EQ(list.currentText(), "C");
+  EXPECT_FALSE(list.isEnabled());
+  EXPECT_FALSE(list.isHidden());
+  EXPECT_TRUE(check.isChecked());
+  EXPECT_TRUE(check.isHidden());
+  EXPECT_EQ(line.text(), "145.5");
+  EXPECT_FALSE(line.isEnabled());
+  EXPECT_EQ(lines.toPlainText(), "first\nsecond");
+  EXPECT_TRUE(lines.isHidden());
+
+  // New items replace the old ones; the same state again changes nothing.
+  ShowDialogList(&list, DialogList{{"X", "Y"}, 0});
+  ShowDialogList(&list, DialogList{{"X", "Y"}, 0});
+  EXPECT_EQ(list.count(), 2);
+  EXPECT_EQ(list.currentText(), "X");
+  EXPECT_TRUE(list.isEnabled());
+  EXPECT_EQ(chosen.count(), 0);
+  EXPECT_EQ(toggled.count(), 0);
+  EXPECT_EQ(typed.count(), 0);
+  EXPECT_EQ(typedLines.count(), 0);
 }
 
 }  // namespace

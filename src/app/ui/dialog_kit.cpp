@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -422,6 +423,13 @@ void ShowDialogCheck(QAbstractButton* box, const DialogCheck& check) {
 void ShowDialogText(QLineEdit* box, const DialogText& text) {
   const QSignalBlocker blocker(box);
   if (box->text() != text.Text) box->setText(text.Text);
+  box->setVisible(text.Visible);
+  box->setEnabled(text.Enabled);
+}
+
+void ShowDialogText(QPlainTextEdit* box, const DialogText& text) {
+  const QSignalBlocker blocker(box);
+  if (box->toPlainText() != text.Text) box->setPlainText(text.Text);
   box->setVisible(text.Visible);
   box->setEnabled(text.Enabled);
 }

@@ -23,6 +23,7 @@ class QEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // What a text box does with one typed character: a null QChar drops it, any other character is
@@ -79,6 +80,7 @@ void SetCheck(QAbstractButton* box, bool checked);
 void ShowDialogList(QComboBox* box, const DialogList& list);
 void ShowDialogCheck(QAbstractButton* box, const DialogCheck& check);
 void ShowDialogText(QLineEdit* box, const DialogText& text);
+void ShowDialogText(QPlainTextEdit* box, const DialogText& text);  // a text of several lines
 
 // Whether an event is a control losing the focus to another control of the window: a message
 // box, a menu or a list's popup taking the focus is not the user leaving the control.

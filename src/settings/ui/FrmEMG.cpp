@@ -139,9 +139,6 @@ void FrmEMG::ShowByData() {
       text1_[i]->setCursorPosition(0);
     }
   }
-  // The repair reason takes several lines: a box the toolkit's text binder does not serve.
-  const DialogText& reason = model_.Text1[4];
-  reason_->setPlainText(reason.Text);
-  reason_->setEnabled(reason.Enabled);
-  reason_->setVisible(reason.Visible);
+  // The repair reason takes several lines.
+  ShowDialogText(reason_, model_.Text1[4]);
 }
