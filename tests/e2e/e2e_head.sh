@@ -37,3 +37,13 @@ start_openbox() {
     sleep 0.1
   done
 }
+
+# Inside the virtual display, nothing starts before the server takes clients: xvfb-run returns
+# once the server said it was ready, yet on a busy machine a program started at once has been
+# refused the display now and then.
+if [ -n "${DISPLAY:-}" ]; then
+  for ((e2e_try = 0; e2e_try < 100; e2e_try++)); do
+    xwininfo -root >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+fi
