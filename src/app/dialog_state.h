@@ -21,14 +21,18 @@ struct DialogList {
 
   // The chosen item's text; "" without a choice.
   QString Text() const { return ItemAt(Items, Index); }
+  // Whether index names an item of the list.
+  bool Holds(int index) const { return index >= 0 && index < Items.size(); }
   // Chooses the item at index, or item 0 for an index outside the list (none for an empty list).
   void SetAtOrFirst(int index) {
-    if (index >= 0 && index < Items.size()) {
+    if (Holds(index)) {
       Index = index;
     } else {
       Index = Items.isEmpty() ? -1 : 0;
     }
   }
+  // Chooses the item at index, or none for an index outside the list.
+  void SetAtOrNone(int index) { Index = Holds(index) ? index : -1; }
   // Position of the chosen item, 0 without a choice: the value a list stores.
   int Position() const { return Index >= 0 ? Index : 0; }
 };

@@ -228,7 +228,7 @@ void BatchDialogModel::LeaveCustomTone() { CustomToneText = CustomToneLeaveRule(
 void BatchDialogModel::ChooseList(int list, int index) {
   if (list < 0 || list >= BatchListCount) return;
   DialogList& chosen = Lists[static_cast<std::size_t>(list)];
-  if (index < 0 || index >= chosen.Items.size()) return;
+  if (!chosen.Holds(index)) return;
   chosen.Index = index;
   // A PTT ID and AM never go together: choosing one sets the other back to its first item.
   if ((list == PttIdList || list == ModulationList) && index > 0) {

@@ -250,7 +250,7 @@ void ChannelDialogModel::RxTextChanged(const QString& text) {
 void ChannelDialogModel::RxLostFocus() { CheckAMBand(Rx.Text); }
 
 void ChannelDialogModel::ChooseSignalling(int index) {
-  if (index < 0 || index >= Signalling.Items.size()) return;
+  if (!Signalling.Holds(index)) return;
   Signalling.Index = index;
   for (DialogList* list : {&DtmfCodes, &TwoToneEntries, &FiveToneEntries}) list->Visible = false;
   DialogList* shown = index == 1 ? &DtmfCodes : index == 2 ? &TwoToneEntries : index == 3 ? &FiveToneEntries : nullptr;
@@ -262,14 +262,14 @@ void ChannelDialogModel::ChooseSignalling(int index) {
 }
 
 void ChannelDialogModel::ChooseDecodeType(int index) {
-  if (index < 0 || index >= DecodeType.Items.size()) return;
+  if (!DecodeType.Holds(index)) return;
   DecodeType.Index = index;
   ChooseToneType(true, index);
   ReShowSquelchList();
 }
 
 void ChannelDialogModel::ChooseEncodeType(int index) {
-  if (index < 0 || index >= EncodeType.Items.size()) return;
+  if (!EncodeType.Holds(index)) return;
   EncodeType.Index = index;
   ReShowSquelchList();
   ChooseToneType(false, index);

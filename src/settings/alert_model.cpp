@@ -10,8 +10,6 @@
 
 namespace {
 
-bool InRange(int i, int count) { return i >= 0 && i < count; }
-
 uint8_t ByteOf(int32_t value) { return static_cast<uint8_t>(std::clamp<int32_t>(value, 0, 255)); }
 
 }  // namespace

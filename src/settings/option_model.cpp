@@ -33,7 +33,6 @@ constexpr std::size_t kPackedBitLists[] = {OptionModel::ArtsAlarmList, 13, 14, 1
 // The language text of the word for "off", item 0 of every list that can be switched off.
 constexpr int16_t kOffText = 1755;
 
-bool InRange(int i, int count) { return i >= 0 && i < count; }
 
 QStringList Texts(const LangTexts& lang, std::initializer_list<int16_t> ids) {
   QStringList items;

@@ -11,8 +11,6 @@
 
 namespace {
 
-bool InRange(int i, int count) { return i >= 0 && i < count; }
-
 // Tenths of a second as "0.5".
 QStringList Seconds(int firstTenth, int lastTenth) {
   QStringList items;

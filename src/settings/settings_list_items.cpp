@@ -24,7 +24,7 @@ QStringList NormalChannelNumberItems(const ConfigData& cfg) {
 }
 
 bool ChooseItem(DialogList& list, int index) {
-  if (index < 0 || index >= list.Items.size()) return false;
+  if (!list.Holds(index)) return false;
   list.Index = index;
   return true;
 }

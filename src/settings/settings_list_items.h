@@ -18,6 +18,9 @@ QStringList NumberItems(int first, int last);
 // being held to it.
 QStringList NormalChannelNumberItems(const ConfigData& cfg);
 
+// Whether index names one of count controls or items (0..count-1).
+inline bool InRange(int index, int count) { return index >= 0 && index < count; }
+
 // A user's choice of the item at index; an index outside the list changes nothing (false).
 bool ChooseItem(DialogList& list, int index);
 

@@ -157,7 +157,7 @@ QString DtmfModel::ListText(int list) const {
 void DtmfModel::ChooseList(int list, int index) {
   if (list < 0 || list >= DtmfListCount || list == DtmfOwnIdRow) return;
   DialogList& chosen = Controls.Lists[static_cast<std::size_t>(list)];
-  chosen.Index = index >= 0 && index < chosen.Items.size() ? index : -1;
+  chosen.SetAtOrNone(index);
   if (list != DtmfSeparatorList) return;
   DtmfCodeTexts codes = CodeTexts();
   RewriteAllForSeparator(codes, chosen.Text(), Controls.OwnId.Text);
@@ -208,7 +208,7 @@ DtmfSpecialCallModel::DtmfSpecialCallModel() {
 }
 
 void DtmfSpecialCallModel::ChooseKind(int index) {
-  Kind.Index = index >= 0 && index < Kind.Items.size() ? index : -1;
+  Kind.SetAtOrNone(index);
   Callee.Visible = ChosenKind() == DtmfSpecialKind::Ani;
 }
 

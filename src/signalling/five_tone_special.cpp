@@ -40,7 +40,7 @@ void FiveToneSpecialModel::HideSpecialFrames() {
 }
 
 void FiveToneSpecialModel::ChooseKind(int item) {
-  if (item >= 0 && item < KindList.Items.size()) KindList.Index = item;
+  if (KindList.Holds(item)) KindList.Index = item;
   HideSpecialFrames();
   if (KindList.Index == DataMessage) {
     Frame2Visible = true;

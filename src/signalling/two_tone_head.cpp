@@ -18,9 +18,6 @@ constexpr std::array<uint16_t, TwoToneToneBoxCount> ToneDefaults = {3217, 9281, 
 
 int IndexOr(int index, int count, int fallback) { return index >= 0 && index < count ? index : fallback; }
 
-// A list's choice from its control: an index outside its items chooses nothing.
-void Choose(DialogList& list, int index) { list.Index = index >= 0 && index < list.Items.size() ? index : -1; }
-
 std::array<uint16_t*, TwoToneToneBoxCount> Tones(TwoToneData& t) { return {&t.ToneA, &t.ToneB, &t.ToneC, &t.ToneD}; }
 
 QString Clamped(double value, double low) { return NumberText(std::clamp(value, low, TwoToneMaxHz)); }
@@ -97,13 +94,13 @@ TwoToneHeadControls ShowTwoToneHead(TwoToneData& t) {
 }
 
 void TwoToneHeadControls::ChooseTimeList(int list, int index) {
-  if (list >= 0 && list < TwoToneTimeListCount) Choose(TimeLists[static_cast<std::size_t>(list)], index);
+  if (list >= 0 && list < TwoToneTimeListCount) TimeLists[static_cast<std::size_t>(list)].SetAtOrNone(index);
 }
 
 void TwoToneHeadControls::ChooseDecodeList(int list, int index) {
   if (list < 0 || list >= TwoToneDecodeListCount) return;
   DialogList& chosen = DecodeLists[static_cast<std::size_t>(list)];
-  Choose(chosen, index);
+  chosen.SetAtOrNone(index);
   if (list != TwoToneFormatList) return;
   const auto enabled = TwoToneBoxesEnabled(chosen.Index);
   for (std::size_t i = 0; i < Tones.size(); ++i) Tones[i].Enabled = enabled[i];
