@@ -38,12 +38,9 @@ start_openbox() {
   done
 }
 
-# Inside the virtual display, nothing starts before the server takes clients: xvfb-run returns
-# once the server said it was ready, yet on a busy machine a program started at once has been
-# refused the display now and then.
-if [ -n "${DISPLAY:-}" ]; then
-  for ((e2e_try = 0; e2e_try < 100; e2e_try++)); do
-    xwininfo -root >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-fi
+# xvfb-run -a takes the first free display from :99 up, so a run takes the number the previous run
+# has just given up, and its server has now and then refused the program on a busy machine
+# ("could not connect to display :100"). Every run starts its search at a number of its own.
+xvfb-run() {
+  command xvfb-run -n "$((100 + RANDOM % 900))" "$@"
+}
