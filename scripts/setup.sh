@@ -2,7 +2,7 @@
 # Installs the Debian packages Taldrin needs to build, test and run; skips what is present.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n

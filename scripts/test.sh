@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Taldrin with its tests and runs every test.
 #   bash scripts/test.sh              plain build in build/
-#   bash scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+#   bash scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/,
+#                                     built with Clang, so every change is built by GCC and Clang alike
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,7 +10,8 @@ dir=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALDRIN_TESTS=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DTALDRIN_TESTS=ON -DTALDRIN_SANITIZE=ON)
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DTALDRIN_TESTS=ON -DTALDRIN_SANITIZE=ON
+         -DCMAKE_CXX_COMPILER=clang++)
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$PWD/.ci/asan.supp"
   export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -169,7 +169,8 @@ void BatchDialogModel::SetShowData() {
   const BandRules& rules = ctx_.Bands;
   Boxes[RxStartBox] = FormatNumber(rules.RxBandLow[0], u"#0.00000");
   Boxes[TxStartBox] = FormatNumber(rules.TxBandLow[0], u"#0.00000");
-  for (const BatchBox box : {RxStepBox, TxStepBox, DecodeIntervalBox, EncodeIntervalBox, FirstIdBox, IdStepBox}) {
+  for (const std::size_t box :
+       std::initializer_list<std::size_t>{RxStepBox, TxStepBox, DecodeIntervalBox, EncodeIntervalBox, FirstIdBox, IdStepBox}) {
     Boxes[box] = QStringLiteral("0");
   }
   Boxes[OffsetBox] = QStringLiteral("0.00000");

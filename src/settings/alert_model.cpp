@@ -98,7 +98,7 @@ void AlertModel::ModeRule() {
   // for the other modes.
   const bool first = combo1_[Mode].Index == 0;
   combo1_[AlarmTime].Enabled = first;
-  for (std::size_t i : {IdType, Id, TxTime, RxTime}) combo1_[i].Enabled = !first;
+  for (const std::size_t i : std::initializer_list<std::size_t>{IdType, Id, TxTime, RxTime}) combo1_[i].Enabled = !first;
 }
 
 void AlertModel::IdListRule() {

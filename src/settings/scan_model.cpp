@@ -64,7 +64,7 @@ ScanModel::ScanModel(const ConfigData& cfg, const LangTexts& lang) : edit_(cfg.R
   QStringList wait;
   for (int i = 2; i <= 255; ++i) wait << QString::number(25 * i);
   combo1_[WaitTime].Items = wait;
-  for (std::size_t i : {HiddenPriority1, HiddenPriority2, ScanType, WaitTime}) combo1_[i].Visible = false;
+  for (const std::size_t i : std::initializer_list<std::size_t>{HiddenPriority1, HiddenPriority2, ScanType, WaitTime}) combo1_[i].Visible = false;
   const QString selected = lang.GetLangText(2432);
   combo2_.Items = {selected, selected + plus + talkback, p1, p2, lang.GetLangText(2434),
                    lang.GetLangText(2435), p1 + plus + talkback, p2 + plus + talkback};

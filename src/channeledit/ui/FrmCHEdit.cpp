@@ -85,7 +85,7 @@ void FrmCHEdit::BuildControls() {
   for (int i = 0; i < 4; ++i) Combo3[i] = newList(QStringLiteral("Combo3_%1").arg(i));
   for (int i = 0; i < 3; ++i) Combo4[i] = newList(QStringLiteral("Combo4_%1").arg(i));
 
-  const auto newCheck = [this](const QString& name, const QString& caption, QWidget* parent) {
+  const auto newCheck = [](const QString& name, const QString& caption, QWidget* parent) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     SetupEnterAsTab(box);
