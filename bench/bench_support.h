@@ -1,12 +1,15 @@
 #pragma once
-// What several benchmarks set up alike: a notifier that answers every box with OK, and a full
-// normal channel table.
+// What several benchmarks set up alike: a notifier that answers every box with OK, a full
+// normal channel table, and the event loop of a transfer.
 
+#include "app/app_context.h"
 #include "app/config_data.h"
 #include "app/notifier.h"
 
+#include <QEventLoop>
 #include <QLatin1Char>
 #include <QString>
+#include <QTimer>
 
 class SilentNotifier : public Notifier {
  public:
@@ -24,4 +27,15 @@ inline void FillNormalChannels(ConfigData& c) {
     ch.OffsetFre.SetAscii("000500000");
     ch.CHName.SetBytes("CH");
   }
+}
+
+// Runs the event loop until the transfer has ended.
+inline void RunToEnd(const AppContext& ctx) {
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (ctx.Link.CommOperation == CommOpNone) loop.quit();
+  });
+  check.start(20);
+  loop.exec();
 }

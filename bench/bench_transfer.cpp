@@ -78,17 +78,6 @@ struct Setup {
   }
 };
 
-// Runs the event loop until the transfer has ended.
-void RunToEnd(const AppContext& ctx) {
-  QEventLoop loop;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if (ctx.Link.CommOperation == CommOpNone) loop.quit();
-  });
-  check.start(20);
-  loop.exec();
-}
-
 void BM_SerialAt9600(benchmark::State& state) {
   const bool write = state.range(0) == 1;
   for (auto _ : state) {

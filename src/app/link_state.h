@@ -16,6 +16,7 @@ inline constexpr int FeatureFlagCount = 4;
 
 struct LinkState {
   long EchoLen = 0;        // bytes of the request sent last; the cable echoes them first
+  QByteArray SentFrame;    // the request sent last: an answer counts only behind its exact echo
   long CommAddr = 0;       // radio address of the current block
   long ReadBlockLen = 16;  // bytes per block read
   long WriteBlockLen = 16; // bytes per block write

@@ -86,29 +86,44 @@ bool IsChecksumOK(const QByteArray& frame, int from) {
   return BlockChecksum(frame.mid(from, last - 1 - from)) == At(frame, last - 1);
 }
 
-QByteArray ReplyAfterEcho(const QByteArray& received, long echoLen) {
-  if (echoLen < 0 || received.size() < echoLen) return {};
-  return received.mid(echoLen);
+void NoteSentFrame(LinkState& link, const QByteArray& frame) {
+  link.SentFrame = frame;
+  link.EchoLen = frame.size();
 }
 
+bool StartsWithEcho(const QByteArray& received, const LinkState& link) {
+  return link.EchoLen == link.SentFrame.size() && received.startsWith(link.SentFrame);
+}
+
+std::optional<QByteArray> ReplyAfterEcho(const QByteArray& received, const LinkState& link) {
+  if (!StartsWithEcho(received, link)) return std::nullopt;
+  return received.mid(link.EchoLen);
+}
+
+namespace {
+// The buffer is the echo followed by exactly this answer.
+bool IsExactAnswer(const QByteArray& received, const LinkState& link, const QByteArray& answer) {
+  const std::optional<QByteArray> reply = ReplyAfterEcho(received, link);
+  return reply && *reply == answer;
+}
+}  // namespace
+
 bool IsProgramAck(const QByteArray& received, const LinkState& link) {
-  if (received.size() < link.EchoLen) return false;
-  return ReplyAfterEcho(received, link.EchoLen) == ProgramAckReply();
+  return IsExactAnswer(received, link, ProgramAckReply());
 }
 
 bool IsAckReply(const QByteArray& received, const LinkState& link) {
-  const QByteArray reply = ReplyAfterEcho(received, link.EchoLen);
-  return received.size() >= link.EchoLen && reply.size() == 1 && At(reply, 0) == AckByte;
+  return IsExactAnswer(received, link, QByteArray(1, static_cast<char>(AckByte)));
 }
 
 bool IsResendReply(const QByteArray& received, const LinkState& link) {
-  const QByteArray reply = ReplyAfterEcho(received, link.EchoLen);
-  return received.size() >= link.EchoLen && reply.size() == 1 && At(reply, 0) == ResendByte;
+  return IsExactAnswer(received, link, QByteArray(1, static_cast<char>(ResendByte)));
 }
 
 bool ParseIdentReply(const QByteArray& received, LinkState& link) {
-  if (received.size() < link.EchoLen) return false;
-  const QByteArray reply = ReplyAfterEcho(received, link.EchoLen);
+  const std::optional<QByteArray> answer = ReplyAfterEcho(received, link);
+  if (!answer) return false;
+  const QByteArray& reply = *answer;
   if (reply.size() != IdentReplyLen || At(reply, 0) != IdentReplyLead || At(reply, 15) != AckByte) return false;
   link.RadioModelText = ModelText(reply);
   link.RadioBand = At(reply, 8);
@@ -126,23 +141,27 @@ bool IsExpectedBlock(const LinkState& link, long address, long length) {
   return address == link.CommAddr && length == link.ReadBlockLen;
 }
 
-bool IsReadReply(const QByteArray& received, const LinkState& link) {
-  if (received.size() < link.EchoLen) return false;
-  const QByteArray reply = ReplyAfterEcho(received, link.EchoLen);
-  if (reply.size() < 22 || At(reply, 0) != BlockLeadByte) return false;
+std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const LinkState& link) {
+  const std::optional<QByteArray> answer = ReplyAfterEcho(received, link);
+  if (!answer) return std::nullopt;
+  const QByteArray& reply = *answer;
+  if (reply.size() < 22 || At(reply, 0) != BlockLeadByte) return std::nullopt;
   const long n = At(reply, 3);
-  const long address = At(reply, 1) * 256L + At(reply, 2);
-  if (!IsExpectedBlock(link, address, n)) return false;
-  if (reply.size() != n + BlockFrameOverhead) return false;
-  if (At(reply, reply.size() - 1) != AckByte) return false;
-  return IsChecksumOK(received, static_cast<int>(link.EchoLen + 1));
+  if (reply.size() != n + BlockFrameOverhead) return std::nullopt;
+  if (At(reply, reply.size() - 1) != AckByte || !IsChecksumOK(reply, 1)) return std::nullopt;
+  return BlockAnswer{At(reply, 1) * 256L + At(reply, 2), n, reply.mid(4, n)};
+}
+
+bool IsReadReply(const QByteArray& received, const LinkState& link) {
+  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
+  return block && IsExpectedBlock(link, block->Address, block->Length);
 }
 
 bool StoreReadBlock(const QByteArray& received, const LinkState& link, CommImage& image) {
-  if (!IsReadReply(received, link)) return false;
+  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
+  if (!block || !IsExpectedBlock(link, block->Address, block->Length)) return false;
   if (link.CommAddr < 0 || link.CommAddr + link.ReadBlockLen > CommImage::Size) return false;
-  const QByteArray reply = ReplyAfterEcho(received, link.EchoLen);
-  image.SetBytes(static_cast<int>(link.CommAddr), reply.mid(4, link.ReadBlockLen));
+  image.SetBytes(static_cast<int>(link.CommAddr), block->Data);
   return true;
 }
 

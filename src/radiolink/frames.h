@@ -1,13 +1,17 @@
 #pragma once
 // The byte level of the link: request frames, the block checksum, and the validators that decide
 // whether a received buffer is the answer that was expected. Every received buffer starts with
-// the echo of the request (EchoLen bytes), which the checks step over and never compare.
+// the echo of the request. A line that loses or changes a byte on its way to the radio shows in
+// that echo, and what the radio then answers belongs to other bytes than the frame sent: so an
+// answer counts only behind the exact echo of the request sent last, byte for byte, and a
+// buffer whose echo differs is no answer at all (the reply timer decides, as for any other).
 
 #include "app/link_state.h"
 
 #include <QByteArray>
 
 #include <cstdint>
+#include <optional>
 
 struct BuiltInMessages;
 class CommImage;
@@ -47,8 +51,22 @@ bool IsChecksumOK(const QByteArray& frame, int from);
 // Low 8 bits of the sum of the bytes.
 uint8_t BlockChecksum(const QByteArray& bytes);
 
-// The reply bytes behind the echo; empty when the buffer is shorter than the echo.
-QByteArray ReplyAfterEcho(const QByteArray& received, long echoLen);
+// Notes the request about to be sent: its bytes are the echo every answer to it starts with.
+void NoteSentFrame(LinkState& link, const QByteArray& frame);
+// The buffer starts with the echo of the request sent last, byte for byte.
+bool StartsWithEcho(const QByteArray& received, const LinkState& link);
+// The reply bytes behind the echo; nullopt when the buffer does not start with the echo.
+std::optional<QByteArray> ReplyAfterEcho(const QByteArray& received, const LinkState& link);
+
+// A well-formed block answer behind the echo: "W", address, length n, n data bytes, checksum,
+// 0x06, n + 6 bytes in all and at least a 16-byte block, checksum correct. Which block the
+// caller expects is the caller's check.
+struct BlockAnswer {
+  long Address = 0;
+  long Length = 0;
+  QByteArray Data;
+};
+std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const LinkState& link);
 
 bool IsProgramAck(const QByteArray& received, const LinkState& link);
 bool IsAckReply(const QByteArray& received, const LinkState& link);

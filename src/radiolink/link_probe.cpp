@@ -5,10 +5,6 @@
 #include "radiolink/port_failure.h"
 #include "radiolink/reply_timer.h"
 
-namespace {
-constexpr int EntryEcho = 7;
-}
-
 LinkProbe::LinkProbe(SerialLink& port, ReplyTimer& waitTimer) : port_(port), timer_(waitTimer) {
   port_.SetReceiveHandler([this] { OnReceive(); });
   timer_.SetTimeoutHandler([this] { OnTimeout(); });
@@ -28,7 +24,7 @@ bool LinkProbe::InitComm2(const SerialSettings& settings) {
 
 void LinkProbe::WriteLink2() {
   port_.ClearBuffers();
-  port_.SetReceiveThreshold(EntryEcho + ProgramAckLen);
+  port_.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(ModeEntryFrame().size(), ProgramAckLen)));
   port_.Write(ModeEntryFrame());
   timer_.Start(WaitMs);
 }
@@ -39,7 +35,9 @@ void LinkProbe::Close() {
 }
 
 bool LinkProbe::IsLink2(const QByteArray& buffer) {
-  return buffer.size() == EntryEcho + ProgramAckLen && buffer.mid(EntryEcho) == ProgramAckReply();
+  LinkState link;
+  NoteSentFrame(link, ModeEntryFrame());
+  return IsProgramAck(buffer, link);
 }
 
 QString LinkProbe::OpenFailureText(const LangTexts& lang, const QString& portName, QSerialPort::SerialPortError error) {

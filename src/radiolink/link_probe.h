@@ -27,8 +27,8 @@ class LinkProbe {
   void WriteLink2();
   void Close();
 
-  // Exactly the echo of the mode entry and the acknowledgement: 10 bytes, the last three the
-  // acknowledgement letters and 0x06 (the echo itself is not compared).
+  // Exactly the echo of the mode entry and the acknowledgement: 10 bytes, "PROGRAM", the
+  // acknowledgement letters and 0x06.
   static bool IsLink2(const QByteArray& buffer);
 
   // The messages of a failed test: the fixed first line, then on a line below why, in the

@@ -9,10 +9,6 @@
 #include "radiolink/serial_link.h"
 #include "radiolink/transfer_engine.h"
 
-namespace {
-uint8_t At(const QByteArray& bytes, qsizetype i) { return static_cast<uint8_t>(bytes.at(i)); }
-}  // namespace
-
 void TransferEngine::StartReadTestData() {
   TestAddress = -Link().ReadBlockLen;
   ReadNextTestBlock();
@@ -30,33 +26,28 @@ void TransferEngine::ReadNextTestBlock() {
 bool TransferEngine::IsTestDataReply(const QByteArray& reply) const {
   const LinkState& link = ctx_.Link;
   if (link.CommOperation == CommOpReadInfo) return false;
-  const long e = link.EchoLen;
-  if (e < 0 || reply.size() < e + 22 || At(reply, e) != BlockLeadByte) return false;
-  const long address = At(reply, e + 1) * 256L + At(reply, e + 2);
-  const long n = At(reply, e + 3);
+  const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link);
   // Only the block just requested: any other address or length would put bytes outside the
   // 32 calibration bytes.
-  if (address != TestAddress || address < 0 || address >= FactoryTestDataSize) return false;
-  if (n != link.ReadBlockLen || address + n > FactoryTestDataSize) return false;
-  if (reply.size() != e + n + BlockFrameOverhead) return false;
-  if (At(reply, reply.size() - 1) != AckByte) return false;
-  return IsChecksumOK(reply, static_cast<int>(e + 1));
+  return block && block->Address == TestAddress && block->Length == link.ReadBlockLen &&
+         block->Address + block->Length <= FactoryTestDataSize;
 }
 
 void TransferEngine::StoreTestBlock(const QByteArray& reply) {
-  const long e = Link().EchoLen;
-  const long address = At(reply, e + 1) * 256L + At(reply, e + 2);
-  for (long i = 0; i < Link().ReadBlockLen && address + i < FactoryTestDataSize; ++i) {
-    ReadTestBuffer[static_cast<std::size_t>(address + i)] = At(reply, e + 4 + i);
+  const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, Link());
+  if (!block) return;
+  for (long i = 0; i < block->Length && block->Address + i < FactoryTestDataSize; ++i) {
+    ReadTestBuffer[static_cast<std::size_t>(block->Address + i)] = static_cast<uint8_t>(block->Data.at(i));
   }
 }
 
 void TransferEngine::KeepRadioTestBytes(const QByteArray& reply) {
-  const long e = Link().EchoLen;
-  const long address = At(reply, e + 1) * 256L + At(reply, e + 2);
-  for (long i = 0; i < Link().ReadBlockLen; ++i) {
-    if (address + i == 0 || address + i == 1) {
-      ctx_.Config.FactoryTestData[static_cast<std::size_t>(address + i)] = At(reply, e + 4 + i);
+  const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, Link());
+  if (!block) return;
+  for (long i = 0; i < block->Length; ++i) {
+    const long address = block->Address + i;
+    if (address == 0 || address == 1) {
+      ctx_.Config.FactoryTestData[static_cast<std::size_t>(address)] = static_cast<uint8_t>(block->Data.at(i));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "radiolink/transfer_engine.h"
 
 #include "app/app_context.h"
+#include "app/channel_record.h"
 #include "app/main_redraw.h"
 #include "app/saved_copy.h"
 #include "radiolink/comm_data.h"
@@ -34,6 +35,22 @@ constexpr long ReadStartAddr = 32;
 constexpr long WriteStartAddr = 256;
 constexpr long InfoEndAddr = 255;
 }  // namespace
+
+QString UnconfirmedBlockLine(const LangTexts& lang, long address) {
+  using namespace ImageMap;
+  const QString at = QStringLiteral("0x") + QString::number(address, 16).toUpper().rightJustified(4, u'0');
+  QString channel;
+  if (address >= ChannelSlots && address < ChannelSlots + ChannelSlotSize * FlaggedSlotCount) {
+    const long slot = (address - ChannelSlots) / ChannelSlotSize;
+    channel = slot < FirstLimitSlot ? lang.GetLangText(WriteFailureTexts::Channel).arg(slot + 1)
+                                    : lang.GetLangText(WriteFailureTexts::LimitChannel).arg(slot - FirstLimitSlot + 1);
+  } else if (address >= HyperChannels && address < HyperChannels + ChannelSlotSize * HyperSetCount * HyperChannelCount) {
+    const long k = (address - HyperChannels) / ChannelSlotSize;
+    channel = lang.GetLangText(WriteFailureTexts::BandMemoryChannel).arg(k / HyperChannelCount + 1).arg(k % HyperChannelCount + 1);
+  }
+  if (channel.isEmpty()) return lang.GetLangText(WriteFailureTexts::Block).arg(at);
+  return lang.GetLangText(WriteFailureTexts::ChannelBlock).arg(at, channel);
+}
 
 TransferEngine::TransferEngine(AppContext& ctx, TransferServices services) : ctx_(ctx), svc_(services) {
   // Exceptions never leave an event: whatever goes wrong inside one ends the transfer as failed.
@@ -123,6 +140,7 @@ bool TransferEngine::OpenCommPort() {
   TestDataPending = false;
   TestAddress = FactoryTestDataSize;
   ResendCount = 0;
+  UnconfirmedBlock = -1;
   ReadTestBuffer = ctx_.Config.FactoryTestData;
   if (!OpenStoredPort()) {
     ShowPortError();
@@ -145,7 +163,7 @@ void TransferEngine::ResetRetryCounters() {
 
 bool TransferEngine::SendFrame(const QByteArray& frame, long answerLen) {
   LinkState& link = Link();
-  link.EchoLen = frame.size();
+  NoteSentFrame(link, frame);
   svc_.Timer.Start(ReplyTimeoutMs);
   svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(link.EchoLen, answerLen)));
   svc_.Port.ClearBuffers();
@@ -223,6 +241,7 @@ void TransferEngine::SendReadRequest() {
 }
 
 void TransferEngine::SendWriteFrame() {
+  UnconfirmedBlock = Link().CommAddr;
   Send(WriteFrame(CommData, Link().CommAddr, Link().WriteBlockLen), SingleByteReplyLen);
 }
 
@@ -332,6 +351,7 @@ void TransferEngine::CommNextStep(int state) {
           link.CommStep = ModeEntry;
           SendProgramCmd();
         } else {
+          UnconfirmedBlock = -1;
           WriteNextBlock();
         }
       }
@@ -516,8 +536,13 @@ void TransferEngine::EndComm(bool success) {
   svc_.Port.Close();
   const int16_t op = link.CommOperation == CommOpSearch ? SavedOperation : link.CommOperation;
   link.CommOperation = op;
-  if (success) ReportSuccess();
-  else ctx_.Notify.Show(FailureText(op), QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+  if (success) {
+    ReportSuccess();
+  } else {
+    QString text = FailureText(op);
+    if (op == CommOpWrite && UnconfirmedBlock >= 0) text += QLatin1Char('\n') + UnconfirmedBlockLine(ctx_.Lang, UnconfirmedBlock);
+    ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+  }
   link.CommStep = Idle;
   link.CommOperation = CommOpNone;
   CommCancel = false;

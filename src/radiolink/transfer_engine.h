@@ -21,6 +21,7 @@
 #include <vector>
 
 struct AppContext;
+class LangTexts;
 class LegacyCodec;
 class MainRedraw;
 class PortList;
@@ -28,6 +29,18 @@ class ReplyTimer;
 class SerialLink;
 class TransferPrompts;
 class TransferView;
+
+namespace WriteFailureTexts {
+inline constexpr int16_t Block = 9450;          // %1 the address
+inline constexpr int16_t ChannelBlock = 9451;   // %1 the address, %2 the channel
+inline constexpr int16_t Channel = 9452;        // %1 its number
+inline constexpr int16_t LimitChannel = 9453;   // %1 its number
+inline constexpr int16_t BandMemoryChannel = 9454;  // %1 the band memory, %2 the channel
+}  // namespace WriteFailureTexts
+
+// The line under a failed write's message: the block the radio did not confirm, by its address
+// ("0x2AF0") and, for a block of a channel, that channel.
+QString UnconfirmedBlockLine(const LangTexts& lang, long address);
 
 // States of CommStep.
 namespace CommSteps {
@@ -106,6 +119,8 @@ class TransferEngine {
   std::vector<int> BlockRetries;
   // "Send again" answers to the block being written; bounded like the attempts.
   int ResendCount = 0;
+  // The block write sent and not yet confirmed (-1: none): a write that fails names it.
+  long UnconfirmedBlock = -1;
   bool CommCancel = false;
 
   // Factory test data.

@@ -3,9 +3,12 @@
 #include "app/builtin_texts.h"
 #include "radiolink/comm_image.h"
 #include "radiolink/frames.h"
+#include "radiolink/password_check.h"
 #include "support/fake_notifier.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -56,7 +59,7 @@ TEST(Frames, ChecksumCoversAddressLengthAndData) {
 LinkState ReadingAt(long address) {
   LinkState link;
   link.CommAddr = address;
-  link.EchoLen = 4;
+  NoteSentFrame(link, ReadRequestFrame(address, 16));
   return link;
 }
 
@@ -115,8 +118,8 @@ TEST(Frames, MalformedBlockRepliesAreRejected) {
 
 TEST(Frames, SingleByteAndAcknowledgementReplies) {
   LinkState link;
-  link.EchoLen = 3;
   const QByteArray end = EndFrame();
+  NoteSentFrame(link, end);
   EXPECT_TRUE(IsAckReply(Received(end, Hex("06")), link));
   EXPECT_FALSE(IsAckReply(Received(end, Hex("0606")), link));
   EXPECT_FALSE(IsAckReply(Received(end, Hex("0A")), link));
@@ -124,8 +127,8 @@ TEST(Frames, SingleByteAndAcknowledgementReplies) {
   EXPECT_TRUE(IsResendReply(Received(end, Hex("0A")), link));
   EXPECT_FALSE(IsResendReply(Received(end, Hex("0A00")), link));
 
-  link.EchoLen = 7;
   const QByteArray entry = ModeEntryFrame();
+  NoteSentFrame(link, entry);
   const QByteArray ack = ProgramAckReply();
   ASSERT_EQ(ack.size(), 3);
   EXPECT_EQ(ack.left(2), QByteArray(ProgramAckLetters));
@@ -171,7 +174,7 @@ TEST(Frames, IdentificationLayout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LinkState link;
-    link.EchoLen = 1;
+    NoteSentFrame(link, IdentRequestFrame());
     ASSERT_TRUE(ParseIdentReply(Received(IdentRequestFrame(), IdentReply(c.model, 5, c.version, c.flags, c.state)), link));
     EXPECT_EQ(link.RadioModelText, c.modelText);
     EXPECT_EQ(link.RadioVersionText, c.versionText);
@@ -184,7 +187,7 @@ TEST(Frames, IdentificationLayout) {
 
 TEST(Frames, FeatureFlagOnceSetStaysSet) {
   LinkState link;
-  link.EchoLen = 1;
+  NoteSentFrame(link, IdentRequestFrame());
   link.RadioFeatureFlags = {1, 0, 0, 0};
   ASSERT_TRUE(ParseIdentReply(Received(IdentRequestFrame(), IdentReply("Brenvik", 0, "V100", 0x40, 0)), link));
   EXPECT_EQ(link.RadioFeatureFlags, (std::array<int16_t, 4>{1, 1, 0, 0}));
@@ -198,11 +201,66 @@ TEST(Frames, MalformedIdentificationStoresNothing) {
   badEnd[15] = '\x0A';
   for (const QByteArray& reply : {badLead, badEnd, good + Hex("00"), good.left(15)}) {
     LinkState link;
-    link.EchoLen = 1;
+    NoteSentFrame(link, IdentRequestFrame());
     link.RadioModelText = "before";
     EXPECT_FALSE(ParseIdentReply(Received(IdentRequestFrame(), reply), link));
     EXPECT_EQ(link.RadioModelText, "before");
   }
+}
+
+// An answer counts only behind the exact echo of the request sent last. A line that lost or
+// changed a byte on its way to the radio shows in the echo, and what follows it answers other
+// bytes than the frame sent: every validator refuses such a buffer.
+TEST(Frames, AnswersCountOnlyBehindTheExactEcho) {
+  // The block of channel 88's name, as a write sends it.
+  const QByteArray write = BlockFrame(0x2AF0, Hex("00030003000000434830383820 20e705"));
+  ASSERT_EQ(write.toHex(), "572af0100003000300000043483038382020e7058706");
+  QByteArray password(12, '\0');
+  password += "1234";
+  using Check = std::function<bool(const QByteArray&, LinkState&)>;
+  struct Case {
+    const char* name;
+    QByteArray frame;
+    QByteArray answer;
+    Check accepts;
+  };
+  const Case cases[] = {
+      {"mode entry", ModeEntryFrame(), ProgramAckReply(), IsProgramAck},
+      {"identification", IdentRequestFrame(), IdentReply("Brenvik", 0, "V100", 0, 0), ParseIdentReply},
+      {"password block", ReadRequestFrame(0x60, 16), BlockFrame(0x60, password), IsPasswordReply},
+      {"block read", ReadRequestFrame(0x2400, 16), GoodBlock(0x2400), IsReadReply},
+      {"block write accepted", write, Hex("06"), IsAckReply},
+      {"block write to send again", write, Hex("0A"), IsResendReply},
+      {"end", EndFrame(), Hex("06"), IsAckReply},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkState link;
+    link.CommAddr = 0x2400;
+    link.CommStep = 3;
+    NoteSentFrame(link, c.frame);
+    EXPECT_TRUE(c.accepts(c.frame + c.answer, link));
+    for (qsizetype i = 0; i < c.frame.size(); ++i) {
+      SCOPED_TRACE(i);
+      QByteArray changed = c.frame;
+      changed[i] = static_cast<char>(changed[i] ^ 0x01);
+      EXPECT_FALSE(c.accepts(changed + c.answer, link));
+      EXPECT_FALSE(c.accepts(QByteArray(c.frame).remove(i, 1) + c.answer, link));
+    }
+    // The answer to another request.
+    NoteSentFrame(link, c.frame + Hex("00"));
+    EXPECT_FALSE(c.accepts(c.frame + c.answer, link));
+  }
+
+  // A write that lost a byte, sent again: the radio completes the short frame with the first
+  // byte of the new one and asks for it again (0x0A) in the middle of the echo, whose last byte,
+  // the frame's own 0x06, then stands where the acknowledgement would.
+  LinkState link;
+  NoteSentFrame(link, write);
+  const QByteArray received = write.left(1) + Hex("0A") + write.mid(1);
+  EXPECT_EQ(received.size(), ReceiveThreshold(write.size(), SingleByteReplyLen));
+  EXPECT_FALSE(IsAckReply(received, link));
+  EXPECT_FALSE(IsResendReply(received, link));
 }
 
 class CheckIdentTest : public ::testing::Test {

@@ -17,6 +17,8 @@ TEST(LinkProbe, AcceptsExactlyTheEchoAndTheAcknowledgement) {
   wrong[9] = 0x15;
   EXPECT_FALSE(LinkProbe::IsLink2(wrong));
   EXPECT_FALSE(LinkProbe::IsLink2(ProgramAckReply()));
+  // An echo with a changed byte: the acknowledgement answers other bytes.
+  EXPECT_FALSE(LinkProbe::IsLink2(QByteArray("PRXGRAM") + ProgramAckReply()));
 }
 
 TEST(LinkProbe, AnswerOrNoAnswer) {

@@ -31,7 +31,7 @@ TEST(PasswordCheck, RadioPasswordAndCheck) {
   };
   const LegacyCodec codec;
   LinkState link;
-  link.EchoLen = 4;
+  NoteSentFrame(link, ReadRequestFrame(0x60, 16));
   link.CommStep = 3;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radio.toHex().toStdString());
@@ -44,7 +44,7 @@ TEST(PasswordCheck, RadioPasswordAndCheck) {
 
 TEST(PasswordCheck, OnlyTheWholePasswordBlockInStateThree) {
   LinkState link;
-  link.EchoLen = 4;
+  NoteSentFrame(link, ReadRequestFrame(0x60, 16));
   link.CommStep = 3;
   const QByteArray good = PasswordReply("1234");
   EXPECT_TRUE(IsPasswordReply(good, link));

@@ -131,6 +131,47 @@ TEST_F(RadioSimTest, FaultSwitches) {
   EXPECT_EQ(sim.EndCount(), 0);
 }
 
+// The line toward the radio loses or changes one byte, counted from the start: the echo and the
+// radio both see the bytes as the line delivers them.
+TEST_F(RadioSimTest, LostAndChangedBytesOnTheLine) {
+  const QByteArray frame = WriteFrame(0x2010, QByteArray(16, '\x07'));
+  // Sent again after a lost or a longer frame: the radio completes the short frame with the
+  // first byte, asks for it again, and the rest of the frame means nothing to it.
+  const QByteArray completed = frame.left(1) + Hex("0A") + frame.mid(1);
+  QByteArray lost = frame;
+  lost.remove(4, 1);  // the first data byte
+  QByteArray longer = frame;
+  longer[3] = 0x11;  // the length byte
+  QByteArray changed = frame;
+  changed[5] = static_cast<char>(0x07 ^ 0x80);
+  struct Case {
+    const char* name;
+    long drop;
+    long corrupt;  // "PROGRAM" is bytes 1..7, frame byte i is byte 8 + i
+    uint8_t mask;
+    QByteArray back;   // what comes back for the frame: its echo as the line delivered it, the answer
+    QByteArray again;  // and for the same frame sent again
+  };
+  const Case cases[] = {
+      {"clean", 0, 0, 0x01, frame + Hex("06"), frame + Hex("06")},
+      {"a lost data byte: the radio waits", 8 + 4, 0, 0x01, lost, completed},
+      {"a changed length byte: the radio waits", 0, 8 + 3, 0x01, longer, completed},
+      {"a changed data byte: the radio asks again", 0, 8 + 5, 0x80, changed + Hex("0A"), frame + Hex("06")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioSim radio;
+    radio.Faults.DropByte = c.drop;
+    radio.Faults.CorruptByte = c.corrupt;
+    radio.Faults.CorruptXor = c.mask;
+    EXPECT_EQ(radio.Receive("PROGRAM"), QByteArray("PROGRAM") + Ack());
+    EXPECT_EQ(radio.Receive(frame).toHex(), c.back.toHex());
+    EXPECT_EQ(radio.Receive(frame).toHex(), c.again.toHex());
+    const bool written = c.again == frame + Hex("06");
+    EXPECT_EQ(radio.Memory()[0x2010], written ? 7 : 0);
+  }
+}
+
 TEST(LineSettings, ExpectationsAndNames) {
   ExpectedLine expected;
   EXPECT_TRUE(LineMatches(expected, {2, 3}));

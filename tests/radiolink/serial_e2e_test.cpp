@@ -19,7 +19,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -170,6 +172,114 @@ TEST_F(SerialEndToEnd, AVanishedPortEndsTheTransferWithLittleCpu) {
   QTimer::singleShot(500, &idle, &QEventLoop::quit);
   idle.exec();
   EXPECT_LT(cpuSeconds() - cpuIdle, 0.2);
+}
+
+// Where a fault hits: byte k of the request for a block, counted as radiosim counts what it
+// receives (from 1): the mode entry, the identification request and the password read come
+// first, then the block requests in the order the transfer walks its skip list.
+long ByteNumber(int16_t operation, const std::vector<long>& order, long block, int k) {
+  const auto at = std::find(order.begin(), order.end(), block);
+  EXPECT_NE(at, order.end()) << "block " << block << " is not sent";
+  const long index = at - order.begin();
+  const long frameLen = operation == CommOpWrite ? 22 : 4;
+  return static_cast<long>(ModeEntryFrame().size() + IdentRequestFrame().size() + 4) + frameLen * index + k + 1;
+}
+
+// The blocks a write sends, in order (a read walks the same way from the flag area's end).
+std::vector<long> WriteOrder(const SkipList& skips) {
+  std::vector<long> order;
+  for (long a = skips.SkipAddress(256); a <= TransferEngine::LastBlockAddress; a = skips.SkipAddress(a + 16)) order.push_back(a);
+  return order;
+}
+
+// A line that loses or changes one byte on its way to the radio. A write either writes every
+// block, the radio's memory then being what a clean line leaves, or ends as failed and names the
+// block the radio did not confirm; a read reads what the radio holds.
+TEST_F(SerialEndToEnd, OneLostOrChangedByteOnTheLineToTheRadio) {
+  struct Case {
+    const char* name;
+    int16_t operation;
+    long block;
+    int byteInFrame;
+    QStringList fault;  // the switch, its byte number appended
+    bool succeeds;
+  };
+  const Case cases[] = {
+      {"a lost data byte of a channel's block write", CommOpWrite, 0x2AF0, 11, {"--drop-byte"}, true},
+      {"a lost 0x06 at the end of a block write", CommOpWrite, 0x2AF0, 21, {"--drop-byte"}, true},
+      {"a changed length byte of a block write", CommOpWrite, 0x2AF0, 3, {"--corrupt-xor", "01", "--corrupt-byte"}, true},
+      {"a length byte that swallows the frames after it", CommOpWrite, 0x2AF0, 3,
+       {"--corrupt-xor", "FF", "--corrupt-byte"}, false},
+      {"a lost address byte of a block read", CommOpRead, 0x2AF0, 2, {"--drop-byte"}, true},
+  };
+  ConfigData config = FullConfig();
+  ctx.Bands.SetBandLimits(config.BandVariant);
+  // The radio's memory before: what a write of the configuration leaves in an empty radio.
+  CommImage image;
+  InitCommData(image);
+  ASSERT_TRUE(SetAllCommData(image, config, AreaSwitches{ctx.ScanFunEnabled != 0, ctx.AlertFunEnabled != 0},
+                             ImageCodingContext{ctx.Bands, codec, note}));
+  const RadioSim empty;
+  QByteArray clean(reinterpret_cast<const char*>(empty.Memory().data()), RadioSim::MemorySize);
+  SkipList skips;
+  skips.InitWriteSkipList(config.RadioData, config.NormalChannels);
+  const std::vector<long> writeOrder = WriteOrder(skips);
+  for (long a : writeOrder) clean.replace(a, 16, image.Bytes(static_cast<int>(a), 16));
+  ASSERT_TRUE(dir.isValid());
+  const QString radioFile = dir.filePath("radio.bin");
+  const QString loadFile = dir.filePath("before.bin");
+  ASSERT_TRUE(WriteWholeFile(loadFile, clean));
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    note.Clear();
+    ctx.Config = config;
+    CopyToOldData(ctx.Config);
+    const bool write = c.operation == CommOpWrite;
+    // A read walks the blocks of the flag area first, then those in use: the block is one of
+    // them, with the same place in the order as in a write once the flag area is passed.
+    std::vector<long> order = writeOrder;
+    if (!write) {
+      order.clear();
+      for (long a = 32; a < ImageMap::FlagAreaEnd; a += 16) order.push_back(a);
+      CommImage before;
+      before.SetBytes(0, clean);
+      SkipList readSkips;
+      readSkips.InitReadSkipList(true, before);
+      for (long a : WriteOrder(readSkips)) {
+        if (a >= ImageMap::FlagAreaEnd) order.push_back(a);
+      }
+    }
+    QStringList args = c.fault;
+    args << QString::number(ByteNumber(c.operation, order, c.block, c.byteInFrame));
+    args << "--save" << radioFile << "--band" << QString::number(config.BandVariant);
+    if (!write) args << "--load" << loadFile;
+    ASSERT_TRUE(StartSim(args));
+    ASSERT_TRUE(write ? commands.PrepareWrite() : commands.PrepareRead());
+    ASSERT_TRUE(RunToEnd(60000));
+    ASSERT_TRUE(sim.Stop());
+    const QByteArray radio = ReadWholeFile(radioFile);
+    ASSERT_EQ(radio.size(), RadioSim::MemorySize);
+    std::vector<long> differing;
+    if (!write) {
+      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2004));
+      EXPECT_EQ(ctx.Config.RadioData.NormalCHCount, MaxNormalChannels);
+      for (long a : order) {
+        if (engine.CommData.Bytes(static_cast<int>(a), 16) != radio.mid(a, 16)) differing.push_back(a);
+      }
+      EXPECT_EQ(differing, std::vector<long>()) << "blocks read otherwise than the radio holds them";
+      EXPECT_EQ(ctx.Config.NormalChannels, config.NormalChannels);
+    } else if (c.succeeds) {
+      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2005));
+      EXPECT_EQ(WriteOrder(engine.Skips), writeOrder);
+      for (long a = 0; a < RadioSim::MemorySize; a += 16) {
+        if (radio.mid(a, 16) != clean.mid(a, 16)) differing.push_back(a);
+      }
+      EXPECT_EQ(differing, std::vector<long>()) << "blocks other than a clean write leaves them";
+    } else {
+      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, c.block));
+    }
+  }
 }
 
 }  // namespace

@@ -168,7 +168,39 @@ TEST_F(TransferEngineTest, SendAgainIsHonouredAndThenBounded) {
   note.Script({Notifier::Answer::Ok, Notifier::Answer::Cancel});
   ASSERT_TRUE(Write());
   EXPECT_EQ(CountWritten(WriteFrame(engine.CommData, 0x100, 16)), 4);
-  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmWriteText, 1), Text(2003), Text(2007)}));
+  // The failure names the block the radio never confirmed.
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmWriteText, 1), Text(2003),
+                                       Text(2007) + "\n" + Text(WriteFailureTexts::Block).arg("0x0100")}));
+}
+
+// The line under a failed write's message names the block by its address and, for a block of a
+// channel, that channel, in the language of the interface.
+TEST_F(TransferEngineTest, UnconfirmedBlockIsNamedWithItsChannel) {
+  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, 0x2AF0),
+            "The radio did not confirm the block at 0x2AF0 (channel 88); it and the blocks after it may not be written.");
+  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, 0x0100),
+            "The radio did not confirm the block at 0x0100; it and the blocks after it may not be written.");
+  struct Case {
+    long address;
+    QString channel;  // "" for a block of no channel
+  };
+  const Case cases[] = {
+      {0x2000, "channel 1"},       {0x2AE0, "channel 88"},      {0x7EB0, "channel 758"},
+      {0x7EC0, "limit channel 1"}, {0x7FF0, "limit channel 10"}, {0x0540, "band memory 1, channel 1"},
+      {0x06B0, "band memory 2, channel 6"}, {0x06C0, ""},       {0x1FF0, ""},
+      {0x0380, ""},
+  };
+  for (const Case& c : cases) {
+    const QString at = "0x" + QString::number(c.address, 16).toUpper().rightJustified(4, '0');
+    EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, c.address),
+              c.channel.isEmpty() ? Text(WriteFailureTexts::Block).arg(at)
+                                  : Text(WriteFailureTexts::ChannelBlock).arg(at, c.channel));
+  }
+  ctx.Lang.SetLanguage(LangTexts::Chinese);
+  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, 0x2AF0),
+            "对讲机没有确认地址 0x2AF0 处的数据块（信道 88）；该数据块及其后的数据块可能没有写入。");
+  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, 0x06B0),
+            "对讲机没有确认地址 0x06B0 处的数据块（频段记忆 2 的信道 6）；该数据块及其后的数据块可能没有写入。");
 }
 
 struct IdentCase {

@@ -42,6 +42,10 @@ void Usage() {
       "  --bad-checksum            send block answers with a wrong checksum\n"
       "  --noise HEX               send these bytes after every answer\n"
       "  --resend N                ask for every block write N times again\n"
+      "  --drop-byte N             lose the N-th byte received (counted from 1 since the start),\n"
+      "                            as a line toward the radio would; the echo lacks it too\n"
+      "  --corrupt-byte N          flip bits of the N-th byte received (echoed as changed)\n"
+      "  --corrupt-xor HEX         the bits --corrupt-byte flips (default 01)\n"
       "  --hang-up-after N         close the simulator's end of the line once N block reads\n"
       "                            or writes are answered, as a cable pulled mid-transfer\n",
       stderr);
@@ -117,6 +121,17 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(arg, "--bad-checksum")) sim.Faults.BadChecksum = true;
     else if (!std::strcmp(arg, "--noise")) sim.Faults.Noise = QByteArray::fromHex(next());
     else if (!std::strcmp(arg, "--resend") && ToLong(next(), n) && n >= 0) sim.Faults.ResendRequests = static_cast<int>(n);
+    else if (!std::strcmp(arg, "--drop-byte") && ToLong(next(), n) && n > 0) sim.Faults.DropByte = n;
+    else if (!std::strcmp(arg, "--corrupt-byte") && ToLong(next(), n) && n > 0) sim.Faults.CorruptByte = n;
+    else if (!std::strcmp(arg, "--corrupt-xor")) {
+      bool ok = false;
+      const uint mask = QByteArray(next()).toUInt(&ok, 16);
+      if (!ok || mask == 0 || mask > 0xFF) {
+        Usage();
+        return 2;
+      }
+      sim.Faults.CorruptXor = static_cast<uint8_t>(mask);
+    }
     else if (!std::strcmp(arg, "--hang-up-after") && ToLong(next(), hangUpAfter) && hangUpAfter >= 0) continue;
     else {
       Usage();

@@ -43,7 +43,10 @@ long RadioSim::ByteDelayMicros(long baud, int stopBits) {
 
 QByteArray RadioSim::Receive(const QByteArray& bytes) {
   QByteArray out;
-  for (char c : bytes) {
+  for (char sent : bytes) {
+    ++receivedCount_;
+    if (receivedCount_ == Faults.DropByte) continue;
+    const char c = receivedCount_ == Faults.CorruptByte ? static_cast<char>(sent ^ static_cast<char>(Faults.CorruptXor)) : sent;
     out.append(c);  // the programming cable returns every byte
     // A radio that is off, or that hears the line at other settings, understands nothing.
     if (Faults.Silent || !LineSettingsMatch) {

@@ -26,6 +26,12 @@ struct RadioSimFaults {
   bool BadChecksum = false;  // block answers carry checksum + 1
   QByteArray Noise;          // bytes sent after every answer
   int ResendRequests = 0;    // each block write is answered 0x0A this many times before 0x06
+  // The line toward the radio: the n-th byte received (counting from 1 since the start; 0 never)
+  // is lost, or arrives with the bits of CorruptXor flipped. The cable's echo and the radio both
+  // see the byte as the line delivers it.
+  long DropByte = 0;
+  long CorruptByte = 0;
+  uint8_t CorruptXor = 0x01;
 };
 
 class RadioSim {
@@ -77,6 +83,7 @@ class RadioSim {
   Mode mode_ = Mode::Idle;
   QList<QByteArray> requests_;
   int endCount_ = 0;
+  long receivedCount_ = 0;
   int resendsLeft_ = 0;
   int resendAddress_ = -1;
 };

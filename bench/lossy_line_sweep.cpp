@@ -1,0 +1,168 @@
+// Writes over a line that loses or changes one byte on its way to the radio: for every byte of
+// two block writes (the first block, and the block of channel 88's name) and each kind of fault,
+// one full write through the real serial adapter against radiosim. It counts the writes that
+// ended as written, and of those the ones after which the radio holds exactly what a clean
+// write leaves; and the writes that ended as failed, and of those the ones whose message names
+// the block the radio did not confirm. The retry question is answered with Cancel.
+//
+//   build/bench/lossy_line_sweep     (a few minutes; needs the program built, for its language files)
+
+#include "app/app_context.h"
+#include "app/builtin_texts.h"
+#include "app/legacy_codec.h"
+#include "app/port_list.h"
+#include "app/start_templates.h"
+#include "radiolink/comm_data.h"
+#include "radiolink/qt_reply_timer.h"
+#include "radiolink/qt_serial_link.h"
+#include "radiolink/transfer_commands.h"
+#include "radiolink/transfer_engine.h"
+#include "radiosim/radio_sim.h"
+#include "bench_support.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class OnePort : public PortList {
+ public:
+  QStringList names;
+  QStringList PortNames() const override { return names; }
+};
+
+// OK to every box but Cancel to the retry question; keeps the last text.
+class RecordingNotifier : public Notifier {
+ public:
+  Answer Show(const QString& text, const QString&, Icon, Buttons buttons) override {
+    last = text;
+    return buttons == Buttons::RetryCancel ? Answer::Cancel : Answer::Ok;
+  }
+  QString last;
+};
+
+struct Outcome {
+  bool written = false;
+  bool blockNamed = false;
+  int blocksDiffering = 0;
+};
+
+struct Fault {
+  const char* name;
+  QStringList args;  // the byte number is appended
+};
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Outcome WriteOnce(const QStringList& simArgs, const QByteArray& clean, const QString& home) {
+  Outcome out;
+  RecordingNotifier note;
+  AppContext ctx{note, ProgramPaths(home, {QStringLiteral(TALDRIN_BINARY_DIR)})};
+  InitData(ctx.Config, ctx.Bands, StartTemplates{});
+  InitMessages(ctx.Messages);
+  FillNormalChannels(ctx.Config);
+  const QString memory = home + QStringLiteral("/radio.bin");
+  QFile::remove(memory);
+  QProcess sim;
+  sim.start(QStringLiteral(TALDRIN_BINARY_DIR "/tools/radiosim/radiosim"), simArgs + QStringList{"--save", memory});
+  if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000)) {
+    std::fputs("radiosim did not start\n", stderr);
+    std::exit(1);
+  }
+  const QString device = QString::fromLocal8Bit(sim.readLine().trimmed());
+  ctx.ComPortNumber = device;
+  QtSerialLink port;
+  QtReplyTimer timer;
+  OnePort ports;
+  ports.names = {device};
+  const LegacyCodec codec;
+  {
+    TransferEngine engine(ctx, TransferServices{port, timer, ports, codec});
+    TransferCommands commands(ctx, engine, nullptr);
+    if (!commands.PrepareWrite()) {
+      std::fputs("the write did not start\n", stderr);
+      std::exit(1);
+    }
+    engine.StartFromProgressLoad();
+    RunToEnd(ctx);
+  }
+  sim.terminate();
+  sim.waitForFinished(5000);
+  out.written = note.last == ctx.Lang.GetLangText(2005);
+  out.blockNamed = !out.written && note.last.startsWith(ctx.Lang.GetLangText(2007) + QLatin1Char('\n'));
+  const QByteArray radio = ReadFile(memory);
+  for (int a = 0; a < RadioSim::MemorySize; a += 16) out.blocksDiffering += radio.mid(a, 16) != clean.mid(a, 16);
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QTemporaryDir home;
+  RecordingNotifier note;
+  AppContext ctx{note, ProgramPaths(home.path(), {QStringLiteral(TALDRIN_BINARY_DIR)})};
+  InitData(ctx.Config, ctx.Bands, StartTemplates{});
+  FillNormalChannels(ctx.Config);
+  // The outcome is told by the message texts, which the program's build puts beside it.
+  if (ctx.Lang.GetLangText(2005).isEmpty()) {
+    std::fputs("no language files in the build folder: build the program (target taldrin) first\n", stderr);
+    return 1;
+  }
+
+  // What a clean write leaves in an empty radio, and the order of its blocks.
+  CommImage image;
+  InitCommData(image);
+  const LegacyCodec codec;
+  SetAllCommData(image, ctx.Config, AreaSwitches{ctx.ScanFunEnabled != 0, ctx.AlertFunEnabled != 0},
+                 ImageCodingContext{ctx.Bands, codec, note});
+  SkipList skips;
+  skips.InitWriteSkipList(ctx.Config.RadioData, ctx.Config.NormalChannels);
+  const RadioSim empty;
+  QByteArray clean(reinterpret_cast<const char*>(empty.Memory().data()), RadioSim::MemorySize);
+  std::vector<long> order;
+  for (long a = skips.SkipAddress(256); a <= TransferEngine::LastBlockAddress; a = skips.SkipAddress(a + 16)) {
+    order.push_back(a);
+    clean.replace(a, 16, image.Bytes(static_cast<int>(a), 16));
+  }
+  // Mode entry, identification request and password read come before the first block.
+  const long before = 7 + 1 + 4;
+  std::vector<long> positions;
+  for (long block : {0x0100L, 0x2AF0L}) {
+    long index = 0;
+    while (index < static_cast<long>(order.size()) && order[static_cast<std::size_t>(index)] != block) ++index;
+    for (long k = 0; k < 22; ++k) positions.push_back(before + 22 * index + k + 1);
+  }
+
+  const Fault faults[] = {
+      {"lost byte", {"--drop-byte"}},
+      {"one bit changed (xor 01)", {"--corrupt-xor", "01", "--corrupt-byte"}},
+      {"all bits changed (xor FF)", {"--corrupt-xor", "FF", "--corrupt-byte"}},
+  };
+  std::printf("%-28s %6s %8s %14s %8s %12s\n", "fault", "writes", "written", "written+equal", "failed", "block named");
+  for (const Fault& f : faults) {
+    int written = 0, equal = 0, failed = 0, named = 0;
+    for (long n : positions) {
+      const Outcome o = WriteOnce(f.args + QStringList{QString::number(n)}, clean, home.path());
+      if (o.written) {
+        ++written;
+        equal += o.blocksDiffering == 0;
+        if (o.blocksDiffering != 0) std::printf("  byte %ld: written, %d blocks differ\n", n, o.blocksDiffering);
+      } else {
+        ++failed;
+        named += o.blockNamed;
+      }
+    }
+    std::printf("%-28s %6zu %8d %14d %8d %12d\n", f.name, positions.size(), written, equal, failed, named);
+    std::fflush(stdout);
+  }
+  return 0;
+}
