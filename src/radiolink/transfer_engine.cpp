@@ -499,7 +499,7 @@ void TransferEngine::AskRetry(bool blockState) {
   RestartComm();
 }
 
-void TransferEngine::EndComm(bool success) {
+void TransferEngine::EndComm(bool success, const QString& reason) {
   // A transfer ends once: an end asked for after it (by a port error shown while the transfer
   // was ending, say) finds nothing to end.
   LinkState& link = Link();
@@ -517,7 +517,8 @@ void TransferEngine::EndComm(bool success) {
   const int16_t op = link.CommOperation == CommOpSearch ? SavedOperation : link.CommOperation;
   link.CommOperation = op;
   if (success) ReportSuccess();
-  else ctx_.Notify.Show(FailureText(op), QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+  else ctx_.Notify.Show(reason.isEmpty() ? FailureText(op) : FailureText(op) + QLatin1Char('\n') + reason, QString(),
+                        Notifier::Icon::None, Notifier::Buttons::Ok);
   link.CommStep = Idle;
   link.CommOperation = CommOpNone;
   CommCancel = false;
