@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program's command line as a Linux user tries it: --help and --version print and exit 0
-# with no display at all, an unknown option is named and exits 2 (and opens nothing), and a data
+# with no display at all, an unknown option is named and exits 2 (and starts nothing), and a data
 # file named on the command line (here after "--", as its name begins with "-") still opens in
 # the main window under a virtual display. Exits 77 (skipped) when xvfb-run or xwininfo is missing.
 #   tests/e2e/command_line.sh <taldrin program> [make_sample_data program]
@@ -30,7 +30,11 @@ done
 code=$(run_bare "$work/out" "$work/err" --version)
 [ "$code" = 0 ] || fail "--version: exit code $code"
 grep -qx 'taldrin [0-9]\+\.[0-9]\+\.[0-9]\+' "$work/out" || fail "--version printed: $(cat "$work/out")"
-code=$(run_bare "$work/out" "$work/err" --bogus)
+# An unknown option is judged once Qt has taken its own options (-platform, -style, ...) out of
+# the line, so the toolkit starts first: offscreen here, as no display is needed for the answer.
+code=0
+(cd "$work" && env -u DISPLAY TALDRIN_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$program" --bogus \
+    >"$work/out" 2>"$work/err") || code=$?
 [ "$code" = 2 ] || fail "--bogus: exit code $code"
 grep -q "unknown option '--bogus'" "$work/err" || fail "--bogus: not named: $(cat "$work/err")"
 [ ! -s "$work/out" ] || fail "--bogus: wrote to standard output"
