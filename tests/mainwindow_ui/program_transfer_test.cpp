@@ -32,17 +32,25 @@
 
 namespace {
 
-TEST(ProgramTransfer, WriteThenReadThroughTheMenusAndTheRealPort) {
+// A new user's context, and the radiosim program on a pseudo-terminal set as the port.
+class ProgramTransfer : public ::testing::Test {
+ protected:
+  ProgramTransfer() {
+    InitMessages(ctx.Messages);
+    InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  }
+  QString StartSim(const QStringList& args) {
+    ctx.ComPortNumber = sim.Start(args);
+    return ctx.ComPortNumber;
+  }
   ProgramFolders folders;
   FakeNotifier notifier;
   AppContext ctx{notifier, folders.Paths()};
-  InitMessages(ctx.Messages);
-  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
-
   RadioSimProcess sim;
-  const QString device = sim.Start({QStringLiteral("--band"), QStringLiteral("0")});
-  ASSERT_FALSE(device.isEmpty());
-  ctx.ComPortNumber = device;
+};
+
+TEST_F(ProgramTransfer, WriteThenReadThroughTheMenusAndTheRealPort) {
+  ASSERT_FALSE(StartSim({QStringLiteral("--band"), QStringLiteral("0")}).isEmpty());
 
   // A configuration of many channels, as if opened from a file.
   RandomConfig gen(7);
@@ -89,17 +97,9 @@ TEST(ProgramTransfer, WriteThenReadThroughTheMenusAndTheRealPort) {
 // A radio that never answers, through the Program menu, the progress window and the real serial
 // port: the failure says, under its own line, which port was tried, that no port setting got an
 // answer, and what to check.
-TEST(ProgramTransfer, ASilentRadioSaysWhereItTriedAndWhatToCheck) {
-  ProgramFolders folders;
-  FakeNotifier notifier;
-  AppContext ctx{notifier, folders.Paths()};
-  InitMessages(ctx.Messages);
-  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
-
-  RadioSimProcess sim;
-  const QString device = sim.Start({QStringLiteral("--silent")});
+TEST_F(ProgramTransfer, ASilentRadioSaysWhereItTriedAndWhatToCheck) {
+  const QString device = StartSim({QStringLiteral("--silent")});
   ASSERT_FALSE(device.isEmpty());
-  ctx.ComPortNumber = device;
   // The search walks this list only (the machine's own ports would each take seven seconds).
   class OnePort : public PortList {
    public:
