@@ -1,6 +1,7 @@
 // Taldrin: wires the context, the adapters and the windows, and runs the start-up.
 
 #include "app/app_context.h"
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "app/ui/frmSplash.h"
 #include "app/ui/message_box_notifier.h"
@@ -22,9 +23,15 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+  // --help and --version need no display: answered before the toolkit starts.
+  const CommandLine early = ParseCommandLine(CommandLineArguments(argc, argv), QStringLiteral(TALDRIN_VERSION));
+  if (early.AnswersAtOnce()) return PrintCommandLineAnswer(early);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Taldrin"));
   QApplication::setApplicationVersion(QStringLiteral(TALDRIN_VERSION));
+  // Qt has taken its own options (-platform, -style, ...) out of these.
+  const CommandLine commandLine = ParseCommandLine(QApplication::arguments(), QStringLiteral(TALDRIN_VERSION));
+  if (commandLine.What != CommandLine::Action::Run) return PrintCommandLineAnswer(commandLine);
 
   MessageBoxNotifier notifier;
   AppContext ctx(notifier, ProgramPaths::FromEnvironment());
@@ -61,8 +68,7 @@ int main(int argc, char** argv) {
   const int startChannel = qEnvironmentVariableIntValue("TALDRIN_START_CHANNEL", &startChannelOk);
 
   // A data file named on the command line is opened once the main window shows.
-  const QStringList arguments = QApplication::arguments();
-  const QString startFile = arguments.size() > 1 ? arguments.at(1) : QString();
+  const QString startFile = commandLine.DataFile;
 
   // The window placement lives with the other per-user settings.
   QSettings placementStore(QStringLiteral("Taldrin"), QStringLiteral("Taldrin"));

@@ -1,8 +1,9 @@
 // Writes a data file full of channels, for trying the program and for the screenshots of the
 // main window with a long channel list:
 //   make_sample_data <data file> [channel count, default 758] [band variant, default 0]
-// The channels alternate between the VHF and UHF amateur bands with varied names, steps,
-// bandwidths, power levels, tones and signalling, so every column of the grid shows something.
+// The channels alternate between the VHF and UHF amateur bands with varied names (every other
+// one of seven letters), steps, bandwidths, power levels, tones and signalling, so every column
+// of the grid shows something.
 
 #include "app/band_rules.h"
 #include "app/channel_ops.h"
@@ -17,6 +18,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -31,7 +33,12 @@ bool FillChannel(ConfigData& cfg, const ChannelOpsEnv& env, int number) {
   const auto set = [&](const QString& value, int column, int subField = 0) {
     return SetChannelField(cfg, env, number, value, column, subField);
   };
-  bool ok = set(QStringLiteral("CH%1").arg(number, 3, 10, QLatin1Char('0')), NameColumn);
+  // Every other name has the seven characters a name can hold, wide letters among them, so the
+  // grid's name column shows whether a full name fits.
+  static const char* const fullNames[] = {"NEWNAME", "WARWICK", "MOWBRAY", "WWWWWWW", "HILLTOP", "MARINA2"};
+  const QString name = i % 2 == 0 ? QString::fromLatin1(fullNames[(i / 2) % std::size(fullNames)])
+                                  : QStringLiteral("CH%1").arg(number, 3, 10, QLatin1Char('0'));
+  bool ok = set(name, NameColumn);
   ok = ok && set(QString::number(i % 10), StepColumn);
   ok = ok && set(QString::number(i % 3), BandwidthColumn);
   ok = ok && set(QString::number(i % 4), PowerColumn);

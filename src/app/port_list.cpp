@@ -8,8 +8,18 @@ bool SamePortName(const QString& a, const QString& b) {
   return !a.isEmpty() && !b.isEmpty() && PortDevicePath(a) == PortDevicePath(b);
 }
 
+QStringList DialogPortNames(const PortList& ports) {
+  QStringList names = ports.PortNames();
+  for (const QString& stable : ports.StableNames()) {
+    if (std::none_of(names.begin(), names.end(), [&](const QString& n) { return SamePortName(n, stable); })) {
+      names << stable;
+    }
+  }
+  return names;
+}
+
 bool IsComPortPresent(const PortList& ports, const QString& port) {
-  const QStringList names = ports.PortNames();
+  const QStringList names = DialogPortNames(ports);
   return std::any_of(names.begin(), names.end(), [&](const QString& n) { return SamePortName(n, port); });
 }
 

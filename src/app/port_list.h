@@ -12,7 +12,14 @@ class PortList {
   virtual ~PortList() = default;
   // The port names in the system's order.
   virtual QStringList PortNames() const = 0;
+  // Second names of listed ports that stay the same from plug to plug (the links under
+  // /dev/serial/by-id/ name a USB cable by its maker and serial number). The port dialogs offer
+  // them after the port names; the search does not walk them, as it would try a port twice.
+  virtual QStringList StableNames() const { return {}; }
 };
+
+// What the port dialogs list: the port names, then the stable names.
+QStringList DialogPortNames(const PortList& ports);
 
 // The device file of a port name: "/dev/ttyUSB0" for "ttyUSB0"; a full path stays as it is.
 QString PortDevicePath(const QString& name);
@@ -20,7 +27,7 @@ QString PortDevicePath(const QString& name);
 // Whether two names mean the same port ("ttyUSB0" and "/dev/ttyUSB0" do).
 bool SamePortName(const QString& a, const QString& b);
 
-// True when the list holds the port; never for the empty name.
+// True when the list holds the port, under a port name or a stable name; never for the empty name.
 bool IsComPortPresent(const PortList& ports, const QString& port);
 
 // The first listed port with a name; "" when the list is empty.

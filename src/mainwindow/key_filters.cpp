@@ -29,3 +29,11 @@ bool EditorAcceptsText(EditorKind kind, const QString& text) {
   }
   return true;
 }
+
+QString NameCharacters() {
+  QString chars;
+  for (char16_t c = 32; c < 127; ++c) {
+    if (PrintableAccepted(EditorKind::Name, c)) chars += QChar(c);
+  }
+  return chars;
+}

@@ -23,3 +23,7 @@ KeyAction FilterEditorKey(EditorKind kind, uint16_t key);
 // Whether every character of a text (pasted or composed by an input method) would pass the
 // filter; control characters never pass here.
 bool EditorAcceptsText(EditorKind kind, const QString& text);
+
+// Every character a channel name can be typed with, the characters the radio displays: printable
+// ASCII but "\" and "~". The grid's name column is as wide as seven of the widest of them.
+QString NameCharacters();

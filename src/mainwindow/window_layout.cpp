@@ -68,3 +68,25 @@ std::vector<int> FitColumnWidths(const std::vector<int>& widths, const std::vect
   }
   return fitted;
 }
+
+std::vector<int> FillColumnWidths(const std::vector<int>& widths, int available, int smallestRest) {
+  std::vector<int> filled = widths;
+  long long total = 0;
+  for (const int w : widths) total += std::max(0, w);
+  const long long rest = available - total;
+  if (rest <= 0 || rest >= smallestRest || total <= 0) return filled;
+  long long given = 0;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    if (widths[c] <= 0) continue;
+    const long long share = rest * widths[c] / total;
+    filled[c] += static_cast<int>(share);
+    given += share;
+  }
+  // What the rounding left, a pixel each from the first column on.
+  for (std::size_t c = 0; c < widths.size() && given < rest; ++c) {
+    if (widths[c] <= 0) continue;
+    ++filled[c];
+    ++given;
+  }
+  return filled;
+}

@@ -65,6 +65,12 @@ int SnappedWindowWidth(int outerWidth);
 // column's own width (a column that never narrows).
 std::vector<int> FitColumnWidths(const std::vector<int>& widths, const std::vector<int>& needs, int available);
 
+// Column widths grown to fill `available` when the rest they leave is narrower than
+// `smallestRest`: a filler column that narrow reads as a stray empty column. Each column with a
+// width grows in proportion to it, and together they fill `available` exactly. A rest of
+// smallestRest or more stays for the filler; columns that do not fit stay as they are.
+std::vector<int> FillColumnWidths(const std::vector<int>& widths, int available, int smallestRest);
+
 // Twips and pixels at a logical DPI (96 gives 15 twips a pixel).
 class TwipsScale {
  public:

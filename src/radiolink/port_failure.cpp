@@ -29,3 +29,9 @@ QString PortFailureMessage(const QString& firstLine, const LangTexts& lang, cons
                            QSerialPort::SerialPortError error) {
   return firstLine + QLatin1Char('\n') + PortFailureLine(lang, portName, error);
 }
+
+QString SearchNoAnswerLines(const LangTexts& lang, const QString& port, const QStringList& searched) {
+  const QString what = searched.isEmpty() ? lang.GetLangText(NothingToSearch).arg(port)
+                                          : lang.GetLangText(SearchNoAnswer).arg(port, searched.join(QStringLiteral(", ")));
+  return what + QLatin1Char('\n') + lang.GetLangText(WhatToCheck);
+}

@@ -6,6 +6,7 @@
 
 #include <QSerialPort>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -24,6 +25,9 @@ inline constexpr int16_t WriteFailed = 9408;
 inline constexpr int16_t NoPortChosen = 9409;
 inline constexpr int16_t NoAnswer = 9410;
 inline constexpr int16_t PortAndReason = 9411;
+inline constexpr int16_t SearchNoAnswer = 9461;
+inline constexpr int16_t WhatToCheck = 9462;
+inline constexpr int16_t NothingToSearch = 9463;
 }  // namespace PortFailureTexts
 
 // The reason of one kind of failure; a kind the system gives no words for (no error, unknown,
@@ -35,3 +39,7 @@ QString PortFailureLine(const LangTexts& lang, const QString& portName, QSerialP
 // A port failure's message: its first line, then the port and the reason.
 QString PortFailureMessage(const QString& firstLine, const LangTexts& lang, const QString& portName,
                            QSerialPort::SerialPortError error);
+
+// Why a read or write failed when the radio answered nowhere: on `port` (tried first), nor under
+// any setting of the ports the search tried; then what to check. Two lines, without the first.
+QString SearchNoAnswerLines(const LangTexts& lang, const QString& port, const QStringList& searched);

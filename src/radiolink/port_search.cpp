@@ -8,6 +8,7 @@
 #include "app/setup_file.h"
 #include "radiolink/factory_entry.h"
 #include "radiolink/frames.h"
+#include "radiolink/port_failure.h"
 #include "app/port_list.h"
 #include "radiolink/reply_timer.h"
 #include "radiolink/serial_link.h"
@@ -171,8 +172,12 @@ void TransferEngine::EndCommSearch() {
       SendProgramCmd();
       return;
     }
+    // A radio of another model answered: no reason to say "no answer".
+    EndComm(false);
+    return;
   }
-  EndComm(false);
+  // The stored port, tried first, and every setting of the listed ports went unanswered.
+  EndComm(false, SearchNoAnswerLines(ctx_.Lang, ctx_.ComPortNumber, SearchPorts));
 }
 
 void TransferEngine::SaveComSettings() {

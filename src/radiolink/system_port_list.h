@@ -5,14 +5,21 @@
 
 #include <functional>
 
-// The system's ports (QSerialPortInfo), plus the stored port when that device exists but is not
-// listed, as a pseudo-terminal of the simulated radio is not.
+// The system's ports (QSerialPortInfo), plus the stored port when that device exists but no
+// listed port is that device, as a pseudo-terminal of the simulated radio is not. The stable
+// names are the links in /dev/serial/by-id/ to a device that exists.
 class SystemPortList : public PortList {
  public:
-  // storedPort gives the port stored at the time of the call.
-  explicit SystemPortList(std::function<QString()> storedPort = {}) : storedPort_(std::move(storedPort)) {}
+  static QString StableNameFolder() { return QStringLiteral("/dev/serial/by-id"); }
+
+  // storedPort gives the port stored at the time of the call; stableFolder is where the stable
+  // names are (another folder for tests).
+  explicit SystemPortList(std::function<QString()> storedPort = {}, QString stableFolder = StableNameFolder())
+      : storedPort_(std::move(storedPort)), stableFolder_(std::move(stableFolder)) {}
   QStringList PortNames() const override;
+  QStringList StableNames() const override;
 
  private:
   std::function<QString()> storedPort_;
+  QString stableFolder_;
 };

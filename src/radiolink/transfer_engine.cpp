@@ -519,7 +519,7 @@ void TransferEngine::AskRetry(bool blockState) {
   RestartComm();
 }
 
-void TransferEngine::EndComm(bool success) {
+void TransferEngine::EndComm(bool success, const QString& reason) {
   // A transfer ends once: an end asked for after it (by a port error shown while the transfer
   // was ending, say) finds nothing to end.
   LinkState& link = Link();
@@ -541,6 +541,7 @@ void TransferEngine::EndComm(bool success) {
   } else {
     QString text = FailureText(op);
     if (op == CommOpWrite && UnconfirmedBlock >= 0) text += QLatin1Char('\n') + UnconfirmedBlockLine(ctx_.Lang, UnconfirmedBlock);
+    if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
     ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
   }
   link.CommStep = Idle;

@@ -107,8 +107,9 @@ class TransferEngine {
 
   // One step of the machine after an accepted answer; a state above 0 replaces CommStep.
   void CommNextStep(int state);
-  // Ends the transfer and reports the outcome.
-  void EndComm(bool success);
+  // Ends the transfer and reports the outcome; a failure's reason, when given, goes on the lines
+  // under its text.
+  void EndComm(bool success, const QString& reason = QString());
 
   // Transfer variables.
   long CommStartAddr = 0;

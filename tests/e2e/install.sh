@@ -27,6 +27,10 @@ for file in language/english.ini language/chinese.ini language/mysetup.ini Init/
             Init/Brenvik_1.dat Init/Brenvik_1.fre StartE.jpg StartC.jpg; do
   [ -s "$prefix/share/taldrin/$file" ] || fail "missing: share/taldrin/$file"
 done
+# Nothing but what the program reads: no ".keep" that only holds a folder in git.
+extra=$(cd "$prefix/share/taldrin" && find . -type f | sed 's|^\./||' | grep -vxE \
+    'language/(english|chinese|mysetup)\.ini|Init/Brenvik_[01]\.(dat|fre)|Start[EC]\.jpg' || true)
+[ -z "$extra" ] && [ -z "$(find "$prefix" -name .keep)" ] || fail "installed but never read: $extra"
 for size in 16 24 32 48 64 128; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/taldrin.png"
   if [ ! -s "$icon" ]; then

@@ -4,7 +4,7 @@
 # with the default data, the main window with a data file of 758 channels opened (named on the
 # command line), and that file's first band-memory set with its panel; the main window with the
 # 758 channels again on a 1024x768 screen (the "-1024" shots), once with a grid cell's editor
-# open. Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
+# open. Every other channel has a name of seven letters ("WWWWWWW" among them): it shows whole. Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
 #   tests/e2e/screenshots.sh <taldrin program> <folder for the screenshots> [make_sample_data program]
 source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 program=$(realpath "$1")

@@ -38,6 +38,24 @@ TEST(WindowLayout, ColumnsGiveUpTheirSpareWidthToFit) {
   for (const Case& c : cases) EXPECT_EQ(FitColumnWidths(c.widths, c.needs, c.available), c.expected) << c.what;
 }
 
+TEST(WindowLayout, ColumnsTakeARestTooNarrowForAFiller) {
+  struct Case {
+    const char* what;
+    std::vector<int> widths;
+    int available;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"a stub's width spread by width", {100, 0, 60, 40}, 220, {110, 0, 66, 44}},
+      {"the rounding's pixels from the first column", {100, 100, 100}, 302, {101, 101, 100}},
+      {"a rest as wide as a column stays for the filler", {100, 60}, 210, {100, 60}},
+      {"exactly filled", {100, 60}, 160, {100, 60}},
+      {"too narrow: nothing grows", {100, 60}, 150, {100, 60}},
+      {"no columns", {0, 0}, 20, {0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FillColumnWidths(c.widths, c.available, 50), c.expected) << c.what;
+}
+
 TEST(WindowLayout, SplitterHeldWithinItsLimits) {
   struct Case {
     double x;

@@ -80,9 +80,14 @@ TEST_P(NewUserView, EveryColumnHeaderShowsWhole) {
 }
 
 // On a 1024x768 screen the whole channel grid shows in its area, "Details" included, without a
-// sideways scroll bar, and every text of its cells still fits its column.
+// sideways scroll bar, and every text of its cells still fits its column: a name of seven
+// capitals too, as the name column is seven of the widest name characters wide. The columns
+// fill the area: no stub of a filler column is left right of "Details".
 TEST_P(NewUserView, ChannelGridFitsItsAreaAt1024x768) {
   SetChannelNumbers(ctx.Config, {1, 2, 3, 4});
+  ctx.Config.NormalChannels[0].CHName.SetBytes("WWWWWWW");
+  ctx.Config.NormalChannels[1].CHName.SetBytes("NEWNAME");
+  ctx.Config.NormalChannels[2].CHName.SetBytes("@@@@@@@");
   ctx.Config.NormalChannels[1].En_CTC_Type = 2;
   ctx.Config.NormalChannels[1].En_CDCSS = 511;
   ctx.Config.NormalChannels[1].En_CDCSS_Inv = 1;
@@ -101,6 +106,11 @@ TEST_P(NewUserView, ChannelGridFitsItsAreaAt1024x768) {
   const int details = DialogColumn - 1;
   EXPECT_LE(grid->columnViewportPosition(details) + grid->columnWidth(details), grid->viewport()->width());
   const QFontMetrics cells = grid->fontMetrics();
+  EXPECT_GE(grid->columnWidth(NameColumn - 1), cells.horizontalAdvance(QStringLiteral("WWWWWWW")) + 4);
+  // What the columns leave is no stub: a filler narrower than a column goes to the columns.
+  const int filler = grid->columnWidth(FillerColumn - 1);
+  EXPECT_TRUE(filler == 0 || filler >= MainGrids::Twips(1000)) << "filler " << filler;
+  EXPECT_GE(grid->columnViewportPosition(FillerColumn - 1) + filler, grid->viewport()->width());
   for (int c = 0; c < DialogColumn; ++c) {
     if (grid->isColumnHidden(c)) continue;
     for (int r = 0; r < 4; ++r) {

@@ -12,6 +12,9 @@
 #include "mainwindow/ui/main_grids.h"
 #include "radiolink/ui/radio_commands.h"
 #include "app/comm_book_sort.h"
+#include "app/port_list.h"
+#include "radiolink/qt_reply_timer.h"
+#include "radiolink/qt_serial_link.h"
 
 #include "support/fake_notifier.h"
 #include "support/program_folders.h"
@@ -29,17 +32,25 @@
 
 namespace {
 
-TEST(ProgramTransfer, WriteThenReadThroughTheMenusAndTheRealPort) {
+// A new user's context, and the radiosim program on a pseudo-terminal set as the port.
+class ProgramTransfer : public ::testing::Test {
+ protected:
+  ProgramTransfer() {
+    InitMessages(ctx.Messages);
+    InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
+  }
+  QString StartSim(const QStringList& args) {
+    ctx.ComPortNumber = sim.Start(args);
+    return ctx.ComPortNumber;
+  }
   ProgramFolders folders;
   FakeNotifier notifier;
   AppContext ctx{notifier, folders.Paths()};
-  InitMessages(ctx.Messages);
-  InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
-
   RadioSimProcess sim;
-  const QString device = sim.Start({QStringLiteral("--band"), QStringLiteral("0")});
-  ASSERT_FALSE(device.isEmpty());
-  ctx.ComPortNumber = device;
+};
+
+TEST_F(ProgramTransfer, WriteThenReadThroughTheMenusAndTheRealPort) {
+  ASSERT_FALSE(StartSim({QStringLiteral("--band"), QStringLiteral("0")}).isEmpty());
 
   // A configuration of many channels, as if opened from a file.
   RandomConfig gen(7);
@@ -80,6 +91,38 @@ TEST(ProgramTransfer, WriteThenReadThroughTheMenusAndTheRealPort) {
   EXPECT_EQ(ctx.Config.RadioData.CommBook, written.RadioData.CommBook);
   EXPECT_FALSE(IsDataModified(ctx.Config));
   EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
+  EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
+}
+
+// A radio that never answers, through the Program menu, the progress window and the real serial
+// port: the failure says, under its own line, which port was tried, that no port setting got an
+// answer, and what to check.
+TEST_F(ProgramTransfer, ASilentRadioSaysWhereItTriedAndWhatToCheck) {
+  const QString device = StartSim({QStringLiteral("--silent")});
+  ASSERT_FALSE(device.isEmpty());
+  // The search walks this list only (the machine's own ports would each take seven seconds).
+  class OnePort : public PortList {
+   public:
+    explicit OnePort(QString name) : name_(std::move(name)) {}
+    QStringList PortNames() const override { return {name_}; }
+
+   private:
+    QString name_;
+  } ports(device);
+
+  frmMain window(ctx);
+  QtSerialLink port;
+  QtReplyTimer timer;
+  RadioCommands radio(ctx, &window, &window, &window, port, timer, ports);
+  BindProgramCommands(window, ctx, &radio);
+  window.RunCommand(MainCommand::ReadRadio);
+  ASSERT_FALSE(notifier.shown.empty());
+  EXPECT_EQ(notifier.Texts().back(),
+            "Reading from the radio failed.\nNo answer from the radio on " + device +
+                ", and no port setting got an answer in the search (" + device +
+                ": every handshaking mode, 1 and 2 stop bits).\nIs the radio switched on and the cable plugged in? "
+                "Choose the cable's port under Settings > Communication Port.");
+  EXPECT_EQ(ctx.ComPortNumber, device);
   EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
 }
 

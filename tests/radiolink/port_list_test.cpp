@@ -1,7 +1,12 @@
 #include "app/port_list.h"
+#include "radiolink/port_choice.h"
 #include "radiolink/system_port_list.h"
 
 #include "support/program_folders.h"
+#include "support/pseudo_terminal.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +45,76 @@ TEST(SystemPortList, AddsTheStoredPortWhenItsDeviceExists) {
 
   stored = folders.User(QStringLiteral("gone"));
   EXPECT_FALSE(ports.PortNames().contains(stored));
+}
+
+// A USB cable's stable name: the links in /dev/serial/by-id/ are offered after the system's
+// ports, and only links to a device that is there. A stored stable name of a listed device is
+// not added as a port of its own (the search would try the device twice), yet it counts as
+// present, so start-up keeps it.
+TEST(SystemPortList, OffersTheStableNamesOfThePorts) {
+  const PseudoTerminal pty;
+  ASSERT_FALSE(pty.Path().isEmpty());
+  ProgramFolders folders;
+  const QString byId = folders.User(QStringLiteral("by-id"));
+  ASSERT_TRUE(QDir().mkpath(byId));
+  const QString cable = byId + QStringLiteral("/usb-Taldrin_Cable_A1B2-if00-port0");
+  ASSERT_TRUE(QFile::link(pty.Path(), cable));
+  ASSERT_TRUE(QFile::link(byId + QStringLiteral("/no-such-device"), byId + QStringLiteral("/usb-Gone-if00-port0")));
+
+  QString stored = pty.Path();
+  const SystemPortList ports([&] { return stored; }, byId);
+  EXPECT_EQ(ports.StableNames(), QStringList({cable}));
+  EXPECT_EQ(ports.PortNames().count(pty.Path()), 1);
+  EXPECT_EQ(DialogPortNames(ports).mid(ports.PortNames().size()), QStringList({cable}));
+
+  // Stored under its stable name, the unlisted device is there once.
+  stored = cable;
+  EXPECT_EQ(DialogPortNames(ports).count(cable), 1);
+  EXPECT_FALSE(DialogPortNames(ports).contains(pty.Path()));
+  EXPECT_TRUE(IsComPortPresent(ports, cable));
+
+  // A stable name of a port the system lists is no port of its own.
+  const QStringList system = SystemPortList().PortNames();
+  if (!system.isEmpty()) {
+    const QString alias = byId + QStringLiteral("/usb-Listed-if00-port0");
+    ASSERT_TRUE(QFile::link(PortDevicePath(system.front()), alias));
+    stored = alias;
+    EXPECT_EQ(ports.PortNames(), system);
+    EXPECT_TRUE(IsComPortPresent(ports, alias));
+  }
+}
+
+// What a port box's text stores: a listed entry in its listed form, a typed device as typed (a
+// path from the root), nothing for a text that names no character device.
+TEST(PortChoice, TheTextOfThePortBox) {
+  const PseudoTerminal pty;
+  ASSERT_FALSE(pty.Path().isEmpty());
+  ProgramFolders folders;
+  const QString plain = folders.User(QStringLiteral("plain.txt"));
+  ASSERT_TRUE(ProgramFolders::WriteAll(plain, QByteArray("not a port")));
+  const QString ptyName = pty.Path().mid(5);  // "pts/N", below /dev
+  const QStringList entries = {QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")};
+  const struct {
+    QString text;
+    std::optional<QString> port;
+  } cases[] = {
+      {"", QString()},
+      {"   ", QString()},
+      {"ttyUSB0", QStringLiteral("ttyUSB0")},
+      {"/dev/ttyUSB0", QStringLiteral("ttyUSB0")},  // the listed form is kept
+      {" /dev/ttyS0 ", QStringLiteral("ttyS0")},
+      {pty.Path(), pty.Path()},
+      {"/dev//" + ptyName, pty.Path()},
+      {"null", QStringLiteral("null")},  // a name below /dev, as the system names its ports
+      {plain, std::nullopt},
+      {folders.User(QStringLiteral("missing")), std::nullopt},
+      {QStringLiteral("/dev"), std::nullopt},
+      {QStringLiteral("ttyNoSuchPort9"), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(PortOfText(c.text, entries), c.port);
+  }
 }
 
 }  // namespace

@@ -131,9 +131,43 @@ TEST_F(PortSearch, AcknowledgementWithoutIdentificationMovesOn) {
 TEST_F(PortSearch, NoPortFailsAtOnce) {
   ports.names.clear();
   ASSERT_TRUE(Read());
-  EXPECT_EQ(note.Texts().back(), Text(2006));
+  EXPECT_EQ(note.Texts().back(), Text(2006) + "\nNo answer from the radio on ttyS3, and no other port to search.\n" +
+                                     Text(9462));
   EXPECT_EQ(port.Opens.size(), 1);
   EXPECT_EQ(ctx.ComPortNumber, QStringLiteral("ttyS3"));
+}
+
+// A radio that answers nowhere: under the failure, the port tried first, that no setting of the
+// searched ports got an answer, and what to check, in the language of the interface. The stored
+// settings stay.
+TEST_F(PortSearch, NoAnswerAnywhereSaysWhereAndWhatToCheck) {
+  const struct {
+    const char* name;
+    int lang;
+    bool write;
+    const char* expected;
+  } cases[] = {
+      {"English read", LangTexts::English, false,
+       "Reading from the radio failed.\n"
+       "No answer from the radio on ttyS3, and no port setting got an answer in the search (ttyS3, ttyS5: every "
+       "handshaking mode, 1 and 2 stop bits).\n"
+       "Is the radio switched on and the cable plugged in? Choose the cable's port under Settings > Communication "
+       "Port."},
+      {"Chinese write", LangTexts::Chinese, true,
+       "向对讲机写入数据失败。\n"
+       "对讲机在 ttyS3 上没有应答，搜索中的所有端口设置也都没有应答（ttyS3, ttyS5：所有握手方式，1 位和 2 位停止位）。\n"
+       "请检查对讲机是否已开机、编程线是否已插好，并在“设置 > 通信端口”中选择编程线所在的端口。"},
+  };
+  port.RadioHears = [](const SerialSettings&) { return false; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    note.Clear();
+    ctx.Lang.SetLanguage(c.lang);
+    ASSERT_TRUE(c.write ? Write() : Read());
+    EXPECT_EQ(note.Texts().back(), QString::fromUtf8(c.expected));
+    EXPECT_EQ(ctx.ComPortNumber, QStringLiteral("ttyS3"));
+    EXPECT_EQ(ctx.ComStopBit, 1);
+  }
 }
 
 TEST_F(PortSearch, CancelEndsAtTheNextTimeOut) {

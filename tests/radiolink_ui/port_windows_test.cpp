@@ -5,6 +5,7 @@
 #include "app/builtin_texts.h"
 #include "app/profile_file.h"
 #include "app/setup_file.h"
+#include "app/lang_texts.h"
 #include "app/port_list.h"
 #include "radiolink/ui/FrmComSet.h"
 #include "radiolink/ui/FrmPassWord.h"
@@ -12,11 +13,15 @@
 #include "radiolink/ui/frmLink.h"
 #include "radiolink/link_probe.h"
 #include "radiolink/qt_reply_timer.h"
+#include "radiolink/port_choice.h"
 #include "radiolink/qt_serial_link.h"
+#include "radiolink/system_port_list.h"
 #include "app/ui/window_size.h"
 #include "support/fake_clock.h"
 #include "support/fake_notifier.h"
 #include "support/program_folders.h"
+#include "support/pseudo_terminal.h"
+#include "support/radiosim_process.h"
 #include "support/sim_serial_link.h"
 
 #include <QComboBox>
@@ -32,7 +37,9 @@ namespace {
 class Ports : public PortList {
  public:
   QStringList names;
+  QStringList stable;
   QStringList PortNames() const override { return names; }
+  QStringList StableNames() const override { return stable; }
 };
 
 class PortWindows : public ::testing::Test {
@@ -93,6 +100,90 @@ TEST_F(PortWindows, PortDialogListsChoosesAndStores) {
     EXPECT_EQ(ctx.ComPortNumber, "");
     EXPECT_EQ(StoredPort(), "ttyS4");  // nothing written
   }
+}
+
+// A port the list does not show is typed: a device path is stored as typed and reads back at the
+// next start; a path that is no character device is named in a message, and nothing is stored.
+// The stable names of the cables are listed after the ports.
+TEST_F(PortWindows, PortDialogTakesATypedDevicePath) {
+  const PseudoTerminal pty;
+  ASSERT_FALSE(pty.Path().isEmpty());
+  const QString plain = folders.User(QStringLiteral("notes.txt"));
+  ASSERT_TRUE(ProgramFolders::WriteAll(plain, QByteArray("not a port")));
+  ports.names = {"ttyS3"};
+  ports.stable = {"/dev/serial/by-id/usb-Taldrin_Cable-if00-port0"};
+  ctx.ComPortNumber = "ttyS3";
+  {
+    FrmComSet dialog(ctx, ports);
+    EXPECT_EQ(Items(dialog.Combo1()), QStringList({"ttyS3", "/dev/serial/by-id/usb-Taldrin_Cable-if00-port0"}));
+    dialog.Combo1()->lineEdit()->clear();
+    QTest::keyClicks(dialog.Combo1()->lineEdit(), plain);
+    // The list's refresh leaves the typed text alone.
+    dialog.ReShowComPorts();
+    EXPECT_EQ(dialog.Combo1()->currentText(), plain);
+    dialog.CommandOK()->click();
+    EXPECT_EQ(note.Texts(), QStringList({NotADeviceMessage(ctx.Lang, plain)}));
+    EXPECT_TRUE(note.Texts().front().startsWith(plain + " is not a serial port device"));
+    EXPECT_EQ(ctx.ComPortNumber, "ttyS3");
+    EXPECT_EQ(StoredPort(), "(none)");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    // Another try in the same dialog.
+    dialog.Combo1()->lineEdit()->clear();
+    QTest::keyClicks(dialog.Combo1()->lineEdit(), pty.Path());
+    dialog.CommandOK()->click();
+    EXPECT_EQ(note.Texts().size(), 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ctx.ComPortNumber, pty.Path());
+    EXPECT_EQ(StoredPort(), pty.Path());
+  }
+  // The next start reads it back and finds it in the system's list as main.cpp builds it.
+  AppContext next(note, folders.Paths());
+  ReadSetupFile(next);
+  EXPECT_EQ(next.ComPortNumber, pty.Path());
+  const SystemPortList system([&next] { return next.ComPortNumber; });
+  EXPECT_TRUE(IsComPortPresent(system, next.ComPortNumber));
+  {
+    FrmComSet dialog(next, system);
+    EXPECT_EQ(dialog.Combo1()->currentText(), pty.Path());
+  }
+}
+
+// The first start takes a typed path too: the simulated radio's pseudo-terminal, through the real
+// serial port, proves the link; a plain file's path is refused before any port is opened.
+TEST_F(PortWindows, FirstRunTakesATypedDevicePath) {
+  RadioSimProcess sim;
+  const QString device = sim.Start({});
+  ASSERT_FALSE(device.isEmpty());
+  const QString plain = folders.User(QStringLiteral("notes.txt"));
+  ASSERT_TRUE(ProgramFolders::WriteAll(plain, QByteArray("not a port")));
+  ctx.FirstRunFlag = -1;
+  ctx.ComPortNumber.clear();
+  const SystemPortList system([this] { return ctx.ComPortNumber; });
+  QtSerialLink port;
+  QtReplyTimer wait;
+  frmLink window(ctx, system, port, wait);
+  window.show();
+  const QString before = ctx.ComPortNumber;
+
+  window.Combo1()->lineEdit()->clear();
+  QTest::keyClicks(window.Combo1()->lineEdit(), plain);
+  window.Command1()->click();
+  EXPECT_EQ(note.Texts(), QStringList({NotADeviceMessage(ctx.Lang, plain)}));
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_EQ(ctx.ComPortNumber, before);
+  EXPECT_EQ(StoredPort(), "(none)");
+  EXPECT_TRUE(window.isVisible());
+
+  window.Combo1()->lineEdit()->clear();
+  QTest::keyClicks(window.Combo1()->lineEdit(), device);
+  window.Command1()->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
+  EXPECT_EQ(window.result(), QDialog::Accepted);
+  EXPECT_EQ(ctx.FirstRunFlag, 0);
+  EXPECT_EQ(ctx.ComPortNumber, device);
+  EXPECT_EQ(StoredPort(), device);
+  EXPECT_EQ(note.Texts().size(), 1);
 }
 
 TEST_F(PortWindows, FirstRunWindowProvesTheLink) {

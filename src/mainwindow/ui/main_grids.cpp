@@ -6,6 +6,7 @@
 #include "app/ui/dialog_kit.h"
 #include "app/ui/text_menu_hook.h"
 #include "mainwindow/ui/band_panel.h"
+#include "mainwindow/key_filters.h"
 #include "mainwindow/ui/main_grids_impl.h"
 #include "mainwindow/window_layout.h"
 
@@ -30,6 +31,8 @@ namespace {
 constexpr int LabelColumnWidth = 800;
 // Wide enough for a frequency in the grid's font; the width of the columns that have no set width.
 constexpr int DefaultColumnWidth = 1000;
+// The characters of a channel name.
+constexpr std::size_t NameLength = decltype(FreData::CHName)::Size;
 constexpr int ChannelHeaderHeight = 500;
 constexpr int BandwidthWidth = 1500;
 constexpr int PowerWidth = 1200;
@@ -585,7 +588,11 @@ int MainGrids::ChannelColumnNeed(int col) const {
       texts = {lists.NoneText, QStringLiteral("DTMF M16"), QStringLiteral("2tone 23"), QStringLiteral("5tone 99")};
       break;
     case DialogColumn: texts = {QStringLiteral(">>")}; break;
-    default: return Twips(ChannelColumnTwips(col));  // the name's texts are the user's: it keeps its width
+    case NameColumn:
+      // Seven of any character a name can hold, the widest included: a name shows whole.
+      for (const QChar c : NameCharacters()) texts << QString(static_cast<qsizetype>(NameLength), c);
+      break;
+    default: return Twips(ChannelColumnTwips(col));
   }
   const QFontMetrics cells = grid->fontMetrics();
   const int cellMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
@@ -604,19 +611,25 @@ int MainGrids::ChannelColumnNeed(int col) const {
 
 // The channel grid's columns keep their widths where the area has room for them; in a narrower
 // area (a small screen, a wide tree) they give up what their texts do not need, so the whole
-// grid still shows without scrolling sideways.
+// grid still shows without scrolling sideways. The filler takes what is left, unless that is
+// less than a column: then the columns fill the area.
 void MainGrids::FitChannelColumns() {
   QTableWidget* grid = MSFlexGrid1[0];
   std::vector<int> widths;
   std::vector<int> needs;
   for (int col = 1; col <= DialogColumn; ++col) {
     const bool hidden = grid->isColumnHidden(col - 1);
-    widths.push_back(hidden ? 0 : Twips(ChannelColumnTwips(col)));
-    needs.push_back(hidden ? 0 : ChannelColumnNeed(col));
+    const int need = hidden ? 0 : ChannelColumnNeed(col);
+    const int width = hidden ? 0 : Twips(ChannelColumnTwips(col));
+    // The name column is never narrower than its seven characters, whatever the font.
+    widths.push_back(col == NameColumn ? std::max(width, need) : width);
+    needs.push_back(need);
   }
   const int room = grid->width() - 2 * grid->frameWidth() - grid->verticalHeader()->width() -
                    grid->verticalScrollBar()->sizeHint().width();
-  const std::vector<int> fitted = FitColumnWidths(widths, needs, room);
+  // A rest narrower than a column goes to the columns rather than to a stub of a filler.
+  const std::vector<int> fitted =
+      FillColumnWidths(FitColumnWidths(widths, needs, room), room, Twips(DefaultColumnWidth));
   for (int col = 1; col <= DialogColumn; ++col) {
     if (!grid->isColumnHidden(col - 1)) grid->setColumnWidth(col - 1, fitted[static_cast<std::size_t>(col - 1)]);
   }

@@ -26,6 +26,7 @@ FrmComSet::FrmComSet(AppContext& ctx, const PortList& ports, QWidget* parent)
   label1_->setObjectName(QStringLiteral("Label1"));
   NameOKCancelButtons(commandOK_, commandCancel_);
   combo1_->setMinimumWidth(160);
+  MakePortComboTypable(combo1_);
   label1_->setBuddy(combo1_);
 
   auto* layout = new QVBoxLayout(this);
@@ -43,8 +44,8 @@ FrmComSet::FrmComSet(AppContext& ctx, const PortList& ports, QWidget* parent)
   portID_ = FillPortCombo(combo1_, ports_, ctx_.ComPortNumber);
   connect(combo1_, &QComboBox::activated, this, [this] { portID_ = combo1_->currentText(); });
   connect(commandOK_, &QPushButton::clicked, this, [this] {
-    StoreChosenPort(ctx_, combo1_->currentIndex() < 0 ? QString() : combo1_->currentText());
-    accept();
+    // A typed path that is no device is named, and the dialog stays for another try.
+    if (StorePortOfText(ctx_, combo1_->currentText(), PortComboEntries(combo1_))) accept();
   });
   connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(&reShowComPortTimer_, &QTimer::timeout, this, &FrmComSet::ReShowComPorts);

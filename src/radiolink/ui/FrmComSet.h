@@ -1,6 +1,7 @@
 #pragma once
 // The port dialog: the serial port of the programming cable, chosen from the ports the system
-// lists (refreshed every second). OK stores the choice; Cancel changes nothing.
+// lists (refreshed every second) or typed as a device path. OK stores the choice; Cancel changes
+// nothing.
 
 #include <QDialog>
 #include <QTimer>

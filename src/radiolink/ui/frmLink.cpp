@@ -47,6 +47,7 @@ frmLink::frmLink(AppContext& ctx, const PortList& ports, SerialLink& port, Reply
   text1_->setMinimumSize(QFontMetrics(text1_->font()).horizontalAdvance(QLatin1Char('M')) * 40,
                          QFontMetrics(text1_->font()).lineSpacing() * 8);
   combo1_->setMinimumWidth(160);
+  MakePortComboTypable(combo1_);
   label1_->setBuddy(combo1_);
   command1_->setDefault(true);
 
@@ -89,7 +90,7 @@ frmLink::~frmLink() = default;
 void frmLink::ReShowComPorts() { ctx_.ComPortNumber = FillPortCombo(combo1_, ports_, ctx_.ComPortNumber); }
 
 void frmLink::OnOK() {
-  StoreChosenPort(ctx_, combo1_->currentIndex() < 0 ? QString() : combo1_->currentText());
+  if (!StorePortOfText(ctx_, combo1_->currentText(), PortComboEntries(combo1_))) return;
   if (!probe_->InitComm2(SerialSettings{ctx_.ComPortNumber, ctx_.ComHandshaking, ctx_.ComStopBit})) {
     ctx_.Notify.Show(LinkProbe::OpenFailureText(ctx_.Lang, ctx_.ComPortNumber, port_.LastError()), QString(),
                      Notifier::Icon::Critical, Notifier::Buttons::Ok);

@@ -1,6 +1,6 @@
 #pragma once
 // The first-run window "Initial Setup": explains how to connect the radio, lets the user choose
-// the port and proves the link with the mode entry. When the radio acknowledges, FirstRunFlag
+// the port (or type its device path) and proves the link with the mode entry. When the radio acknowledges, FirstRunFlag
 // is cleared and the window closes 100 ms later; closed any other way, the flag stays set.
 // The window has its own serial port, not the transfers'.
 

@@ -1,12 +1,20 @@
 #pragma once
-// Fills a port list box with the system's ports and chooses an entry, for the port dialog and
-// the first-run window.
+// The port box of the port dialog and the first-run window: the system's ports and their stable
+// names to choose from, and room to type a device path the list does not show.
 
 #include <QString>
+#include <QStringList>
 
 class PortList;
 class QComboBox;
 
+// Makes the box take a typed path: no completion (it would turn "/dev/pts/1" into a listed
+// "/dev/pts/12"), no typed text added to the list, no text-box menu.
+void MakePortComboTypable(QComboBox* box);
+
 // Refills the box (without signals) and chooses `wanted` when listed, else the first entry.
-// Returns the chosen port's name, "" when the list is empty.
+// A path being typed stays in the box. Returns the chosen port's name, "" when the list is empty.
 QString FillPortCombo(QComboBox* box, const PortList& ports, const QString& wanted);
+
+// The entries of the box.
+QStringList PortComboEntries(const QComboBox* box);

@@ -1,0 +1,83 @@
+#include "app/command_line.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int UsageErrorCode = 2;
+
+const char* const UsageText =
+    "Usage: taldrin [OPTION] [DATA FILE]\n"
+    "Programming software for the Morlanda dual-band FM radio: read, edit, save and write its\n"
+    "channels and settings over the serial programming cable.\n"
+    "\n"
+    "  DATA FILE      a data file (.dat) to open when the main window shows\n"
+    "  -h, --help     print this help and exit\n"
+    "  -v, --version  print the version and exit\n"
+    "  --             end of the options: what follows is a data file name\n"
+    "\n"
+    "The files the program writes (language/mysetup.ini with the serial port, Setting.ini,\n"
+    "BatchFun.ini) are kept in $TALDRIN_HOME when it is set, else in ~/.config/Taldrin/.\n";
+
+CommandLine Refused(const QString& why) {
+  CommandLine line;
+  line.What = CommandLine::Action::Error;
+  line.ExitCode = UsageErrorCode;
+  line.Text = QStringLiteral("taldrin: ") + why + QStringLiteral("\nTry 'taldrin --help' for more information.\n");
+  return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& version) {
+  bool help = false;
+  bool showVersion = false;
+  QString unknown;
+  QStringList files;
+  bool optionsEnded = false;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& word = arguments.at(i);
+    // A lone "-" is a name, not an option.
+    if (optionsEnded || !word.startsWith(QLatin1Char('-')) || word == QLatin1String("-")) {
+      files << word;
+    } else if (word == QLatin1String("--")) {
+      optionsEnded = true;
+    } else if (word == QLatin1String("-h") || word == QLatin1String("--help")) {
+      help = true;
+    } else if (word == QLatin1String("-v") || word == QLatin1String("--version")) {
+      showVersion = true;
+    } else if (unknown.isEmpty()) {
+      unknown = word;
+    }
+  }
+  CommandLine line;
+  if (help) {
+    line.What = CommandLine::Action::Help;
+    line.Text = QString::fromLatin1(UsageText);
+    return line;
+  }
+  if (showVersion) {
+    line.What = CommandLine::Action::Version;
+    line.Text = QStringLiteral("taldrin ") + version + QLatin1Char('\n');
+    return line;
+  }
+  if (!unknown.isEmpty()) return Refused(QStringLiteral("unknown option '%1'").arg(unknown));
+  if (files.size() > 1) return Refused(QStringLiteral("one data file at a time, not %1").arg(files.size()));
+  if (!files.isEmpty()) line.DataFile = files.front();
+  return line;
+}
+
+QStringList CommandLineArguments(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QFile::decodeName(argv[i]);
+  return arguments;
+}
+
+int PrintCommandLineAnswer(const CommandLine& line) {
+  std::FILE* out = line.What == CommandLine::Action::Error ? stderr : stdout;
+  std::fputs(line.Text.toLocal8Bit().constData(), out);
+  std::fflush(out);
+  return line.ExitCode;
+}

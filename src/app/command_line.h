@@ -1,0 +1,33 @@
+#pragma once
+// What the program's command line asks for: run (with a data file to open, or none), print the
+// help or the version and stop, or refuse an option it does not know. The help and the version
+// need no display, so main() answers them before the toolkit starts.
+
+#include <QString>
+#include <QStringList>
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, Error };
+  Action What = Action::Run;
+  // The data file to open once the main window shows; "" for none.
+  QString DataFile;
+  // What to print for Help, Version and Error (one or more lines, each ending in a line break).
+  QString Text;
+  // The exit code of Help and Version (0) and Error (2, a usage error).
+  int ExitCode = 0;
+
+  // Help and version are answered without starting the program.
+  bool AnswersAtOnce() const { return What == Action::Help || What == Action::Version; }
+};
+
+// arguments[0] is the program. Options: -h/--help and -v/--version, wherever they stand before
+// "--" (help wins); "--" ends the options, so a file named "-x.dat" can still be opened. Any other
+// word beginning with "-" is an unknown option; at most one data file.
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& version);
+
+// The arguments of main() as texts, in the system's encoding of file names.
+QStringList CommandLineArguments(int argc, const char* const* argv);
+
+// Prints the answer (help and version to standard output, an error to standard error) and gives
+// the exit code.
+int PrintCommandLineAnswer(const CommandLine& line);
