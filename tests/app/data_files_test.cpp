@@ -372,4 +372,48 @@ TEST_F(DataFiles, ALongerDataFileFromAnOlderSaveStillOpens) {
   EXPECT_EQ(other.cfg->RadioData.NormalCHCount, 1);
 }
 
+// The data file grows only by bytes after today's record, so a file of today's size - one record
+// of 11,901 bytes - opens and saves back unchanged in every later version. A shorter file is
+// refused; a longer one opens with its first 11,901 bytes, and a save keeps what follows them.
+TEST_F(DataFiles, AFileOfTodaysSizeOpensAndSavesBackUnchanged) {
+  constexpr qsizetype TodaysSize = 11901;
+  FillSample();
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("made.dat"), report));
+  const QByteArray record = ReadWholeFile(Path("made.dat")).left(TodaysSize);
+  ASSERT_EQ(record.size(), TodaysSize);
+  const QByteArray channels = ReadWholeFile(Path("made.fre"));
+  const QByteArray tail(64, '\x5A');
+  const struct {
+    const char* name;
+    QByteArray file;
+    bool opens;
+  } cases[] = {
+      {"today's size", record, true},
+      {"longer, with bytes after the record", record + tail, true},
+      {"one byte short", record.left(TodaysSize - 1), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteWholeFile(Path("x.dat"), c.file));
+    ASSERT_TRUE(WriteWholeFile(Path("x.fre"), channels));
+    ConfigFixture other;
+    FakeNotifier otherNotes;
+    const FileErrorReport otherReport{&otherNotes, "file error.", "Taldrin"};
+    ASSERT_EQ(OpenDataFileAt(*other.cfg, other.rules, Path("x.dat"), otherReport, nullptr), c.opens);
+    if (!c.opens) {
+      EXPECT_EQ(otherNotes.Texts(), QStringList{"file error."});
+      EXPECT_EQ(ReadWholeFile(Path("x.dat")), c.file);
+      continue;
+    }
+    EXPECT_EQ(other.cfg->RadioData, cfg.RadioData);
+    EXPECT_FALSE(IsDataModified(*other.cfg));
+
+    ASSERT_TRUE(SaveDataFile(*other.cfg, otherReport));
+    const QByteArray saved = ReadWholeFile(Path("x.dat"));
+    EXPECT_EQ(saved.left(TodaysSize), record);
+    EXPECT_EQ(saved.mid(TodaysSize), c.file.mid(TodaysSize));
+    EXPECT_EQ(ReadWholeFile(Path("x.fre")), channels);
+  }
+}
+
 }  // namespace
