@@ -1,17 +1,46 @@
 #include "radiolink/image_channels.h"
 
 #include "app/band_rules.h"
+#include "app/channel_lists.h"
 #include "app/notifier.h"
+#include "app/signalling_blocks.h"
 #include "app/vb_number.h"
+#include "radiolink/image_rows.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 using namespace ImageMap;
+using namespace ImageRows;
 
 namespace {
+
+// The items of the channel dialog's lists that show the packed fields of a slot.
+constexpr int BandwidthItems = 3;   // 25, 20, 12.5 kHz
+constexpr int DirectionItems = 3;   // simplex, -, +
+constexpr int PowerItems = 4;       // low, middle 1, middle 2, high
+constexpr int ModulationItems = 2;  // FM, AM
+constexpr int ToneTypeItems = 3;    // none, CTCSS, DCS
+constexpr int BusyLockItems = 3;    // off, repeater, busy
+constexpr int PttIdItems = 4;
+constexpr int ScanSkipItems = 3;    // off, skip, priority scan
+
+// The slot bytes that each hold several fields (a offset 0 of the slot). The DCS codes' bit 8
+// travels in byte 9: the encoder sets En_CDCSS_Hi and De_CDCSS_Hi from the codes first.
+template <class V, class R>
+void PackedSlotRows(V& v, R& r, int a) {
+  v.Bits(a + 9, Check(0, r.TxInhibit), Check(1, r.Reverse), List(2, 2, BandwidthItems, r.WideNarrow),
+         Check(4, r.En_CDCSS_Inv), Check(5, r.De_CDCSS_Inv), Check(6, r.En_CDCSS_Hi), Check(7, r.De_CDCSS_Hi));
+  v.Bits(a + 10, List(0, 2, DirectionItems, r.OffsetDir), List(2, 2, PowerItems, r.Power),
+         List(4, 1, ModulationItems, r.AMMode), Check(5, r.AMAuto), Check(6, r.Compander), Check(7, r.Talkaround));
+  v.Bits(a + 11, List(0, 2, ToneTypeItems, r.En_CTC_Type), List(2, 2, ToneTypeItems, r.De_CTC_Type),
+         List(4, 4, DtmfCodeCount, r.DTMFCodeNo));
+  v.Bits(a + 16, List(0, 4, BusyLockItems, r.BusyLock), List(4, 4, PttIdItems, r.PTTID));
+}
+
 
 // Four BCD bytes from a digit text: padded with "0" to 8 characters, the first 8 used.
 void PutDigits8(CommImage& image, int address, std::string_view digits) {
@@ -108,29 +137,24 @@ void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodin
   if (slot < FlaggedSlotCount) {
     // Start from the filled value 0xF and clear bits: a bad field must not spill into the
     // neighbour's nibble.
-    RequireInRange(r.ScanSkip, 0, 3);
     const bool txBand = !(rxShown.Mhz && IsInSubBand(*rxShown.Mhz));
     const bool empty = r.CHUsed != 1;
-    SetNibble(image, slot, static_cast<uint8_t>((txBand ? 8 : 0) | (empty ? 4 : 0) | r.ScanSkip));
+    SetNibble(image, slot, static_cast<uint8_t>((txBand ? 8 : 0) | (empty ? 4 : 0) | ShownItem(r.ScanSkip, ScanSkipItems)));
   }
   PutDigits8(image, address, rxTrimmed.empty() ? NoFrequency : rxTrimmed);
   PutDigits8(image, address + 4, TrimmedView(r.OffsetFre));
   PutByte(image, address + 8, r.FreStep);
-  r.En_CDCSS_Hi = static_cast<int16_t>(r.En_CDCSS / 256);
-  r.De_CDCSS_Hi = static_cast<int16_t>(r.De_CDCSS / 256);
-  PutByte(image, address + 9,
-          r.TxInhibit + 2L * r.Reverse + 4L * r.WideNarrow + 16L * r.En_CDCSS_Inv + 32L * r.De_CDCSS_Inv +
-              64L * r.En_CDCSS_Hi + 128L * r.De_CDCSS_Hi);
-  PutByte(image, address + 10,
-          r.OffsetDir + 4L * r.Power + 16L * r.AMMode + 32L * r.AMAuto + 64L * r.Compander + 128L * r.Talkaround);
-  PutByte(image, address + 11, r.En_CTC_Type + 4L * r.De_CTC_Type + 16L * r.DTMFCodeNo);
+  // A DCS code outside the list travels as its first code, as the channel dialog shows it.
+  const long enDcs = ShownItem(r.En_CDCSS, DcsCodeCount);
+  const long deDcs = ShownItem(r.De_CDCSS, DcsCodeCount);
+  r.En_CDCSS_Hi = static_cast<int16_t>(enDcs / 256);
+  r.De_CDCSS_Hi = static_cast<int16_t>(deDcs / 256);
+  LowBitsWriter packed(image);
+  PackedSlotRows(packed, std::as_const(r), address);
   PutByte(image, address + 12, r.En_CTCSS);
   PutByte(image, address + 13, r.De_CTCSS);
-  RequireInRange(r.En_CDCSS, 0, 65535);
-  RequireInRange(r.De_CDCSS, 0, 65535);
-  PutByte(image, address + 14, r.En_CDCSS % 256);
-  PutByte(image, address + 15, r.De_CDCSS % 256);
-  PutByte(image, address + 16, r.BusyLock + 16L * r.PTTID);
+  image.SetByte(address + 14, static_cast<uint8_t>(enDcs % 256));
+  image.SetByte(address + 15, static_cast<uint8_t>(deDcs % 256));
   PutByte(image, address + 17, rxShown.Band);
   PutByte(image, address + 18, r.SqlMode);
   PutByte(image, address + 19, r.OptSig);
@@ -208,32 +232,12 @@ bool SetChannelByCommData(const CommImage& image, int address, int16_t chNo, int
   StoreChannelForm(r.RxFre, rx);
   StoreChannelForm(r.OffsetFre, offset);
   r.FreStep = image.Byte(address + 8);
-  const uint8_t b9 = image.Byte(address + 9);
-  r.TxInhibit = b9 & 1;
-  r.Reverse = (b9 >> 1) & 1;
-  r.WideNarrow = (b9 >> 2) & 3;
-  r.En_CDCSS_Inv = (b9 >> 4) & 1;
-  r.De_CDCSS_Inv = (b9 >> 5) & 1;
-  r.En_CDCSS_Hi = (b9 >> 6) & 1;
-  r.De_CDCSS_Hi = (b9 >> 7) & 1;
-  const uint8_t b10 = image.Byte(address + 10);
-  r.OffsetDir = b10 & 3;
-  r.Power = (b10 >> 2) & 3;
-  r.AMMode = (b10 >> 4) & 1;
-  r.AMAuto = (b10 >> 5) & 1;
-  r.Compander = (b10 >> 6) & 1;
-  r.Talkaround = (b10 >> 7) & 1;
-  const uint8_t b11 = image.Byte(address + 11);
-  r.En_CTC_Type = b11 & 3;
-  r.De_CTC_Type = (b11 >> 2) & 3;
-  r.DTMFCodeNo = (b11 >> 4) & 15;
+  ImageReader packed(image);
+  PackedSlotRows(packed, r, address);
   r.En_CTCSS = image.Byte(address + 12);
   r.De_CTCSS = image.Byte(address + 13);
   r.En_CDCSS = static_cast<int16_t>(image.Byte(address + 14) + 256 * r.En_CDCSS_Hi);
   r.De_CDCSS = static_cast<int16_t>(image.Byte(address + 15) + 256 * r.De_CDCSS_Hi);
-  const uint8_t b16 = image.Byte(address + 16);
-  r.BusyLock = b16 & 15;
-  r.PTTID = (b16 >> 4) & 15;
   r.SqlMode = image.Byte(address + 18);
   r.OptSig = image.Byte(address + 19);
   r.TwoToneNo = image.Byte(address + 20);

@@ -8,6 +8,10 @@ using namespace ImageRows;
 
 namespace {
 
+// The lists packed into one bit offer two items: the options' display detail, ARTS alarm, clock
+// shift, right band key and squelch key, and the band-memory sets' main side and VFO/CH choice.
+constexpr int TwoItems = 2;
+
 template <class V, RecordOf<RadioData> R>
 void OptionRows(V& v, R& radio) {
   auto& o = radio.SettingsPart.OptionData;
@@ -28,10 +32,11 @@ void OptionRows(V& v, R& radio) {
   v.Byte(653, o.KeyLightLevel);
   v.ByteTimes(654, 10, o.LongPressTime);  // in ten-millisecond units
   v.Byte(655, o.SubChannelMute);
-  v.Bits(OptionPackedA, Bit(7, o.DisplaySubMode), Bit(5, o.KeyLock), Bit(3, o.ClearMemoryLock), Bit(2, o.MicLock),
-         Bit(1, o.SetupLock), Bit(0, o.TXSpread));
-  v.Bits(OptionPackedB, Bit(7, o.ARTSAlarm), Bit(5, o.CLKShift), Bit(4, o.AMOption), Bit(3, o.RightBandKey),
-         Bit(2, o.Beep), Bit(1, o.TailElimNoSig), Bit(0, o.SQLKeyFun));
+  v.Bits(OptionPackedA, List(7, 1, TwoItems, o.DisplaySubMode), Check(5, o.KeyLock), Check(3, o.ClearMemoryLock),
+         Check(2, o.MicLock), Check(1, o.SetupLock), Check(0, o.TXSpread));
+  v.Bits(OptionPackedB, List(7, 1, TwoItems, o.ARTSAlarm), List(5, 1, TwoItems, o.CLKShift), Check(4, o.AMOption),
+         List(3, 1, TwoItems, o.RightBandKey), Check(2, o.Beep), Check(1, o.TailElimNoSig),
+         List(0, 1, TwoItems, o.SQLKeyFun));
   v.Byte(DtmfPreSendDelay, d.PreSendDelay);
   v.Byte(DtmfSendTime, d.SendTime);
   v.Byte(660, o.TailElimMode);
@@ -93,10 +98,10 @@ void HyperSetRows(V& v, R& h, int b) {
   v.Byte(b + 9, h.HomeReturnR);
   v.Byte(b + 10, h.VFOBandL);
   v.Byte(b + 11, h.VFOBandR);
-  v.Bits(b + 13, Bit(6, h.VFOTrack), Bit(5, h.HyperAutoSave), Bit(4, h.AutoRepeaterSplit), Bit(3, h.AMAuto),
-         Bit(2, h.MainSide), Bit(1, h.VFOBandEdge));
-  v.Bits(b + 14, Bit(4, h.VFOCHSelect), Bit(3, h.TvOpen), Bit(2, h.TvBackground), Bit(1, h.TvPriority),
-         Bit(0, h.TvFunction));
+  v.Bits(b + 13, Check(6, h.VFOTrack), Check(5, h.HyperAutoSave), Check(4, h.AutoRepeaterSplit), Check(3, h.AMAuto),
+         List(2, 1, TwoItems, h.MainSide), Check(1, h.VFOBandEdge));
+  v.Bits(b + 14, List(4, 1, TwoItems, h.VFOCHSelect), Check(3, h.TvOpen), Check(2, h.TvBackground),
+         Check(1, h.TvPriority), Check(0, h.TvFunction));
 }
 
 int HyperBase(int setNo) { return setNo == 1 ? HyperSettings1 : HyperSettings2; }
