@@ -2,7 +2,6 @@
 
 #include "app/band_rules.h"
 #include "app/channel_lists.h"
-#include "app/notifier.h"
 #include "app/signalling_blocks.h"
 #include "app/vb_number.h"
 #include "radiolink/image_rows.h"
@@ -10,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -40,7 +40,6 @@ void PackedSlotRows(V& v, R& r, int a) {
          List(4, 4, DtmfCodeCount, r.DTMFCodeNo));
   v.Bits(a + 16, List(0, 4, BusyLockItems, r.BusyLock), List(4, 4, PttIdItems, r.PTTID));
 }
-
 
 // Four BCD bytes from a digit text: padded with "0" to 8 characters, the first 8 used.
 void PutDigits8(CommImage& image, int address, std::string_view digits) {
@@ -129,7 +128,36 @@ uint8_t Nibble(const CommImage& image, int slot) {
 
 }  // namespace
 
-void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodingContext& ctx) {
+namespace {
+
+// The entries and fields a failure names.
+namespace Texts {
+constexpr int16_t Channel = 9475;
+constexpr int16_t LimitChannel = 9476;
+constexpr int16_t BandMemory1Channel = 9477;
+constexpr int16_t BandMemory2Channel = 9478;
+constexpr int16_t TvEntry = 9479;
+constexpr int16_t TvVfo = 9480;
+constexpr int16_t NormalChannels = 9481;
+constexpr int16_t Receive = 9482;
+constexpr int16_t Offset = 9483;
+constexpr int16_t Step = 9484;
+constexpr int16_t EncodeCtcss = 9485;
+constexpr int16_t DecodeCtcss = 9486;
+constexpr int16_t SquelchMode = 9487;
+constexpr int16_t Signalling = 9488;
+constexpr int16_t TwoToneEntry = 9489;
+constexpr int16_t FiveToneEntry = 9490;
+constexpr int16_t Scrambler = 9491;
+constexpr int16_t Name = 9492;
+constexpr int16_t CustomTone = 9493;
+constexpr int16_t Number = 9494;
+constexpr int16_t Frequency = 9495;
+constexpr int16_t Count = 9496;
+}  // namespace Texts
+
+// Writes one slot; `field` follows the field being written, for the failure's line.
+void EncodeSlot(CommImage& image, int slot, FreData& r, const ImageCodingContext& ctx, int16_t& field) {
   if (slot < 0 || slot >= SlotCount) return;
   const std::string_view rxTrimmed = TrimmedView(r.RxFre);
   const ReceiveShown rxShown = ShowReceive(rxTrimmed, ctx.Bands);
@@ -141,8 +169,11 @@ void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodin
     const bool empty = r.CHUsed != 1;
     SetNibble(image, slot, static_cast<uint8_t>((txBand ? 8 : 0) | (empty ? 4 : 0) | ShownItem(r.ScanSkip, ScanSkipItems)));
   }
+  field = Texts::Receive;
   PutDigits8(image, address, rxTrimmed.empty() ? NoFrequency : rxTrimmed);
+  field = Texts::Offset;
   PutDigits8(image, address + 4, TrimmedView(r.OffsetFre));
+  field = Texts::Step;
   PutByte(image, address + 8, r.FreStep);
   // A DCS code outside the list travels as its first code, as the channel dialog shows it.
   const long enDcs = ShownItem(r.En_CDCSS, DcsCodeCount);
@@ -151,16 +182,23 @@ void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodin
   r.De_CDCSS_Hi = static_cast<int16_t>(deDcs / 256);
   LowBitsWriter packed(image);
   PackedSlotRows(packed, std::as_const(r), address);
+  field = Texts::EncodeCtcss;
   PutByte(image, address + 12, r.En_CTCSS);
+  field = Texts::DecodeCtcss;
   PutByte(image, address + 13, r.De_CTCSS);
   image.SetByte(address + 14, static_cast<uint8_t>(enDcs % 256));
   image.SetByte(address + 15, static_cast<uint8_t>(deDcs % 256));
-  PutByte(image, address + 17, rxShown.Band);
-  PutByte(image, address + 18, r.SqlMode);
-  PutByte(image, address + 19, r.OptSig);
-  PutByte(image, address + 20, r.TwoToneNo);
-  PutByte(image, address + 21, r.FiveToneNo);
-  PutByte(image, address + 22, r.Scrambler);
+  image.SetByte(address + 17, static_cast<uint8_t>(rxShown.Band));
+  const std::pair<int16_t, long> bytes[] = {{Texts::SquelchMode, r.SqlMode},
+                                            {Texts::Signalling, r.OptSig},
+                                            {Texts::TwoToneEntry, r.TwoToneNo},
+                                            {Texts::FiveToneEntry, r.FiveToneNo},
+                                            {Texts::Scrambler, r.Scrambler}};
+  for (std::size_t k = 0; k < std::size(bytes); ++k) {
+    field = bytes[k].first;
+    PutByte(image, address + 18 + static_cast<int>(k), bytes[k].second);
+  }
+  field = Texts::Name;
   const std::string_view name = TrimmedView(r.CHName);
   RequireSingleByte(name, ctx.Codec);
   for (std::size_t k = 0; k < 7; ++k) {
@@ -169,23 +207,39 @@ void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodin
   }
   // Like every other field, a negative tone fits no byte pair: the write fails rather than send
   // a tone the radio was never meant to have.
+  field = Texts::CustomTone;
   RequireInRange(r.CustomTone, 0, 65535);
   image.SetWordLe(address + 30, static_cast<uint16_t>(r.CustomTone));
 }
 
-void SetTvCommData(CommImage& image, TvEntry& e) {
+void EncodeTv(CommImage& image, TvEntry& e, int16_t& field) {
+  field = Texts::Number;
   RequireInRange(e.TvNo, 1, TvListCount + 1);
   const bool vfo = e.TvNo > TvListCount;
   const int address = vfo ? TvVfo : TvEntries + TvEntrySize * (e.TvNo - 1);
   std::string_view s = e.TvUsed == 1 ? TrimmedView(e.TvFre) : NoFrequency;
   if (s.empty()) s = NoFrequency;
   if (s == NoFrequency) e.TvUsed = 0;
+  field = Texts::Frequency;
   PutDigits8(image, address, s);
   if (!vfo && e.TvUsed == 1) image.ClearMapBit(TvBitmap, e.TvNo - 1);
 }
 
+}  // namespace
+
+void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodingContext& ctx) {
+  int16_t field = 0;
+  EncodeSlot(image, slot, r, ctx, field);
+}
+
+void SetTvCommData(CommImage& image, TvEntry& e) {
+  int16_t field = 0;
+  EncodeTv(image, e, field);
+}
+
 bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArray& channels,
                             const ImageCodingContext& ctx) {
+  EncodePlace place{Texts::NormalChannels, 0, Texts::Count, false};
   try {
     RequireInRange(radio.NormalCHCount, 0, MaxNormalChannels);
     for (int i = 0; i < radio.NormalCHCount; ++i) {
@@ -193,24 +247,39 @@ bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArr
       // A number outside the table has no slot of its own (above it lie the other tables'):
       // nothing is written for it and the others go on.
       if (r.CHNo < 1 || r.CHNo > MaxNormalChannels) continue;
-      SetChannelCommData(image, r.CHNo - 1, r, ctx);
+      place = EncodePlace{Texts::Channel, r.CHNo, 0, false};
+      EncodeSlot(image, r.CHNo - 1, r, ctx, place.Field);
     }
-    for (FreData& r : radio.LimitChannels) {
+    for (std::size_t k = 0; k < radio.LimitChannels.size(); ++k) {
+      FreData& r = radio.LimitChannels[k];
       if (r.CHUsed != 1) continue;
+      place = EncodePlace{Texts::LimitChannel, static_cast<int>(k) + 1, Texts::Number, false};
       RequireInRange(r.CHNo, 1, LimitChannelCount);
-      SetChannelCommData(image, FirstLimitSlot - 1 + r.CHNo, r, ctx);
+      place.Number = r.CHNo;
+      EncodeSlot(image, FirstLimitSlot - 1 + r.CHNo, r, ctx, place.Field);
     }
     for (int set = 0; set < HyperSetCount; ++set) {
-      for (FreData& r : radio.HyperSets[static_cast<std::size_t>(set)].HyperCH) {
+      auto& table = radio.HyperSets[static_cast<std::size_t>(set)].HyperCH;
+      for (std::size_t k = 0; k < table.size(); ++k) {
+        FreData& r = table[k];
+        const int first = FirstHyperSlot + HyperChannelCount * set;
+        place = EncodePlace{set == 0 ? Texts::BandMemory1Channel : Texts::BandMemory2Channel, static_cast<int>(k) + 1,
+                            Texts::Number, false};
         if (r.CHUsed != 1) continue;
         RequireInRange(r.CHNo, 1, HyperChannelCount);
-        SetChannelCommData(image, FirstHyperSlot - 1 + HyperChannelCount * set + r.CHNo, r, ctx);
+        place.Number = r.CHNo;
+        EncodeSlot(image, first - 1 + r.CHNo, r, ctx, place.Field);
       }
     }
-    for (TvEntry& e : radio.TvList) SetTvCommData(image, e);
+    for (std::size_t k = 0; k < radio.TvList.size(); ++k) {
+      TvEntry& e = radio.TvList[k];
+      const bool vfo = k >= TvListCount;
+      place = EncodePlace{vfo ? Texts::TvVfo : Texts::TvEntry, vfo ? 0 : static_cast<int>(k) + 1, 0, false};
+      EncodeTv(image, e, place.Field);
+    }
     return true;
-  } catch (const ImageEncodeError&) {
-    ctx.Note.Inform(QStringLiteral("SetCommDataByFrequencyError"));
+  } catch (const ImageEncodeError& e) {
+    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataByFrequencyError"), place, e);
     return false;
   }
 }
