@@ -265,7 +265,13 @@ bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArr
         const int first = FirstHyperSlot + HyperChannelCount * set;
         place = EncodePlace{set == 0 ? Texts::BandMemory1Channel : Texts::BandMemory2Channel, static_cast<int>(k) + 1,
                             Texts::Number, false};
-        if (r.CHUsed != 1) continue;
+        if (r.CHUsed != 1) {
+          // A band-memory slot has no empty flag: a channel not in use is sent as "no
+          // frequency", which a read takes as not in use again (the fill's zeros would come back
+          // as a channel at 0 MHz).
+          PutDigits8(image, SlotAddress(first + static_cast<int>(k)), NoFrequency);
+          continue;
+        }
         RequireInRange(r.CHNo, 1, HyperChannelCount);
         place.Number = r.CHNo;
         EncodeSlot(image, first - 1 + r.CHNo, r, ctx, place.Field);
