@@ -132,28 +132,28 @@ namespace {
 
 // The entries and fields a failure names.
 namespace Texts {
-constexpr int16_t Channel = 9475;
-constexpr int16_t LimitChannel = 9476;
-constexpr int16_t BandMemory1Channel = 9477;
-constexpr int16_t BandMemory2Channel = 9478;
-constexpr int16_t TvEntry = 9479;
-constexpr int16_t TvVfo = 9480;
-constexpr int16_t NormalChannels = 9481;
-constexpr int16_t Receive = 9482;
-constexpr int16_t Offset = 9483;
-constexpr int16_t Step = 9484;
-constexpr int16_t EncodeCtcss = 9485;
-constexpr int16_t DecodeCtcss = 9486;
-constexpr int16_t SquelchMode = 9487;
-constexpr int16_t Signalling = 9488;
-constexpr int16_t TwoToneEntry = 9489;
-constexpr int16_t FiveToneEntry = 9490;
-constexpr int16_t Scrambler = 9491;
-constexpr int16_t Name = 9492;
-constexpr int16_t CustomTone = 9493;
-constexpr int16_t Number = 9494;
-constexpr int16_t Frequency = 9495;
-constexpr int16_t Count = 9496;
+constexpr int16_t Channel = 9575;
+constexpr int16_t LimitChannel = 9576;
+constexpr int16_t BandMemory1Channel = 9577;
+constexpr int16_t BandMemory2Channel = 9578;
+constexpr int16_t TvEntry = 9579;
+constexpr int16_t TvVfo = 9580;
+constexpr int16_t NormalChannels = 9581;
+constexpr int16_t Receive = 9582;
+constexpr int16_t Offset = 9583;
+constexpr int16_t Step = 9584;
+constexpr int16_t EncodeCtcss = 9585;
+constexpr int16_t DecodeCtcss = 9586;
+constexpr int16_t SquelchMode = 9587;
+constexpr int16_t Signalling = 9588;
+constexpr int16_t TwoToneEntry = 9589;
+constexpr int16_t FiveToneEntry = 9590;
+constexpr int16_t Scrambler = 9591;
+constexpr int16_t Name = 9592;
+constexpr int16_t CustomTone = 9593;
+constexpr int16_t Number = 9594;
+constexpr int16_t Frequency = 9595;
+constexpr int16_t Count = 9596;
 }  // namespace Texts
 
 // Writes one slot; `field` follows the field being written, for the failure's line.

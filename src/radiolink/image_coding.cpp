@@ -16,9 +16,9 @@ constexpr int16_t TooManyDigits = 9418;
 constexpr int16_t NotACodeDigit = 9419;
 constexpr int16_t NameCharacter = 9420;
 constexpr int16_t ValueTooLarge = 9421;
-constexpr int16_t TooFewDigits = 9450;
-constexpr int16_t NotADigit = 9451;
-constexpr int16_t EntryAndField = 9452;
+constexpr int16_t TooFewDigits = 9550;
+constexpr int16_t NotADigit = 9551;
+constexpr int16_t EntryAndField = 9552;
 }  // namespace Texts
 
 QString FailureLine(const LangTexts& lang, const EncodePlace& place, const ImageEncodeError& e) {

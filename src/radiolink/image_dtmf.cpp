@@ -34,13 +34,13 @@ constexpr int16_t ResetTime = 1609;
 constexpr int16_t PostSendDelay = 1610;
 constexpr int16_t PauseTime = 1611;
 constexpr int16_t SideTone = 1612;
-constexpr int16_t Settings = 9460;
-constexpr int16_t SelfId = 9461;
-constexpr int16_t KillCode = 9462;
-constexpr int16_t StunCode = 9463;
-constexpr int16_t PttIdBegin = 9464;
-constexpr int16_t PttIdEnd = 9465;
-constexpr int16_t CodeMemory = 9466;
+constexpr int16_t Settings = 9560;
+constexpr int16_t SelfId = 9561;
+constexpr int16_t KillCode = 9562;
+constexpr int16_t StunCode = 9563;
+constexpr int16_t PttIdBegin = 9564;
+constexpr int16_t PttIdEnd = 9565;
+constexpr int16_t CodeMemory = 9566;
 }  // namespace Texts
 
 EncodePlace Setting(int16_t field) { return EncodePlace{Texts::Settings, 0, field, false}; }
