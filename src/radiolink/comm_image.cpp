@@ -37,7 +37,7 @@ void InitCommData(CommImage& image) {
   using namespace ImageMap;
   image.Fill(16, 255, 0x00);
   image.Fill(ChannelFlags, ChannelFlagsLast, 0xFF);
-  image.Fill(Options, 895, 0x00);
-  image.Fill(FiveToneBitmap, 927, 0xFF);
-  image.Fill(928, ImageSize - 1, 0x00);
+  image.Fill(Options, FiveToneBitmap - 1, 0x00);
+  image.Fill(FiveToneBitmap, Alert - 1, 0xFF);
+  image.Fill(Alert, ImageSize - 1, 0x00);
 }

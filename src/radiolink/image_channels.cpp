@@ -1,17 +1,45 @@
 #include "radiolink/image_channels.h"
 
 #include "app/band_rules.h"
-#include "app/notifier.h"
+#include "app/channel_lists.h"
+#include "app/signalling_blocks.h"
 #include "app/vb_number.h"
+#include "radiolink/image_rows.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 using namespace ImageMap;
+using namespace ImageRows;
 
 namespace {
+
+// The items of the channel dialog's lists that show the packed fields of a slot.
+constexpr int BandwidthItems = 3;   // 25, 20, 12.5 kHz
+constexpr int DirectionItems = 3;   // simplex, -, +
+constexpr int PowerItems = 4;       // low, middle 1, middle 2, high
+constexpr int ModulationItems = 2;  // FM, AM
+constexpr int ToneTypeItems = 3;    // none, CTCSS, DCS
+constexpr int BusyLockItems = 3;    // off, repeater, busy
+constexpr int PttIdItems = 4;
+constexpr int ScanSkipItems = 3;    // off, skip, priority scan
+
+// The slot bytes that each hold several fields (a offset 0 of the slot). The DCS codes' bit 8
+// travels in byte 9: the encoder sets En_CDCSS_Hi and De_CDCSS_Hi from the codes first.
+template <class V, class R>
+void PackedSlotRows(V& v, R& r, int a) {
+  v.Bits(a + 9, Check(0, r.TxInhibit), Check(1, r.Reverse), List(2, 2, BandwidthItems, r.WideNarrow),
+         Check(4, r.En_CDCSS_Inv), Check(5, r.De_CDCSS_Inv), Check(6, r.En_CDCSS_Hi), Check(7, r.De_CDCSS_Hi));
+  v.Bits(a + 10, List(0, 2, DirectionItems, r.OffsetDir), List(2, 2, PowerItems, r.Power),
+         List(4, 1, ModulationItems, r.AMMode), Check(5, r.AMAuto), Check(6, r.Compander), Check(7, r.Talkaround));
+  v.Bits(a + 11, List(0, 2, ToneTypeItems, r.En_CTC_Type), List(2, 2, ToneTypeItems, r.De_CTC_Type),
+         List(4, 4, DtmfCodeCount, r.DTMFCodeNo));
+  v.Bits(a + 16, List(0, 4, BusyLockItems, r.BusyLock), List(4, 4, PttIdItems, r.PTTID));
+}
 
 // Four BCD bytes from a digit text: padded with "0" to 8 characters, the first 8 used.
 void PutDigits8(CommImage& image, int address, std::string_view digits) {
@@ -100,7 +128,36 @@ uint8_t Nibble(const CommImage& image, int slot) {
 
 }  // namespace
 
-void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodingContext& ctx) {
+namespace {
+
+// The entries and fields a failure names.
+namespace Texts {
+constexpr int16_t Channel = 9575;
+constexpr int16_t LimitChannel = 9576;
+constexpr int16_t BandMemory1Channel = 9577;
+constexpr int16_t BandMemory2Channel = 9578;
+constexpr int16_t TvEntry = 9579;
+constexpr int16_t TvVfo = 9580;
+constexpr int16_t NormalChannels = 9581;
+constexpr int16_t Receive = 9582;
+constexpr int16_t Offset = 9583;
+constexpr int16_t Step = 9584;
+constexpr int16_t EncodeCtcss = 9585;
+constexpr int16_t DecodeCtcss = 9586;
+constexpr int16_t SquelchMode = 9587;
+constexpr int16_t Signalling = 9588;
+constexpr int16_t TwoToneEntry = 9589;
+constexpr int16_t FiveToneEntry = 9590;
+constexpr int16_t Scrambler = 9591;
+constexpr int16_t Name = 9592;
+constexpr int16_t CustomTone = 9593;
+constexpr int16_t Number = 9594;
+constexpr int16_t Frequency = 9595;
+constexpr int16_t Count = 9596;
+}  // namespace Texts
+
+// Writes one slot; `field` follows the field being written, for the failure's line.
+void EncodeSlot(CommImage& image, int slot, FreData& r, const ImageCodingContext& ctx, int16_t& field) {
   if (slot < 0 || slot >= SlotCount) return;
   const std::string_view rxTrimmed = TrimmedView(r.RxFre);
   const ReceiveShown rxShown = ShowReceive(rxTrimmed, ctx.Bands);
@@ -108,35 +165,40 @@ void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodin
   if (slot < FlaggedSlotCount) {
     // Start from the filled value 0xF and clear bits: a bad field must not spill into the
     // neighbour's nibble.
-    RequireInRange(r.ScanSkip, 0, 3);
     const bool txBand = !(rxShown.Mhz && IsInSubBand(*rxShown.Mhz));
     const bool empty = r.CHUsed != 1;
-    SetNibble(image, slot, static_cast<uint8_t>((txBand ? 8 : 0) | (empty ? 4 : 0) | r.ScanSkip));
+    SetNibble(image, slot, static_cast<uint8_t>((txBand ? 8 : 0) | (empty ? 4 : 0) | ShownItem(r.ScanSkip, ScanSkipItems)));
   }
+  field = Texts::Receive;
   PutDigits8(image, address, rxTrimmed.empty() ? NoFrequency : rxTrimmed);
+  field = Texts::Offset;
   PutDigits8(image, address + 4, TrimmedView(r.OffsetFre));
+  field = Texts::Step;
   PutByte(image, address + 8, r.FreStep);
-  r.En_CDCSS_Hi = static_cast<int16_t>(r.En_CDCSS / 256);
-  r.De_CDCSS_Hi = static_cast<int16_t>(r.De_CDCSS / 256);
-  PutByte(image, address + 9,
-          r.TxInhibit + 2L * r.Reverse + 4L * r.WideNarrow + 16L * r.En_CDCSS_Inv + 32L * r.De_CDCSS_Inv +
-              64L * r.En_CDCSS_Hi + 128L * r.De_CDCSS_Hi);
-  PutByte(image, address + 10,
-          r.OffsetDir + 4L * r.Power + 16L * r.AMMode + 32L * r.AMAuto + 64L * r.Compander + 128L * r.Talkaround);
-  PutByte(image, address + 11, r.En_CTC_Type + 4L * r.De_CTC_Type + 16L * r.DTMFCodeNo);
+  // A DCS code outside the list travels as its first code, as the channel dialog shows it.
+  const long enDcs = ShownItem(r.En_CDCSS, DcsCodeCount);
+  const long deDcs = ShownItem(r.De_CDCSS, DcsCodeCount);
+  r.En_CDCSS_Hi = static_cast<int16_t>(enDcs / 256);
+  r.De_CDCSS_Hi = static_cast<int16_t>(deDcs / 256);
+  LowBitsWriter packed(image);
+  PackedSlotRows(packed, std::as_const(r), address);
+  field = Texts::EncodeCtcss;
   PutByte(image, address + 12, r.En_CTCSS);
+  field = Texts::DecodeCtcss;
   PutByte(image, address + 13, r.De_CTCSS);
-  RequireInRange(r.En_CDCSS, 0, 65535);
-  RequireInRange(r.De_CDCSS, 0, 65535);
-  PutByte(image, address + 14, r.En_CDCSS % 256);
-  PutByte(image, address + 15, r.De_CDCSS % 256);
-  PutByte(image, address + 16, r.BusyLock + 16L * r.PTTID);
-  PutByte(image, address + 17, rxShown.Band);
-  PutByte(image, address + 18, r.SqlMode);
-  PutByte(image, address + 19, r.OptSig);
-  PutByte(image, address + 20, r.TwoToneNo);
-  PutByte(image, address + 21, r.FiveToneNo);
-  PutByte(image, address + 22, r.Scrambler);
+  image.SetByte(address + 14, static_cast<uint8_t>(enDcs % 256));
+  image.SetByte(address + 15, static_cast<uint8_t>(deDcs % 256));
+  image.SetByte(address + 17, static_cast<uint8_t>(rxShown.Band));
+  const std::pair<int16_t, long> bytes[] = {{Texts::SquelchMode, r.SqlMode},
+                                            {Texts::Signalling, r.OptSig},
+                                            {Texts::TwoToneEntry, r.TwoToneNo},
+                                            {Texts::FiveToneEntry, r.FiveToneNo},
+                                            {Texts::Scrambler, r.Scrambler}};
+  for (std::size_t k = 0; k < std::size(bytes); ++k) {
+    field = bytes[k].first;
+    PutByte(image, address + 18 + static_cast<int>(k), bytes[k].second);
+  }
+  field = Texts::Name;
   const std::string_view name = TrimmedView(r.CHName);
   RequireSingleByte(name, ctx.Codec);
   for (std::size_t k = 0; k < 7; ++k) {
@@ -145,23 +207,39 @@ void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodin
   }
   // Like every other field, a negative tone fits no byte pair: the write fails rather than send
   // a tone the radio was never meant to have.
+  field = Texts::CustomTone;
   RequireInRange(r.CustomTone, 0, 65535);
   image.SetWordLe(address + 30, static_cast<uint16_t>(r.CustomTone));
 }
 
-void SetTvCommData(CommImage& image, TvEntry& e) {
+void EncodeTv(CommImage& image, TvEntry& e, int16_t& field) {
+  field = Texts::Number;
   RequireInRange(e.TvNo, 1, TvListCount + 1);
   const bool vfo = e.TvNo > TvListCount;
   const int address = vfo ? TvVfo : TvEntries + TvEntrySize * (e.TvNo - 1);
   std::string_view s = e.TvUsed == 1 ? TrimmedView(e.TvFre) : NoFrequency;
   if (s.empty()) s = NoFrequency;
   if (s == NoFrequency) e.TvUsed = 0;
+  field = Texts::Frequency;
   PutDigits8(image, address, s);
   if (!vfo && e.TvUsed == 1) image.ClearMapBit(TvBitmap, e.TvNo - 1);
 }
 
+}  // namespace
+
+void SetChannelCommData(CommImage& image, int slot, FreData& r, const ImageCodingContext& ctx) {
+  int16_t field = 0;
+  EncodeSlot(image, slot, r, ctx, field);
+}
+
+void SetTvCommData(CommImage& image, TvEntry& e) {
+  int16_t field = 0;
+  EncodeTv(image, e, field);
+}
+
 bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArray& channels,
                             const ImageCodingContext& ctx) {
+  EncodePlace place{Texts::NormalChannels, 0, Texts::Count, false};
   try {
     RequireInRange(radio.NormalCHCount, 0, MaxNormalChannels);
     for (int i = 0; i < radio.NormalCHCount; ++i) {
@@ -169,24 +247,45 @@ bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArr
       // A number outside the table has no slot of its own (above it lie the other tables'):
       // nothing is written for it and the others go on.
       if (r.CHNo < 1 || r.CHNo > MaxNormalChannels) continue;
-      SetChannelCommData(image, r.CHNo - 1, r, ctx);
+      place = EncodePlace{Texts::Channel, r.CHNo, 0, false};
+      EncodeSlot(image, r.CHNo - 1, r, ctx, place.Field);
     }
-    for (FreData& r : radio.LimitChannels) {
+    for (std::size_t k = 0; k < radio.LimitChannels.size(); ++k) {
+      FreData& r = radio.LimitChannels[k];
       if (r.CHUsed != 1) continue;
+      place = EncodePlace{Texts::LimitChannel, static_cast<int>(k) + 1, Texts::Number, false};
       RequireInRange(r.CHNo, 1, LimitChannelCount);
-      SetChannelCommData(image, FirstLimitSlot - 1 + r.CHNo, r, ctx);
+      place.Number = r.CHNo;
+      EncodeSlot(image, FirstLimitSlot - 1 + r.CHNo, r, ctx, place.Field);
     }
     for (int set = 0; set < HyperSetCount; ++set) {
-      for (FreData& r : radio.HyperSets[static_cast<std::size_t>(set)].HyperCH) {
-        if (r.CHUsed != 1) continue;
+      auto& table = radio.HyperSets[static_cast<std::size_t>(set)].HyperCH;
+      for (std::size_t k = 0; k < table.size(); ++k) {
+        FreData& r = table[k];
+        const int first = FirstHyperSlot + HyperChannelCount * set;
+        place = EncodePlace{set == 0 ? Texts::BandMemory1Channel : Texts::BandMemory2Channel, static_cast<int>(k) + 1,
+                            Texts::Number, false};
+        if (r.CHUsed != 1) {
+          // A band-memory slot has no empty flag: a channel not in use is sent as "no
+          // frequency", which a read takes as not in use again (the fill's zeros would come back
+          // as a channel at 0 MHz).
+          PutDigits8(image, SlotAddress(first + static_cast<int>(k)), NoFrequency);
+          continue;
+        }
         RequireInRange(r.CHNo, 1, HyperChannelCount);
-        SetChannelCommData(image, FirstHyperSlot - 1 + HyperChannelCount * set + r.CHNo, r, ctx);
+        place.Number = r.CHNo;
+        EncodeSlot(image, first - 1 + r.CHNo, r, ctx, place.Field);
       }
     }
-    for (TvEntry& e : radio.TvList) SetTvCommData(image, e);
+    for (std::size_t k = 0; k < radio.TvList.size(); ++k) {
+      TvEntry& e = radio.TvList[k];
+      const bool vfo = k >= TvListCount;
+      place = EncodePlace{vfo ? Texts::TvVfo : Texts::TvEntry, vfo ? 0 : static_cast<int>(k) + 1, 0, false};
+      EncodeTv(image, e, place.Field);
+    }
     return true;
-  } catch (const ImageEncodeError&) {
-    ctx.Note.Inform(QStringLiteral("SetCommDataByFrequencyError"));
+  } catch (const ImageEncodeError& e) {
+    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataByFrequencyError"), place, e);
     return false;
   }
 }
@@ -208,32 +307,12 @@ bool SetChannelByCommData(const CommImage& image, int address, int16_t chNo, int
   StoreChannelForm(r.RxFre, rx);
   StoreChannelForm(r.OffsetFre, offset);
   r.FreStep = image.Byte(address + 8);
-  const uint8_t b9 = image.Byte(address + 9);
-  r.TxInhibit = b9 & 1;
-  r.Reverse = (b9 >> 1) & 1;
-  r.WideNarrow = (b9 >> 2) & 3;
-  r.En_CDCSS_Inv = (b9 >> 4) & 1;
-  r.De_CDCSS_Inv = (b9 >> 5) & 1;
-  r.En_CDCSS_Hi = (b9 >> 6) & 1;
-  r.De_CDCSS_Hi = (b9 >> 7) & 1;
-  const uint8_t b10 = image.Byte(address + 10);
-  r.OffsetDir = b10 & 3;
-  r.Power = (b10 >> 2) & 3;
-  r.AMMode = (b10 >> 4) & 1;
-  r.AMAuto = (b10 >> 5) & 1;
-  r.Compander = (b10 >> 6) & 1;
-  r.Talkaround = (b10 >> 7) & 1;
-  const uint8_t b11 = image.Byte(address + 11);
-  r.En_CTC_Type = b11 & 3;
-  r.De_CTC_Type = (b11 >> 2) & 3;
-  r.DTMFCodeNo = (b11 >> 4) & 15;
+  ImageReader packed(image);
+  PackedSlotRows(packed, r, address);
   r.En_CTCSS = image.Byte(address + 12);
   r.De_CTCSS = image.Byte(address + 13);
   r.En_CDCSS = static_cast<int16_t>(image.Byte(address + 14) + 256 * r.En_CDCSS_Hi);
   r.De_CDCSS = static_cast<int16_t>(image.Byte(address + 15) + 256 * r.De_CDCSS_Hi);
-  const uint8_t b16 = image.Byte(address + 16);
-  r.BusyLock = b16 & 15;
-  r.PTTID = (b16 >> 4) & 15;
   r.SqlMode = image.Byte(address + 18);
   r.OptSig = image.Byte(address + 19);
   r.TwoToneNo = image.Byte(address + 20);

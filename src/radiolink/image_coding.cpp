@@ -1,10 +1,50 @@
 #include "radiolink/image_coding.h"
 
+#include "app/lang_texts.h"
 #include "app/legacy_codec.h"
+#include "app/notifier.h"
 #include "app/text_helpers.h"
 #include "app/vb_number.h"
 
 #include <algorithm>
+
+namespace {
+
+// The texts of the line under an encoder's fixed text.
+namespace Texts {
+constexpr int16_t TooManyDigits = 9418;
+constexpr int16_t NotACodeDigit = 9419;
+constexpr int16_t NameCharacter = 9420;
+constexpr int16_t ValueTooLarge = 9421;
+constexpr int16_t TooFewDigits = 9550;
+constexpr int16_t NotADigit = 9551;
+constexpr int16_t EntryAndField = 9552;
+}  // namespace Texts
+
+QString FailureLine(const LangTexts& lang, const EncodePlace& place, const ImageEncodeError& e) {
+  QString entry = lang.GetLangText(place.Entry);
+  if (place.Number > 0) entry = entry.arg(place.Number);
+  if (place.Field != 0) entry = lang.GetLangText(Texts::EntryAndField).arg(entry, lang.GetLangText(place.Field));
+  const QString value = QString::number(e.Value);
+  const QString limit = QString::number(e.Limit);
+  switch (e.What) {
+    case ImageEncodeError::Why::Digit:
+      return lang.GetLangText(place.Code ? Texts::NotACodeDigit : Texts::NotADigit).arg(entry);
+    case ImageEncodeError::Why::Character: return lang.GetLangText(Texts::NameCharacter).arg(entry);
+    case ImageEncodeError::Why::FewDigits: return lang.GetLangText(Texts::TooFewDigits).arg(entry, value, limit);
+    case ImageEncodeError::Why::Value: break;
+  }
+  return lang.GetLangText(place.Code ? Texts::TooManyDigits : Texts::ValueTooLarge).arg(entry, value, limit);
+}
+
+}  // namespace
+
+void ReportEncodeFailure(const ImageCodingContext& ctx, const QString& fixedText, const EncodePlace& place,
+                         const ImageEncodeError& e) {
+  QString text = fixedText;
+  if (ctx.Lang) text += QLatin1Char('\n') + FailureLine(*ctx.Lang, place, e);
+  ctx.Note.Inform(text);
+}
 
 void PutByte(CommImage& image, int address, long value) {
   if (value < 0 || value > 255) throw ImageEncodeError{ImageEncodeError::Why::Value, value, 255};

@@ -8,6 +8,7 @@
 #include "radiolink/comm_image.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <string_view>
 
@@ -32,13 +33,28 @@ struct ImageCodingContext {
 struct ImageEncodeError {
   enum class Why {
     Value,      // a number that does not fit its place (value, and the most that fits)
-    Digit,      // a character that is not a digit of its code
+    Digit,      // a character that is not a digit of its code or frequency
     Character,  // a character of a text that the code page cannot hold in one byte
+    FewDigits,  // a code with fewer digits (value) than its length says (limit)
   };
   Why What = Why::Value;
   long Value = 0;
   long Limit = 0;
 };
+
+// What an encoder is writing, so that its failure names what the user has to mend: an entry
+// (its text, with %1 for its number) and, inside it, a field.
+struct EncodePlace {
+  int16_t Entry = 0;
+  int Number = 0;     // the entry's number; 0 for an entry without one
+  int16_t Field = 0;  // the field's text; 0 names the entry alone
+  bool Code = false;  // a code: a value that does not fit is its digit count
+};
+
+// Shows the encoder's fixed text and, with the language at hand, a second line that names the
+// entry and field and says why it cannot be written.
+void ReportEncodeFailure(const ImageCodingContext& ctx, const QString& fixedText, const EncodePlace& place,
+                         const ImageEncodeError& e);
 
 // Value checks of the encoders: each raises ImageEncodeError when the value does not fit.
 void PutByte(CommImage& image, int address, long value);

@@ -1,7 +1,5 @@
 #include "radiolink/image_fivetone.h"
 
-#include "app/lang_texts.h"
-#include "app/notifier.h"
 #include "app/text_helpers.h"
 
 #include <algorithm>
@@ -11,13 +9,7 @@ using namespace ImageMap;
 
 namespace {
 
-// What the encoder is writing, so that a failure names the entry the user has to mend.
-struct FiveTonePlace {
-  int16_t TextId = 0;  // the entry's name, with %1 for its number
-  int Number = 0;      // decode code 1..16, call list entry 1..100
-  bool Code = false;   // a code slot: a value that does not fit is its digit count
-};
-
+// The entries a failure names.
 namespace Texts {
 constexpr int16_t Settings = 9412;
 constexpr int16_t SelfId = 9413;
@@ -25,23 +17,7 @@ constexpr int16_t PttIdBegin = 9414;
 constexpr int16_t PttIdEnd = 9415;
 constexpr int16_t DecodeCode = 9416;
 constexpr int16_t CallEntry = 9417;
-constexpr int16_t TooManyDigits = 9418;
-constexpr int16_t NotADigit = 9419;
-constexpr int16_t NameCharacter = 9420;
-constexpr int16_t ValueTooLarge = 9421;
 }  // namespace Texts
-
-QString FailureLine(const LangTexts& lang, const FiveTonePlace& place, const ImageEncodeError& e) {
-  QString entry = lang.GetLangText(place.TextId);
-  if (place.Number > 0) entry = entry.arg(place.Number);
-  switch (e.What) {
-    case ImageEncodeError::Why::Digit: return lang.GetLangText(Texts::NotADigit).arg(entry);
-    case ImageEncodeError::Why::Character: return lang.GetLangText(Texts::NameCharacter).arg(entry);
-    case ImageEncodeError::Why::Value: break;
-  }
-  return lang.GetLangText(place.Code ? Texts::TooManyDigits : Texts::ValueTooLarge)
-      .arg(entry, QString::number(e.Value), QString::number(e.Limit));
-}
 
 // The largest code count and standard the 5-Tone dialog keeps; it repairs larger ones to 0.
 constexpr uint8_t MaxFiveToneCodeLen = 40;
@@ -54,15 +30,15 @@ char CodeDigit(std::string_view trimmed, int i) {
   return static_cast<std::size_t>(i) < trimmed.size() ? trimmed[static_cast<std::size_t>(i)] : 'E';
 }
 
-void EncodeFiveTone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx, FiveTonePlace& place) {
+void EncodeFiveTone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx, EncodePlace& place) {
   const FiveToneData& f = radio.SettingsPart.FiveToneData;
-  place = FiveTonePlace{Texts::Settings, 0, false};
+  place = EncodePlace{Texts::Settings, 0, 0, false};
   image.SetByte(FiveToneByte0, f.Byte0);
   image.SetByte(FiveToneDecodeResponse, f.DecodeResponse);
   image.SetByte(FiveToneStandard, f.Standard);
   image.SetByte(FiveToneSelfIDLen, f.SelfIDLen);
   image.SetByte(FiveToneToneTime, f.ToneTime);
-  place = FiveTonePlace{Texts::SelfId, 0, false};
+  place = EncodePlace{Texts::SelfId, 0, 0, true};
   for (int k = 0; k < FiveToneSelfIDSize; ++k) {
     uint8_t digit = 0;
     if (k < f.SelfIDLen) {
@@ -72,7 +48,7 @@ void EncodeFiveTone(CommImage& image, const RadioData& radio, const ImageCodingC
     }
     image.SetByte(FiveToneSelfID + k, digit);
   }
-  place = FiveTonePlace{Texts::Settings, 0, false};
+  place = EncodePlace{Texts::Settings, 0, 0, false};
   image.SetByte(FiveToneTime2, f.Time2);
   image.SetByte(FiveToneTime3, f.Time3);
   image.SetByte(FiveToneTime4, f.Time4);
@@ -87,18 +63,18 @@ void EncodeFiveTone(CommImage& image, const RadioData& radio, const ImageCodingC
   for (int d = 0; d < 16; ++d) {
     image.SetWordLe(FiveToneUserTones + 2 * d, static_cast<uint16_t>(f.UserStd.Tone[static_cast<std::size_t>(d)]));
   }
-  place = FiveTonePlace{Texts::PttIdBegin, 0, true};
+  place = EncodePlace{Texts::PttIdBegin, 0, 0, true};
   SetFiveToneCodeCommData(image, f.PTTIDBegin, FiveTonePttIdBegin, false, FiveTonePttIdDigits, ctx);
-  place = FiveTonePlace{Texts::PttIdEnd, 0, true};
+  place = EncodePlace{Texts::PttIdEnd, 0, 0, true};
   SetFiveToneCodeCommData(image, f.PTTIDEnd, FiveTonePttIdEnd, false, FiveTonePttIdDigits, ctx);
   for (int i = 0; i < FiveToneInfoCodeCount; ++i) {
-    place = FiveTonePlace{Texts::DecodeCode, i + 1, true};
+    place = EncodePlace{Texts::DecodeCode, i + 1, 0, true};
     SetFiveToneListCommData(image, f.InfoCode[static_cast<std::size_t>(i)], FiveToneDecodeCodes + FiveToneSlotSize * i,
                             ctx);
   }
   for (int p = 0; p < FiveToneCallCount; ++p) {
     const FiveToneCode& c = f.CallList[static_cast<std::size_t>(p)];
-    place = FiveTonePlace{Texts::CallEntry, p + 1, true};
+    place = EncodePlace{Texts::CallEntry, p + 1, 0, true};
     // Clear the entry's bit; subtracting from the byte would reach the neighbours' bits.
     if (c.EmptyFlag == 0) image.ClearMapBit(FiveToneBitmap, p);
     SetFiveToneCodeCommData(image, c, FiveToneCallList + FiveToneSlotSize * p, true, FiveToneCallDigits, ctx);
@@ -147,15 +123,12 @@ void SetFiveToneListCommData(CommImage& image, const FiveToneInfoCode& info, int
 }
 
 bool SetCommDataBy5Tone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
-  FiveTonePlace place;
+  EncodePlace place;
   try {
     EncodeFiveTone(image, radio, ctx, place);
     return true;
   } catch (const ImageEncodeError& e) {
-    // The fixed text, then which entry cannot be written and why.
-    QString text = QStringLiteral("SetCommDataBy5ToneError");
-    if (ctx.Lang) text += QLatin1Char('\n') + FailureLine(*ctx.Lang, place, e);
-    ctx.Note.Inform(text);
+    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataBy5ToneError"), place, e);
     return false;
   }
 }

@@ -9,7 +9,8 @@
 //   Word(address, field)               16 bits, low byte first
 //   WordBe(address, field)             16 bits, high byte first
 //   ByteAtMost(address, most, field)   one byte; read back as 0 when above most
-//   Bits(address, Bit(n, field)...)    one byte of flags, each field at its bit n
+//   Bits(address, Check(n, field)..., List(n, width, items, field)...)
+//                                      one byte of several fields, each at its lowest bit n
 //   Text(address, length, field)       a text of length bytes
 // A writer writes in row order, so an encoder that stops at a failure has written the rows
 // before it and nothing after.
@@ -25,19 +26,40 @@
 
 namespace ImageRows {
 
+// The item a list of `items` entries shows for a value: the value's own, or the first (0) for a
+// value outside the list.
+inline long ShownItem(long value, long items) { return value >= 0 && value < items ? value : 0; }
+
+// A field packed with others into one byte travels as its control shows it, so that it never
+// reaches a neighbour's bits nor overflows the byte:
+// - a check box (items 0) shows any value but 0 ticked and travels as 1;
+// - a list of `items` entries in `width` bits shows a value outside the list as its first item and
+//   travels as that item, 0.
+// Read back, a field is the value of its bits.
 template <class F>
-struct BitAt {
+struct Packed {
   int bit;
+  int width;
+  int items;
   F& field;
+
+  long Shown() const { return items == 0 ? (field != 0 ? 1 : 0) : ShownItem(field, items); }
+  long Read(uint8_t byte) const { return (byte >> bit) & ((1L << width) - 1); }
 };
 template <class F>
-BitAt<F> Bit(int bit, F& field) {
-  return {bit, field};
+Packed<F> Check(int bit, F& field) {
+  return {bit, 1, 0, field};
+}
+template <class F>
+Packed<F> List(int bit, int width, int items, F& field) {
+  return {bit, width, items, field};
 }
 
-// A field packed into one bit of an option byte travels as its low bit only: a damaged value
-// (a 2 from an old file) must neither switch on the neighbouring bit nor overflow the byte.
-inline long Flag(long value) { return value & 1; }
+// The byte of packed fields as their controls show them.
+template <class... F>
+uint8_t PackedByte(Packed<F>... fields) {
+  return static_cast<uint8_t>((0L | ... | (fields.Shown() << fields.bit)));
+}
 
 // The low byte of a value that has no failure report of its own.
 inline uint8_t Low(long value) { return static_cast<uint8_t>(value & 0xFF); }
@@ -58,8 +80,8 @@ class CheckedWriter {
   }
   void ByteAtMost(int address, long /*most*/, long value) { Byte(address, value); }
   template <class... F>
-  void Bits(int address, BitAt<F>... bits) {
-    PutByte(image_, address, (0L + ... + (Flag(bits.field) << bits.bit)));
+  void Bits(int address, Packed<F>... fields) {
+    image_.SetByte(address, PackedByte(fields...));
   }
   template <std::size_t N>
   void Text(int address, int length, const FixedText<N>& field) {
@@ -75,8 +97,8 @@ class CheckedWriter {
   const ImageCodingContext& ctx_;
 };
 
-// The writer of an encoder without a failure report: each value keeps its low bits, and a flag
-// byte is the low byte of the sum of its fields, each shifted to its bit.
+// The writer of an encoder without a failure report: each value keeps its low bits; a byte of
+// packed fields is written as their controls show them.
 class LowBitsWriter {
  public:
   explicit LowBitsWriter(CommImage& image) : image_(image) {}
@@ -84,8 +106,8 @@ class LowBitsWriter {
   void Byte(int address, long value) { image_.SetByte(address, Low(value)); }
   void Word(int address, long value) { image_.SetWordLe(address, static_cast<uint16_t>(value & 0xFFFF)); }
   template <class... F>
-  void Bits(int address, BitAt<F>... bits) {
-    image_.SetByte(address, Low((0L + ... + ((1L << bits.bit) * bits.field))));
+  void Bits(int address, Packed<F>... fields) {
+    image_.SetByte(address, PackedByte(fields...));
   }
 
  private:
@@ -121,8 +143,9 @@ class ImageReader {
     field = static_cast<F>(image_.WordBe(address));
   }
   template <class... F>
-  void Bits(int address, BitAt<F>... bits) {
-    ((bits.field = static_cast<F>(image_.Bit(address, bits.bit) ? 1 : 0)), ...);
+  void Bits(int address, Packed<F>... fields) {
+    const uint8_t byte = image_.Byte(address);
+    ((fields.field = static_cast<F>(fields.Read(byte))), ...);
   }
   template <std::size_t N>
   void Text(int address, int length, FixedText<N>& field) {

@@ -8,40 +8,45 @@ using namespace ImageRows;
 
 namespace {
 
+// The lists packed into one bit offer two items: the options' display detail, ARTS alarm, clock
+// shift, right band key and squelch key, and the band-memory sets' main side and VFO/CH choice.
+constexpr int TwoItems = 2;
+
 template <class V, RecordOf<RadioData> R>
 void OptionRows(V& v, R& radio) {
   auto& o = radio.SettingsPart.OptionData;
   auto& d = radio.SettingsPart.DtmfData;
-  v.Byte(640, o.DisplayMode);
-  v.Byte(641, o.SquelchL);
-  v.Byte(642, o.SquelchR);
-  v.Byte(643, o.DisplayStyle);
-  v.Byte(644, o.ScanTime);
-  v.Byte(645, o.ScanMode);
-  v.Byte(646, o.BackColorR);
-  v.Byte(647, o.BackColorG);
-  v.Byte(648, o.BackColorB);
-  v.Byte(649, o.TBSTFre);
-  v.Byte(650, o.TOT);
-  v.Byte(651, o.PTTKeyLock);
-  v.Byte(652, o.AutoPowerOff);
-  v.Byte(653, o.KeyLightLevel);
-  v.ByteTimes(654, 10, o.LongPressTime);  // in ten-millisecond units
-  v.Byte(655, o.SubChannelMute);
-  v.Bits(OptionPackedA, Bit(7, o.DisplaySubMode), Bit(5, o.KeyLock), Bit(3, o.ClearMemoryLock), Bit(2, o.MicLock),
-         Bit(1, o.SetupLock), Bit(0, o.TXSpread));
-  v.Bits(OptionPackedB, Bit(7, o.ARTSAlarm), Bit(5, o.CLKShift), Bit(4, o.AMOption), Bit(3, o.RightBandKey),
-         Bit(2, o.Beep), Bit(1, o.TailElimNoSig), Bit(0, o.SQLKeyFun));
+  v.Byte(Options + 0, o.DisplayMode);
+  v.Byte(Options + 1, o.SquelchL);
+  v.Byte(Options + 2, o.SquelchR);
+  v.Byte(Options + 3, o.DisplayStyle);
+  v.Byte(Options + 4, o.ScanTime);
+  v.Byte(Options + 5, o.ScanMode);
+  v.Byte(Options + 6, o.BackColorR);
+  v.Byte(Options + 7, o.BackColorG);
+  v.Byte(Options + 8, o.BackColorB);
+  v.Byte(Options + 9, o.TBSTFre);
+  v.Byte(Options + 10, o.TOT);
+  v.Byte(Options + 11, o.PTTKeyLock);
+  v.Byte(Options + 12, o.AutoPowerOff);
+  v.Byte(Options + 13, o.KeyLightLevel);
+  v.ByteTimes(Options + 14, 10, o.LongPressTime);  // in ten-millisecond units
+  v.Byte(Options + 15, o.SubChannelMute);
+  v.Bits(OptionPackedA, List(7, 1, TwoItems, o.DisplaySubMode), Check(5, o.KeyLock), Check(3, o.ClearMemoryLock),
+         Check(2, o.MicLock), Check(1, o.SetupLock), Check(0, o.TXSpread));
+  v.Bits(OptionPackedB, List(7, 1, TwoItems, o.ARTSAlarm), List(5, 1, TwoItems, o.CLKShift), Check(4, o.AMOption),
+         List(3, 1, TwoItems, o.RightBandKey), Check(2, o.Beep), Check(1, o.TailElimNoSig),
+         List(0, 1, TwoItems, o.SQLKeyFun));
   v.Byte(DtmfPreSendDelay, d.PreSendDelay);
   v.Byte(DtmfSendTime, d.SendTime);
-  v.Byte(660, o.TailElimMode);
-  v.Byte(661, o.PAKeyFun);
-  v.Byte(662, o.PBKeyFun);
-  v.Byte(663, o.PCKeyFun);
-  v.Byte(664, o.PDKeyFun);
-  v.Byte(665, o.PowerOnPassOn);
-  v.Byte(666, o.RFSquelchL);
-  v.Byte(667, o.RFSquelchR);
+  v.Byte(Options + 20, o.TailElimMode);
+  v.Byte(Options + 21, o.PAKeyFun);
+  v.Byte(Options + 22, o.PBKeyFun);
+  v.Byte(Options + 23, o.PCKeyFun);
+  v.Byte(Options + 24, o.PDKeyFun);
+  v.Byte(Options + 25, o.PowerOnPassOn);
+  v.Byte(Options + 26, o.RFSquelchL);
+  v.Byte(Options + 27, o.RFSquelchR);
   v.Word(ScramblerFre1, o.ScramblerFre1);
   v.Word(ScramblerFre2, o.ScramblerFre2);
   v.Text(PowerOnPass, PowerOnPassLen, o.PowerOnPass);
@@ -50,32 +55,32 @@ void OptionRows(V& v, R& radio) {
 
 template <class V, RecordOf<AlertData> R>
 void AlertRows(V& v, R& a) {
-  v.Byte(928, a.AlertMode);
-  v.Byte(929, a.AlertIDType);
-  v.Byte(930, a.AlertIDNo);
-  v.Byte(931, a.AlertTime);
-  v.Byte(932, a.AlertTxTime);
-  v.Byte(933, a.AlertRxTime);
-  v.Byte(934, a.AlertCHSelect);
+  v.Byte(Alert + 0, a.AlertMode);
+  v.Byte(Alert + 1, a.AlertIDType);
+  v.Byte(Alert + 2, a.AlertIDNo);
+  v.Byte(Alert + 3, a.AlertTime);
+  v.Byte(Alert + 4, a.AlertTxTime);
+  v.Byte(Alert + 5, a.AlertRxTime);
+  v.Byte(Alert + 6, a.AlertCHSelect);
   v.Word(AlertCH, a.AlertCH);
-  v.Byte(937, a.AlertCycle);
-  v.Byte(938, a.LoneWorker);
-  v.Byte(939, a.PreAlertTime);
-  v.Byte(940, a.LoneWorkerTime);
+  v.Byte(Alert + 9, a.AlertCycle);
+  v.Byte(Alert + 10, a.LoneWorker);
+  v.Byte(Alert + 11, a.PreAlertTime);
+  v.Byte(Alert + 12, a.LoneWorkerTime);
 }
 
 template <class V, RecordOf<ScanData> R>
 void ScanRows(V& v, R& s) {
-  v.Byte(944, s.ScanMode);
-  v.Byte(945, s.PriorityMode);
-  v.Byte(946, s.RevertCH);
-  v.Byte(947, s.ResumeTimeA);
-  v.Byte(948, s.ResumeTimeB);
-  v.Byte(949, s.RxResumeDelay);
-  v.Byte(950, s.TxResumeDelay);
-  v.Byte(951, s.ScanType);
-  v.Byte(952, s.StartTone);
-  v.Byte(953, s.WaitTime);
+  v.Byte(Scan + 0, s.ScanMode);
+  v.Byte(Scan + 1, s.PriorityMode);
+  v.Byte(Scan + 2, s.RevertCH);
+  v.Byte(Scan + 3, s.ResumeTimeA);
+  v.Byte(Scan + 4, s.ResumeTimeB);
+  v.Byte(Scan + 5, s.RxResumeDelay);
+  v.Byte(Scan + 6, s.TxResumeDelay);
+  v.Byte(Scan + 7, s.ScanType);
+  v.Byte(Scan + 8, s.StartTone);
+  v.Byte(Scan + 9, s.WaitTime);
   v.Word(ScanPriorityCH1, s.PriorityCH1);
   v.Word(ScanPriorityCH2, s.PriorityCH2);
 }
@@ -93,10 +98,10 @@ void HyperSetRows(V& v, R& h, int b) {
   v.Byte(b + 9, h.HomeReturnR);
   v.Byte(b + 10, h.VFOBandL);
   v.Byte(b + 11, h.VFOBandR);
-  v.Bits(b + 13, Bit(6, h.VFOTrack), Bit(5, h.HyperAutoSave), Bit(4, h.AutoRepeaterSplit), Bit(3, h.AMAuto),
-         Bit(2, h.MainSide), Bit(1, h.VFOBandEdge));
-  v.Bits(b + 14, Bit(4, h.VFOCHSelect), Bit(3, h.TvOpen), Bit(2, h.TvBackground), Bit(1, h.TvPriority),
-         Bit(0, h.TvFunction));
+  v.Bits(b + 13, Check(6, h.VFOTrack), Check(5, h.HyperAutoSave), Check(4, h.AutoRepeaterSplit), Check(3, h.AMAuto),
+         List(2, 1, TwoItems, h.MainSide), Check(1, h.VFOBandEdge));
+  v.Bits(b + 14, List(4, 1, TwoItems, h.VFOCHSelect), Check(3, h.TvOpen), Check(2, h.TvBackground),
+         Check(1, h.TvPriority), Check(0, h.TvFunction));
 }
 
 int HyperBase(int setNo) { return setNo == 1 ? HyperSettings1 : HyperSettings2; }

@@ -6,9 +6,11 @@
 #include "radiolink/image_coding.h"
 
 // Encoders read the records and write only the image. The option encoder fails with
-// "SetCommDataByOptionError" on a value that does not fit its byte (a field packed into one bit
-// travels as its low bit, so it never fails nor touches its neighbours); the alarm, scan and
-// band-memory set encoders keep each value's low bits, as they have no failure report.
+// "SetCommDataByOptionError" on a value that does not fit its byte; the alarm, scan and
+// band-memory set encoders keep each value's low bits, as they have no failure report. A field
+// packed into one bit with others travels as its control shows it (a check box's value other
+// than 0 as 1, a list's value outside the list as its first item), so it never fails nor touches
+// its neighbours.
 bool SetCommDataByOption(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx);
 void SetOptionByCommData(const CommImage& image, RadioData& radio);
 

@@ -199,11 +199,11 @@ void OptionModel::ShowOptionData() {
   }
   ShowDetailList(combo1_[DisplayModeList].Index == 1);
 
-  // A check box shows ticked for 1 only; its click stores what it shows, so a damaged value other
-  // than 0 or 1 becomes 0 rather than reaching the radio as bits of its neighbours.
+  // A check box shows any value but 0 ticked, as the radio receives it; its click stores what it
+  // shows, so a damaged value becomes 1.
   for (std::size_t i = 0; i < check1_.size(); ++i) {
     int16_t& field = edit_.*kCheckFields[i];
-    field = field == 1 ? int16_t{1} : int16_t{0};
+    field = field != 0 ? int16_t{1} : int16_t{0};
     check1_[i].Checked = field == 1;
     check1_[i].Visible = i == 1 || i == 6 || i == 7;
   }

@@ -81,8 +81,8 @@ class OptionModel {
   // Lists: items, the shown item, and whether each shows: the display detail list only while
   // the display mode shows item 1, the ARTS alarm list (12) never.
   const DialogList& Combo1(int i) const;
-  // Ticked for a stored 1 only (a stored value other than 0 or 1 shows unticked); check boxes 0,
-  // 2, 3, 4 and 5 are never shown.
+  // Ticked for any stored value but 0, as the radio receives it; check boxes 0, 2, 3, 4 and 5 are
+  // never shown.
   const DialogCheck& Check1(int i) const;
   const DialogCheck& Check2() const { return check2_; }
   // The password box shows while the password switch is ticked (and its label with it).

@@ -41,37 +41,10 @@ TEST_F(SettingsCoding, PackedOptionBytes) {
   EXPECT_EQ(At(668, 4), Hex("E40C0000"));
 }
 
-// A damaged value in a field packed into one bit (a 2 where the dialog offers 0 and 1) travels
-// as its low bit: the neighbouring bits stay as they were and the byte never overflows.
-TEST_F(SettingsCoding, PackedFieldsTravelAsTheirLowBit) {
-  struct Case {
-    int16_t OptionData::*field;
-    int address;
-    int bit;
-  };
-  const Case cases[] = {
-      {&OptionData::DisplaySubMode, 656, 7}, {&OptionData::KeyLock, 656, 5},  {&OptionData::ClearMemoryLock, 656, 3},
-      {&OptionData::MicLock, 656, 2},        {&OptionData::SetupLock, 656, 1}, {&OptionData::TXSpread, 656, 0},
-      {&OptionData::ARTSAlarm, 657, 7},      {&OptionData::CLKShift, 657, 5},  {&OptionData::AMOption, 657, 4},
-      {&OptionData::RightBandKey, 657, 3},   {&OptionData::Beep, 657, 2},      {&OptionData::TailElimNoSig, 657, 1},
-      {&OptionData::SQLKeyFun, 657, 0}};
-  struct Value {
-    int16_t stored;
-    bool bitSet;
-  };
-  const Value values[] = {{0, false}, {1, true}, {2, false}, {3, true}, {-1, true}, {-2, false}, {256, false}};
-  for (const Case& c : cases) {
-    for (const Value& v : values) {
-      SCOPED_TRACE(testing::Message() << c.address << " bit " << c.bit << " value " << v.stored);
-      RadioData r;
-      r.SettingsPart.OptionData.*c.field = v.stored;
-      note.shown.clear();
-      ASSERT_TRUE(SetCommDataByOption(image, r, ctx));
-      EXPECT_TRUE(note.Texts().isEmpty());
-      EXPECT_EQ(image.Byte(c.address), v.bitSet ? 1 << c.bit : 0);
-      EXPECT_EQ(image.Byte(c.address == 656 ? 657 : 656), 0);
-    }
-  }
+// A damaged value in a list packed into one bit (a 2 where the list offers two items) travels as
+// the list's first item: the neighbouring bits stay as they were and the byte never overflows.
+// (Every packed field of the image: packed_fields_test.cpp.)
+TEST_F(SettingsCoding, PackedListsLeaveTheirNeighboursOn) {
   // With every neighbour on, a 2 in the right band key or squelch key leaves them as they were.
   o.DisplaySubMode = o.KeyLock = o.ClearMemoryLock = o.MicLock = o.SetupLock = o.TXSpread = 1;
   o.ARTSAlarm = o.CLKShift = o.AMOption = o.Beep = o.TailElimNoSig = 1;

@@ -65,6 +65,29 @@ TEST_F(RoundTrip, RandomConfigurations) {
   }
 }
 
+// Whatever a radio held, the first write sends what a read gives back: from then on reading and
+// writing again change no byte.
+TEST_F(RoundTrip, AfterOneWriteReadAndWriteAreAFixedPoint) {
+  const AreaSwitches both{true, true};
+  for (const uint8_t fill : {uint8_t{0xFF}, uint8_t{0x00}}) {
+    SCOPED_TRACE(testing::Message() << "memory of " << int(fill));
+    CommImage radio;
+    radio.Data().fill(fill);
+    ConfigData config;
+    NumberTables(config);
+    InitRadioData(config);
+    GetAllCommData(radio, config, both, codec);
+    CommImage first;
+    ASSERT_TRUE(Encode(config, first, both)) << note.Texts().join(", ").toStdString();
+    const ConfigData back = Decode(first, both);
+    CommImage second;
+    ASSERT_TRUE(Encode(back, second, both));
+    for (int a = 0; a < CommImage::Size; ++a) {
+      ASSERT_EQ(second.Byte(a), first.Byte(a)) << "address " << a;
+    }
+  }
+}
+
 TEST_F(RoundTrip, ScanSwitchOffSendsZerosAndKeepsTheScanSettings) {
   RandomConfig gen(7);
   ConfigData config = gen.Make(true);

@@ -454,8 +454,9 @@ TEST_F(TransferEngineTest, FailingEncoderStopsTheWriteBeforeAnyByte) {
   };
   const std::vector<Case> cases = {
       {"limit channel step", [](ConfigData& c) { c.RadioData.LimitChannels[0].CHUsed = 1; c.RadioData.LimitChannels[0].FreStep = 999; },
-       "SetCommDataByFrequencyError"},
-      {"DTMF reset time", [](ConfigData& c) { c.RadioData.SettingsPart.DtmfData.ResetTime = 999; }, "SetCommDataByDTMFError"},
+       "SetCommDataByFrequencyError\nLimit channel 1, step: the value 999 does not fit (at most 255)."},
+      {"DTMF reset time", [](ConfigData& c) { c.RadioData.SettingsPart.DtmfData.ResetTime = 999; },
+       "SetCommDataByDTMFError\nDTMF settings, Reset time (s): the value 999 does not fit (at most 255)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

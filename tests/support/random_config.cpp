@@ -71,28 +71,30 @@ void RandomConfig::FillChannel(FreData& ch, int16_t chNo, int16_t scanSkip) {
   ch.OffsetFre.SetBytes(ChannelFre(true));
   StoreName(ch.CHName, Name(7));
   ch.FreStep = static_cast<int16_t>(Int(0, 255));
+  // A field that shares its byte with others takes a value its control offers: the radio gets
+  // any other as the control shows it, so it would not come back.
   ch.TxInhibit = static_cast<int16_t>(Int(0, 1));
   ch.Reverse = static_cast<int16_t>(Int(0, 1));
-  ch.WideNarrow = static_cast<int16_t>(Int(0, 3));
+  ch.WideNarrow = static_cast<int16_t>(Int(0, 2));
   ch.En_CDCSS_Inv = static_cast<int16_t>(Int(0, 1));
   ch.De_CDCSS_Inv = static_cast<int16_t>(Int(0, 1));
   ch.En_CDCSS = static_cast<int16_t>(Int(0, 511));
   ch.De_CDCSS = static_cast<int16_t>(Int(0, 511));
   ch.En_CDCSS_Hi = static_cast<int16_t>(ch.En_CDCSS / 256);
   ch.De_CDCSS_Hi = static_cast<int16_t>(ch.De_CDCSS / 256);
-  ch.OffsetDir = static_cast<int16_t>(Int(0, 3));
+  ch.OffsetDir = static_cast<int16_t>(Int(0, 2));
   ch.Power = static_cast<int16_t>(Int(0, 3));
   ch.AMMode = static_cast<int16_t>(Int(0, 1));
   ch.AMAuto = static_cast<int16_t>(Int(0, 1));
   ch.Compander = static_cast<int16_t>(Int(0, 1));
   ch.Talkaround = static_cast<int16_t>(Int(0, 1));
-  ch.En_CTC_Type = static_cast<int16_t>(Int(0, 3));
-  ch.De_CTC_Type = static_cast<int16_t>(Int(0, 3));
+  ch.En_CTC_Type = static_cast<int16_t>(Int(0, 2));
+  ch.De_CTC_Type = static_cast<int16_t>(Int(0, 2));
   ch.DTMFCodeNo = static_cast<int16_t>(Int(0, 15));
   ch.En_CTCSS = static_cast<int16_t>(Int(0, 255));
   ch.De_CTCSS = static_cast<int16_t>(Int(0, 255));
-  ch.BusyLock = static_cast<int16_t>(Int(0, 15));
-  ch.PTTID = static_cast<int16_t>(Int(0, 15));
+  ch.BusyLock = static_cast<int16_t>(Int(0, 2));
+  ch.PTTID = static_cast<int16_t>(Int(0, 3));
   ch.SqlMode = static_cast<int16_t>(Int(0, 255));
   ch.OptSig = static_cast<int16_t>(Int(0, 255));
   ch.TwoToneNo = static_cast<int16_t>(Int(0, 255));

@@ -1,0 +1,95 @@
+// A write the encoders refuse names, under the encoder's fixed text, the entry and the field the
+// user has to mend and why, in the language of the interface.
+
+#include "coder_fixture.h"
+#include "app/channel_tables.h"
+#include "app/config_defaults.h"
+#include "app/lang_texts.h"
+#include "radiolink/comm_data.h"
+#include "support/program_folders.h"
+#include "support/random_config.h"
+
+#include <functional>
+
+namespace {
+
+class EncodeRefusal : public CoderTest {
+ protected:
+  EncodeRefusal() {
+    NumberTables(base);
+    InitRadioData(base);
+    AddFirstChannel(base);
+  }
+  ProgramFolders folders;
+  const ProgramPaths paths = folders.Paths();
+  LangTexts lang{paths};
+  ConfigData base;
+};
+
+TEST_F(EncodeRefusal, NamesTheEntryAndTheField) {
+  struct Case {
+    const char* name;
+    int language;
+    std::function<void(ConfigData&)> spoil;
+    QString message;
+  };
+  const auto dtmf = [](ConfigData& c) -> DtmfData& { return c.RadioData.SettingsPart.DtmfData; };
+  const std::vector<Case> cases = {
+      {"channel step", LangTexts::English, [](ConfigData& c) { c.NormalChannels[0].FreStep = 300; },
+       "SetCommDataByFrequencyError\nChannel 1, step: the value 300 does not fit (at most 255)."},
+      {"channel receive frequency", LangTexts::English,
+       [](ConfigData& c) { c.NormalChannels[0].RxFre.SetAscii("14X500000"); },
+       "SetCommDataByFrequencyError\nChannel 1, receive frequency: a character is not a digit."},
+      {"channel offset", LangTexts::English, [](ConfigData& c) { c.NormalChannels[0].OffsetFre.SetAscii("00-500000"); },
+       "SetCommDataByFrequencyError\nChannel 1, offset: a character is not a digit."},
+      {"channel scrambler", LangTexts::English, [](ConfigData& c) { c.NormalChannels[0].Scrambler = -2; },
+       "SetCommDataByFrequencyError\nChannel 1, scrambler: the value -2 does not fit (at most 255)."},
+      {"band-memory channel tone", LangTexts::English,
+       [](ConfigData& c) { c.RadioData.HyperSets[1].HyperCH[3].CustomTone = -5; },
+       "SetCommDataByFrequencyError\nBand Memory 2, channel 4, custom tone: the value -5 does not fit (at most 65535)."},
+      {"limit channel number", LangTexts::English,
+       [](ConfigData& c) {
+         c.RadioData.LimitChannels[2].CHUsed = 1;
+         c.RadioData.LimitChannels[2].CHNo = 40;
+       },
+       "SetCommDataByFrequencyError\nLimit channel 3, number: the value 40 does not fit (at most 10)."},
+      {"TV entry", LangTexts::English,
+       [](ConfigData& c) {
+         c.RadioData.TvList[4].TvUsed = 1;
+         c.RadioData.TvList[4].TvFre.SetAscii("1X000000");
+       },
+       "SetCommDataByFrequencyError\nTV list entry 5, frequency: a character is not a digit."},
+      {"channel step, in Chinese", LangTexts::Chinese, [](ConfigData& c) { c.NormalChannels[0].FreStep = 300; },
+       "SetCommDataByFrequencyError\n信道 1的步进：数值 300 超出范围（最大 255）。"},
+      {"DTMF reset time", LangTexts::English, [&](ConfigData& c) { dtmf(c).ResetTime = 999; },
+       "SetCommDataByDTMFError\nDTMF settings, Reset time (s): the value 999 does not fit (at most 255)."},
+      {"DTMF kill code shorter than its length", LangTexts::English,
+       [&](ConfigData& c) {
+         dtmf(c).KillCode.Code.SetBytes("12");
+         dtmf(c).KillCode.CodeLen = 3;
+       },
+       "SetCommDataByDTMFError\nDTMF kill code: the code has 2 digits, fewer than its length 3."},
+      {"DTMF code memory with a letter", LangTexts::English,
+       [&](ConfigData& c) {
+         dtmf(c).DTMFCode[6].Code.SetBytes("12G4");
+         dtmf(c).DTMFCode[6].CodeLen = 4;
+       },
+       "SetCommDataByDTMFError\nDTMF code memory M7: a character is not a digit of the code."},
+      {"DTMF pause time, in Chinese", LangTexts::Chinese, [&](ConfigData& c) { dtmf(c).PauseTime = -1; },
+       "SetCommDataByDTMFError\nDTMF 设置的暂停时间：数值 -1 超出范围（最大 255）。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lang.SetLanguage(c.language);
+    const ImageCodingContext named{bands, codec, note, &lang};
+    ConfigData config = base;
+    c.spoil(config);
+    note.shown.clear();
+    CommImage out;
+    InitCommData(out);
+    EXPECT_FALSE(SetAllCommData(out, config, AreaSwitches{true, true}, named));
+    EXPECT_EQ(note.Texts(), QStringList{c.message});
+  }
+}
+
+}  // namespace
