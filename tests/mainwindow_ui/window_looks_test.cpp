@@ -265,7 +265,9 @@ TEST_P(WindowFit, ProgressWindowKeepsNoStripForAHiddenCancel) {
 }
 
 // The 5-Tone special call shows nothing below its buttons: each kind shows its own frame above
-// them, and the window ends a margin below them.
+// them, and the window ends a margin below them. Its size is fixed for each kind, so a window
+// manager frames it at the size it has (a frame kept from a taller size showed a strip of what
+// lay behind under the buttons).
 TEST_P(WindowFit, SpecialCallEndsBelowItsButtons) {
   Windows w(GetParam().langIndex);
   Frm5Tone owner(w.ctx, nullptr);
@@ -276,6 +278,7 @@ TEST_P(WindowFit, SpecialCallEndsBelowItsButtons) {
     SCOPED_TRACE(kind);
     SetListIndex(special.findChild<QComboBox*>(QStringLiteral("Combo1_1")), kind);
     QApplication::processEvents();
+    EXPECT_EQ(special.minimumSize(), special.maximumSize());
     const int buttonsBottom = special.CommandOK()->geometry().bottom();
     EXPECT_LE(special.height() - 1 - buttonsBottom, special.layout()->contentsMargins().bottom() + 1);
     for (const QGroupBox* frame : special.findChildren<QGroupBox*>()) {
