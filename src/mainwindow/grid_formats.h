@@ -34,8 +34,6 @@ struct GridRgb {
 inline constexpr GridRgb HeaderTextColor{0, 0, 155};
 inline constexpr GridRgb RowLabelColor{0, 0, 255};
 inline constexpr GridRgb EvenRowBackColor{250, 250, 240};
-// The background of an open cell editor: neither a cell's white nor the even rows' tint.
-inline constexpr GridRgb CellEditorBackColor{255, 244, 196};
 
 // Rows of the channel grid for a table, header row included; 0 for an unknown table.
 int GridRowCount(int tableType);

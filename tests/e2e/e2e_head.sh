@@ -44,3 +44,23 @@ start_openbox() {
 xvfb-run() {
   command xvfb-run -n "$((100 + RANDOM % 900))" "$@"
 }
+
+# frame_on_screen WINDOW: true when the window with the frame its window manager put round it
+# (_NET_FRAME_EXTENTS) lies wholly on the screen; otherwise says where it lies.
+frame_on_screen() {
+  local info ext x y w h sw sh left right top bottom
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  w=$(awk '/Width:/ {print $NF}' <<<"$info")
+  h=$(awk '/Height:/ {print $NF}' <<<"$info")
+  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  IFS=, read -r left right top bottom <<<"${ext:-0,0,0,0}"
+  info=$(xwininfo -root)
+  sw=$(awk '/Width:/ {print $NF}' <<<"$info")
+  sh=$(awk '/Height:/ {print $NF}' <<<"$info")
+  if ((x - left < 0 || y - top < 0 || x + w + right > sw || y + h + bottom > sh)); then
+    echo "off the ${sw}x${sh} screen: $((w + left + right))x$((h + top + bottom)) at $((x - left)),$((y - top))"
+    return 1
+  fi
+}

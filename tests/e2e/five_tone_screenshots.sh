@@ -11,7 +11,7 @@ program=$(realpath "$1")
 out=$2
 need_tools xvfb-run import xwininfo xdotool
 mkdir -p "$out"
-rm -f "$out"/five-tone-*.png
+rm -f "$out"/five-tone-*.png "$out/five-tone-off-screen.txt"
 
 # language suffix, locale, window title of the 5-Tone dialog, of the standard, of the special
 # call, screen size, shot suffix ("" or "-1024"), window manager (0 or 1)
@@ -48,6 +48,8 @@ env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$
     TALDRIN_AUTOCLOSE_MS=30000 TALDRIN_START_COMMAND=MnuView5Tone QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 if dialog=$(find_window "$title"); then
+  sleep 0.6
+  frame_on_screen "$dialog" || echo "$title ($lang)" >>"$out/five-tone-off-screen.txt"
   shoot settings
   keys "$dialog" ctrl+Tab
   shoot list
@@ -101,4 +103,9 @@ for s in "${suffixes[@]}"; do
       "five-tone-settings-en$s five-tone-settings-zh$s" "five-tone-list-en$s five-tone-list-zh$s" \
       "five-tone-special-en$s five-tone-special-zh$s" || status=1
 done
+# Each 5-Tone window lies on its screen with its frame, the 1024x768 one too.
+if [ -s "$out/five-tone-off-screen.txt" ]; then
+  echo "off the screen:" $(cat "$out/five-tone-off-screen.txt")
+  status=1
+fi
 exit $status

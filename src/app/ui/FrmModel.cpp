@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
+#include "app/ui/dialog_kit.h"
 #include "app/ui/window_size.h"
 
 #include <QComboBox>
@@ -33,8 +34,7 @@ FrmModel::FrmModel(AppContext& ctx, std::function<void()> newDataFile, QWidget* 
     label1_[i]->setBuddy(combo1_[i]);
   }
   text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setReadOnly(true);
-  text1_->setEnabled(false);
+  SetupReadOnlyText(text1_);
   text1_->setMinimumWidth(QFontMetrics(text1_->font()).horizontalAdvance(QStringLiteral("Rx(400 - 523 MHz) Tx(430 - 440 MHz)")) + 40);
   text1_->setFixedHeight(QFontMetrics(text1_->font()).lineSpacing() * 4 + 16);
   NameOKCancelButtons(commandOK_, commandCancel_);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -379,6 +380,22 @@ void SetupGridEditorKeys(QTableWidget* grid, const QList<QWidget*>& editors,
                          std::function<void(QWidget* editor)> dropEdit, std::function<void()> enterCurrent) {
   for (QWidget* editor : editors) editor->installEventFilter(new EditorEscape(editor, grid, dropEdit));
   grid->installEventFilter(new GridEnter(grid, std::move(enterCurrent)));
+}
+
+void SetupCellEditorLook(QLineEdit* editor) {
+  editor->setFrame(true);
+  editor->setAutoFillBackground(true);
+  QPalette look = editor->palette();
+  look.setColor(QPalette::Base, CellEditorBackColor);
+  look.setColor(QPalette::Window, CellEditorBackColor);
+  editor->setPalette(look);
+  editor->setAlignment(Qt::AlignCenter);
+}
+
+void SetupReadOnlyText(QPlainTextEdit* box) {
+  box->setEnabled(true);
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::ClickFocus);
 }
 
 bool PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int column) {

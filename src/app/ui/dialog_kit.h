@@ -8,11 +8,14 @@
 //  - lists and check boxes: Enter moves on as Tab does;
 //  - a list or a check box set by code runs the same reaction a user's click runs;
 //  - labels end a fixed gap before their control, placed after their captions are set;
-//  - grids never jump to a row by typing, and floating editors sit over a grid cell.
+//  - grids never jump to a row by typing, and floating editors sit over a grid cell and look
+//    alike in every grid;
+//  - a box that only shows text is read-only, not disabled, so it reads in the normal colour.
 
 #include "app/dialog_state.h"
 
 #include <QChar>
+#include <QColor>
 #include <QTableWidget>
 
 #include <functional>
@@ -118,6 +121,18 @@ class DialogGrid : public QTableWidget {
 // so it opens the editor again and never presses a button of the dialog.
 void SetupGridEditorKeys(QTableWidget* grid, const QList<QWidget*>& editors,
                          std::function<void(QWidget* editor)> dropEdit, std::function<void()> enterCurrent);
+
+// The ground of an open cell editor: neither a cell's white nor a tinted row's.
+inline constexpr QColor CellEditorBackColor{255, 244, 196};
+// Gives a grid's floating text editor the look every grid's editor has: framed, on the light
+// ground above, its text centred as the cell's, so an open editor reads as one and not as the
+// cell it lies over. The caret shows in it once it has the focus.
+void SetupCellEditorLook(QLineEdit* editor);
+
+// A box of several lines that only shows text (instructions, a list of ranges): read-only and
+// left out of the Tab order, but enabled, so its text is drawn in the normal colour and can be
+// selected and copied with the mouse.
+void SetupReadOnlyText(QPlainTextEdit* box);
 
 // Moves a floating editor over a grid cell (the cell's rectangle in the grid's viewport,
 // mapped to the editor's parent) and shows it. False when the cell is not on screen.

@@ -29,3 +29,9 @@ void FixDialogSize(QWidget* dialog) {
   size.setWidth(std::max(size.width(), TitleWidth(dialog)));
   dialog->setFixedSize(size);
 }
+
+void RefitDialogSize(QWidget* dialog) {
+  dialog->setMinimumSize(0, 0);
+  dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  FixDialogSize(dialog);
+}

@@ -12,3 +12,6 @@ int TitleWidth(const QWidget* window);
 // Fixes the window's size to what its layout asks (never below its minimum size), at least as
 // wide as TitleWidth. Call once the captions are set, and again after the title changed.
 void FixDialogSize(QWidget* dialog);
+// As FixDialogSize, and the window may also shrink: for a window that has just hidden a row of
+// its layout (no empty strip is left where it was).
+void RefitDialogSize(QWidget* dialog);

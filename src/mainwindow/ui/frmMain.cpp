@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -191,6 +192,10 @@ void frmMain::BuildStatusBar() {
   statusText_ = new QLabel(QStringLiteral("Status"), sbStatusBar_);
   statusDate_ = new QLabel(sbStatusBar_);
   statusTime_ = new QLabel(sbStatusBar_);
+  statusTime_->setObjectName(QStringLiteral("StatusTime"));
+  // The clock, last in the bar, keeps the margin a layout keeps from the window's edge (the bar
+  // has no size grip that would hold it off).
+  statusTime_->setContentsMargins(0, 0, style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
   sbStatusBar_->addWidget(statusText_, 1);
   sbStatusBar_->addPermanentWidget(statusDate_);
   sbStatusBar_->addPermanentWidget(statusTime_);

@@ -111,15 +111,7 @@ QTableWidget* MakeGrid(QWidget* parent, int index, int dataColumns) {
 QLineEdit* MakeTextEditor(QWidget* parent, const QString& name, int maxLength) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
-  // An open editor must read as one: framed, on its own background, apart from the cells (white
-  // and the pale even rows) it lies over.
-  box->setFrame(true);
-  box->setAutoFillBackground(true);
-  QPalette look = box->palette();
-  look.setColor(QPalette::Base, ToColor(CellEditorBackColor));
-  look.setColor(QPalette::Window, ToColor(CellEditorBackColor));
-  box->setPalette(look);
-  box->setAlignment(Qt::AlignCenter);
+  SetupCellEditorLook(box);
   box->setMaxLength(maxLength);
   box->setFont(QFont(QStringLiteral("Arial"), 9));
   box->setContextMenuPolicy(Qt::PreventContextMenu);

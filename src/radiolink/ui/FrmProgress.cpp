@@ -50,11 +50,8 @@ FrmProgress::FrmProgress(AppContext& ctx, TransferEngine& engine, QWidget* paren
   setWindowTitle(InLang(ctx_.Messages.ProgressCaptionText[static_cast<std::size_t>(index)], ctx_.Lang.LangIndex));
   label1_->setText(InLang(ctx_.Messages.PercentLabelText, ctx_.Lang.LangIndex));
   SetProgressValue(0);
-  // The Cancel button shows only during the port search: keep its room so the fixed-size
-  // window does not squeeze it when it appears.
-  QSizePolicy keepRoom = command1_->sizePolicy();
-  keepRoom.setRetainSizeWhenHidden(true);
-  command1_->setSizePolicy(keepRoom);
+  // The Cancel button shows only during the port search; the window grows by its row then and
+  // keeps no empty strip for it otherwise.
   command1_->setVisible(false);
   connect(command1_, &QPushButton::clicked, this, [this] { engine_.Cancel(); });
   FixDialogSize(this);
@@ -70,7 +67,11 @@ void FrmProgress::SetCaption(const QString& caption) {
   FixDialogSize(this);
 }
 
-void FrmProgress::SetCancelVisible(bool visible) { command1_->setVisible(visible); }
+void FrmProgress::SetCancelVisible(bool visible) {
+  if (command1_->isVisibleTo(this) == visible) return;
+  command1_->setVisible(visible);
+  RefitDialogSize(this);
+}
 
 void FrmProgress::CloseProgress() {
   closing_ = true;

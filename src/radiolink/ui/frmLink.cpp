@@ -1,6 +1,7 @@
 #include "radiolink/ui/frmLink.h"
 
 #include "app/app_context.h"
+#include "app/ui/dialog_kit.h"
 #include "app/ui/window_size.h"
 #include "radiolink/link_probe.h"
 #include "radiolink/port_choice.h"
@@ -42,8 +43,7 @@ frmLink::frmLink(AppContext& ctx, const PortList& ports, SerialLink& port, Reply
   combo1_->setObjectName(QStringLiteral("Combo1"));
   command1_->setObjectName(QStringLiteral("Command1"));
   command2_->setObjectName(QStringLiteral("Command2"));
-  text1_->setReadOnly(true);
-  text1_->setEnabled(false);
+  SetupReadOnlyText(text1_);
   text1_->setMinimumSize(QFontMetrics(text1_->font()).horizontalAdvance(QLatin1Char('M')) * 40,
                          QFontMetrics(text1_->font()).lineSpacing() * 8);
   combo1_->setMinimumWidth(160);

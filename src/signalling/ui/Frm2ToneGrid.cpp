@@ -24,8 +24,7 @@ QChar NameFilter(const QLineEdit&, QChar ch) { return TwoToneNameChar(ch); }
 QLineEdit* NewCellEditor(QWidget* parent, const QString& name, int maxLength) {
   auto* editor = new QLineEdit(parent);
   editor->setObjectName(name);
-  editor->setFrame(false);
-  editor->setAlignment(Qt::AlignCenter);
+  SetupCellEditorLook(editor);
   editor->setMaxLength(maxLength);
   editor->hide();
   return editor;

@@ -51,6 +51,11 @@ void ShowEditor(QLineEdit* box, DialogText text) {
 
 QChar NameCharacter(const QLineEdit&, QChar ch) { return ch == u'\\' || ch == u'~' ? QChar() : ch; }
 
+// The tone panel's width: its widest line ("Tone length(ms) 100") with the box's margins.
+constexpr int kTonePanelTwips = 1900;
+// The margin round the call-list grid inside its page.
+constexpr int kListPageMarginTwips = 60;
+
 // The grid's widths in twips, for columns 0..5; a column whose texts need more gets more.
 constexpr std::array<int, 6> kColumnTwips{400, 1200, 4300, 1600, 1800, 1050};
 
@@ -233,10 +238,7 @@ void Frm5Tone::BuildCallListPage() {
   text6_ = new QLineEdit(listPage);
   text6_->setObjectName(QStringLiteral("Text6"));
   text6_->setMaxLength(7);
-  for (QLineEdit* editor : {text3_, text6_}) {
-    editor->setFrame(false);
-    editor->setAlignment(Qt::AlignCenter);
-  }
+  for (QLineEdit* editor : {text3_, text6_}) SetupCellEditorLook(editor);
   combo2_ = new QComboBox(listPage);
   combo2_->setObjectName(QStringLiteral("Combo2"));
   combo3_ = new QComboBox(listPage);
@@ -245,6 +247,10 @@ void Frm5Tone::BuildCallListPage() {
   command_[1] = new QPushButton(c.CommandSpecial);
   command_[4] = new QPushButton(c.CommandUserStd);
   auto* listLayout = new QVBoxLayout(listPage);
+  // The grid, as wide as its six columns need, takes the page nearly to its frame: with a
+  // layout's usual margins the window would not fit a 1024-pixel screen.
+  const int edge = TwipsToPixels(listPage, kListPageMarginTwips);
+  listLayout->setContentsMargins(edge, edge, edge, edge);
   listLayout->addWidget(grid_);
   listLayout->addLayout(NewButtonRow({command_[1], command_[4]}));
   pages_->addTab(listPage, model_->Option(60391));
@@ -259,7 +265,7 @@ void Frm5Tone::BuildPanelAndButtons() {
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setReadOnly(true);
   text1_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-  text1_->setFixedWidth(TwipsToPixels(text1_, 2200));
+  text1_->setFixedWidth(TwipsToPixels(text1_, kTonePanelTwips));
 
   commandOK_ = new QPushButton(c.CommandOK, this);
   commandCancel_ = new QPushButton(c.CommandCancel, this);

@@ -108,9 +108,11 @@ void FrmSpecial::Refresh() {
   frame4_->setTitle(model_.Frame4Caption);
   frame2_->setVisible(model_.Frame2Visible);
   frame4_->setVisible(model_.Frame4Visible);
-  // As high as the frame shown needs, and wide enough for the title to show whole.
-  setMinimumWidth(TitleWidth(this));
-  adjustSize();
+  // As high as the frame shown needs, and wide enough for the title to show whole. The size is
+  // fixed, with the window's font and style settled first: a window that a window manager has
+  // framed and that then shrank kept its old frame, with a strip of whatever lay behind it under
+  // the buttons.
+  RefitDialogSize(this);
 }
 
 bool FrmSpecial::eventFilter(QObject* watched, QEvent* event) {
