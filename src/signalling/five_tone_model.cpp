@@ -6,6 +6,7 @@
 #include "app/edited_text.h"
 #include "app/freq_forms.h"
 #include "app/notifier.h"
+#include "app/text_helpers.h"
 #include "app/vb_number.h"
 #include "signalling/five_tone_codes.h"
 #include "signalling/five_tone_decode.h"
@@ -144,6 +145,8 @@ void FiveToneModel::InitFiveToneGrid() {
 }
 
 // --- Lists ------------------------------------------------------------------------------------
+
+QChar FiveToneModel::NameKey(QChar ch) { return NameTakesChar(ch) ? ch : QChar(); }
 
 void FiveToneModel::ChooseCombo1(int list, int item) {
   if (list < StandardList || list >= SettingListCount) return;

@@ -97,6 +97,10 @@ class FiveToneModel {
   int16_t CurInfoCodeID = 0;
   bool FormLoaded = false;
 
+  // What the grid's name editor Text6 takes of a typed character (the name rule); a null QChar
+  // drops it.
+  static QChar NameKey(QChar ch);
+
   // --- Reactions ----------------------------------------------------------------------------
   // A choice in a list, by the user or by code (item -1 keeps the current one): list is a
   // SettingList, slot a PttIdSlot, code list a DecodeCodeList.

@@ -15,6 +15,30 @@ using M = FiveToneModel;
 
 class FiveToneDialogRulesTest : public FiveToneFixture {};
 
+// What the boxes of the 5-Tone dialogs take of a typed character: the name the name rule, the
+// user standard's tones digits and ".", a callee ID digits and "A" ("a" raised), the data text
+// digits and letters (raised). A null QChar drops the character.
+TEST(FiveToneKeyRules, EachBoxTakesItsCharacters) {
+  struct Case {
+    char16_t ch;
+    char16_t name, tone, callee, data;
+  };
+  const Case cases[] = {
+      {u'0', u'0', u'0', u'0', u'0'}, {u'9', u'9', u'9', u'9', u'9'}, {u'.', u'.', u'.', 0, 0},
+      {u'A', u'A', 0, u'A', u'A'},    {u'a', u'a', 0, u'A', u'A'},    {u'B', u'B', 0, 0, u'B'},
+      {u'z', u'z', 0, 0, u'Z'},       {u'\\', 0, 0, 0, 0},            {u'~', 0, 0, 0, 0},
+      {u' ', u' ', 0, 0, 0},          {u'*', u'*', 0, 0, 0},          {u'#', u'#', 0, 0, 0},
+      {u'-', u'-', 0, 0, 0},          {u'\u00E9', u'\u00E9', 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const QChar ch(c.ch);
+    EXPECT_EQ(FiveToneModel::NameKey(ch), QChar(c.name)) << int(c.ch);
+    EXPECT_EQ(FiveToneUserStdModel::ToneKey(ch), QChar(c.tone)) << int(c.ch);
+    EXPECT_EQ(FiveToneSpecialModel::CalleeIdKey(ch), QChar(c.callee)) << int(c.ch);
+    EXPECT_EQ(FiveToneSpecialModel::DataKey(ch), QChar(c.data)) << int(c.ch);
+  }
+}
+
 // Exactly one editor is open, the one of the entered cell's column, and only while a row is current.
 TEST_F(FiveToneDialogRulesTest, OnlyTheEnteredColumnsEditorIsShown) {
   SetSelfId("12345");

@@ -49,7 +49,6 @@ void ShowEditor(QLineEdit* box, DialogText text) {
   ShowDialogText(box, text);
 }
 
-QChar NameCharacter(const QLineEdit&, QChar ch) { return ch == u'\\' || ch == u'~' ? QChar() : ch; }
 
 // The grid's widths in twips, for columns 0..5; a column whose texts need more gets more.
 constexpr std::array<int, 6> kColumnTwips{400, 1200, 4300, 1600, 1800, 1050};
@@ -300,7 +299,7 @@ void Frm5Tone::BindControls() {
   for (QLineEdit* box : {text2_, text3_, text4_[0], text4_[1]}) HookTextMenu(box);
   SetupTextBox(text2_, DigitsOnly);
   for (QLineEdit* box : {text3_, text4_[0], text4_[1], text5_}) SetupTextBox(box, HexDigitsUpper);
-  SetupTextBox(text6_, NameCharacter);
+  SetupTextBox(text6_, KeyRule(FiveToneModel::NameKey));
   // The decode code's name takes every 7-bit character; its box keeps the clipboard keys and
   // leaves Enter to the dialog.
   TextBoxRules nameRules;
