@@ -329,7 +329,7 @@ void Frm5Tone::BindControls() {
   for (std::size_t i = FiveToneModel::StandardList; i < combo1_.size(); ++i) {
     QComboBox* box = combo1_[i];
     OnListClick(box, [this, list = static_cast<int>(i), box] {
-      model_->ChooseCombo1(list, box->currentIndex());
+      model_->ChooseSetting(list, box->currentIndex());
       Refresh();
     });
   }
@@ -337,32 +337,32 @@ void Frm5Tone::BindControls() {
     const auto at = static_cast<std::size_t>(slot);
     QComboBox* std = combo4_[at];
     OnListClick(std, [this, slot, std] {
-      model_->ChooseCombo4(slot, std->currentIndex());
+      model_->ChoosePttIdStandard(slot, std->currentIndex());
       Refresh();
     });
     QComboBox* length = combo5_[at];
-    OnListClick(length, [this, slot, length] { model_->ChooseCombo5(slot, length->currentIndex()); });
+    OnListClick(length, [this, slot, length] { model_->ChoosePttIdToneLength(slot, length->currentIndex()); });
     connect(command_[at + 2], &QPushButton::clicked, this, [this, slot] {
       OpenSpecial(slot == FiveToneModel::PttIdBegin ? FiveToneSpecialTarget::PttIdBegin
                                                      : FiveToneSpecialTarget::PttIdEnd);
     });
   }
   OnListClick(combo6_, [this] {
-    model_->ChooseCombo6(combo6_->currentIndex());
+    model_->ChooseDecodeCode(combo6_->currentIndex());
     Refresh();
   });
   for (const int codeList : {FiveToneModel::FunctionList, FiveToneModel::ResponseList}) {
     QComboBox* box = combo7_[static_cast<std::size_t>(codeList)];
     OnListClick(box, [this, codeList, box] {
-      model_->ChooseCombo7(codeList, box->currentIndex());
+      model_->ChooseDecodeCodeList(codeList, box->currentIndex());
       Refresh();
     });
   }
   OnListClick(combo2_, [this] {
-    model_->ChooseCombo2(combo2_->currentIndex());
+    model_->ChooseEditorStandard(combo2_->currentIndex());
     Refresh();
   });
-  OnListClick(combo3_, [this] { model_->ChooseCombo3(combo3_->currentIndex()); });
+  OnListClick(combo3_, [this] { model_->ChooseEditorToneLength(combo3_->currentIndex()); });
   for (QComboBox* box : {combo2_, combo3_}) box->installEventFilter(this);
   // Escape drops the cell edit and leaves the dialog open; Enter on the grid enters its cell.
   SetupGridEditorKeys(
