@@ -175,7 +175,7 @@ TEST_F(ChannelOps, TransmitColumnStoresOffsetAndDirection) {
   }
 }
 
-TEST_F(ChannelOps, OtherColumns) {
+TEST_F(ChannelOps, NameAndToneColumnsStoreOnlyWhatTheRecordHolds) {
   SetNumbers({1});
   const FreData& r = cfg.NormalChannels[0];
   ASSERT_TRUE(SetChannelField(cfg, env, 1, "LONGNAME9", NameColumn));

@@ -83,7 +83,7 @@ TEST_F(BatchApply, ReceiveSeriesCreatesMissingChannels) {
   EXPECT_EQ(warnings.rangeWarnings, 0);
 }
 
-TEST_F(BatchApply, ItemRules) {
+TEST_F(BatchApply, EachChosenItemIsWrittenOverTheRangeByItsRule) {
   struct Case {
     const char* what;
     std::function<void(BatchApply&)> setup;

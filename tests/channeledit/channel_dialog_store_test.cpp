@@ -240,7 +240,7 @@ TEST_F(ChannelStore, ChoosingAToneTypeKeepsTheHiddenCodes) {
   }
 }
 
-TEST_F(ChannelStore, WideNarrowRule) {
+TEST_F(ChannelStore, BandwidthChoiceIsHeldByTheReceiveFrequency) {
   struct Case {
     const char* rx;
     int chosen;

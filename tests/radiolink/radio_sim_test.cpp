@@ -48,7 +48,7 @@ TEST_F(RadioSimTest, NothingBeforeTheModeEntry) {
   EXPECT_EQ(sim.CurrentMode(), RadioSim::Mode::Program);
 }
 
-TEST_F(RadioSimTest, IdentificationLayout) {
+TEST_F(RadioSimTest, IdentificationReplyPadsModelAndVersion) {
   Ask("PROGRAM");
   sim.Identity.Band = 1;
   sim.Identity.FeatureBits = 0xA0;
@@ -101,7 +101,7 @@ TEST_F(RadioSimTest, PasswordBlockAndTestData) {
   EXPECT_EQ(Ask("PROGRAM"), Ack());  // entered again in normal mode without an end command
 }
 
-TEST_F(RadioSimTest, FaultSwitches) {
+TEST_F(RadioSimTest, EachFaultSwitchSpoilsItsReply) {
   Ask("PROGRAM");
   sim.Faults.BadChecksum = true;
   const QByteArray block = Ask(Hex("52010010"));
@@ -131,7 +131,7 @@ TEST_F(RadioSimTest, FaultSwitches) {
   EXPECT_EQ(sim.EndCount(), 0);
 }
 
-TEST(LineSettings, ExpectationsAndNames) {
+TEST(LineSettings, LinesMatchTheirExpectationAndNamesParse) {
   ExpectedLine expected;
   EXPECT_TRUE(LineMatches(expected, {2, 3}));
   expected.StopBits = 2;

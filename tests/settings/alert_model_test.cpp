@@ -69,7 +69,7 @@ TEST_F(AlertModelTest, DefaultRecordShowsAndStores) {
   EXPECT_EQ(Alert().AlertTime, 0);
 }
 
-TEST_F(AlertModelTest, ListValueTables) {
+TEST_F(AlertModelTest, ListsShowTheirStoredValueAndAnUnknownOneAsTheFirstItem) {
   struct Case {
     int list;
     uint8_t AlertData::*field;
@@ -214,7 +214,7 @@ TEST_F(AlertModelTest, SwitchingTheIdTypeShowsTheLoadedIdAgain) {
   EXPECT_EQ(model.Stored().AlertIDNo, 0);
 }
 
-TEST_F(AlertModelTest, EmergencyChannelNumbers) {
+TEST_F(AlertModelTest, EmergencyChannelShowsItsNumberOrTheFirstChannel) {
   struct Case {
     std::vector<int> channels;
     int16_t stored;

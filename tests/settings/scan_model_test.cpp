@@ -83,7 +83,7 @@ TEST_F(ScanModelTest, AllZeroRecordShowsStoresNothingAtOpeningAndOkStores) {
   EXPECT_EQ(model.Stored(), expected);
 }
 
-TEST_F(ScanModelTest, ListValueTables) {
+TEST_F(ScanModelTest, ListsShowTheirStoredValueAndAnUnknownOneAsTheFirstItem) {
   struct Case {
     int list;
     uint8_t ScanData::*field;
@@ -204,7 +204,7 @@ TEST_F(ScanModelTest, ChangingThePriorityModeKeepsAnOfferedRevertChoice) {
   EXPECT_EQ(keeps.Stored().PriorityMode, 2);
 }
 
-TEST_F(ScanModelTest, PriorityChannels) {
+TEST_F(ScanModelTest, PriorityChannelOutsideTheListShowsTheFirstChannel) {
   struct Case {
     int16_t stored;
     QString shown;

@@ -394,7 +394,7 @@ struct SpecialCase {
 
 class FiveToneSpecialTest : public FiveToneFixture {};
 
-TEST_F(FiveToneSpecialTest, ComposedCodes) {
+TEST_F(FiveToneSpecialTest, EachKindComposesItsCodeForItsTarget) {
   const SpecialCase cases[] = {
       {"data message without text", FiveToneSpecialTarget::CallList, 0, "12345", "", 0, "E1E2345E", 8, "12345 Msg:"},
       {"data message for 11111", FiveToneSpecialTarget::CallList, 0, "11111", "AB", 0, "E1E1E1EE4142", 12,
