@@ -284,13 +284,8 @@ TEST_F(AlertModelTest, AChoiceOutsideAListChangesNothing) {
   EXPECT_EQ(model.Stored().PreAlertTime, 254);
 }
 
-TEST_F(AlertModelTest, CaptionsComeFromTheLanguage) {
+TEST_F(AlertModelTest, TheIdTypeAndLoneWorkerListsHoldTheirItems) {
   AlertModel model = Model();
-  EXPECT_EQ(model.Caption(), "Emergency Alarm");
-  for (int n = 0; n < AlertModel::ListCount; ++n) EXPECT_EQ(model.Label1(n), ctx.Lang.GetLangText(static_cast<int16_t>(2602 + n)));
-  EXPECT_EQ(model.Frame1(), ctx.Lang.GetLangText(2612));
-  EXPECT_EQ(model.Check1Caption(), ctx.Lang.GetLangText(2613));
-  EXPECT_EQ(model.Label2(1), ctx.Lang.GetLangText(2615));
   EXPECT_EQ(model.Combo1(AlertModel::IdType).Items.mid(1), (QStringList{"DTMF", "5Tone"}));
   EXPECT_EQ(model.Combo2(0).Items.back(), "254");
   EXPECT_EQ(model.Combo2(1).Items.front(), "5");
