@@ -36,7 +36,7 @@ class BatchApply : public EditFixture {
   QString Name(int number) const { return QString::fromLatin1(Normal(number)->CHName.Raw()); }
 };
 
-TEST(BatchTexts, ToneListAndNumberTexts) {
+TEST(BatchTexts, ToneItemsRunNoneCtcssCustomThenDcsAndNumbersParse) {
   const QStringList items = BatchToneItems("None", "Custom");
   ASSERT_EQ(items.size(), BatchToneCount);
   struct Case {

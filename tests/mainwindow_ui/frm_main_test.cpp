@@ -229,7 +229,7 @@ TEST_F(FrmMainTest, FileCommandsFromToolbarAndCaptionAfterSaveAs) {
   EXPECT_EQ(notifier.shown.back().text, "\"many.dat\"file will be Overwrite,Continue?");
 }
 
-TEST_F(FrmMainTest, OpeningANamedFile) {
+TEST_F(FrmMainTest, ANamedFileOpensAndAMissingOneLeavesTheDataAsTheyWere) {
   auto w = MakeWindow();
   ctx.Config.NormalChannels[0].Power = 1;
   FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};

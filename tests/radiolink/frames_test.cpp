@@ -113,7 +113,7 @@ TEST(Frames, MalformedBlockRepliesAreRejected) {
   }
 }
 
-TEST(Frames, SingleByteAndAcknowledgementReplies) {
+TEST(Frames, OnlyTheExactSingleByteAfterTheEchoCountsAsAReply) {
   LinkState link;
   link.EchoLen = 3;
   const QByteArray end = EndFrame();

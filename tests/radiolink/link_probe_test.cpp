@@ -19,7 +19,7 @@ TEST(LinkProbe, AcceptsExactlyTheEchoAndTheAcknowledgement) {
   EXPECT_FALSE(LinkProbe::IsLink2(ProgramAckReply()));
 }
 
-TEST(LinkProbe, AnswerOrNoAnswer) {
+TEST(LinkProbe, ReportsEitherTheAcknowledgementOrTheSilence) {
   RadioSim sim;
   SimSerialLink port(sim);
   FakeClock clock;

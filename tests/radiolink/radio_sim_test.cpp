@@ -59,7 +59,7 @@ TEST_F(RadioSimTest, IdentificationReplyPadsModelAndVersion) {
   EXPECT_EQ(Ask(Hex("02")).toHex(), (Hex("49") + "AB" + Hex("0000000000") + Hex("01") + "V1" + Hex("FFFF") + Hex("A00206")).toHex());
 }
 
-TEST_F(RadioSimTest, BlockReadWriteAndEnd) {
+TEST_F(RadioSimTest, BlocksAreWrittenAndReadBackAndABadChecksumAsksAgain) {
   Ask("PROGRAM");
   const QByteArray data = Hex("000102030405060708090A0B0C0D0E0F");
   EXPECT_EQ(Ask(WriteFrame(0x2400, data)), Hex("06"));
@@ -82,7 +82,7 @@ TEST_F(RadioSimTest, RequestsSplitAcrossReads) {
   EXPECT_EQ(back.at(10), '\x02');
 }
 
-TEST_F(RadioSimTest, PasswordBlockAndTestData) {
+TEST_F(RadioSimTest, PasswordAndTestDataBlocksReadAndTakeWritesOnlyWhereAllowed) {
   sim.SetPassword("12");
   for (int i = 0; i < 32; ++i) sim.Memory()[static_cast<std::size_t>(i)] = static_cast<uint8_t>(0x40 + i);
   Ask("PROGRAM");
