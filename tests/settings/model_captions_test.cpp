@@ -106,7 +106,7 @@ TEST_F(ModelCaptions, EachCaptionShowsItsLanguageFileText) {
   const std::map<std::size_t, const char*> infoChinese = {{4, "出厂日期"}, {6, "维修原因"}, {7, ""}};
   for (std::size_t i = 0; i < EmbeddedInfoModel(ctx).Label1.size(); ++i) {
     CaptionRow row{"embedded information label " + std::to_string(i),
-                   info([i](const EmbeddedInfoModel& m) { return m.Label1[i]; })};
+                   info([i](const EmbeddedInfoModel& m) { return m.Label1[i]; }), std::nullopt, Unchecked};
     if (infoEnglish.count(i) != 0) row.english = infoEnglish.at(i);
     if (infoChinese.count(i) != 0) row.chinese = ChineseIs(infoChinese.at(i));
     row.chinese.Differs = i != 7;
@@ -116,15 +116,23 @@ TEST_F(ModelCaptions, EachCaptionShowsItsLanguageFileText) {
   std::vector<QString> english;
   for (const CaptionRow& row : rows) {
     english.push_back(row.caption(ctx));
-    if (row.english) EXPECT_EQ(english.back(), *row.english) << row.what;
+    if (row.english) {
+      EXPECT_EQ(english.back(), *row.english) << row.what;
+    }
   }
   ctx.Lang.SetLanguage(2);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const CaptionRow& row = rows[r];
     const QString chinese = row.caption(ctx);
-    if (row.chinese.Is) EXPECT_EQ(chinese, *row.chinese.Is) << row.what;
-    if (row.chinese.Differs) EXPECT_NE(chinese, english[r]) << row.what;
-    if (row.chinese.NotEmpty) EXPECT_FALSE(chinese.isEmpty()) << row.what;
+    if (row.chinese.Is) {
+      EXPECT_EQ(chinese, *row.chinese.Is) << row.what;
+    }
+    if (row.chinese.Differs) {
+      EXPECT_NE(chinese, english[r]) << row.what;
+    }
+    if (row.chinese.NotEmpty) {
+      EXPECT_FALSE(chinese.isEmpty()) << row.what;
+    }
   }
 }
 
