@@ -33,37 +33,41 @@ report() {
   breaks=$((breaks + 1))
 }
 
+edge_list=""
 edges=$(mktemp)
 trap 'rm -f "$edges"' EXIT
 
-while IFS= read -r -d '' file; do
+# Every include line of every source file below the root, read by one grep as
+# "file:line:text"; the lines are taken apart in the shell.
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">]'
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  rest=${hit#*:}
+  line=${rest%%:*}
+  text=${rest#*:}
+  [[ $text =~ $include_re ]] || continue
+  target=${BASH_REMATCH[1]}
   rel=${file#"$root"/}
+  [[ $rel == */* ]] || continue  # a file beside the folders belongs to none
   folder=${rel%%/*}
-  in_ui=0
-  [[ /$rel == */ui/* ]] && in_ui=1
-  # "line:included path" for every quoted or bracketed include of the file.
-  while IFS=: read -r line target; do
-    [[ -z $target ]] && continue
-    if [[ $in_ui -eq 0 && ( $target == ui/* || $target == */ui/* ) ]]; then
-      report "$rel:$line: core file includes the window header \"$target\""
-    fi
-    [[ $target == */* ]] || continue
-    to=${target%%/*}
-    [[ -n ${is_folder[$to]:-} ]] || continue
-    [[ $to == "$folder" ]] && continue
-    echo "$folder $to" >>"$edges"
-    if [[ $folder == app ]]; then
-      report "$rel:$line: app includes \"$target\" of folder $to"
-    fi
-    if [[ $folder == mainwindow && $editing_subsystems == *" $to "* ]]; then
-      report "$rel:$line: mainwindow includes \"$target\" of the editing subsystem $to"
-    fi
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^">]+[">]' "$file" |
-             sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">].*/\1:\2/')
-done < <(find "$root" -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+  if [[ /$rel != */ui/* && ( $target == ui/* || $target == */ui/* ) ]]; then
+    report "$rel:$line: core file includes the window header \"$target\""
+  fi
+  [[ $target == */* ]] || continue
+  to=${target%%/*}
+  [[ -n ${is_folder[$to]:-} ]] || continue
+  [[ $to == "$folder" ]] && continue
+  edge_list+="$folder $to"$'\n'
+  if [[ $folder == app ]]; then
+    report "$rel:$line: app includes \"$target\" of folder $to"
+  fi
+  if [[ $folder == mainwindow && $editing_subsystems == *" $to "* ]]; then
+    report "$rel:$line: mainwindow includes \"$target\" of the editing subsystem $to"
+  fi
+done < <(grep -rnE --include='*.h' --include='*.cpp' "$include_re" "$root" | LC_ALL=C sort -t: -k1,1 -k2,2n)
 
 # Folders that include each other: named pair by pair, then any longer circle.
-sort -u "$edges" -o "$edges"
+printf '%s' "$edge_list" | sort -u >"$edges"
 pairs=0
 while read -r from to; do
   if [[ $from < $to ]] && grep -qx "$to $from" "$edges"; then
