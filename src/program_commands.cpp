@@ -8,6 +8,15 @@
 #include "settings/ui/settings_commands.h"
 #include "signalling/ui/signalling_commands.h"
 
+void BindRadioCommands(CommandDispatcher& dispatcher, RadioCommandHandlers& radio) {
+  using C = MainCommand;
+  dispatcher.Bind(C::ReadRadio, [&radio] { radio.ReadFromRadio(); });
+  dispatcher.Bind(C::WriteRadio, [&radio] { radio.WriteToRadio(); });
+  dispatcher.Bind(C::EmbeddedInfo, [&radio] { radio.ReadRMGDataFromRadio(); });
+  dispatcher.Bind(C::ComSet, [&radio] { radio.ShowComSet(); });
+  dispatcher.Bind(C::PassWord, [&radio] { radio.ShowPassWord(); });
+}
+
 void BindProgramCommands(frmMain& main, AppContext& ctx, RadioCommands* radio) {
   CommandDispatcher& dispatcher = main.Dispatcher();
   BindChannelEditCommands(dispatcher, ctx, main, &main);
@@ -17,6 +26,6 @@ void BindProgramCommands(frmMain& main, AppContext& ctx, RadioCommands* radio) {
   if (radio != nullptr) {
     // A good read of the embedded information shows it in the settings' window.
     radio->SetEmbeddedInfoWindow([&ctx, &main] { ShowEmbeddedInfoWindow(ctx, &main); });
-    main.SetRadioCommands(radio);
+    BindRadioCommands(dispatcher, *radio);
   }
 }

@@ -29,6 +29,10 @@ QString DtmfShowToData(const QString& shown) {
   return data;
 }
 
+bool NameTakesChar(QChar ch) { return ch != u'\\' && ch != u'~'; }
+
+bool IsDecimalChar(QChar ch) { return (ch >= u'0' && ch <= u'9') || ch == u'.'; }
+
 int HexDigitValue(char16_t c) {
   if (c >= u'0' && c <= u'9') return c - u'0';
   if (c >= u'A' && c <= u'F') return c - u'A' + 10;

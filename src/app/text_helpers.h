@@ -20,6 +20,12 @@ inline int HexDigitValue(char c) { return HexDigitValue(static_cast<char16_t>(st
 // result is kept whole. A negative value is written as its 16-bit pattern ("177777" for -1).
 QString OctPad(int16_t value, int16_t width);
 
+// The name rule of every name the radio shows (channel, book, 2-Tone and 5-Tone names): a name
+// takes every character but "\" and "~", which the radio's display lacks.
+bool NameTakesChar(QChar ch);
+// The characters of a decimal number box (frequencies, tones): the digits and ".".
+bool IsDecimalChar(QChar ch);
+
 // The part after the last "/" or "\"; the whole text without one; "" when the path ends with one.
 QString FileNameOfPath(const QString& path);
 

@@ -5,6 +5,7 @@
 #include "app/channel_ops.h"
 #include "app/config_defaults.h"
 #include "app/freq_forms.h"
+#include "app/text_helpers.h"
 #include "app/vb_number.h"
 #include "channeledit/dialog_lists.h"
 #include "channeledit/squelch_offer.h"
@@ -19,6 +20,10 @@ QString Lang(const AppContext& ctx, int id) { return ctx.Lang.GetLangText(static
 bool Ticked(int16_t value) { return value != 0; }
 
 }  // namespace
+
+QChar ChannelDialogModel::FrequencyKey(QChar ch) { return IsDecimalChar(ch) ? ch : QChar(); }
+
+QChar ChannelDialogModel::NameKey(QChar ch) { return NameTakesChar(ch) ? ch : QChar(); }
 
 ChannelDialogModel::ChannelDialogModel(AppContext& ctx, int tableType, int channelNo, LegacyCodec codec)
     : ctx_(ctx), codec_(codec), table_(tableType), number_(channelNo) {

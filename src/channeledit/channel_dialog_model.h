@@ -70,6 +70,11 @@ class ChannelDialogModel {
   // The modulation list also needs a receive frequency from 100 up to below 200 MHz.
   bool ModulationEnabled() const { return fieldsEnabled_ && amAllowed_; }
 
+  // What the boxes take of a typed character (a null QChar drops it): the frequency boxes Text1(0),
+  // Text1(1) and the custom tone Text3 digits and "."; the name boxes Text1(2..8) the name rule.
+  static QChar FrequencyKey(QChar ch);
+  static QChar NameKey(QChar ch);
+
   // --- Reactions to the user -----------------------------------------------------------------
   void RxTextChanged(const QString& text);
   void RxLostFocus();

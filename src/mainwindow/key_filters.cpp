@@ -1,5 +1,7 @@
 #include "mainwindow/key_filters.h"
 
+#include "app/text_helpers.h"
+
 namespace {
 
 constexpr uint16_t CtrlC = 3;
@@ -8,8 +10,8 @@ constexpr uint16_t CtrlX = 24;
 constexpr uint16_t EnterKey = 13;
 
 bool PrintableAccepted(EditorKind kind, uint16_t key) {
-  if (kind == EditorKind::Name) return key != '\\' && key != '~';
-  return (key >= '0' && key <= '9') || key == '.';
+  const QChar ch(key);
+  return kind == EditorKind::Name ? NameTakesChar(ch) : IsDecimalChar(ch);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/saved_copy.h"
-#include "mainwindow/radio_command_handlers.h"
+#include "app/main_file_commands.h"
 #include "radiolink/comm_data.h"
 #include "radiolink/factory_entry.h"
 #include "radiolink/serial_link.h"

@@ -134,7 +134,7 @@ const DialogList& AlertModel::Combo2(int i) const {
   return InRange(i, 2) ? combo2_[static_cast<std::size_t>(i)] : none;
 }
 
-void AlertModel::ClickCombo1(int i, int index) {
+void AlertModel::ChooseSetting(int i, int index) {
   if (!InRange(i, ListCount) || i == HiddenChannel) return;
   if (!ChooseItem(combo1_[static_cast<std::size_t>(i)], index)) return;
   if (i == Mode) ModeRule();
@@ -142,11 +142,11 @@ void AlertModel::ClickCombo1(int i, int index) {
   if (i == ChannelChoice) ChannelRule();
 }
 
-void AlertModel::ClickCombo2(int i, int index) {
+void AlertModel::ChooseLoneWorkerTime(int i, int index) {
   if (InRange(i, 2)) ChooseItem(combo2_[static_cast<std::size_t>(i)], index);
 }
 
-void AlertModel::ClickCheck1(bool ticked) {
+void AlertModel::TickLoneWorker(bool ticked) {
   check1_.Checked = ticked;
   LoneWorkerRule();
 }

@@ -59,9 +59,9 @@ class AlertModel {
   const DialogCheck& Check1() const { return check1_; }
 
   // The user's choices; indexes outside the lists are ignored.
-  void ClickCombo1(int i, int index);
-  void ClickCombo2(int i, int index);
-  void ClickCheck1(bool ticked);
+  void ChooseSetting(int i, int index);         // Combo1(i), by List
+  void ChooseLoneWorkerTime(int i, int index);  // Combo2(i)
+  void TickLoneWorker(bool ticked);             // Check1, the lone-worker switch
 
   AlertData Stored() const;
   void StoreInto(ConfigData& cfg) const;

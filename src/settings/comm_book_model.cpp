@@ -4,6 +4,7 @@
 #include "app/comm_book_sort.h"
 #include "app/edited_text.h"
 #include "app/freq_forms.h"
+#include "app/text_helpers.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ QChar CommBookModel::CellKey(int column, QChar ch) {
   if (k > 127) return QChar();
   if (k < 32 || k == 127) return ch;
   if (column == CallIdColumn && (k < u'0' || k > u'9')) return QChar();
-  if (k == u'\\' || k == u'~') return QChar();
+  if (!NameTakesChar(ch)) return QChar();
   if (k >= u'a' && k <= u'z') return QChar(static_cast<char16_t>(k - u'a' + u'A'));
   if ((k >= u'A' && k <= u'Z') || (k >= u'0' && k <= u'9') || k == u' ') return ch;
   return QChar();

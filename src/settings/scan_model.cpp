@@ -140,7 +140,7 @@ const DialogList& ScanModel::Combo1(int i) const {
   return InRange(i, ListCount) ? combo1_[static_cast<std::size_t>(i)] : none;
 }
 
-void ScanModel::ClickCombo1(int i, int index) {
+void ScanModel::ChooseSetting(int i, int index) {
   if (!InRange(i, ListCount) || i == HiddenPriority1 || i == HiddenPriority2) return;
   if (!ChooseItem(combo1_[static_cast<std::size_t>(i)], index)) return;
   if (i == ScanMode) SetScanEnabled();
@@ -148,7 +148,7 @@ void ScanModel::ClickCombo1(int i, int index) {
   if (i == Revert) TakeRevertChoice();
 }
 
-void ScanModel::ClickCheck1(bool ticked) { check1_.Checked = ticked; }
+void ScanModel::TickStartTone(bool ticked) { check1_.Checked = ticked; }
 
 ScanData ScanModel::Stored() const {
   // Disabled and hidden lists are stored like the others.

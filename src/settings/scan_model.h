@@ -63,8 +63,8 @@ class ScanModel {
   const DialogCheck& Check1() const { return check1_; }
 
   // The user's choices; indexes outside the lists are ignored.
-  void ClickCombo1(int i, int index);
-  void ClickCheck1(bool ticked);
+  void ChooseSetting(int i, int index);  // Combo1(i), by List
+  void TickStartTone(bool ticked);       // Check1, the start tone
 
   // The record as showing left it: what opening the dialog stores.
   const ScanData& Loaded() const { return loaded_; }

@@ -6,6 +6,7 @@
 #include "app/edited_text.h"
 #include "app/freq_forms.h"
 #include "app/notifier.h"
+#include "app/text_helpers.h"
 #include "app/vb_number.h"
 #include "signalling/five_tone_codes.h"
 #include "signalling/five_tone_decode.h"
@@ -145,7 +146,9 @@ void FiveToneModel::InitFiveToneGrid() {
 
 // --- Lists ------------------------------------------------------------------------------------
 
-void FiveToneModel::ChooseCombo1(int list, int item) {
+QChar FiveToneModel::NameKey(QChar ch) { return NameTakesChar(ch) ? ch : QChar(); }
+
+void FiveToneModel::ChooseSetting(int list, int item) {
   if (list < StandardList || list >= SettingListCount) return;
   DialogList& chosen = Combo1[static_cast<std::size_t>(list)];
   if (item >= 0) chosen.SetAtOrFirst(item);
@@ -158,7 +161,7 @@ void FiveToneModel::ChooseCombo1(int list, int item) {
   }
 }
 
-void FiveToneModel::ChooseCombo4(int slot, int item) {
+void FiveToneModel::ChoosePttIdStandard(int slot, int item) {
   if (slot != PttIdBegin && slot != PttIdEnd) return;
   const auto at = static_cast<std::size_t>(slot);
   DialogList& standard = Combo4[at];
@@ -167,13 +170,13 @@ void FiveToneModel::ChooseCombo4(int slot, int item) {
   ShowToneTable(standard.Text());
 }
 
-void FiveToneModel::ChooseCombo5(int slot, int item) {
+void FiveToneModel::ChoosePttIdToneLength(int slot, int item) {
   if (slot != PttIdBegin && slot != PttIdEnd) return;
   const auto at = static_cast<std::size_t>(slot);
   if (item >= 0) Combo5[at].SetAtOrFirst(item);
 }
 
-void FiveToneModel::ChooseCombo6(int item) {
+void FiveToneModel::ChooseDecodeCode(int item) {
   if (item >= 0) Combo6.SetAtOrFirst(item);
   if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
   CurInfoCodeID = static_cast<int16_t>(Combo6.Index + 1);
@@ -181,7 +184,7 @@ void FiveToneModel::ChooseCombo6(int item) {
   ShowInfoCode();
 }
 
-void FiveToneModel::ChooseCombo7(int codeList, int item) {
+void FiveToneModel::ChooseDecodeCodeList(int codeList, int item) {
   DialogList& function = Combo7[FunctionList];
   DialogList& response = Combo7[ResponseList];
   if (codeList == ResponseList) {
@@ -197,7 +200,7 @@ void FiveToneModel::ChooseCombo7(int codeList, int item) {
   if (!rule.NameEnabled) Text7.Text.clear();
 }
 
-void FiveToneModel::ChooseCombo2(int item) {
+void FiveToneModel::ChooseEditorStandard(int item) {
   if (item >= 0) Combo2.SetAtOrFirst(item);
   if (CurTone5Row <= 0) return;
   ShowToneTable(Combo2.Text());
@@ -208,7 +211,7 @@ void FiveToneModel::ChooseCombo2(int item) {
   SetCell(CurTone5Row, ColToneLength, QString::number(length));
 }
 
-void FiveToneModel::ChooseCombo3(int item) {
+void FiveToneModel::ChooseEditorToneLength(int item) {
   if (item >= 0) Combo3.SetAtOrFirst(item);
 }
 
@@ -245,7 +248,7 @@ void FiveToneModel::ShowFiveToneData() {
   FiveToneData& f = Data();
   Text2.Text = TrimNullStr(f.SelfID);
   // A stored standard or response without an item shows the first item.
-  ChooseCombo1(StandardList, f.Standard < FiveToneStandardCount ? f.Standard : 0);
+  ChooseSetting(StandardList, f.Standard < FiveToneStandardCount ? f.Standard : 0);
   Combo1[DecodeResponseList].SetAtOrFirst(f.DecodeResponse);
   if (!ToneLengthInRange(f.ToneTime)) f.ToneTime = kDefaultToneLength;
   SelectText(Combo1[ToneLengthList], QString::number(f.ToneTime));
@@ -265,11 +268,11 @@ void FiveToneModel::ShowFiveToneData() {
   } else {
     Combo1[PauseCodeList].Index = 0;  // none, or a code the list does not hold
   }
-  ChooseCombo1(PauseCodeList, -1);
+  ChooseSetting(PauseCodeList, -1);
   Combo1[DecodeTimeList].SetAtOrFirst(ctx_.Config.RadioData.FiveToneDecodeTime);
   Combo1[FirstCodeDelayList].SetAtOrFirst(f.FirstCodeDelay);
   Check1.Checked = f.SideTone == 1;
-  ChooseCombo6(0);
+  ChooseDecodeCode(0);
   for (int r = 1; r <= Rows; ++r) ShowRow(r);
   for (const int slot : {PttIdBegin, PttIdEnd}) {
     FiveToneCode& p = slot == PttIdBegin ? f.PTTIDBegin : f.PTTIDEnd;
@@ -277,7 +280,7 @@ void FiveToneModel::ShowFiveToneData() {
     if (p.CodeLen > FiveToneCodeChars) p.CodeLen = 0;
     if (p.Standard >= FiveToneStandardCount) p.Standard = 0;
     Text4[at].Text = CodeCutOrFilled(TrimNullStr(p.Code), p.CodeLen).left(FiveTonePttIdChars);
-    ChooseCombo4(slot, p.Standard);
+    ChoosePttIdStandard(slot, p.Standard);
     SelectText(Combo5[at], QString::number(ToneLengthInRange(p.ToneTime) ? p.ToneTime : kDefaultToneLength));
   }
 }
@@ -356,8 +359,8 @@ void FiveToneModel::ShowInfoCode() {
   if (n < 1 || n > FiveToneInfoCodeCount) return;
   const FiveToneInfoCode& info = Data().InfoCode[static_cast<std::size_t>(n - 1)];
   // A function or response the lists do not hold shows their first item.
-  ChooseCombo7(FunctionList, info.Function < FiveToneFunctionCount ? info.Function : 0);
-  ChooseCombo7(ResponseList, info.Response < Combo7[ResponseList].Items.size() ? info.Response : 0);
+  ChooseDecodeCodeList(FunctionList, info.Function < FiveToneFunctionCount ? info.Function : 0);
+  ChooseDecodeCodeList(ResponseList, info.Response < Combo7[ResponseList].Items.size() ? info.Response : 0);
   Text5.Text = info.CodeLen != 0 ? DecodeCodeDigits(info) : QString();
   Text7.Text = Text7.Enabled ? ShownName(info.Name) : QString();
 }

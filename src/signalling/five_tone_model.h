@@ -97,18 +97,22 @@ class FiveToneModel {
   int16_t CurInfoCodeID = 0;
   bool FormLoaded = false;
 
+  // What the grid's name editor Text6 takes of a typed character (the name rule); a null QChar
+  // drops it.
+  static QChar NameKey(QChar ch);
+
   // --- Reactions ----------------------------------------------------------------------------
   // A choice in a list, by the user or by code (item -1 keeps the current one): list is a
   // SettingList, slot a PttIdSlot, code list a DecodeCodeList.
-  void ChooseCombo1(int list, int item);
-  void ChooseCombo4(int slot, int item);
-  void ChooseCombo5(int slot, int item);
-  void ChooseCombo6(int item);
-  void ChooseCombo7(int codeList, int item);
+  void ChooseSetting(int list, int item);           // Combo1(list)
+  void ChoosePttIdStandard(int slot, int item);     // Combo4(slot)
+  void ChoosePttIdToneLength(int slot, int item);   // Combo5(slot)
+  void ChooseDecodeCode(int item);                  // Combo6
+  void ChooseDecodeCodeList(int codeList, int item);  // Combo7(codeList): function or response
   // A standard picked in the grid's standard editor (it brings the standard's default tone length
   // into the row), and a choice in its tone-length editor.
-  void ChooseCombo2(int item);
-  void ChooseCombo3(int item);
+  void ChooseEditorStandard(int item);    // Combo2
+  void ChooseEditorToneLength(int item);  // Combo3
 
   void ShowToneTable(const QString& standardName);
   void ShowFiveToneData();

@@ -39,6 +39,18 @@ void FiveToneSpecialModel::HideSpecialFrames() {
   Separator.Index = stored >= 10 && stored <= 15 ? stored - 9 : 0;
 }
 
+QChar FiveToneSpecialModel::CalleeIdKey(QChar ch) {
+  if (ch >= u'0' && ch <= u'9') return ch;
+  if (ch == u'A' || ch == u'a') return QLatin1Char('A');
+  return QChar();
+}
+
+QChar FiveToneSpecialModel::DataKey(QChar ch) {
+  if ((ch >= u'0' && ch <= u'9') || (ch >= u'A' && ch <= u'Z')) return ch;
+  if (ch >= u'a' && ch <= u'z') return ch.toUpper();
+  return QChar();
+}
+
 void FiveToneSpecialModel::ChooseKind(int item) {
   if (KindList.Holds(item)) KindList.Index = item;
   HideSpecialFrames();

@@ -34,6 +34,11 @@ class FiveToneSpecialModel {
   bool Frame2Visible = false;
   bool Frame4Visible = false;
 
+  // What the boxes take of a typed character (a null QChar drops it): a callee ID digits and "A"
+  // (the digit 10 of an ID), "a" raised; the data text digits and letters, raised.
+  static QChar CalleeIdKey(QChar ch);
+  static QChar DataKey(QChar ch);
+
   // The most characters the data text may hold so the code fits the place it goes to.
   int DataTextLimit() const;
 

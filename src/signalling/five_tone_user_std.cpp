@@ -1,6 +1,7 @@
 #include "signalling/five_tone_user_std.h"
 
 #include "app/app_context.h"
+#include "app/text_helpers.h"
 #include "signalling/five_tone_standards.h"
 
 FiveToneUserStdModel::FiveToneUserStdModel(AppContext& ctx) : ctx_(ctx) {
@@ -8,6 +9,8 @@ FiveToneUserStdModel::FiveToneUserStdModel(AppContext& ctx) : ctx_(ctx) {
   const FiveToneUserStd& user = ctx_.Config.EditSettings.FiveToneData.UserStd;
   for (std::size_t d = 0; d < Text1.size(); ++d) Text1[d].Text = UserToneText(user.Tone[d]);
 }
+
+QChar FiveToneUserStdModel::ToneKey(QChar ch) { return IsDecimalChar(ch) ? ch : QChar(); }
 
 void FiveToneUserStdModel::BoxLeft(int digit) {
   if (digit < 0 || digit >= static_cast<int>(Text1.size())) return;

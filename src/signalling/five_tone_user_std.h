@@ -18,6 +18,9 @@ class FiveToneUserStdModel {
   QString Caption;
   std::array<DialogText, 16> Text1{};  // the tone of digit d in Text1(d)
 
+  // What a tone box takes of a typed character: digits and "."; a null QChar drops it.
+  static QChar ToneKey(QChar ch);
+
   // A box left: the range rule.
   void BoxLeft(int digit);
   // OK; focusedBox is the box that still has the focus (-1 for none), which is left first.

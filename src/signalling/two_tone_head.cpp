@@ -1,5 +1,6 @@
 #include "signalling/two_tone_head.h"
 
+#include "app/text_helpers.h"
 #include "app/vb_number.h"
 
 #include <algorithm>
@@ -43,9 +44,9 @@ std::array<bool, TwoToneToneBoxCount> TwoToneBoxesEnabled(int format) {
   return enabled;
 }
 
-QChar TwoToneToneChar(QChar ch) { return (ch >= u'0' && ch <= u'9') || ch == u'.' ? ch : QChar(); }
+QChar TwoToneToneChar(QChar ch) { return IsDecimalChar(ch) ? ch : QChar(); }
 
-QChar TwoToneNameChar(QChar ch) { return ch == u'\\' || ch == u'~' || ch.unicode() > 127 ? QChar() : ch; }
+QChar TwoToneNameChar(QChar ch) { return NameTakesChar(ch) && ch.unicode() <= 127 ? ch : QChar(); }
 
 QString CheckToneFreBox(const QString& text) {
   bool ok = false;

@@ -41,7 +41,7 @@ inline constexpr double TwoToneEditMinHz = 288;
 
 // The printable characters a tone box or the grid's tone editor takes: digits and ".".
 QChar TwoToneToneChar(QChar ch);
-// The printable characters the grid's name editor takes: every ASCII character but "\\" and "~".
+// The printable characters the grid's name editor takes: the ASCII characters of the name rule.
 QChar TwoToneNameChar(QChar ch);
 
 // The tone box on OK: a number is held to 280..3116 Hz and written in its shortest form; any other

@@ -51,7 +51,7 @@ TEST_F(BandRulesTest, ParseBandRangeReadsBothParts) {
   EXPECT_EQ(rules.RxBandLow[3], 400);
 }
 
-TEST_F(BandRulesTest, HyperBandTexts) {
+TEST_F(BandRulesTest, HyperBandsShowTheirEdgesAndNothingOutsideOneToSix) {
   const char* captions[] = {"L-108", "L-220", "L-350", "L-400", "R-136", "R-400"};
   const char* lows[] = {"108", "220", "350", "400", "136", "400"};
   const char* highs[] = {"180", "260", "390", "523", "174", "490"};
@@ -259,7 +259,7 @@ TEST_F(BandRulesTest, CalcOffsetWarnsOnlyWhenThePullWarns) {
   EXPECT_EQ(warnings.rangeWarnings, 1);
 }
 
-TEST_F(BandRulesTest, FindRxBand) {
+TEST_F(BandRulesTest, ReceiveFrequencyFindsItsBandAndAnyOtherTextBandFour) {
   const struct {
     QString rx;
     int band;

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(ChannelLists, FixedLists) {
+TEST(ChannelLists, StepToneAndDcsListsHoldTheRadiosValuesInOrder) {
   EXPECT_EQ(StepTexts().size(), 10);
   EXPECT_EQ(StepTexts()[2], "6.25K");
   const QStringList tones = CtcssToneTexts();
@@ -19,7 +19,7 @@ TEST(ChannelLists, FixedLists) {
   EXPECT_EQ(dcs[511], "777N");
 }
 
-TEST(ChannelLists, DcsTextForms) {
+TEST(ChannelLists, DcsCodesShowInOctalNormalOrBothPolarities) {
   struct Case {
     DcsTextForm form;
     qsizetype size;
@@ -38,7 +38,7 @@ TEST(ChannelLists, DcsTextForms) {
   }
 }
 
-TEST(ChannelLists, Bandwidths) {
+TEST(ChannelLists, BandwidthsRunFromWideToNarrowInBothForms) {
   EXPECT_EQ(BandwidthTexts(), (QStringList{"25KHz", "20KHz", "12.5KHz"}));
   EXPECT_EQ(BandwidthCellTexts(), (QStringList{"25K", "20K", "12.5K"}));
 }

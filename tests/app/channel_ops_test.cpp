@@ -54,7 +54,7 @@ TEST_F(ChannelOps, IsChannelUsedPerTable) {
   EXPECT_FALSE(IsChannelUsed(cfg, 1));
 }
 
-TEST_F(ChannelOps, ClipboardCopyCutPaste) {
+TEST_F(ChannelOps, PasteReplacesAnExistingNumberAndAppendsAFreeOne) {
   SetNumbers({3, 5, 9});
   cfg.NormalChannels[1].CHName.SetAscii("FIVE");
 
@@ -86,7 +86,7 @@ TEST_F(ChannelOps, ClipboardCopyCutPaste) {
   EXPECT_EQ(Numbers(), (std::vector<int>{5, 12}));
 }
 
-TEST_F(ChannelOps, BlankChannelAndTones) {
+TEST_F(ChannelOps, ABlankChannelHoldsTheDefaultFieldsAndTones) {
   const FreData blank = NewBlankChannel(17);
   EXPECT_EQ(blank.CHNo, 17);
   EXPECT_EQ(blank.CHUsed, 0);
@@ -175,7 +175,7 @@ TEST_F(ChannelOps, TransmitColumnStoresOffsetAndDirection) {
   }
 }
 
-TEST_F(ChannelOps, OtherColumns) {
+TEST_F(ChannelOps, NameAndToneColumnsStoreOnlyWhatTheRecordHolds) {
   SetNumbers({1});
   const FreData& r = cfg.NormalChannels[0];
   ASSERT_TRUE(SetChannelField(cfg, env, 1, "LONGNAME9", NameColumn));

@@ -118,7 +118,7 @@ TEST_F(ChannelRefs, SignallingReferencesMoveToTheFirstEntryInUse) {
   EXPECT_EQ(S().AlertData.AlertIDNo, 13);
 }
 
-TEST_F(ChannelRefs, FindHelpers) {
+TEST_F(ChannelRefs, FindersFallBackToTheNextUsedEntry) {
   SetList({{4, "145"}, {8, "300"}});
   EXPECT_EQ(FindChannel(cfg, 8), 8);
   EXPECT_EQ(FindChannel(cfg, 5), 8);

@@ -23,7 +23,7 @@ TEST(RepeatTone, IdCallKeepsPositionsSixAndSevenOfElevenDigitCodes) {
   EXPECT_EQ(RepeatToneEncodeId("112233"), "1E2E3E");
 }
 
-TEST(RepeatTone, IdCallForm) {
+TEST(RepeatTone, AnIdCallIsTenCharactersEndingWithTheOwnId) {
   const QString own = "1A2B3";
   const struct {
     const char* code;

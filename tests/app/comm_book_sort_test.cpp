@@ -49,7 +49,7 @@ TEST(SortCommBook, EqualKeysFollowTheExchangeSort) {
   EXPECT_EQ(Name(book[2]), "X");
 }
 
-TEST(SortCommBook, Keys) {
+TEST(SortCommBook, KeyReadsEachPlaceAsAHexDigitAndEmptyPlacesAsB) {
   FixedText<5> id;
   const struct {
     QByteArray bytes;

@@ -63,7 +63,7 @@ TEST(NewConfiguration, WithoutTemplatesHoldsTheBuiltInTables) {
   EXPECT_FALSE(IsDataModified(c));
 }
 
-TEST(NewConfiguration, BlockDefaults) {
+TEST(NewConfiguration, EachBlockStartsWithItsDefaults) {
   ConfigFixture f;
   const SettingsPart& s = f.cfg->RadioData.SettingsPart;
   EXPECT_EQ(s.DtmfData.SelfID.Ascii(), "000");

@@ -90,7 +90,7 @@ TEST_F(DataFiles, ASmallerSaveOverwritesInPlaceAndOpensOnlyItsRecords) {
   EXPECT_FALSE(IsDataModified(*other.cfg));
 }
 
-TEST(CompanionPaths, KeepTheOldRuleForNamesWithAnExtension) {
+TEST(CompanionPaths, ChannelAndTestFilesReplaceTheLastExtensionOrAddOne) {
   const struct {
     const char* data;
     const char* fre;
@@ -359,7 +359,7 @@ TEST_F(DataFiles, ATestDataFileThatCannotBeReadIsPassedOverInTestMode) {
   }
 }
 
-TEST_F(DataFiles, ALongerDataFileFromAnOlderSaveStillOpens) {
+TEST_F(DataFiles, BytesBeyondTheRecordsAreIgnoredOnOpen) {
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("a.dat"), report));
   QByteArray longer = ReadWholeFile(Path("a.dat"));
   longer.append(100, 'x');

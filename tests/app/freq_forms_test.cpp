@@ -65,7 +65,7 @@ TEST_F(FreqForms, EveryRasterPointSurvivesTheRoundTrip) {
   EXPECT_EQ(warnings.notNumeric, 0);
 }
 
-TEST_F(FreqForms, OffsetForm) {
+TEST_F(FreqForms, OffsetShowsInMegahertzAndUnreadableAsZero) {
   const FormCase cases[] = {
       {"000500000", "5.00000", 0},  {"010000000", "100.00000", 0}, {"000060000", "0.60000", 0},
       {"FFFFFFFFF", "0.00000", 0},  {"", "0.00000", 0},            {"fffffffff", "0.00000", 1},

@@ -28,7 +28,7 @@ TEST(LangTexts, LooksUpTrimmedTextsOfTheCurrentLanguage) {
   EXPECT_EQ(lang.LangFile, QStringLiteral("language/english.ini"));
 }
 
-TEST(LangTexts, EdgeCasesOfTheLookup) {
+TEST(LangTexts, UserCopyWinsTextsAreTrimmedAndCut) {
   ProgramFolders folders;
   const ProgramPaths paths = folders.Paths();
   // A user's copy of a language file wins over the shipped one.

@@ -172,7 +172,7 @@ TEST(SavedCopy, CopiesCarryTheBandVariant) {
   EXPECT_EQ(f.rules.TxBandHigh[3], 440.0);
 }
 
-TEST(SavedCopy, FindChannelIndex) {
+TEST(SavedCopy, FindChannelIndexLooksAmongTheCountedChannelsOnly) {
   ConfigFixture f;
   FreData probe;
   probe.CHNo = 1;
@@ -184,7 +184,7 @@ TEST(SavedCopy, FindChannelIndex) {
   EXPECT_EQ(FindChannelIndex(*f.cfg, probe), -1);
 }
 
-TEST(SavedCopy, BandRangesText) {
+TEST(SavedCopy, BandRangesOfEachVariantAndTheFirstForOthers) {
   EXPECT_EQ(BandRangesText(1),
             "Rx(108 - 180 MHz) Tx(144 - 146 MHz)\r\nRx(220 - 260 MHz) Tx(144 - 146 MHz)\r\n"
             "Rx(350 - 399 MHz) Tx(144 - 146 MHz)\r\nRx(400 - 523 MHz) Tx(430 - 440 MHz)");

@@ -12,6 +12,24 @@ TEST(DtmfForms, StarAndHashStandForEAndF) {
   EXPECT_EQ(DtmfDataToShow(""), "");
 }
 
+// Every name the radio shows drops "\" and "~" alone; the number boxes take digits and "." alone.
+TEST(TypedCharRules, NamesDropBackslashAndTildeNumbersTakeDigitsAndPoint) {
+  struct Case {
+    char16_t ch;
+    bool name;
+    bool decimal;
+  };
+  const Case cases[] = {{u'\\', false, false}, {u'~', false, false}, {u'A', true, false}, {u'z', true, false},
+                        {u' ', true, false},   {u'|', true, false},  {u'^', true, false}, {u'0', true, true},
+                        {u'9', true, true},    {u'.', true, true},   {u',', true, false}, {u'-', true, false},
+                        {u'/', true, false},   {u':', true, false},  {u'\u00E9', true, false},
+                        {u'\u4E2D', true, false}, {u'\uFF10', true, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(NameTakesChar(QChar(c.ch)), c.name) << int(c.ch);
+    EXPECT_EQ(IsDecimalChar(QChar(c.ch)), c.decimal) << int(c.ch);
+  }
+}
+
 TEST(ByteToHex2, TwoUpperCaseDigits) {
   EXPECT_EQ(ByteToHex2(5), "05");
   EXPECT_EQ(ByteToHex2(171), "AB");

@@ -123,7 +123,7 @@ TEST(Round15, StripsBinaryNoise) {
   EXPECT_EQ(Round15(-1.0), -1.0);
 }
 
-TEST(NumberText, PlainShortestForm) {
+TEST(NumberText, WritesThePlainShortestForm) {
   EXPECT_EQ(NumberText(108), QStringLiteral("108"));
   EXPECT_EQ(NumberText(0.6), QStringLiteral("0.6"));
   EXPECT_EQ(NumberText(435.125), QStringLiteral("435.125"));

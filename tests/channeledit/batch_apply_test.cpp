@@ -36,7 +36,7 @@ class BatchApply : public EditFixture {
   QString Name(int number) const { return QString::fromLatin1(Normal(number)->CHName.Raw()); }
 };
 
-TEST(BatchTexts, ToneListAndNumberTexts) {
+TEST(BatchTexts, ToneItemsRunNoneCtcssCustomThenDcsAndNumbersParse) {
   const QStringList items = BatchToneItems("None", "Custom");
   ASSERT_EQ(items.size(), BatchToneCount);
   struct Case {
@@ -83,7 +83,7 @@ TEST_F(BatchApply, ReceiveSeriesCreatesMissingChannels) {
   EXPECT_EQ(warnings.rangeWarnings, 0);
 }
 
-TEST_F(BatchApply, ItemRules) {
+TEST_F(BatchApply, EachChosenItemIsWrittenOverTheRangeByItsRule) {
   struct Case {
     const char* what;
     std::function<void(BatchApply&)> setup;

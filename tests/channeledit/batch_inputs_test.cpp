@@ -14,7 +14,7 @@ struct LeaveCase {
   int variant = 0;
 };
 
-TEST(BatchInputs, LeaveRules) {
+TEST(BatchInputs, LeftBoxesSnapToTheRasterAndTheBandEdges) {
   const LeaveCase cases[] = {
       {RxStartBox, "145.0037", "145.00250"},
       {RxStartBox, "145.00625", "145.00625"},
@@ -71,14 +71,14 @@ TEST(BatchInputs, IdStepIsNeverLongerThanTheFirstId) {
   }
 }
 
-TEST(BatchInputs, RasterRule) {
+TEST(BatchInputs, RasterRoundsDownToSteps250Or625) {
   struct Case {
     int64_t n, base, out;
   } cases[] = {{250, 0, 250}, {625, 0, 625}, {700, 0, 500}, {-700, 0, -500}, {1250, 0, 1250}, {100, 0, 0}, {10625, 10000, 10625}};
   for (const Case& c : cases) EXPECT_EQ(RasterRule(c.n, c.base), c.out) << c.n;
 }
 
-TEST(BatchInputs, ChangeRules) {
+TEST(BatchInputs, RangeBoxIsHeldToTheTableAndStepBoxToAThousand) {
   struct Case {
     const char* typed;
     const char* range;

@@ -125,7 +125,7 @@ TEST_F(ChannelDisplay, ControlStatesFollowTheReceiveBox) {
   expectStates(Open(5), false, false, "a number without a channel");
 }
 
-TEST_F(ChannelDisplay, AmBandRule) {
+TEST_F(ChannelDisplay, AmIsOfferedFrom100ToBelow200MHz) {
   struct Case {
     const char* rx;
     bool allowed;

@@ -20,6 +20,22 @@ class RecordingRedraw : public MainRedraw {
   std::vector<std::pair<int, int>> rows;
 };
 
+// What the dialog's boxes take of a typed character: the frequency and custom-tone boxes digits
+// and ".", the name boxes every character but "\" and "~". A null QChar drops the character.
+TEST(ChannelDialogKeys, FrequencyBoxesTakeDigitsAndPointNameBoxesTheNameRule) {
+  struct Case {
+    char16_t ch;
+    char16_t frequency, name;
+  };
+  const Case cases[] = {{u'0', u'0', u'0'}, {u'9', u'9', u'9'}, {u'.', u'.', u'.'}, {u',', 0, u','},
+                        {u'-', 0, u'-'},    {u'A', 0, u'A'},    {u' ', 0, u' '},    {u'\\', 0, 0},
+                        {u'~', 0, 0},       {u'|', 0, u'|'},    {u'\u4E2D', 0, u'\u4E2D'}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChannelDialogModel::FrequencyKey(QChar(c.ch)), QChar(c.frequency)) << int(c.ch);
+    EXPECT_EQ(ChannelDialogModel::NameKey(QChar(c.ch)), QChar(c.name)) << int(c.ch);
+  }
+}
+
 class ChannelStore : public EditFixture {
  protected:
   RecordingRedraw redraw;
@@ -224,7 +240,7 @@ TEST_F(ChannelStore, ChoosingAToneTypeKeepsTheHiddenCodes) {
   }
 }
 
-TEST_F(ChannelStore, WideNarrowRule) {
+TEST_F(ChannelStore, BandwidthChoiceIsHeldByTheReceiveFrequency) {
   struct Case {
     const char* rx;
     int chosen;

@@ -28,8 +28,7 @@ env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$
 pid=$!
 if wait_for 'Veskor\[Morlanda\]' 20; then
   # The dialog opens once the main window shows.
-  sleep 1.5
-  import -window root "$out/$shot.png"
+  e2e_shoot "$out/$shot.png" 1.5
 else
   echo "no main window seen ($shot)"
 fi

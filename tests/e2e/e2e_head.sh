@@ -1,6 +1,6 @@
 # The head of every e2e script, sourced first by the script and by its part that runs inside the
 # virtual display: strict mode, the shared waits, the tool check, the user folder a run starts
-# the program with, and the window manager.
+# the program with, the screenshot, and the window manager.
 set -euo pipefail
 E2E_HEAD=$(realpath "${BASH_SOURCE[0]}")
 E2E_WAIT_FOR="$(dirname "$E2E_HEAD")/wait_for.sh"
@@ -13,6 +13,13 @@ need_tools() {
   for tool in "$@"; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
   done
+}
+
+# e2e_shoot FILE [SECONDS]: gives the windows SECONDS (1 when not given) to be drawn, then takes a
+# picture of the whole screen into FILE (a PNG).
+e2e_shoot() {
+  sleep "${2:-1.0}"
+  import -window root "$1"
 }
 
 # past_first_run HOME SETUP [SED EXPRESSION...]: the user folder HOME gets the shipped setup file

@@ -29,8 +29,7 @@ env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$
     TALDRIN_AUTOCLOSE_MS=2500 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 wait_for '"Initial Setup"' 20 || { echo "no first-run window ($tag)"; exit 1; }
-sleep 0.5
-import -window root "$out/firstrun-$tag.png"
+e2e_shoot "$out/firstrun-$tag.png" 0.5
 # Press OK (Enter on the default button); again if a busy machine lost the key press.
 shown=0
 for attempt in 1 2 3; do
@@ -39,8 +38,7 @@ for attempt in 1 2 3; do
   if wait_for 'Veskor\[Morlanda\]' 10; then shown=1; break; fi
 done
 [ "$shown" = 1 ] || { echo "no main window after the link test ($tag)"; exit 1; }
-sleep 0.8
-import -window root "$out/firstrun-main-$tag.png"
+e2e_shoot "$out/firstrun-main-$tag.png" 0.8
 wait "$pid"
 grep -q '^IsFirstRun=0' "$home/language/mysetup.ini" || { echo "first run not recorded ($tag)"; exit 1; }
 INNER

@@ -37,7 +37,7 @@ find_window() {
   done
   return 1
 }
-shoot() { sleep 0.6; import -window root "$out/five-tone-$1-$lang.png"; }
+shoot() { e2e_shoot "$out/five-tone-$1-$lang.png" 0.6; }
 keys() {  # window, keys...
   local w=$1
   shift

@@ -68,8 +68,7 @@ env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$
 pid=$!
 seen=0
 if wait_for "$caption" 20; then
-  sleep 1.0
-  import -window root "$out/$shot.png"
+  e2e_shoot "$out/$shot.png" 1.0
   seen=1
 else
   echo "no main window with the caption $caption seen ($shot)"

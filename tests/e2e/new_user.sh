@@ -50,8 +50,7 @@ start() {  # start number, shot or "", data file or "", start table, popup, auto
   fi
   # The frame settles and the list drops down at 300 ms.
   if [ -n "$shot" ]; then
-    sleep 1.0
-    import -window root "$out/$shot.png"
+    e2e_shoot "$out/$shot.png" 1.0
     # A black screen: the window had gone before the shot.
     if [ "$(convert "$out/$shot.png" -format '%[fx:mean>0]' info:)" != 1 ]; then
       echo "$tag: the window was gone before the shot of start $n"

@@ -39,8 +39,7 @@ pid=$!
 # The start picture is a 9435 x 6660 twip window: 629 x 444 at 96 dpi.
 if [ "$start" = 1 ]; then
   if wait_for ' 629x444+' 20; then
-    sleep 0.3
-    import -window root "$out/start-${shot#main-}.png"
+    e2e_shoot "$out/start-${shot#main-}.png" 0.3
   else
     echo "no start picture seen ($shot)"
   fi
@@ -49,8 +48,7 @@ elif command -v xdotool >/dev/null && wait_for ' 629x444+' 20; then
   xdotool mousemove 640 400 click 1
 fi
 if wait_for 'Veskor\[Morlanda\]' 20; then
-  sleep 1.0
-  import -window root "$out/$shot.png"
+  e2e_shoot "$out/$shot.png" 1.0
 else
   echo "no main window seen ($shot)"
 fi

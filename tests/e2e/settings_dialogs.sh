@@ -24,8 +24,7 @@ env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$
 pid=$!
 if wait_for 'Veskor\[Morlanda\]' 20; then
   # The dialog opens once the main window shows; give it time to be drawn.
-  sleep 1.2
-  import -window root "$out/$shot.png"
+  e2e_shoot "$out/$shot.png" 1.2
 else
   echo "no main window seen ($shot)"
 fi

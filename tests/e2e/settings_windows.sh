@@ -36,8 +36,7 @@ run_one() {  # shot name, locale, start command
   pid=$!
   if wait_for 'Veskor\[Morlanda\]' 20; then
     # The dialog opens once the window shows (the embedded information after its read).
-    sleep 1.5
-    import -window root "$out/$shot.png"
+    e2e_shoot "$out/$shot.png" 1.5
   else
     echo "no main window seen ($shot)"
   fi

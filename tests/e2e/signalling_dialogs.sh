@@ -40,8 +40,9 @@ if wait_for "\"$title\"" 20; then
     if ! wait_for '"DTMF Special Call"' 10; then echo "no special-call dialog seen ($shot)"; fi
   fi
   # Under the window manager the frame comes a moment after the window.
-  if [ "$wm" = 1 ]; then sleep 1.5; else sleep 0.7; fi
-  import -window root "$out/$shot.png"
+  settle=0.7
+  [ "$wm" = 1 ] && settle=1.5
+  e2e_shoot "$out/$shot.png" "$settle"
 else
   echo "no \"$title\" window seen ($shot)"
 fi

@@ -138,7 +138,7 @@ TEST_F(CellCommit, ListChoicesStoreTheirValue) {
   EXPECT_EQ(ch.En_CDCSS_Inv, 1);
 }
 
-TEST_F(CellCommit, ClipboardKeys) {
+TEST_F(CellCommit, ClipboardKeysCopyCutAndPasteWholeRows) {
   SetNumbers({1, 2});
   // Paste before any copy or cut does nothing.
   EXPECT_FALSE(GridClipboardKey(cfg, f.rules, ClipboardKey::Paste, 1));

@@ -154,7 +154,7 @@ class FileCommandsTest : public ::testing::TestWithParam<FlowCase>, protected Te
   int16_t defaultMark = 0;
 };
 
-TEST_P(FileCommandsTest, Flow) {
+TEST_P(FileCommandsTest, EachAnswerLeadsToItsOutcome) {
   const FlowCase& c = GetParam();
   Prepare(c);
   const QString nameBefore = ctx.Config.DataFileName;

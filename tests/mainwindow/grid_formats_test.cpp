@@ -164,7 +164,7 @@ TEST(GridRows, LimitAndBandMemoryRowsShowOnlyUsedRecords) {
   EXPECT_EQ(ChannelOfRow(cfg, 6), nullptr);
 }
 
-TEST(GridFormats, CaptionAndTvCell) {
+TEST(GridFormats, CaptionNamesTheFileAndAnUnusedTvCellIsEmpty) {
   EXPECT_EQ(MainCaption("Morlanda", "File", "/tmp/a.dat"), "Veskor[Morlanda][File:/tmp/a.dat]");
   BandRules rules;
   TvEntry e;

@@ -56,7 +56,7 @@ TEST_F(PanelMapping, NormalChannelListsAreSortedAndTheRightOneHoldsTheSubBands) 
   EXPECT_EQ(lists.Right, (QStringList{"5", "9"}));
 }
 
-TEST_F(PanelMapping, StoredWords) {
+TEST_F(PanelMapping, ChoicesStoreTheirWordsInTheShownSetOnly) {
   cfg.RadioData.NormalCHCount = 0;
   AddNormal(9, "150");
   AddNormal(5, "440");
@@ -122,7 +122,7 @@ TEST_F(PanelMapping, ShowingAWordWithoutAnItemStoresTheFirstItem) {
   EXPECT_EQ(set.NormalIDR, 33);
 }
 
-TEST_F(PanelMapping, CheckStates) {
+TEST_F(PanelMapping, AnyNonZeroWordShowsTicked) {
   HyperSet set;
   set.AMAuto = 1;
   set.VFOTrack = -1;  // a damaged file: shown ticked

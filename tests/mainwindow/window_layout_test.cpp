@@ -114,7 +114,7 @@ TEST(WindowLayout, DragBarStopsAtTheLimitAndTheMiddle) {
   EXPECT_EQ(SplitterDragBar(2400, 6030, 16860), 8430);
 }
 
-TEST(WindowLayout, NarrowestWindowAndTwips) {
+TEST(WindowLayout, WindowSnapsToItsNarrowestWidthAndTwipsFollowTheDpi) {
   EXPECT_EQ(SnappedWindowWidth(2999), 3000);
   EXPECT_EQ(SnappedWindowWidth(0), 3000);
   EXPECT_EQ(SnappedWindowWidth(3000), 3000);

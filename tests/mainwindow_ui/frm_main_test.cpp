@@ -11,6 +11,7 @@
 #include "app/file_dialogs.h"
 #include "mainwindow/ui/main_grids.h"
 #include "program_commands.h"
+#include "radiolink/radio_command_handlers.h"
 
 #include "support/fake_notifier.h"
 #include "support/queued_file_dialogs.h"
@@ -187,7 +188,7 @@ TEST_F(FrmMainTest, RadioCommandsGoToTheirHandlers) {
   auto w = MakeWindow();
   w->Action("mnuProRead")->trigger();  // no handlers yet: nothing happens
   RecordingRadio radio;
-  w->SetRadioCommands(&radio);
+  BindRadioCommands(w->Dispatcher(), radio);
   w->Action("mnuProRead")->trigger();
   w->Action("TCommWrite")->trigger();
   w->NodeClick("N9");
@@ -228,7 +229,7 @@ TEST_F(FrmMainTest, FileCommandsFromToolbarAndCaptionAfterSaveAs) {
   EXPECT_EQ(notifier.shown.back().text, "\"many.dat\"file will be Overwrite,Continue?");
 }
 
-TEST_F(FrmMainTest, OpeningANamedFile) {
+TEST_F(FrmMainTest, ANamedFileOpensAndAMissingOneLeavesTheDataAsTheyWere) {
   auto w = MakeWindow();
   ctx.Config.NormalChannels[0].Power = 1;
   FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};

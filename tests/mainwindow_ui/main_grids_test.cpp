@@ -349,7 +349,7 @@ TEST_F(MainGridsTest, ClipboardKeysActOnlyOnTheNormalTable) {
   EXPECT_NE(Normal(1), nullptr);
 }
 
-TEST_F(MainGridsTest, TvListEditor) {
+TEST_F(MainGridsTest, TvListEditorShowsAndStoresTheFrequency) {
   ctx.Config.RadioData.TvList[4].TvUsed = 1;
   ctx.Config.RadioData.TvList[4].TvFre.SetAscii("01500000");
   grids.ReShowListByData();

@@ -26,7 +26,7 @@ TEST(CommImage, FillPatternKeepsTheFirstSixteenBytes) {
   }
 }
 
-TEST(CommImage, WordsBitsAndDigits) {
+TEST(CommImage, WordsInBothByteOrdersBitsAndDigitsReadBackAsWritten) {
   CommImage image;
   image.SetWordLe(100, 0x1964);
   EXPECT_EQ(image.Byte(100), 0x64);

@@ -17,7 +17,7 @@ QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 // A received buffer: the echo of the request, then the reply.
 QByteArray Received(const QByteArray& request, const QByteArray& reply) { return request + reply; }
 
-TEST(Frames, RequestBytesAndThresholds) {
+TEST(Frames, EachRequestHasItsBytesAndAnswerLength) {
   struct Case {
     const char* name;
     QByteArray frame;
@@ -116,7 +116,7 @@ TEST(Frames, MalformedBlockRepliesAreRejected) {
   }
 }
 
-TEST(Frames, SingleByteAndAcknowledgementReplies) {
+TEST(Frames, OnlyTheExactSingleByteAfterTheEchoCountsAsAReply) {
   LinkState link;
   const QByteArray end = EndFrame();
   NoteSentFrame(link, end);
@@ -149,7 +149,7 @@ QByteArray IdentReply(const QByteArray& model, uint8_t band, const QByteArray& v
   return r;
 }
 
-TEST(Frames, IdentificationLayout) {
+TEST(Frames, IdentificationReplyFillsModelVersionAndFlags) {
   struct Case {
     const char* name;
     QByteArray model;

@@ -92,7 +92,7 @@ TEST_F(BookCoding, BookIsSortedByCallIdBeforeItIsWritten) {
   EXPECT_EQ(radio.CommBook[1].BookNo, 1);
 }
 
-TEST_F(BookCoding, Failures) {
+TEST_F(BookCoding, AnEntryTheRadioCannotHoldFailsTheEncode) {
   struct Case {
     const char* name;
     QByteArray id;
@@ -119,7 +119,7 @@ TEST_F(BookCoding, Failures) {
   }
 }
 
-TEST_F(CoderTest, RadioInformationFields) {
+TEST_F(CoderTest, RadioInformationIsReadIntoItsFixedFields) {
   image.SetByte(41, 3);
   image.SetBytes(42, Hex("4142FF43"));
   image.SetBytes(64, QByteArray("SN0123456789ABCD"));  // 16 bytes, no terminator

@@ -127,7 +127,7 @@ TEST_F(ChannelCoding, SlotBytesOfEveryField) {
   EXPECT_EQ(read[0], expected);
 }
 
-TEST_F(ChannelCoding, NameForms) {
+TEST_F(ChannelCoding, NamesAreWrittenBlankPaddedAndAnEmptyNameAsZeros) {
   struct Case {
     QByteArray stored;
     QByteArray imageBytes;
@@ -258,7 +258,7 @@ TEST_F(ChannelCoding, ChannelNumbersFromAFileAreBoundsChecked) {
   }
 }
 
-TEST_F(ChannelCoding, TvList) {
+TEST_F(ChannelCoding, TvListWritesUsedFrequenciesAndDropsEmptyOnes) {
   radio.TvList[0] = {1, 1, {}};
   radio.TvList[0].TvFre.SetAscii("04351250");
   radio.TvList[1] = {2, 1, {}};

@@ -26,7 +26,7 @@ TEST_F(SettingsCoding, LongPressTimeTravelsInTenMillisecondUnits) {
   }
 }
 
-TEST_F(SettingsCoding, PackedOptionBytes) {
+TEST_F(SettingsCoding, PackedSwitchesShareTheirBytes) {
   o.DisplaySubMode = 1;
   o.ClearMemoryLock = 1;
   o.TXSpread = 1;
@@ -58,7 +58,7 @@ TEST_F(SettingsCoding, PackedListsLeaveTheirNeighboursOn) {
   EXPECT_EQ(image.Byte(657), 0xA4);
 }
 
-TEST_F(SettingsCoding, PowerOnTexts) {
+TEST_F(SettingsCoding, PowerOnTextsAreWrittenAndReadZeroPadded) {
   o.PowerOnText.SetBytes("Welcome");
   o.PowerOnPass.SetEmpty();
   ASSERT_TRUE(SetCommDataByOption(image, radio, ctx));
@@ -69,7 +69,7 @@ TEST_F(SettingsCoding, PowerOnTexts) {
   EXPECT_EQ(o.PowerOnPass.Raw(), QByteArray("\0      ", 7));
 }
 
-TEST_F(SettingsCoding, OptionEncoderFailures) {
+TEST_F(SettingsCoding, AnOptionOutsideItsFieldFailsTheEncode) {
   struct Case {
     const char* name;
     void (*spoil)(OptionData&);
@@ -128,7 +128,7 @@ TEST_F(SettingsCoding, BandMemorySetsAndAlarm) {
   EXPECT_EQ(At(935, 2), Hex("F502"));
 }
 
-TEST_F(SettingsCoding, ScanArea) {
+TEST_F(SettingsCoding, ScanRecordRoundTripsThroughItsArea) {
   ScanData s;
   s.ScanMode = 2;
   s.PriorityCH2 = 0x0123;

@@ -19,7 +19,7 @@ class SignallingCoding : public CoderTest {
 
 // --- DTMF -------------------------------------------------------------------------------------
 
-TEST_F(SignallingCoding, DtmfCodePacking) {
+TEST_F(SignallingCoding, DtmfCodesPackTwoDigitsAByteWithTheirCount) {
   struct Case {
     const char* name;
     QByteArray code;
@@ -55,7 +55,7 @@ TEST_F(SignallingCoding, DtmfCodePacking) {
   }
 }
 
-TEST_F(SignallingCoding, DtmfCodeUnpacking) {
+TEST_F(SignallingCoding, DtmfCodesUnpackToTheirCountOfDigits) {
   struct Case {
     QByteArray bytes;
     uint8_t count;
@@ -77,7 +77,7 @@ TEST_F(SignallingCoding, DtmfCodeUnpacking) {
   }
 }
 
-TEST_F(SignallingCoding, DtmfHeadRules) {
+TEST_F(SignallingCoding, DtmfHeadWritesItsFieldsAndReadsBadOnesAsDefaults) {
   d.Separator = 9;
   d.GroupCode = 0;
   d.DecodeResponse = 3;

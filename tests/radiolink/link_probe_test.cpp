@@ -21,7 +21,7 @@ TEST(LinkProbe, AcceptsExactlyTheEchoAndTheAcknowledgement) {
   EXPECT_FALSE(LinkProbe::IsLink2(QByteArray("PRXGRAM") + ProgramAckReply()));
 }
 
-TEST(LinkProbe, AnswerOrNoAnswer) {
+TEST(LinkProbe, ReportsEitherTheAcknowledgementOrTheSilence) {
   RadioSim sim;
   SimSerialLink port(sim);
   FakeClock clock;

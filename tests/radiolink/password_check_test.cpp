@@ -14,7 +14,7 @@ QByteArray PasswordReply(const QByteArray& bytes108to111) {
   return ReadRequestFrame(0x60, 16) + BlockFrame(0x60, data);
 }
 
-TEST(PasswordCheck, RadioPasswordAndCheck) {
+TEST(PasswordCheck, AnUnsetRadioPasswordPassesAndASetOneMustMatchExactly) {
   struct Case {
     QByteArray radio;
     QString password;

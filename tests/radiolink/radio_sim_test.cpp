@@ -48,7 +48,7 @@ TEST_F(RadioSimTest, NothingBeforeTheModeEntry) {
   EXPECT_EQ(sim.CurrentMode(), RadioSim::Mode::Program);
 }
 
-TEST_F(RadioSimTest, IdentificationLayout) {
+TEST_F(RadioSimTest, IdentificationReplyPadsModelAndVersion) {
   Ask("PROGRAM");
   sim.Identity.Band = 1;
   sim.Identity.FeatureBits = 0xA0;
@@ -59,7 +59,7 @@ TEST_F(RadioSimTest, IdentificationLayout) {
   EXPECT_EQ(Ask(Hex("02")).toHex(), (Hex("49") + "AB" + Hex("0000000000") + Hex("01") + "V1" + Hex("FFFF") + Hex("A00206")).toHex());
 }
 
-TEST_F(RadioSimTest, BlockReadWriteAndEnd) {
+TEST_F(RadioSimTest, BlocksAreWrittenAndReadBackAndABadChecksumAsksAgain) {
   Ask("PROGRAM");
   const QByteArray data = Hex("000102030405060708090A0B0C0D0E0F");
   EXPECT_EQ(Ask(WriteFrame(0x2400, data)), Hex("06"));
@@ -82,7 +82,7 @@ TEST_F(RadioSimTest, RequestsSplitAcrossReads) {
   EXPECT_EQ(back.at(10), '\x02');
 }
 
-TEST_F(RadioSimTest, PasswordBlockAndTestData) {
+TEST_F(RadioSimTest, PasswordAndTestDataBlocksReadAndTakeWritesOnlyWhereAllowed) {
   sim.SetPassword("12");
   for (int i = 0; i < 32; ++i) sim.Memory()[static_cast<std::size_t>(i)] = static_cast<uint8_t>(0x40 + i);
   Ask("PROGRAM");
@@ -101,7 +101,7 @@ TEST_F(RadioSimTest, PasswordBlockAndTestData) {
   EXPECT_EQ(Ask("PROGRAM"), Ack());  // entered again in normal mode without an end command
 }
 
-TEST_F(RadioSimTest, FaultSwitches) {
+TEST_F(RadioSimTest, EachFaultSwitchSpoilsItsReply) {
   Ask("PROGRAM");
   sim.Faults.BadChecksum = true;
   const QByteArray block = Ask(Hex("52010010"));
@@ -172,7 +172,7 @@ TEST_F(RadioSimTest, LostAndChangedBytesOnTheLine) {
   }
 }
 
-TEST(LineSettings, ExpectationsAndNames) {
+TEST(LineSettings, LinesMatchTheirExpectationAndNamesParse) {
   ExpectedLine expected;
   EXPECT_TRUE(LineMatches(expected, {2, 3}));
   expected.StopBits = 2;

@@ -42,7 +42,7 @@ class RoundTrip : public CoderTest {
   }
 };
 
-TEST_F(RoundTrip, DefaultConfiguration) {
+TEST_F(RoundTrip, DefaultsComeBackInTheRadiosForms) {
   ConfigData defaults;
   NumberTables(defaults);
   InitRadioData(defaults);
@@ -56,7 +56,7 @@ TEST_F(RoundTrip, DefaultConfiguration) {
   ExpectRoundTrip(back, both);
 }
 
-TEST_F(RoundTrip, RandomConfigurations) {
+TEST_F(RoundTrip, RandomConfigurationsComeBackUnchanged) {
   for (uint32_t seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE(seed);
     RandomConfig gen(seed);

@@ -215,7 +215,7 @@ struct IdentCase {
   bool succeeds;
 };
 
-TEST_F(TransferEngineTest, IdentificationChecks) {
+TEST_F(TransferEngineTest, AWrongOrBlockedRadioStopsTheTransferWithItsMessage) {
   // -1 model, -2 version, -3 band, -4 killed, -5 stunned
   const std::vector<IdentCase> cases = {
       {"killed write", CommOpWrite, "Brenvik", "V100", 0, true, false, {0, -4, 2007}, false},
@@ -348,7 +348,7 @@ TEST_F(TransferEngineTest, UnansweredEndStillSucceeds) {
   EXPECT_EQ(ctx.Config.NormalChannels, expected.NormalChannels);
 }
 
-TEST_F(TransferEngineTest, EmbeddedInformationRead) {
+TEST_F(TransferEngineTest, EmbeddedInformationReadShowsTheInformationAndEnds) {
   const QByteArray serial = "SN-0001-XYZ     ";
   for (int i = 0; i < 16; ++i) sim.Memory()[static_cast<std::size_t>(64 + i)] = static_cast<uint8_t>(serial[i]);
   ASSERT_TRUE(commands.ReadRMGDataFromRadio());

@@ -5,7 +5,7 @@
 
 #include "app/app_context.h"
 #include "app/start_templates.h"
-#include "mainwindow/radio_command_handlers.h"
+#include "app/main_file_commands.h"
 #include "radiolink/comm_data.h"
 #include "radiolink/frames.h"
 #include "app/port_list.h"

@@ -255,7 +255,7 @@ TEST_F(PortWindows, FirstRunWindowWithoutPorts) {
   EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
-TEST_F(PortWindows, PasswordDialog) {
+TEST_F(PortWindows, PasswordDialogMasksAndHoldsFourCharacters) {
   ctx.EnteredPassword = "12";
   {
     FrmPassWord dialog(ctx);

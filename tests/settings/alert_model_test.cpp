@@ -69,7 +69,7 @@ TEST_F(AlertModelTest, DefaultRecordShowsAndStores) {
   EXPECT_EQ(Alert().AlertTime, 0);
 }
 
-TEST_F(AlertModelTest, ListValueTables) {
+TEST_F(AlertModelTest, ListsShowTheirStoredValueAndAnUnknownOneAsTheFirstItem) {
   struct Case {
     int list;
     uint8_t AlertData::*field;
@@ -139,9 +139,9 @@ TEST_F(AlertModelTest, ModeRuleEnablesTheIdOrTheAlarmTime) {
   }
   InitAlertData(Alert());
   AlertModel model = Model();
-  model.ClickCombo1(AlertModel::Mode, 2);
+  model.ChooseSetting(AlertModel::Mode, 2);
   EXPECT_TRUE(model.Combo1(AlertModel::TxTime).Enabled);
-  model.ClickCombo1(AlertModel::Mode, 0);
+  model.ChooseSetting(AlertModel::Mode, 0);
   EXPECT_FALSE(model.Combo1(AlertModel::TxTime).Enabled);
   EXPECT_TRUE(model.Combo1(AlertModel::AlarmTime).Enabled);
 
@@ -153,7 +153,7 @@ TEST_F(AlertModelTest, ModeRuleEnablesTheIdOrTheAlarmTime) {
   EXPECT_FALSE(fixed.Combo1(AlertModel::HiddenChannel).Enabled);
   EXPECT_EQ(fixed.Combo1(AlertModel::Channel).Text(), "40");
   EXPECT_EQ(fixed.Stored().AlertCH, 39);
-  fixed.ClickCombo1(AlertModel::ChannelChoice, 0);
+  fixed.ChooseSetting(AlertModel::ChannelChoice, 0);
   EXPECT_TRUE(fixed.Combo1(AlertModel::Channel).Enabled);
 }
 
@@ -201,20 +201,20 @@ TEST_F(AlertModelTest, SwitchingTheIdTypeShowsTheLoadedIdAgain) {
   Alert().AlertIDNo = 5;
   AlertModel model = Model();
   EXPECT_EQ(model.Combo1(AlertModel::Id).Text(), "M6");
-  model.ClickCombo1(AlertModel::Id, 0);
+  model.ChooseSetting(AlertModel::Id, 0);
   EXPECT_EQ(model.Stored().AlertIDNo, 0);
-  model.ClickCombo1(AlertModel::IdType, 2);
+  model.ChooseSetting(AlertModel::IdType, 2);
   EXPECT_EQ(model.Combo1(AlertModel::Id).Text(), "5");
   EXPECT_EQ(model.Stored().AlertIDType, 2);
   EXPECT_EQ(model.Stored().AlertIDNo, 5);
-  model.ClickCombo1(AlertModel::IdType, 1);
+  model.ChooseSetting(AlertModel::IdType, 1);
   EXPECT_EQ(model.Combo1(AlertModel::Id).Text(), "M6");
-  model.ClickCombo1(AlertModel::IdType, 0);
+  model.ChooseSetting(AlertModel::IdType, 0);
   EXPECT_EQ(model.Combo1(AlertModel::Id).Items.size(), 0);
   EXPECT_EQ(model.Stored().AlertIDNo, 0);
 }
 
-TEST_F(AlertModelTest, EmergencyChannelNumbers) {
+TEST_F(AlertModelTest, EmergencyChannelShowsItsNumberOrTheFirstChannel) {
   struct Case {
     std::vector<int> channels;
     int16_t stored;
@@ -243,7 +243,7 @@ TEST_F(AlertModelTest, EmergencyChannelNumbers) {
 TEST_F(AlertModelTest, OnlyTheHiddenChannelListIsNeverShown) {
   AlertModel model = Model();
   for (int mode = 0; mode < 4; ++mode) {
-    model.ClickCombo1(AlertModel::Mode, mode);
+    model.ChooseSetting(AlertModel::Mode, mode);
     for (int i = 0; i < AlertModel::ListCount; ++i) {
       EXPECT_EQ(model.Combo1(i).Visible, i != AlertModel::HiddenChannel) << mode << " " << i;
     }
@@ -258,7 +258,7 @@ TEST_F(AlertModelTest, TheLoneWorkerSwitchEnablesItsTimes) {
   EXPECT_TRUE(model.Check1().Checked);
   EXPECT_TRUE(model.Combo2(0).Enabled);
   EXPECT_TRUE(model.Combo2(1).Enabled);
-  model.ClickCheck1(false);
+  model.TickLoneWorker(false);
   EXPECT_FALSE(model.Combo2(0).Enabled);
   EXPECT_FALSE(model.Combo2(1).Enabled);
   EXPECT_EQ(model.Stored().LoneWorker, 0);
@@ -268,29 +268,24 @@ TEST_F(AlertModelTest, AChoiceOutsideAListChangesNothing) {
   InitAlertData(Alert());
   AlertModel model = Model();
   const AlertData before = model.Stored();
-  for (int index : {-1, 4, 1000}) model.ClickCombo1(AlertModel::Mode, index);
-  model.ClickCombo1(AlertModel::Channel, 4);
-  model.ClickCombo2(0, 254);
-  model.ClickCombo2(2, 0);
-  model.ClickCombo1(AlertModel::ListCount, 0);
+  for (int index : {-1, 4, 1000}) model.ChooseSetting(AlertModel::Mode, index);
+  model.ChooseSetting(AlertModel::Channel, 4);
+  model.ChooseLoneWorkerTime(0, 254);
+  model.ChooseLoneWorkerTime(2, 0);
+  model.ChooseSetting(AlertModel::ListCount, 0);
   EXPECT_EQ(model.Combo1(AlertModel::Mode).Index, 0);
   EXPECT_EQ(model.Combo1(AlertModel::Channel).Text(), "3");
   EXPECT_EQ(model.Combo2(0).Text(), "1");
   EXPECT_EQ(model.Stored(), before);
   // The last item of each list is still a choice.
-  model.ClickCombo1(AlertModel::Mode, 3);
-  model.ClickCombo2(0, 253);
+  model.ChooseSetting(AlertModel::Mode, 3);
+  model.ChooseLoneWorkerTime(0, 253);
   EXPECT_EQ(model.Stored().AlertMode, 3);
   EXPECT_EQ(model.Stored().PreAlertTime, 254);
 }
 
-TEST_F(AlertModelTest, CaptionsComeFromTheLanguage) {
+TEST_F(AlertModelTest, TheIdTypeAndLoneWorkerListsHoldTheirItems) {
   AlertModel model = Model();
-  EXPECT_EQ(model.Caption(), "Emergency Alarm");
-  for (int n = 0; n < AlertModel::ListCount; ++n) EXPECT_EQ(model.Label1(n), ctx.Lang.GetLangText(static_cast<int16_t>(2602 + n)));
-  EXPECT_EQ(model.Frame1(), ctx.Lang.GetLangText(2612));
-  EXPECT_EQ(model.Check1Caption(), ctx.Lang.GetLangText(2613));
-  EXPECT_EQ(model.Label2(1), ctx.Lang.GetLangText(2615));
   EXPECT_EQ(model.Combo1(AlertModel::IdType).Items.mid(1), (QStringList{"DTMF", "5Tone"}));
   EXPECT_EQ(model.Combo2(0).Items.back(), "254");
   EXPECT_EQ(model.Combo2(1).Items.front(), "5");

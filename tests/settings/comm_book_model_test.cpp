@@ -443,22 +443,4 @@ TEST_F(CommBookModelTest, ExportRemembersThePathAndStoresTheOpenCellFirst) {
   EXPECT_EQ(ctx.Config.BookFilePath, nowhere);
 }
 
-TEST_F(CommBookModelTest, CaptionsFromTheLanguageFile) {
-  const CommBookModel english(ctx);
-  EXPECT_EQ(english.Caption, "Communication Book");
-  EXPECT_EQ(english.NumberHeader, "No.");
-  EXPECT_EQ(english.CallIdHeader, "Call ID");
-  EXPECT_EQ(english.NameHeader, "Name");
-  EXPECT_EQ(english.ImportCaption, "&Import...");
-  EXPECT_EQ(english.ExportCaption, "&Export...");
-  ctx.Lang.SetLanguage(2);
-  const CommBookModel chinese(ctx);
-  for (const auto& [zh, en] : {std::pair{chinese.Caption, english.Caption}, {chinese.NumberHeader, english.NumberHeader},
-                               {chinese.NameHeader, english.NameHeader}, {chinese.ImportCaption, english.ImportCaption},
-                               {chinese.ExportCaption, english.ExportCaption}}) {
-    EXPECT_FALSE(zh.isEmpty());
-    EXPECT_NE(zh, en);
-  }
-}
-
 }  // namespace

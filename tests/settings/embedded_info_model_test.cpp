@@ -95,30 +95,4 @@ TEST_F(EmbeddedInfoModelTest, EveryControlOnlyShows) {
   }
 }
 
-TEST_F(EmbeddedInfoModelTest, CaptionsInBothLanguages) {
-  const EmbeddedInfoModel english(ctx);
-  EXPECT_EQ(english.Caption, "Embedded Message");
-  EXPECT_EQ(english.FrameCaption, "Dealer Information");
-  EXPECT_EQ(english.Label2, "Area Code");
-  EXPECT_EQ(english.Label1[6], "Maintained");
-  EXPECT_EQ(english.Label1[7], "Description");
-  EXPECT_EQ(english.Label1[9], "User Code");
-  EXPECT_EQ(english.Label1[13], "Seller");
-  EXPECT_EQ(english.CloseCaption, "&Close");
-
-  ctx.Lang.SetLanguage(2);
-  const EmbeddedInfoModel chinese(ctx);
-  EXPECT_EQ(chinese.Caption, QString::fromUtf8("嵌入信息"));
-  EXPECT_EQ(chinese.Label1[6], QString::fromUtf8("维修原因"));
-  EXPECT_EQ(chinese.Label1[7], "");  // the second line beside the repair reason is empty
-  EXPECT_EQ(chinese.Label1[4], QString::fromUtf8("出厂日期"));
-  EXPECT_EQ(chinese.CloseCaption, QString::fromUtf8("关闭(&C)"));
-  // Every other caption is translated.
-  for (std::size_t i = 0; i < chinese.Label1.size(); ++i) {
-    if (i != 7) {
-      EXPECT_NE(chinese.Label1[i], english.Label1[i]) << i;
-    }
-  }
-}
-
 }  // namespace

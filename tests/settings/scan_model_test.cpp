@@ -83,7 +83,7 @@ TEST_F(ScanModelTest, AllZeroRecordShowsStoresNothingAtOpeningAndOkStores) {
   EXPECT_EQ(model.Stored(), expected);
 }
 
-TEST_F(ScanModelTest, ListValueTables) {
+TEST_F(ScanModelTest, ListsShowTheirStoredValueAndAnUnknownOneAsTheFirstItem) {
   struct Case {
     int list;
     uint8_t ScanData::*field;
@@ -139,9 +139,9 @@ TEST_F(ScanModelTest, EnabledListsFollowScanAndPriorityMode) {
   Scan().ScanMode = 1;
   Scan().PriorityMode = 0;
   ScanModel model = Model();
-  model.ClickCombo1(ScanModel::PriorityMode, 3);
+  model.ChooseSetting(ScanModel::PriorityMode, 3);
   EXPECT_TRUE(model.Combo1(ScanModel::PriorityChannel2).Enabled);
-  model.ClickCombo1(ScanModel::ScanMode, 0);
+  model.ChooseSetting(ScanModel::ScanMode, 0);
   for (int i = 1; i < ScanModel::ListCount; ++i) EXPECT_FALSE(model.Combo1(i).Enabled) << i;
   EXPECT_FALSE(model.Check1().Enabled);
 }
@@ -184,7 +184,7 @@ TEST_F(ScanModelTest, ChangingThePriorityModeKeepsAnOfferedRevertChoice) {
   Scan().PriorityMode = 3;
   Scan().RevertCH = 7;
   ScanModel model = Model();
-  model.ClickCombo1(ScanModel::PriorityMode, 1);
+  model.ChooseSetting(ScanModel::PriorityMode, 1);
   EXPECT_EQ(model.Combo1(ScanModel::Revert).Items.size(), 6);
   EXPECT_EQ(model.Combo1(ScanModel::Revert).Index, 0);
   EXPECT_EQ(model.Working().RevertCH, 0);
@@ -192,19 +192,19 @@ TEST_F(ScanModelTest, ChangingThePriorityModeKeepsAnOfferedRevertChoice) {
 
   Scan().RevertCH = 6;
   ScanModel keeps = Model();
-  keeps.ClickCombo1(ScanModel::PriorityMode, 1);
+  keeps.ChooseSetting(ScanModel::PriorityMode, 1);
   EXPECT_EQ(keeps.Combo1(ScanModel::Revert).Text(), Master(6));
   EXPECT_EQ(keeps.Stored().RevertCH, 6);
   // The user's revert choice is taken at once and kept by a later change that offers it.
-  keeps.ClickCombo1(ScanModel::Revert, 4);  // master 5
+  keeps.ChooseSetting(ScanModel::Revert, 4);  // master 5
   EXPECT_EQ(keeps.Working().RevertCH, 5);
-  keeps.ClickCombo1(ScanModel::PriorityMode, 2);
+  keeps.ChooseSetting(ScanModel::PriorityMode, 2);
   EXPECT_EQ(keeps.Combo1(ScanModel::Revert).Text(), Master(5));
   EXPECT_EQ(keeps.Stored().RevertCH, 5);
   EXPECT_EQ(keeps.Stored().PriorityMode, 2);
 }
 
-TEST_F(ScanModelTest, PriorityChannels) {
+TEST_F(ScanModelTest, PriorityChannelOutsideTheListShowsTheFirstChannel) {
   struct Case {
     int16_t stored;
     QString shown;
@@ -244,7 +244,7 @@ TEST_F(ScanModelTest, TheContextsViewStoresAtOpening) {
   CopyToOldData(ctx.Config);
   {
     ScanModel model(ctx);
-    model.ClickCheck1(true);
+    model.TickStartTone(true);
   }
   EXPECT_FALSE(IsDataModified(ctx.Config));
 }

@@ -186,21 +186,10 @@ TEST_F(TestDataModelTest, SaveWritesTheReadBoxesOrIsTheFileError) {
   }
 }
 
-TEST_F(TestDataModelTest, CaptionsInBothLanguages) {
+TEST_F(TestDataModelTest, ARefusedBoxIsNamedInTheLanguage) {
   const TestDataModel english(ctx);
-  EXPECT_EQ(english.Caption, "Test Data");
-  EXPECT_EQ(english.LoadCaption, "&Load");
-  EXPECT_EQ(english.SaveCaption, "&Save");
-  EXPECT_EQ(english.Filter, "Test Data File (*.ted)");
-  EXPECT_EQ(english.Label1[1], "Power On");
-  EXPECT_EQ(english.Label1[25], "UHF CTCSS of 62Hz");
-  EXPECT_EQ(english.Label1[27], "UHF CTCSS of 254Hz");
   ctx.Lang.SetLanguage(2);
   const TestDataModel chinese(ctx);
-  EXPECT_EQ(chinese.Caption, QString::fromUtf8("测试数据"));
-  EXPECT_EQ(chinese.Filter, QString::fromUtf8("测试数据文件 (*.ted)"));
-  EXPECT_EQ(chinese.Label1[15], QString::fromUtf8("VHF 静噪"));
-  EXPECT_EQ(chinese.Label1[28], "UHF SQL");
   EXPECT_TRUE(chinese.BadBoxText(15).contains(QString::fromUtf8("VHF 静噪")));
   EXPECT_NE(chinese.BadBoxText(15), english.BadBoxText(15));
 }

@@ -61,7 +61,7 @@ TEST(FiveToneCodeForms, EveryCodeKindIsStoredReadBackAndRepointedInItsForm) {
   for (const FormCase& c : kForms) EXPECT_EQ(c.make(), QString::fromLatin1(c.expected)) << c.what;
 }
 
-TEST(FiveToneCodeForms, TheMendedMessageReallyReadsLikeAnIdCall) {
+TEST(FiveToneCodeForms, TheDataMessageHeadOutranksTheIdCallForm) {
   // Without the head check the rule for ID calls would accept it.
   EXPECT_TRUE(IsIdCallCode("E1E2345E31", "45531"));
   EXPECT_EQ(ClassifyCallCode("E1E2345E31", "45531"), FiveToneCodeKind::DataMessage);
@@ -75,7 +75,7 @@ struct RowCase {
   const char* shown;
 };
 
-TEST(FiveToneCodeForms, RowTexts) {
+TEST(FiveToneCodeForms, EachCodeShowsItsKindAndItsText) {
   const RowCase cases[] = {
       {"E1E2345E4142", 12, "67890", "Data", "12345        Msg:AB"},
       {"E612345", 7, "12345", "PTTID", ""},

@@ -15,6 +15,30 @@ using M = FiveToneModel;
 
 class FiveToneDialogRulesTest : public FiveToneFixture {};
 
+// What the boxes of the 5-Tone dialogs take of a typed character: the name the name rule, the
+// user standard's tones digits and ".", a callee ID digits and "A" ("a" raised), the data text
+// digits and letters (raised). A null QChar drops the character.
+TEST(FiveToneKeyRules, EachBoxTakesItsCharacters) {
+  struct Case {
+    char16_t ch;
+    char16_t name, tone, callee, data;
+  };
+  const Case cases[] = {
+      {u'0', u'0', u'0', u'0', u'0'}, {u'9', u'9', u'9', u'9', u'9'}, {u'.', u'.', u'.', 0, 0},
+      {u'A', u'A', 0, u'A', u'A'},    {u'a', u'a', 0, u'A', u'A'},    {u'B', u'B', 0, 0, u'B'},
+      {u'z', u'z', 0, 0, u'Z'},       {u'\\', 0, 0, 0, 0},            {u'~', 0, 0, 0, 0},
+      {u' ', u' ', 0, 0, 0},          {u'*', u'*', 0, 0, 0},          {u'#', u'#', 0, 0, 0},
+      {u'-', u'-', 0, 0, 0},          {u'\u00E9', u'\u00E9', 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const QChar ch(c.ch);
+    EXPECT_EQ(FiveToneModel::NameKey(ch), QChar(c.name)) << int(c.ch);
+    EXPECT_EQ(FiveToneUserStdModel::ToneKey(ch), QChar(c.tone)) << int(c.ch);
+    EXPECT_EQ(FiveToneSpecialModel::CalleeIdKey(ch), QChar(c.callee)) << int(c.ch);
+    EXPECT_EQ(FiveToneSpecialModel::DataKey(ch), QChar(c.data)) << int(c.ch);
+  }
+}
+
 // Exactly one editor is open, the one of the entered cell's column, and only while a row is current.
 TEST_F(FiveToneDialogRulesTest, OnlyTheEnteredColumnsEditorIsShown) {
   SetSelfId("12345");
@@ -43,18 +67,18 @@ TEST_F(FiveToneDialogRulesTest, OnlyTheEnteredColumnsEditorIsShown) {
 TEST_F(FiveToneDialogRulesTest, NamedSettingsListsStoreIntoTheirFields) {
   SetSelfId("12345");
   FiveToneModel m(ctx);
-  m.ChooseCombo1(M::StandardList, 6);        // CCIR1
-  m.ChooseCombo1(M::DecodeResponseList, 2);
-  m.ChooseCombo1(M::FirstToneLengthList, 4);  // 50 ms
-  m.ChooseCombo1(M::ResetTimeList, 12);       // 1.2 s
-  m.ChooseCombo1(M::DecodeToneGapList, 1);    // 20 ms
-  m.ChooseCombo1(M::AutoResetList, 3);        // 7 s
-  m.ChooseCombo1(M::FirstDigitDelayList, 2);  // 30 ms
-  m.ChooseCombo1(M::PauseCodeList, 4);        // "F"
-  m.ChooseCombo1(M::PauseTimeList, 5);        // 50 ms
-  m.ChooseCombo1(M::DecodeTimeList, 9);
-  m.ChooseCombo1(M::FirstCodeDelayList, 8);
-  m.ChooseCombo5(M::PttIdEnd, 10);             // 40 ms
+  m.ChooseSetting(M::StandardList, 6);        // CCIR1
+  m.ChooseSetting(M::DecodeResponseList, 2);
+  m.ChooseSetting(M::FirstToneLengthList, 4);  // 50 ms
+  m.ChooseSetting(M::ResetTimeList, 12);       // 1.2 s
+  m.ChooseSetting(M::DecodeToneGapList, 1);    // 20 ms
+  m.ChooseSetting(M::AutoResetList, 3);        // 7 s
+  m.ChooseSetting(M::FirstDigitDelayList, 2);  // 30 ms
+  m.ChooseSetting(M::PauseCodeList, 4);        // "F"
+  m.ChooseSetting(M::PauseTimeList, 5);        // 50 ms
+  m.ChooseSetting(M::DecodeTimeList, 9);
+  m.ChooseSetting(M::FirstCodeDelayList, 8);
+  m.ChoosePttIdToneLength(M::PttIdEnd, 10);             // 40 ms
   ASSERT_TRUE(m.Ok(nullptr));
   const FiveToneData& f = Working();
   EXPECT_EQ(f.Standard, 6);
@@ -79,12 +103,12 @@ TEST_F(FiveToneDialogRulesTest, PauseTimeIsEnabledOnlyWithAPauseCode) {
     bool enabled;
   } choices[] = {{1, true}, {0, false}, {4, true}, {-1, true}, {0, false}};
   for (const auto& choice : choices) {
-    m.ChooseCombo1(M::PauseCodeList, choice.item);
+    m.ChooseSetting(M::PauseCodeList, choice.item);
     EXPECT_EQ(m.Combo1[M::PauseTimeList].Enabled, choice.enabled) << "pause code item " << choice.item;
   }
   // Lists of other slots leave it alone.
-  m.ChooseCombo1(M::PauseTimeList, 3);
-  m.ChooseCombo1(M::DecodeTimeList, 0);
+  m.ChooseSetting(M::PauseTimeList, 3);
+  m.ChooseSetting(M::DecodeTimeList, 0);
   EXPECT_FALSE(m.Combo1[M::PauseTimeList].Enabled);
 }
 
@@ -93,10 +117,10 @@ TEST_F(FiveToneDialogRulesTest, ChoicesForSlotsThatDoNotExistChangeNothing) {
   FiveToneModel m(ctx);
   const auto lists = m.Combo1;
   const auto lengths = m.Combo5;
-  for (const int list : {0, -1, M::SettingListCount}) m.ChooseCombo1(list, 1);
+  for (const int list : {0, -1, M::SettingListCount}) m.ChooseSetting(list, 1);
   for (const int slot : {-1, 2}) {
-    m.ChooseCombo4(slot, 1);
-    m.ChooseCombo5(slot, 1);
+    m.ChoosePttIdStandard(slot, 1);
+    m.ChoosePttIdToneLength(slot, 1);
     m.PttIdLeft(slot);
   }
   for (std::size_t i = 0; i < lists.size(); ++i) EXPECT_EQ(m.Combo1[i].Index, lists[i].Index) << "list " << i;
@@ -108,7 +132,7 @@ TEST_F(FiveToneDialogRulesTest, FunctionDecidesWhetherTheNameBoxIsEnabled) {
   FiveToneModel m(ctx);
   for (int function = 0; function < FiveToneFunctionCount; ++function) {
     m.Text7.Text = QStringLiteral("NAME");
-    m.ChooseCombo7(M::FunctionList, function);
+    m.ChooseDecodeCodeList(M::FunctionList, function);
     const bool named = function != 0 && function != 6;
     EXPECT_EQ(m.Text7.Enabled, named) << "function " << function;
     EXPECT_EQ(m.Text7.Text, named ? QStringLiteral("NAME") : QString()) << "function " << function;

@@ -252,7 +252,7 @@ TEST_F(FiveToneModelTest, StandardEditorKeepsTheLengthOnOpeningAndGivesEveryPick
     const char* length;
   } picks[] = {{6, "100"}, {14, "33"}, {6, "100"}, {15, "70"}, {9, "40"}, {9, "40"}, {0, "70"}};
   for (const auto& pick : picks) {
-    m.ChooseCombo2(pick.standard);
+    m.ChooseEditorStandard(pick.standard);
     EXPECT_EQ(m.Cell(1, M::ColToneLength), pick.length) << "standard " << pick.standard;
     EXPECT_EQ(QString::number(Edit().CallList[0].ToneTime), pick.length) << "standard " << pick.standard;
   }
@@ -265,8 +265,8 @@ TEST_F(FiveToneModelTest, PickingTheRowsOwnStandardAfterAnotherStoresItsDefaultL
   SetEntry(1, "123");  // ZVEI1, 70 ms
   FiveToneModel m(ctx);
   ASSERT_TRUE(m.EnterCell(1, M::ColStandard));
-  m.ChooseCombo2(14);  // EIA
-  m.ChooseCombo2(0);   // ZVEI1 again
+  m.ChooseEditorStandard(14);  // EIA
+  m.ChooseEditorStandard(0);   // ZVEI1 again
   ASSERT_TRUE(m.Ok(nullptr));
   EXPECT_EQ(Working().CallList[0].Standard, 0);
   EXPECT_EQ(Working().CallList[0].ToneTime, 70);
@@ -309,21 +309,21 @@ TEST_F(FiveToneModelTest, DecodePageFollowsTheFunction) {
   Working().InfoCode[1].CodeLen = 3;
   Working().InfoCode[1].Name.SetAscii("KILL");
   FiveToneModel m(ctx);
-  m.ChooseCombo6(1);
+  m.ChooseDecodeCode(1);
   EXPECT_EQ(m.Combo7[0].Index, 3);
   EXPECT_EQ(m.Combo7[1].Index, 0);  // the stored response, not the rule's
   EXPECT_FALSE(m.Combo7[1].Enabled);
   EXPECT_EQ(m.Text5.Text, "123");
   EXPECT_EQ(m.Text7.Text, "KILL");
-  m.ChooseCombo7(0, 1);
+  m.ChooseDecodeCodeList(0, 1);
   EXPECT_EQ(m.Combo7[1].Items.size(), 2);
   EXPECT_EQ(m.Combo7[1].Index, 0);
-  m.ChooseCombo7(1, 1);
-  m.ChooseCombo7(0, 0);
+  m.ChooseDecodeCodeList(1, 1);
+  m.ChooseDecodeCodeList(0, 0);
   EXPECT_EQ(m.Combo7[1].Index, 1);  // kept
   EXPECT_TRUE(m.Combo7[1].Enabled);
   EXPECT_EQ(m.Text7.Text, "");
-  m.ChooseCombo6(15);
+  m.ChooseDecodeCode(15);
   EXPECT_EQ(Edit().InfoCode[1].Function, 0);
   EXPECT_EQ(Edit().InfoCode[1].Name.Ascii(), "       ");
   EXPECT_EQ(m.Frame3Caption, ctx.Lang.GetLangText(3005) + "16");
@@ -394,7 +394,7 @@ struct SpecialCase {
 
 class FiveToneSpecialTest : public FiveToneFixture {};
 
-TEST_F(FiveToneSpecialTest, ComposedCodes) {
+TEST_F(FiveToneSpecialTest, EachKindComposesItsCodeForItsTarget) {
   const SpecialCase cases[] = {
       {"data message without text", FiveToneSpecialTarget::CallList, 0, "12345", "", 0, "E1E2345E", 8, "12345 Msg:"},
       {"data message for 11111", FiveToneSpecialTarget::CallList, 0, "11111", "AB", 0, "E1E1E1EE4142", 12,

@@ -102,7 +102,7 @@ TEST(FiveToneStandards, UserToneRangeRule) {
   EXPECT_EQ(untouched, 7);
 }
 
-TEST(FiveToneStandards, UserToneTexts) {
+TEST(FiveToneStandards, UserToneTenthsShowWithOneDecimal) {
   const struct {
     int16_t tenths;
     const char* text;

@@ -246,7 +246,7 @@ TEST_F(Frm5ToneTest, KeyFiltersOfEveryBox) {
   const std::map<QString, QLineEdit*> boxes{{"Text2", dlg->Text2()}, {"Text3", dlg->Text3()},
                                             {"Text4", dlg->Text4(0)}, {"Text5", dlg->Text5()},
                                             {"Text6", dlg->Text6()}, {"Text7", dlg->Text7()}};
-  dlg->Model().ChooseCombo7(0, 1);  // a function whose decode code has a name
+  dlg->Model().ChooseDecodeCodeList(0, 1);  // a function whose decode code has a name
   dlg->Refresh();
   const FilterCase cases[] = {
       {"Text2", "1a2 3", "123"},      {"Text3", "b-g 1", "B1"},  {"Text4", "abcdefg", "ABCDEF"},

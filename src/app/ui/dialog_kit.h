@@ -56,6 +56,11 @@ inline void SetupTextBox(QLineEdit* box, CharFilter filter) { SetupTextBox(box, 
 // Runs text through a box's rules as if it were typed at the cursor (what a paste does).
 void TypeIntoTextBox(QLineEdit* box, const QString& text);
 
+// A filter that applies a model's key rule (a null QChar drops the character).
+inline CharFilter KeyRule(QChar (*rule)(QChar)) {
+  return [rule](const QLineEdit&, QChar ch) { return rule(ch); };
+}
+
 // Ready-made filters.
 QChar DigitsOnly(const QLineEdit& box, QChar ch);
 QChar HexDigitsUpper(const QLineEdit& box, QChar ch);  // 0-9, A-F; a-f raised

@@ -34,9 +34,6 @@ constexpr ListRow ListRows[] = {{0, 1440, 1300}, {1, 1800, 1300}, {2, 2160, 1300
                                 {10, 2880, 1000}, {4, 3240, 1000}, {9, 3600, 2300}, {7, 3960, 1600},
                                 {6, 4320, 1300}, {13, 4680, 1300}, {15, 5040, 1000}, {16, 5400, 1300}};
 
-QChar FrequencyKeys(const QLineEdit&, QChar ch) { return (ch >= u'0' && ch <= u'9') || ch == u'.' ? ch : QChar(); }
-QChar NameKeys(const QLineEdit&, QChar ch) { return ch == u'\\' || ch == u'~' ? QChar() : ch; }
-
 }  // namespace
 
 FrmCHEdit::FrmCHEdit(AppContext& ctx, MainRedraw* redraw, QWidget* parent)
@@ -132,11 +129,11 @@ void FrmCHEdit::BuildControls() {
     SetupTextBox(box, rules);
     HookTextMenu(box);
   };
-  setup(Text1[0], FrequencyKeys);
-  setup(Text1[1], FrequencyKeys);
+  setup(Text1[0], KeyRule(ChannelDialogModel::FrequencyKey));
+  setup(Text1[1], KeyRule(ChannelDialogModel::FrequencyKey));
   setup(Text1[10], CharFilter());
-  for (std::size_t k = 2; k <= 8; ++k) setup(Text1[k], NameKeys);
-  setup(Text3, FrequencyKeys);
+  for (std::size_t k = 2; k <= 8; ++k) setup(Text1[k], KeyRule(ChannelDialogModel::NameKey));
+  setup(Text3, KeyRule(ChannelDialogModel::FrequencyKey));
 }
 
 void FrmCHEdit::PlaceControls() {

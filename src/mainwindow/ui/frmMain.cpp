@@ -247,17 +247,8 @@ void frmMain::BindCommands() {
   });
   dispatcher_.Bind(C::ToggleToolBar, [this] { ToggleBar(tbToolBar_, QStringLiteral("MnuViewToolBar")); });
   dispatcher_.Bind(C::ToggleStatusBar, [this] { ToggleBar(sbStatusBar_, QStringLiteral("MnuViewStatusBar")); });
-  dispatcher_.Bind(C::ReadRadio, [this] { RunRadio(&RadioCommandHandlers::ReadFromRadio); });
-  dispatcher_.Bind(C::WriteRadio, [this] { RunRadio(&RadioCommandHandlers::WriteToRadio); });
-  dispatcher_.Bind(C::EmbeddedInfo, [this] { RunRadio(&RadioCommandHandlers::ReadRMGDataFromRadio); });
-  dispatcher_.Bind(C::ComSet, [this] { RunRadio(&RadioCommandHandlers::ShowComSet); });
-  dispatcher_.Bind(C::PassWord, [this] { RunRadio(&RadioCommandHandlers::ShowPassWord); });
   // The help files are never shown in this configuration (the help switch is off). The editing
-  // subsystems' commands are bound by the program once the window exists.
-}
-
-void frmMain::RunRadio(void (RadioCommandHandlers::*command)()) {
-  if (radio_ != nullptr) (radio_->*command)();
+  // subsystems' commands and the radio commands are bound by the program once the window exists.
 }
 
 void frmMain::ShowModelDialog() {

@@ -4,9 +4,9 @@
 // through one CommandDispatcher; the file commands' flows live in FileCommands. Closing the
 // window ends the program: it stores its placement and the radio feature flags.
 
+#include "app/main_file_commands.h"
 #include "app/main_redraw.h"
 #include "mainwindow/command_dispatch.h"
-#include "mainwindow/radio_command_handlers.h"
 #include "mainwindow/window_layout.h"
 
 #include <QMainWindow>
@@ -36,10 +36,8 @@ class frmMain : public QMainWindow, public MainRedraw, public MainFileCommands {
                    QWidget* parent = nullptr);
   ~frmMain() override;
 
-  // The transfer commands; null leaves them doing nothing.
-  void SetRadioCommands(RadioCommandHandlers* radio) { radio_ = radio; }
   // The one dispatch point of menus, tree and toolbar; the window binds its own commands, the
-  // program binds the editing subsystems' commands here.
+  // program binds the editing subsystems' commands and the radio commands here.
   CommandDispatcher& Dispatcher() { return dispatcher_; }
   void RunCommand(MainCommand command) { dispatcher_.Run(command); }
 
@@ -106,7 +104,6 @@ class frmMain : public QMainWindow, public MainRedraw, public MainFileCommands {
   void UpdateStatusClock();
   void ToggleBar(QWidget* bar, const QString& actionName);
   void ShowModelDialog();
-  void RunRadio(void (RadioCommandHandlers::*command)());
 
   AppContext& ctx_;
   QSettings* placementStore_;
@@ -114,7 +111,6 @@ class frmMain : public QMainWindow, public MainRedraw, public MainFileCommands {
   std::unique_ptr<FileCommands> fileCommands_;
   bool askToSaveOnClose_ = true;
   CommandDispatcher dispatcher_;
-  RadioCommandHandlers* radio_ = nullptr;
   TwipsScale scale_;
 
   QWidget* client_ = nullptr;

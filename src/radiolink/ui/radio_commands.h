@@ -3,7 +3,7 @@
 // the port dialog and the password dialog. It owns the transfer engine with its serial port
 // and reply timer and opens the transfer's windows.
 
-#include "mainwindow/radio_command_handlers.h"
+#include "radiolink/radio_command_handlers.h"
 #include "radiolink/transfer_view.h"
 
 #include "app/legacy_codec.h"
@@ -12,6 +12,7 @@
 #include <memory>
 
 struct AppContext;
+class MainFileCommands;
 class MainRedraw;
 class PortList;
 class QWidget;

@@ -28,7 +28,7 @@ FrmAlert::FrmAlert(AppContext& ctx, QWidget* parent)
       this, rows, combo1_, label1_, [this](int i) { return model_.Label1(i); },
       [this](int i) { return model_.Combo1(i).Visible; }, ListMinTwips,
       [this](int i, int index) {
-        model_.ClickCombo1(i, index);
+        model_.ChooseSetting(i, index);
         ShowModel();
       });
 
@@ -50,14 +50,14 @@ FrmAlert::FrmAlert(AppContext& ctx, QWidget* parent)
     AddLabelledRow(lone, n + 1, 0, label, list);
     SetupEnterAsTab(list);
     OnListClick(list, [this, n, list] {
-      model_.ClickCombo2(n, list->currentIndex());
+      model_.ChooseLoneWorkerTime(n, list->currentIndex());
       ShowModel();
     });
   }
   frame1_->setLayout(lone);
   frame1_->hide();
   BindCheck(check1_, [this](bool ticked) {
-    model_.ClickCheck1(ticked);
+    model_.TickLoneWorker(ticked);
     ShowModel();
   });
 

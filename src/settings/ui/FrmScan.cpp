@@ -25,7 +25,7 @@ FrmScan::FrmScan(AppContext& ctx, QWidget* parent)
       this, rows, combo1_, label1_, [this](int i) { return model_.Label1(i); },
       [this](int i) { return model_.Combo1(i).Visible; }, ListMinTwips,
       [this](int i, int index) {
-        model_.ClickCombo1(i, index);
+        model_.ChooseSetting(i, index);
         ShowModel();
       });
   combo2_->setObjectName(QStringLiteral("Combo2"));
@@ -33,7 +33,7 @@ FrmScan::FrmScan(AppContext& ctx, QWidget* parent)
   check1_->setText(model_.Check1Caption());
   rows->addWidget(check1_, row, 1);
   BindCheck(check1_, [this](bool ticked) {
-    model_.ClickCheck1(ticked);
+    model_.TickStartTone(ticked);
     ShowModel();
   });
 

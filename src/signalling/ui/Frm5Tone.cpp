@@ -49,7 +49,6 @@ void ShowEditor(QLineEdit* box, DialogText text) {
   ShowDialogText(box, text);
 }
 
-QChar NameCharacter(const QLineEdit&, QChar ch) { return ch == u'\\' || ch == u'~' ? QChar() : ch; }
 
 // The tone panel's width: its widest line ("Tone length(ms) 100") with the box's margins.
 constexpr int kTonePanelTwips = 1900;
@@ -306,7 +305,7 @@ void Frm5Tone::BindControls() {
   for (QLineEdit* box : {text2_, text3_, text4_[0], text4_[1]}) HookTextMenu(box);
   SetupTextBox(text2_, DigitsOnly);
   for (QLineEdit* box : {text3_, text4_[0], text4_[1], text5_}) SetupTextBox(box, HexDigitsUpper);
-  SetupTextBox(text6_, NameCharacter);
+  SetupTextBox(text6_, KeyRule(FiveToneModel::NameKey));
   // The decode code's name takes every 7-bit character; its box keeps the clipboard keys and
   // leaves Enter to the dialog.
   TextBoxRules nameRules;
@@ -336,7 +335,7 @@ void Frm5Tone::BindControls() {
   for (std::size_t i = FiveToneModel::StandardList; i < combo1_.size(); ++i) {
     QComboBox* box = combo1_[i];
     OnListClick(box, [this, list = static_cast<int>(i), box] {
-      model_->ChooseCombo1(list, box->currentIndex());
+      model_->ChooseSetting(list, box->currentIndex());
       Refresh();
     });
   }
@@ -344,32 +343,32 @@ void Frm5Tone::BindControls() {
     const auto at = static_cast<std::size_t>(slot);
     QComboBox* std = combo4_[at];
     OnListClick(std, [this, slot, std] {
-      model_->ChooseCombo4(slot, std->currentIndex());
+      model_->ChoosePttIdStandard(slot, std->currentIndex());
       Refresh();
     });
     QComboBox* length = combo5_[at];
-    OnListClick(length, [this, slot, length] { model_->ChooseCombo5(slot, length->currentIndex()); });
+    OnListClick(length, [this, slot, length] { model_->ChoosePttIdToneLength(slot, length->currentIndex()); });
     connect(command_[at + 2], &QPushButton::clicked, this, [this, slot] {
       OpenSpecial(slot == FiveToneModel::PttIdBegin ? FiveToneSpecialTarget::PttIdBegin
                                                      : FiveToneSpecialTarget::PttIdEnd);
     });
   }
   OnListClick(combo6_, [this] {
-    model_->ChooseCombo6(combo6_->currentIndex());
+    model_->ChooseDecodeCode(combo6_->currentIndex());
     Refresh();
   });
   for (const int codeList : {FiveToneModel::FunctionList, FiveToneModel::ResponseList}) {
     QComboBox* box = combo7_[static_cast<std::size_t>(codeList)];
     OnListClick(box, [this, codeList, box] {
-      model_->ChooseCombo7(codeList, box->currentIndex());
+      model_->ChooseDecodeCodeList(codeList, box->currentIndex());
       Refresh();
     });
   }
   OnListClick(combo2_, [this] {
-    model_->ChooseCombo2(combo2_->currentIndex());
+    model_->ChooseEditorStandard(combo2_->currentIndex());
     Refresh();
   });
-  OnListClick(combo3_, [this] { model_->ChooseCombo3(combo3_->currentIndex()); });
+  OnListClick(combo3_, [this] { model_->ChooseEditorToneLength(combo3_->currentIndex()); });
   for (QComboBox* box : {combo2_, combo3_}) box->installEventFilter(this);
   // Escape drops the cell edit and leaves the dialog open; Enter on the grid enters its cell.
   SetupGridEditorKeys(

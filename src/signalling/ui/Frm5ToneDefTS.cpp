@@ -13,12 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QChar ToneCharacter(const QLineEdit&, QChar ch) { return (ch >= u'0' && ch <= u'9') || ch == u'.' ? ch : QChar(); }
-
-}  // namespace
-
 Frm5ToneDefTS::Frm5ToneDefTS(AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       model_(ctx) {
@@ -32,7 +26,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(AppContext& ctx, QWidget* parent)
     box->setMaxLength(6);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(TwipsToPixels(box, 1095));
-    SetupTextBox(box, ToneCharacter);
+    SetupTextBox(box, KeyRule(FiveToneUserStdModel::ToneKey));
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this, d](const QString& text) { model_.Text1[d].Text = text; });
     auto* label = new QLabel(QString::number(d, 16).toUpper());

@@ -14,24 +14,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace {
-
-// Callee IDs: digits and "A" (the digit 10 of an ID), "a" raised.
-QChar CalleeIdCharacter(const QLineEdit&, QChar ch) {
-  if (ch >= u'0' && ch <= u'9') return ch;
-  if (ch == u'A' || ch == u'a') return QLatin1Char('A');
-  return QChar();
-}
-
-// Data text: digits and letters, raised.
-QChar DataCharacter(const QLineEdit&, QChar ch) {
-  if ((ch >= u'0' && ch <= u'9') || (ch >= u'A' && ch <= u'Z')) return ch;
-  if (ch >= u'a' && ch <= u'z') return ch.toUpper();
-  return QChar();
-}
-
-}  // namespace
-
 FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int gridRow, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), model_(owner, target, gridRow) {
   setObjectName(QStringLiteral("FrmSpecial"));
@@ -55,14 +37,14 @@ FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int g
     text1_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
     text1_[i]->setMaxLength(5);
     text1_[i]->setAlignment(Qt::AlignCenter);
-    SetupTextBox(text1_[i], CalleeIdCharacter);
+    SetupTextBox(text1_[i], KeyRule(FiveToneSpecialModel::CalleeIdKey));
     text1_[i]->installEventFilter(this);
   }
   text2_ = new QLineEdit;
   text2_->setObjectName(QStringLiteral("Text2"));
   text2_->setAlignment(Qt::AlignCenter);
   text2_->setMaxLength(model_.DataTextLimit());
-  SetupTextBox(text2_, DataCharacter);
+  SetupTextBox(text2_, KeyRule(FiveToneSpecialModel::DataKey));
   data->addRow(model_.Label2, text1_[0]);
   data->addRow(model_.Label3, text2_);
   combo3_ = new QComboBox;
