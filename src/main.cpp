@@ -1,6 +1,7 @@
 // Taldrin: wires the context, the adapters and the windows, and runs the start-up.
 
 #include "app/app_context.h"
+#include "app/file_size_signal.h"
 #include "app/startup.h"
 #include "app/ui/frmSplash.h"
 #include "app/ui/message_box_notifier.h"
@@ -22,6 +23,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Taldrin"));
   QApplication::setApplicationVersion(QStringLiteral(TALDRIN_VERSION));
