@@ -443,24 +443,10 @@ TEST(FrmCommuBookProgram, ExportRefusesTheOpenDataFileAndSaysWhy) {
   for (const int lang : {1, 2}) {
     ctx.Lang.SetLanguage(lang);
     ctx.Config.BookFilePath = dir.filePath("club.cb");
-    QStringList messages;
-    const auto answerError = [&](QMessageBox& m) {
-      messages << m.text();
-      m.button(QMessageBox::Ok)->click();
-    };
     FrmCommuBook d(ctx);
     d.show();
-    WhenShown<QFileDialog>([&](QFileDialog& box) {
-      // The box's own replace question is answered Yes, then the file error OK.
-      WhenShown<QMessageBox>([&](QMessageBox& question) {
-        messages << question.text();
-        WhenShown<QMessageBox>(answerError);
-        question.button(QMessageBox::Yes)->click();
-      });
-      box.selectFile(QStringLiteral("radio.dat"));
-      QMetaObject::invokeMethod(&box, "accept");
-    });
-    d.CommandOutput()->click();
+    // The box's own replace question is answered Yes, then the file error OK.
+    const QStringList messages = ReplaceThroughSaveBox(QStringLiteral("radio.dat"), [&] { d.CommandOutput()->click(); });
     ASSERT_EQ(messages.size(), 2) << messages.join(" | ").toStdString();
     EXPECT_EQ(messages.last(), InLang(ctx.Messages.FileErrorText, lang) + "\n" +
                                    ctx.Lang.GetLangText(9500).arg(radio, ctx.Lang.GetLangText(9507)));

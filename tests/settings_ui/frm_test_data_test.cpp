@@ -294,24 +294,11 @@ TEST(FrmTestDataProgram, SaveRefusesTheOpenDataFileAndItsCompanionsAndSaysWhy) {
     for (const char* typed : {"radio.ted", "radio.dat"}) {
       SCOPED_TRACE(typed);
       ctx.Lang.SetLanguage(lang);
-      QStringList messages;
-      const auto answerError = [&](QMessageBox& m) {
-        messages << m.text();
-        m.button(QMessageBox::Ok)->click();
-      };
       FrmTestData d(ctx);
       d.show();
-      WhenShown<QFileDialog>([&](QFileDialog& box) {
-        // The box's own replace question is answered Yes, then the file error OK.
-        WhenShown<QMessageBox>([&](QMessageBox& question) {
-          messages << question.text();
-          WhenShown<QMessageBox>(answerError);
-          question.button(QMessageBox::Yes)->click();
-        });
-        box.selectFile(QString::fromLatin1(typed));
-        QMetaObject::invokeMethod(&box, "accept");
-      });
-      d.Command1(1)->click();
+      // The box's own replace question is answered Yes, then the file error OK.
+      const QStringList messages =
+          ReplaceThroughSaveBox(QString::fromLatin1(typed), [&] { d.Command1(1)->click(); });
       ASSERT_EQ(messages.size(), 2) << messages.join(" | ").toStdString();
       EXPECT_EQ(messages.last(), InLang(ctx.Messages.FileErrorText, lang) + "\n" +
                                      ctx.Lang.GetLangText(9500).arg(dir.filePath(typed), ctx.Lang.GetLangText(9507)));
