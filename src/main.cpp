@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/command_line.h"
+#include "app/file_size_signal.h"
 #include "app/startup.h"
 #include "app/ui/frmSplash.h"
 #include "app/ui/message_box_notifier.h"
@@ -22,6 +23,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   // --help and --version need no display: answered before the toolkit starts.
   const CommandLine early = ParseCommandLine(CommandLineArguments(argc, argv), QStringLiteral(TALDRIN_VERSION));
   if (early.AnswersAtOnce()) return PrintCommandLineAnswer(early);

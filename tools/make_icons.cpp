@@ -3,6 +3,7 @@
 //   make_icons <folder>    writes <folder>/hicolor/<size>x<size>/apps/taldrin.png
 // Runs without a display.
 
+#include "app/file_size_signal.h"
 #include "mainwindow/ui/toolbar_icons.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();

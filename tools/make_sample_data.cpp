@@ -9,12 +9,11 @@
 #include "app/channel_ops.h"
 #include "app/config_data.h"
 #include "app/data_files.h"
-#include "app/file_names.h"
+#include "app/file_size_signal.h"
 #include "app/legacy_codec.h"
 #include "app/start_templates.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -59,6 +58,7 @@ bool FillChannel(ConfigData& cfg, const ChannelOpsEnv& env, int number) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   QCoreApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   const char* const usage =
@@ -97,9 +97,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  // A save keeps what a longer earlier file held after its records: start from no files.
-  QFile::remove(args.at(1));
-  QFile::remove(ChannelFilePath(args.at(1)));
+  // The program's own save: the earlier pair stays whole until the new one is written in full.
   if (!SaveDataFileAs(*cfg, args.at(1), FileErrorReport{})) {
     std::fprintf(stderr, "could not write %s\n", qPrintable(args.at(1)));
     return 1;

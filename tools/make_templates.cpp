@@ -9,6 +9,7 @@
 #include "app/config_data.h"
 #include "app/data_files.h"
 #include "app/file_names.h"
+#include "app/file_size_signal.h"
 #include "app/legacy_codec.h"
 #include "app/start_templates.h"
 
@@ -67,6 +68,7 @@ bool MakeTemplate(const QString& initFolder, int bandVariant) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   QCoreApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_templates <folder that receives Init/>\n");

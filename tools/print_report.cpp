@@ -6,6 +6,7 @@
 #include "app/app_context.h"
 #include "app/config_defaults.h"
 #include "app/data_files.h"
+#include "app/file_size_signal.h"
 #include "app/startup.h"
 #include "printing/ui/print_job.h"
 #include "printing/ui/printer_surface.h"
@@ -31,6 +32,7 @@ class StderrNotifier : public Notifier {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   // A PDF needs no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
   InitEmbeddedInfo(ctx.Config.EmbeddedInfo, ctx.Link.ModelName, QDate::currentDate());
   InitMessages(ctx.Messages);
   InitPrintTexts(ctx.PrintTexts);
-  const FileErrorReport fileError = MakeFileErrorReport(notifier, ctx.Messages, ctx.Lang.LangIndex, QString());
+  const FileErrorReport fileError = MakeFileErrorReport(notifier, ctx.Messages, ctx.Lang, QString());
   if (!OpenDataFileAt(ctx.Config, ctx.Bands, args.at(1), fileError, nullptr)) {
     std::fprintf(stderr, "could not read %s\n", qPrintable(args.at(1)));
     return 1;

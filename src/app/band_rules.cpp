@@ -291,6 +291,14 @@ OffsetResult BandRules::CalcOffset(const QString& offsetText, const QString& rxT
   return {signedText.mid(1), static_cast<int16_t>(wasAbove ? 1 : 2)};
 }
 
+OffsetResult BandRules::CheckedOffset(const QString& offsetText, const QString& rxText, int offsetDir, int tableType,
+                                      int band) const {
+  HeldRangeWarning held(warnings_, CorrectedFieldTexts::Offset, offsetText);
+  OffsetResult result = CalcOffset(offsetText, rxText, offsetDir, true, tableType, band);
+  held.Stored(result.OffsetText);
+  return result;
+}
+
 int BandRules::FindRxBand(const QString& rxShow) const {
   bool ok = false;
   const double fre = ToDouble(TrimNullStr(rxShow), &ok);

@@ -104,6 +104,9 @@ class BandRules {
   // transmit frequency stays where the check put it.
   OffsetResult CalcOffset(const QString& offsetText, const QString& rxText, int offsetDir, bool warn,
                           int tableType, int band) const;
+  // CalcOffset with the range warning, whose second line names the offset asked for and the one kept.
+  OffsetResult CheckedOffset(const QString& offsetText, const QString& rxText, int offsetDir, int tableType,
+                             int band) const;
 
   // Index 0..3 of the receive band of a display-form frequency; 4 when none or not a number.
   int FindRxBand(const QString& rxShow) const;

@@ -7,6 +7,7 @@
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
 #include "app/notifier.h"
+#include "app/value_warnings.h"
 #include "app/vb_number.h"
 
 #include <algorithm>
@@ -116,7 +117,8 @@ void SetTone(FreData& r, bool decode, int subField, int16_t value) {
 
 // Column 1: the new receive frequency; the transmit frequency follows through the stored offset.
 void SetReceive(FreData& r, const BandRules& rules, int tableType, int number, const QString& value) {
-  r.RxFre.SetAscii(FreShowToData(rules.CheckRxFreText(value, true, tableType, number)));
+  HeldRangeWarning held(rules.Warnings(), CorrectedFieldTexts::Rx, value);
+  r.RxFre.SetAscii(FreShowToData(held.Stored(rules.CheckRxFreText(value, true, tableType, number))));
   const QString rxShow = FreDataToShow(TrimNullStr(r.RxFre), rules);
   const QString offsetShow = OffsetDataToShow(TrimNullStr(r.OffsetFre), rules);
   OffsetResult offset = rules.CalcOffset(offsetShow, rxShow, r.OffsetDir, false, tableType, number);
@@ -130,7 +132,8 @@ void SetReceive(FreData& r, const BandRules& rules, int tableType, int number, c
 // Column 2: a transmit frequency, stored as the offset and direction that reach it.
 void SetTransmit(FreData& r, const BandRules& rules, int tableType, int number, const QString& value) {
   const QString rxShow = FreDataToShow(TrimNullStr(r.RxFre), rules);
-  const QString txShow = rules.CheckTxFreText(value, true, tableType, number);
+  HeldRangeWarning heldTx(rules.Warnings(), CorrectedFieldTexts::Tx, value);
+  const QString txShow = heldTx.Stored(rules.CheckTxFreText(value, true, tableType, number));
   QString offsetText;
   int16_t direction = r.OffsetDir;
   if (!rxShow.isEmpty() && !txShow.isEmpty()) {
@@ -139,7 +142,7 @@ void SetTransmit(FreData& r, const BandRules& rules, int tableType, int number, 
     direction = DirectionOf(rx, tx);
     offsetText = Mhz(std::fabs(tx - rx));
   }
-  StoreOffset(r, rules.CalcOffset(offsetText, rxShow, direction, true, tableType, number));
+  StoreOffset(r, rules.CheckedOffset(offsetText, rxShow, direction, tableType, number));
 }
 
 }  // namespace
@@ -258,12 +261,14 @@ bool SetChannelRxFre(ConfigData& cfg, const ChannelOpsEnv& env, int number, cons
   r.WideNarrow = 0;
 
   const bool hyper = table == HyperSet1Table || table == HyperSet2Table;
-  const QString rxShow = env.Rules.CheckRxFreText(rxText, true, hyper ? HyperSet1Table : NormalTable, hyper ? number : 0);
+  HeldRangeWarning held(env.Rules.Warnings(), CorrectedFieldTexts::Rx, rxText);
+  const QString rxShow =
+      held.Stored(env.Rules.CheckRxFreText(rxText, true, hyper ? HyperSet1Table : NormalTable, hyper ? number : 0));
   r.RxFre.SetAscii(FreShowToData(rxShow));
   const QString txShow = env.Rules.CheckTxFreText(rxShow, false, table, number);
   const double rx = ToDouble(rxShow);
   const double tx = ToDouble(txShow);
-  StoreOffset(r, env.Rules.CalcOffset(Mhz(std::fabs(tx - rx)), rxShow, DirectionOf(rx, tx), true, table, number));
+  StoreOffset(r, env.Rules.CheckedOffset(Mhz(std::fabs(tx - rx)), rxShow, DirectionOf(rx, tx), table, number));
   r.WideNarrow = env.Rules.WideNarrowRule(FreDataToShow(TrimNullStr(r.RxFre), env.Rules), r.WideNarrow);
   return true;
 }

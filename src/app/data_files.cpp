@@ -3,6 +3,7 @@
 #include "app/band_rules.h"
 #include "app/builtin_texts.h"
 #include "app/file_names.h"
+#include "app/lang_texts.h"
 #include "app/main_redraw.h"
 #include "app/notifier.h"
 #include "app/safe_files.h"
@@ -13,6 +14,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <optional>
 #include <vector>
@@ -21,12 +23,15 @@ namespace {
 
 // Reads exactly `size` bytes from the front of an existing file; nothing when the file is
 // missing, unreadable or shorter.
-bool ReadFront(const QString& path, qint64 size, QByteArray& out) {
+bool ReadFront(const QString& path, qint64 size, QByteArray& out, FileFailure* failure) {
   QFile file;
-  if (!OpenRegularFile(file, path)) return false;
-  if (file.size() < size) return false;
+  if (!OpenRegularFile(file, path, QIODevice::ReadOnly, failure)) return false;
+  if (file.size() < size) {
+    if (failure) *failure = FileFailure{FileFault::TooShort, path, file.size(), size};
+    return false;
+  }
   out = file.read(size);
-  return out.size() == size;
+  return out.size() == size || Fail(failure, FileFault::ReadFailed, path);
 }
 
 // Each entry's number lies in 1..N and none repeats; `number` reads it from an entry.
@@ -56,14 +61,17 @@ bool NormalNumbersValid(const std::vector<FreData>& channels) {
 }
 
 // The companions of a data path, or false when one would be missing or be the data file itself.
-bool CompanionsOf(const QString& dataPath, bool testMode, QString& frePath, QString& tedPath) {
-  if (dataPath.isEmpty()) return false;
-  frePath = ChannelFilePath(dataPath);
-  if (frePath.isEmpty() || SameFilePath(frePath, dataPath)) return false;
+bool CompanionsOf(const QString& dataPath, bool testMode, QString& frePath, QString& tedPath, FileFailure* failure) {
+  const QStringList set = DataFileSetPaths(dataPath);
+  if (set.isEmpty() || set[1].isEmpty()) return Fail(failure, FileFault::Missing, dataPath);
+  frePath = set[1];
+  if (SameFilePath(frePath, dataPath)) return Fail(failure, FileFault::OwnCompanion, dataPath);
   tedPath.clear();
   if (testMode) {
-    tedPath = TestDataFilePath(dataPath);
-    if (tedPath.isEmpty() || SameFilePath(tedPath, dataPath) || SameFilePath(tedPath, frePath)) return false;
+    tedPath = set[2];
+    if (tedPath.isEmpty() || SameFilePath(tedPath, dataPath) || SameFilePath(tedPath, frePath)) {
+      return Fail(failure, FileFault::OwnCompanion, dataPath);
+    }
   }
   return true;
 }
@@ -80,19 +88,19 @@ struct StagedFile {
 // Opens the temporary and gives it the new front at once. Like the records they hold, the files
 // are overwritten in place and not shortened: what a longer earlier file held past the new bytes
 // stays and is never read.
-bool Stage(StagedFile& staged, const QByteArray& head) {
+bool Stage(StagedFile& staged, const QByteArray& head, FileFailure* failure) {
   const QString path = staged.File.fileName();
   switch (KindOfPath(path)) {
     case PathKind::Missing: break;
     case PathKind::RegularFile:
-      staged.Before = ReadRegularFile(path);
+      staged.Before = ReadRegularFile(path, failure);
       if (!staged.Before) return false;
       break;
-    case PathKind::Other: return false;
+    case PathKind::Other: return FailForOtherKind(failure, path, true);
   }
   QByteArray bytes = head;
   if (staged.Before && staged.Before->size() > head.size()) bytes += staged.Before->mid(head.size());
-  return StageSave(staged.File, bytes);
+  return StageSave(staged.File, bytes, failure);
 }
 
 // Puts a committed file back as it was; when that cannot be done the new file is removed, so an
@@ -105,52 +113,68 @@ void Restore(StagedFile& staged) {
 
 }  // namespace
 
-void FileErrorReport::Show() const {
-  if (Notify) Notify->Show(Text, Title, Notifier::Icon::None, Notifier::Buttons::Ok);
+void FileErrorReport::Show(const FileFailure& failure) const {
+  if (!Notify) return;
+  QString text = Text;
+  if (Lang && failure.Failed()) text += QLatin1Char('\n') + FileFailureLine(*Lang, failure);
+  Notify->Show(text, Title, Notifier::Icon::None, Notifier::Buttons::Ok);
 }
 
-FileErrorReport MakeFileErrorReport(Notifier& notify, const BuiltInMessages& messages, int langIndex,
+FileErrorReport MakeFileErrorReport(Notifier& notify, const BuiltInMessages& messages, const LangTexts& lang,
                                     const QString& title) {
-  return FileErrorReport{&notify, InLang(messages.FileErrorText, langIndex), title};
+  return FileErrorReport{&notify, InLang(messages.FileErrorText, lang.LangIndex), title, &lang};
 }
 
-std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check) {
+std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check,
+                                                FileFailure* failure) {
   auto radio = std::make_unique<::RadioData>();
   QByteArray bytes;
-  if (!ReadFront(dataPath, RadioDataDiskSize, bytes) || !FromBytes(bytes, *radio)) return nullptr;
+  if (!ReadFront(dataPath, RadioDataDiskSize, bytes, failure)) return nullptr;
+  const auto notOurs = [&] {
+    Fail(failure, FileFault::NotThisRadio, dataPath);
+    return nullptr;
+  };
+  if (!FromBytes(bytes, *radio)) return notOurs();
   // A read from the radio adopts whatever band byte the radio reports (the band rules treat any
   // code but 1 as variant 0), so a file saved after it must open again.
   if (check == BandVariantCheck::Required && (radio->BandVariant < 0 || radio->BandVariant > MaxBandCode)) {
-    return nullptr;
+    return notOurs();
   }
-  if (radio->NormalCHCount < 0 || radio->NormalCHCount > MaxNormalChannels) return nullptr;
+  if (radio->NormalCHCount < 0 || radio->NormalCHCount > MaxNormalChannels) return notOurs();
   if (!NumbersInTable(radio->LimitChannels) ||
       !NumbersInTable(radio->TvList, [](const TvEntry& e) { return static_cast<int>(e.TvNo); })) {
-    return nullptr;
+    return notOurs();
   }
   for (const HyperSet& hyper : radio->HyperSets) {
-    if (!NumbersInTable(hyper.HyperCH)) return nullptr;
+    if (!NumbersInTable(hyper.HyperCH)) return notOurs();
   }
   return radio;
 }
 
-std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check) {
+std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check, FileFailure* failure) {
   QString frePath;
   QString tedPath;
-  if (!CompanionsOf(dataPath, false, frePath, tedPath)) return nullptr;
-  std::unique_ptr<::RadioData> radio = ReadDataFileRecord(dataPath, check);
+  if (!CompanionsOf(dataPath, false, frePath, tedPath, failure)) return nullptr;
+  std::unique_ptr<::RadioData> radio = ReadDataFileRecord(dataPath, check, failure);
   if (!radio) return nullptr;
 
   auto set = std::make_unique<DataFileSet>();
   set->Radio = *radio;
   const int count = radio->NormalCHCount;
   QByteArray channelBytes;
-  if (!ReadFront(frePath, static_cast<qint64>(count) * FreDataDiskSize, channelBytes)) return nullptr;
+  if (!ReadFront(frePath, static_cast<qint64>(count) * FreDataDiskSize, channelBytes, failure)) return nullptr;
   set->Channels.resize(static_cast<std::size_t>(count));
   ByteReader reader(channelBytes);
   for (FreData& r : set->Channels) reader(r);
-  if (!reader.Ok() || !NormalNumbersValid(set->Channels)) return nullptr;
+  if (!reader.Ok() || !NormalNumbersValid(set->Channels)) {
+    Fail(failure, FileFault::NotThisRadio, frePath);
+    return nullptr;
+  }
   return set;
+}
+
+bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path) {
+  return cfg.DataFileUntitled == 0 && IsInDataFileSet(cfg.DataFileName, path);
 }
 
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report) {
@@ -161,8 +185,9 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   const bool testMode = cfg.TestModeEnabled != 0;
   QString frePath;
   QString tedPath;
-  if (!CompanionsOf(path, testMode, frePath, tedPath)) {
-    report.Show();
+  FileFailure failure;
+  if (!CompanionsOf(path, testMode, frePath, tedPath, &failure)) {
+    report.Show(failure);
     return false;
   }
 
@@ -185,11 +210,12 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   std::vector<StagedFile*> order{&freFile};
   if (testMode) order.push_back(&tedFile);
   order.push_back(&dataFile);
-  bool ok = Stage(freFile, channels.Take()) && (!testMode || Stage(tedFile, testBytes)) &&
-            Stage(dataFile, ToBytes(*radio));
+  bool ok = Stage(freFile, channels.Take(), &failure) && (!testMode || Stage(tedFile, testBytes, &failure)) &&
+            Stage(dataFile, ToBytes(*radio), &failure);
   for (StagedFile* staged : order) {
     if (!ok) break;
-    ok = commit(staged->File);
+    errno = 0;
+    ok = commit(staged->File) || FailWithErrno(&failure, errno, true, staged->File.fileName());
     staged->Committed = ok;
   }
   if (!ok) {
@@ -197,7 +223,7 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
       if (staged->Committed) Restore(*staged);
       else staged->File.cancelWriting();
     }
-    report.Show();
+    report.Show(failure);
     return false;
   }
 
@@ -218,10 +244,13 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
   const bool testMode = cfg.TestModeEnabled != 0;
   QString frePath;
   QString tedPath;
+  FileFailure failure;
   std::unique_ptr<DataFileSet> set;
-  if (CompanionsOf(path, testMode, frePath, tedPath)) set = ReadDataFileSet(path, BandVariantCheck::Required);
+  if (CompanionsOf(path, testMode, frePath, tedPath, &failure)) {
+    set = ReadDataFileSet(path, BandVariantCheck::Required, &failure);
+  }
   if (!set) {
-    report.Show();
+    report.Show(failure);
     return false;
   }
   // The test bytes only go with the data: a test data file that is missing or cannot be read

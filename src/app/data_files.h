@@ -5,6 +5,7 @@
 // QSaveFile and only then makes it the saved copy.
 
 #include "app/config_data.h"
+#include "app/file_failure.h"
 
 #include <QString>
 
@@ -13,21 +14,24 @@
 #include <vector>
 
 class BandRules;
+class LangTexts;
 class QSaveFile;
 class MainRedraw;
 class Notifier;
 struct BuiltInMessages;
 
-// How a file error is shown: the "file error." text of the current language, OK only.
+// How a file error is shown: the "file error." text of the current language, OK only, and under
+// it, when the language's texts are given, the line that names the file and the reason.
 struct FileErrorReport {
   Notifier* Notify = nullptr;
   QString Text = QStringLiteral("file error.");
   QString Title;  // the application's title
-  void Show() const;
+  const LangTexts* Lang = nullptr;
+  void Show(const FileFailure& failure) const;
 };
 
-// The report in the language of langIndex (1 English, 2 Chinese), under the application's title.
-FileErrorReport MakeFileErrorReport(Notifier& notify, const BuiltInMessages& messages, int langIndex,
+// The report in the language of `lang`, under the application's title.
+FileErrorReport MakeFileErrorReport(Notifier& notify, const BuiltInMessages& messages, const LangTexts& lang,
                                     const QString& title);
 
 // A data file and its channel file as read from disk and checked.
@@ -46,10 +50,17 @@ inline constexpr int MaxBandCode = 255;
 // hold at least 11,901 bytes, the count lie in 0..758, the band code in 0..255 (unless ignored,
 // as for templates), the channel file hold count records, and the channel numbers of each table
 // and the TV entry numbers lie in their table and be distinct. Null for anything else. Never
-// creates a file.
-std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check);
+// creates a file. `failure`, when given, names the file that failed and why.
+std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check,
+                                             FileFailure* failure = nullptr);
 // The data file alone, with every check above that needs no channel file.
-std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check);
+std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check,
+                                                FileFailure* failure = nullptr);
+
+// True when `path` names the open data file or one of its companions (channel file, test data
+// file), however it is spelled; false while the data have no file. No other file is ever written
+// over them: the book export and the test data save refuse them.
+bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path);
 
 // Writes the data file, its channel file and, in test mode, its test data file from the working
 // data. Only when every file is written does the saved copy take the working data, the name

@@ -1,7 +1,12 @@
 #include "app/file_names.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 QString CompanionPath(const QString& dataPath, const QString& ending) {
   const QString name = QFileInfo(dataPath).fileName();
@@ -24,12 +29,38 @@ QString WithDataExtension(const QString& path) {
   return path + (dot == name.size() - 1 && dot > 0 ? QStringLiteral("dat") : QStringLiteral(".dat"));
 }
 
+namespace {
+
+// A path as one spelling: absolute and clean, its folder with links resolved where it exists.
+QString OneSpelling(const QString& path) {
+  const QFileInfo info(path);
+  const QString folder = info.absolutePath();
+  const QString real = QFileInfo(folder).canonicalFilePath();
+  return QDir::cleanPath((real.isEmpty() ? folder : real) + QLatin1Char('/') + info.fileName());
+}
+
+}  // namespace
+
 bool SameFilePath(const QString& a, const QString& b) {
-  const QFileInfo fa(a);
-  const QFileInfo fb(b);
-  if (QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath())) return true;
-  if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
-  return false;
+  if (a.isEmpty() || b.isEmpty()) return false;
+  struct stat sa {};
+  struct stat sb {};
+  // Two files that exist are the same when they are one file on one device: another spelling,
+  // a link or a second name of the same file.
+  if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0) {
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  }
+  return OneSpelling(a) == OneSpelling(b);
+}
+
+QStringList DataFileSetPaths(const QString& dataPath) {
+  if (dataPath.isEmpty()) return {};
+  return {dataPath, ChannelFilePath(dataPath), TestDataFilePath(dataPath)};
+}
+
+bool IsInDataFileSet(const QString& dataPath, const QString& path) {
+  const QStringList set = DataFileSetPaths(dataPath);
+  return std::any_of(set.begin(), set.end(), [&](const QString& member) { return SameFilePath(member, path); });
 }
 
 QString FindShippedFile(const QStringList& folders, const QString& relativePath) {

@@ -19,9 +19,15 @@ QString TestDataFilePath(const QString& dataPath);
 // an extension is kept as it is; so is a path with no file name.
 QString WithDataExtension(const QString& path);
 
-// True when the two paths name the same file (after making them absolute and clean, and through
-// links for files that exist).
+// True when the two paths name the same file: for two files that exist, one file (device and
+// inode, so other spellings, links and second names count); otherwise the same absolute, clean
+// path with the folder's links resolved. An empty path names no file.
 bool SameFilePath(const QString& a, const QString& b);
+
+// The files a save of the data file writes: the data file, its channel file, its test data file.
+QStringList DataFileSetPaths(const QString& dataPath);
+// True when `path` names one of them (SameFilePath).
+bool IsInDataFileSet(const QString& dataPath, const QString& path);
 
 // The first folder of `folders` that holds `relativePath`, joined with it; "" when none does.
 QString FindShippedFile(const QStringList& folders, const QString& relativePath);

@@ -2,6 +2,8 @@
 // Rewriting the front of a file: the files of fixed records are overwritten in place and never
 // shortened, so whatever a longer earlier file held after the new bytes stays where it was.
 
+#include "app/file_failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,9 +11,10 @@
 
 // What the file at `path` holds once its first head.size() bytes are `head`: the rest of a longer
 // file follows unchanged. A missing file counts as empty; nothing when something other than a
-// regular file is at the path or the old file cannot be read (its tail would be lost).
-std::optional<QByteArray> WithNewStart(const QString& path, const QByteArray& head);
+// regular file is at the path or the old file cannot be read (its tail would be lost); then
+// `failure`, when given, says why.
+std::optional<QByteArray> WithNewStart(const QString& path, const QByteArray& head, FileFailure* failure = nullptr);
 
 // Writes WithNewStart(path, head) through a checked temporary, so a failed write (a full disk
-// too) leaves the old file as it was. False on failure.
-bool WriteFileStart(const QString& path, const QByteArray& head);
+// too) leaves the old file as it was. False on failure, with the reason in `failure` when given.
+bool WriteFileStart(const QString& path, const QByteArray& head, FileFailure* failure = nullptr);

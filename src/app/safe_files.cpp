@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -9,8 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode) {
-  if (path.isEmpty()) return false;
+bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode, FileFailure* failure) {
+  if (path.isEmpty()) return Fail(failure, FileFault::Missing, path);
   const bool readWrite = (mode & QIODevice::WriteOnly) != 0;
   const QByteArray native = QFile::encodeName(path);
   // O_NONBLOCK keeps the open of a FIFO without writer from waiting; fstat then tells what the
@@ -21,20 +22,17 @@ bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode)
   do {
     fd = ::open(native.constData(), flags, 0666);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return false;
+  if (fd < 0) return FailWithErrno(failure, errno, readWrite, path);
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return false;
+    return Fail(failure, FileFault::NotRegularFile, path);
   }
   const int status = ::fcntl(fd, F_GETFL);
-  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 ||
+      !file.open(fd, readWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return false;
-  }
-  if (!file.open(fd, readWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return false;
+    return Fail(failure, readWrite ? FileFault::WriteFailed : FileFault::ReadFailed, path);
   }
   return true;
 }
@@ -48,26 +46,63 @@ PathKind KindOfPath(const QString& path) {
   return S_ISREG(info.st_mode) ? PathKind::RegularFile : PathKind::Other;
 }
 
-std::optional<QByteArray> ReadRegularFile(const QString& path) {
+bool FailForOtherKind(FileFailure* failure, const QString& path, bool writing) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return FailWithErrno(failure, errno, writing, path);
+  return Fail(failure, FileFault::NotRegularFile, path);
+}
+
+std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* failure) {
   QFile file;
-  if (!OpenRegularFile(file, path)) return std::nullopt;
+  if (!OpenRegularFile(file, path, QIODevice::ReadOnly, failure)) return std::nullopt;
   QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  if (file.error() != QFileDevice::NoError) {
+    Fail(failure, FileFault::ReadFailed, path);
+    return std::nullopt;
+  }
   return bytes;
 }
 
-bool StageSave(QSaveFile& file, const QByteArray& bytes) {
+namespace {
+
+// Why a temporary could not be made beside `path`: the folder is missing or takes no new file.
+bool FailToCreate(FileFailure* failure, const QString& path) {
+  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+  if (::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0) return FailWithErrno(failure, errno, true, path);
+  return Fail(failure, FileFault::WriteFailed, path);
+}
+
+}  // namespace
+
+bool StageSave(QSaveFile& file, const QByteArray& bytes, FileFailure* failure) {
+  const QString path = file.fileName();
   // QSaveFile would rename its temporary over a FIFO or device; such a path is not ours to replace.
-  if (KindOfPath(file.fileName()) == PathKind::Other) return false;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
-    file.cancelWriting();
-    return false;
+  if (KindOfPath(path) == PathKind::Other) return FailForOtherKind(failure, path, true);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FailToCreate(failure, path);
+  // Written through the handle, so the system's reason for a failure (no room, a size limit) is
+  // still at hand when it is reported.
+  const int fd = file.handle();
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      file.cancelWriting();
+      return FailWithErrno(failure, error, true, path);
+    }
+    done += n;
   }
   return true;
 }
 
-bool SaveWholeFile(const QString& path, const QByteArray& bytes) {
+bool CommitSave(QSaveFile& file, FileFailure* failure) {
+  errno = 0;
+  if (file.commit()) return true;
+  return FailWithErrno(failure, errno, true, file.fileName());
+}
+
+bool SaveWholeFile(const QString& path, const QByteArray& bytes, FileFailure* failure) {
   QSaveFile out(path);
-  return StageSave(out, bytes) && out.commit();
+  return StageSave(out, bytes, failure) && CommitSave(out, failure);
 }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -26,21 +27,24 @@ void InitTestData(ConfigData& cfg, const QString& markerPath, const QString& mar
   if (text == markerText) cfg.TestModeEnabled = -1;
 }
 
-TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestBytes& buffer) {
+TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestBytes& buffer, FileFailure* failure) {
   if (KindOfPath(path) == PathKind::Missing) return TestFileRead::Missing;
   QFile file;
-  if (!OpenRegularFile(file, path)) return TestFileRead::Damaged;
+  if (!OpenRegularFile(file, path, QIODevice::ReadOnly, failure)) return TestFileRead::Damaged;
   const QByteArray bytes = file.read(FactoryTestDataSize);
-  if (bytes.size() != FactoryTestDataSize) return TestFileRead::Damaged;
+  if (bytes.size() != FactoryTestDataSize) {
+    if (failure) *failure = FileFailure{FileFault::TooShort, path, std::max<qint64>(bytes.size(), 0), FactoryTestDataSize};
+    return TestFileRead::Damaged;
+  }
   std::memcpy(buffer.data(), bytes.constData(), buffer.size());
   cfg.TestDataPath = path;
   return TestFileRead::Read;
 }
 
-bool WriteTestDataFile(ConfigData& cfg, const QString& path, const FactoryTestBytes& buffer) {
-  if (path.isEmpty()) return false;
+bool WriteTestDataFile(ConfigData& cfg, const QString& path, const FactoryTestBytes& buffer, FileFailure* failure) {
+  if (path.isEmpty()) return Fail(failure, FileFault::Missing, path);
   const QByteArray bytes(reinterpret_cast<const char*>(buffer.data()), FactoryTestDataSize);
-  if (!WriteFileStart(path, bytes)) return false;
+  if (!WriteFileStart(path, bytes, failure)) return false;
   cfg.TestDataPath = path;
   return true;
 }

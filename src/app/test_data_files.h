@@ -3,6 +3,7 @@
 // calibration bytes kept beside the data files.
 
 #include "app/config_data.h"
+#include "app/file_failure.h"
 
 #include <QString>
 
@@ -16,10 +17,13 @@ void InitTestData(ConfigData& cfg, const QString& markerPath, const QString& mar
 
 // Reads the first 32 bytes of the file into `buffer` and remembers the path. A missing file, or
 // one shorter than 32 bytes or unreadable, leaves the buffer and the remembered path as they were.
-TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestBytes& buffer);
+// `failure`, when given, says why a file that is there could not be read, or a write failed.
+TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestBytes& buffer,
+                              FileFailure* failure = nullptr);
 // Writes the 32 bytes over the front of the file, keeping whatever a longer file holds after
 // them (the previous file survives a failed write), and remembers the path; false on failure.
-bool WriteTestDataFile(ConfigData& cfg, const QString& path, const FactoryTestBytes& buffer);
+bool WriteTestDataFile(ConfigData& cfg, const QString& path, const FactoryTestBytes& buffer,
+                       FileFailure* failure = nullptr);
 
 // The same for the companion of a data file, through the saved copy.
 TestFileRead LoadTestDataFile(ConfigData& cfg, const QString& dataPath);

@@ -34,7 +34,8 @@ FreData ChannelDialogModel::BuildRecord(const FreData& start) {
   r.CHUsed = 1;
   r.FreStep = Position(Step);
 
-  const QString rx = rules.CheckRxFreText(Rx.Text, true, table_, number_);
+  HeldRangeWarning heldRx(rules.Warnings(), CorrectedFieldTexts::Rx, Rx.Text);
+  const QString rx = heldRx.Stored(rules.CheckRxFreText(Rx.Text, true, table_, number_));
   RxTextChanged(rx);
   r.RxFre.SetAscii(FreShowToData(rx));
 
@@ -42,13 +43,14 @@ FreData ChannelDialogModel::BuildRecord(const FreData& start) {
   for (const DialogText& box : NameBoxes) name += box.Text.isEmpty() ? QStringLiteral(" ") : box.Text.left(1);
   EncodeChannelName(codec_, name, r.CHName);
 
-  const QString tx = rules.CheckTxFreText(Tx.Text, true, table_, number_);
+  HeldRangeWarning heldTx(rules.Warnings(), CorrectedFieldTexts::Tx, Tx.Text);
+  const QString tx = heldTx.Stored(rules.CheckTxFreText(Tx.Text, true, table_, number_));
   Tx.Text = tx;
   const double rxValue = ToDouble(rx);
   const double txValue = ToDouble(tx);
   const int16_t direction = rxValue == txValue ? 0 : (rxValue > txValue ? 1 : 2);
   const QString offsetText = FormatNumber(std::fabs(txValue - rxValue), u"#0.00000");
-  const OffsetResult offset = rules.CalcOffset(offsetText, rx, direction, true, table_, number_);
+  const OffsetResult offset = rules.CheckedOffset(offsetText, rx, direction, table_, number_);
   r.OffsetFre.SetAscii(FreShowToData(offset.OffsetText));
   r.OffsetDir = offset.OffsetDir;
 

@@ -33,7 +33,7 @@ void FileCommands::CommitOpenEdit() {
 }
 
 FileErrorReport FileCommands::Report() const {
-  return MakeFileErrorReport(ctx_.Notify, ctx_.Messages, ctx_.Lang.LangIndex, QString());
+  return MakeFileErrorReport(ctx_.Notify, ctx_.Messages, ctx_.Lang, QString());
 }
 
 bool FileCommands::AskToSave(const QString& question) {

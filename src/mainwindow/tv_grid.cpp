@@ -1,14 +1,17 @@
 #include "mainwindow/tv_grid.h"
 
+#include "app/band_rules.h"
 #include "app/freq_forms.h"
 #include "app/notifier.h"
+#include "app/value_warnings.h"
 
 bool CommitTvText(ConfigData& cfg, const BandRules& rules, Notifier& notify, int row, const QString& text) {
   if (row < 1 || row > TvLastRow) return false;
   const auto e = static_cast<std::size_t>(row - 1);
   TvEntry& entry = cfg.RadioData.TvList[e];
   entry.TvNo = static_cast<int16_t>(row);
-  const QString code = text.isEmpty() ? QString() : FreShowTo8(CheckTvFreText(text, rules));
+  HeldRangeWarning held(rules.Warnings(), CorrectedFieldTexts::Tv, text);
+  const QString code = text.isEmpty() ? QString() : FreShowTo8(held.Stored(CheckTvFreText(text, rules)));
   const QString trimmed = TrimNullStr(code);
   if (!trimmed.isEmpty() && trimmed != QLatin1String(EmptyCodeFre)) {
     entry.TvUsed = 1;

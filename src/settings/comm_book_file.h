@@ -3,6 +3,7 @@
 // 14 bytes in order (16-bit little-endian number, 5 bytes of call ID, 7 bytes of name), no
 // header. The same layout as the book inside the data file.
 
+#include "app/file_failure.h"
 #include "app/radio_record.h"
 
 #include <QByteArray>
@@ -20,9 +21,9 @@ QByteArray CommBookBytes(const CommBookArray& book);
 // Reads the first 1,400 bytes of the file into `book`. The file is only opened for reading and
 // never created; a missing, unreadable or shorter file, or anything but a regular file (a FIFO,
 // a device), gives false at once and leaves `book` as it was.
-// Bytes after the record are not read.
-bool ReadCommBookFile(const QString& path, CommBookArray& book);
+// Bytes after the record are not read. `failure`, when given, says why a read or write failed.
+bool ReadCommBookFile(const QString& path, CommBookArray& book, FileFailure* failure = nullptr);
 
 // Writes the book over the first 1,400 bytes of the file, keeping whatever a longer file holds
 // after them, through a save that leaves the previous file whole when any step fails.
-bool WriteCommBookFile(const QString& path, const CommBookArray& book);
+bool WriteCommBookFile(const QString& path, const CommBookArray& book, FileFailure* failure = nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/comm_book_sort.h"
+#include "app/data_files.h"
 #include "app/edited_text.h"
 #include "app/freq_forms.h"
 #include "app/text_helpers.h"
@@ -133,17 +134,19 @@ CommBookModel::StoredCell CommBookModel::StoreBook(ConfigData& cfg, const QStrin
   return stored;
 }
 
-bool CommBookModel::Import(const QString& path) {
-  if (!ReadCommBookFile(path, book_)) return false;
+bool CommBookModel::Import(const QString& path, FileFailure* failure) {
+  if (!ReadCommBookFile(path, book_, failure)) return false;
   ShowBook();
   return true;
 }
 
-bool CommBookModel::Export(const QString& path) const { return WriteCommBookFile(path, book_); }
+bool CommBookModel::Export(const QString& path, FileFailure* failure) const {
+  return WriteCommBookFile(path, book_, failure);
+}
 
-bool CommBookModel::ImportBook(ConfigData& cfg, const QString& path) {
+bool CommBookModel::ImportBook(ConfigData& cfg, const QString& path, FileFailure* failure) {
   cfg.BookFilePath = path;
-  if (!Import(path)) return false;
+  if (!Import(path, failure)) return false;
   DropEdit();
   return true;
 }
@@ -152,7 +155,13 @@ CommBookModel::Exported CommBookModel::ExportBook(ConfigData& cfg, const QString
   cfg.BookFilePath = path;
   Exported exported;
   exported.Stored = StoreOpenCell(editorText);
-  exported.Written = Export(path);
+  // The book would replace the front of the data file (or of a companion) and leave the rest:
+  // a data file that opens without a word and has lost its first 1,400 bytes.
+  if (IsOpenDataFileSet(cfg, path)) {
+    Fail(&exported.Failure, FileFault::OpenDataFile, path);
+    return exported;
+  }
+  exported.Written = Export(path, &exported.Failure);
   return exported;
 }
 

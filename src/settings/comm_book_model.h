@@ -91,22 +91,25 @@ class CommBookModel {
   // OK: the open cell is stored, then the working copy into the stored book, whole.
   StoredCell StoreBook(ConfigData& cfg, const QString& editorText);
 
-  // The book file into the working copy; false (the file error) leaves the copy as it was.
-  bool Import(const QString& path);
+  // The book file into the working copy; false (the file error, why in `failure` when given)
+  // leaves the copy as it was.
+  bool Import(const QString& path, FileFailure* failure = nullptr);
   // The working copy into the book file; false when it could not be written.
-  bool Export(const QString& path) const;
+  bool Export(const QString& path, FileFailure* failure = nullptr) const;
 
   // Import as its button runs it once the file box named `path`: the path is remembered as the
   // book file's; a file that cannot be read leaves the working copy and the open cell as they
   // were (false: the file error). Otherwise the working copy is the file's and the open editor,
   // which still holds the text of the cell it was opened on, closes without being stored, so OK
   // stores what was imported.
-  bool ImportBook(ConfigData& cfg, const QString& path);
+  bool ImportBook(ConfigData& cfg, const QString& path, FileFailure* failure = nullptr);
   // Export as its button runs it: the path is remembered, the open cell stored, the working copy
-  // written. Written false: the file error.
+  // written. The open data file and its companions are refused (nothing is written). Written
+  // false: the file error, with the file and the reason in Failure.
   struct Exported {
     StoredCell Stored;
     bool Written = false;
+    FileFailure Failure;
   };
   Exported ExportBook(ConfigData& cfg, const QString& path, const QString& editorText);
 

@@ -1,6 +1,7 @@
 #include "settings/test_data_model.h"
 
 #include "app/app_context.h"
+#include "app/data_files.h"
 #include "app/test_data_files.h"
 #include "app/text_helpers.h"
 
@@ -104,7 +105,7 @@ TestDataOutcome TestDataModel::ReadBoxes() {
   std::array<QString, TestDataBoxCount> texts;
   for (std::size_t i = 0; i < Boxes.size(); ++i) texts[i] = Boxes[i].Text;
   const std::optional<int> bad = GetTestDataFromText(texts);
-  if (bad) return {TestDataOutcome::Kind::BadBox, *bad};
+  if (bad) return {TestDataOutcome::Kind::BadBox, *bad, {}};
   return {};
 }
 
@@ -115,14 +116,26 @@ TestDataOutcome TestDataModel::StoreBoxes(ConfigData& cfg) {
 }
 
 TestDataOutcome TestDataModel::Load(ConfigData& cfg, const QString& path) {
-  if (ReadTestDataFile(cfg, path, Buffer) == TestFileRead::Damaged) return {TestDataOutcome::Kind::FileError};
+  TestDataOutcome outcome;
+  if (ReadTestDataFile(cfg, path, Buffer, &outcome.File) == TestFileRead::Damaged) {
+    outcome.What = TestDataOutcome::Kind::FileError;
+    return outcome;
+  }
   ShowBuffer();
   return {};
 }
 
 TestDataOutcome TestDataModel::Save(ConfigData& cfg, const QString& path) const {
-  if (!WriteTestDataFile(cfg, path, Buffer)) return {TestDataOutcome::Kind::FileError};
-  return {};
+  TestDataOutcome outcome;
+  // The 32 bytes would replace the front of the data file (or of its channel file) and leave
+  // the rest, a damaged file that still opens.
+  if (IsOpenDataFileSet(cfg, path)) {
+    Fail(&outcome.File, FileFault::OpenDataFile, path);
+  } else if (WriteTestDataFile(cfg, path, Buffer, &outcome.File)) {
+    return {};
+  }
+  outcome.What = TestDataOutcome::Kind::FileError;
+  return outcome;
 }
 
 QString TestDataModel::BadBoxText(int box) const {

@@ -6,6 +6,7 @@
 
 #include "app/config_data.h"
 #include "app/dialog_state.h"
+#include "app/file_failure.h"
 
 #include <QString>
 
@@ -25,7 +26,8 @@ std::optional<uint8_t> ReadHexByte(const QString& text);
 struct TestDataOutcome {
   enum class Kind { Done, BadBox, FileError };
   Kind What = Kind::Done;
-  int Box = -1;  // the box for BadBox
+  int Box = -1;      // the box for BadBox
+  FileFailure File;  // the file and the reason for FileError
   bool operator==(const TestDataOutcome&) const = default;
 };
 
@@ -69,7 +71,8 @@ class TestDataModel {
   // buffer again when no file of that name is there.
   TestDataOutcome Load(ConfigData& cfg, const QString& path);
   // Save once the boxes were read (ReadBoxes) and the file box named `path`: the buffer into the
-  // file, remembered as the test data file; the file error when it could not be written.
+  // file, remembered as the test data file; the file error when it could not be written, and for
+  // the open data file and its companions, which are never written over.
   TestDataOutcome Save(ConfigData& cfg, const QString& path) const;
 
   FactoryTestBytes Buffer{};

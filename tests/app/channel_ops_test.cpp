@@ -137,6 +137,8 @@ TEST_F(ChannelOps, FirstReceiveFrequencyFindsATransmitBand) {
   ASSERT_TRUE(SetChannelRxFre(cfg, env, 5, "120"));
   EXPECT_EQ(cfg.RadioData.HyperSets[1].HyperCH[4].RxFre.Ascii(), "013600000");
   EXPECT_EQ(f.warnings.rangeWarnings, 1);
+  EXPECT_EQ(f.warnings.corrected,
+            (std::vector<CorrectedValue>{{CorrectedFieldTexts::Rx, QStringLiteral("120"), QStringLiteral("136.00000")}}));
 }
 
 TEST_F(ChannelOps, ReceiveColumnKeepsTheTransmitSide) {

@@ -2,12 +2,14 @@
 #include "app/channel_tables.h"
 #include "app/data_files.h"
 #include "app/file_names.h"
+#include "app/lang_texts.h"
 #include "app/record_io.h"
 #include "app/saved_copy.h"
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"
 #include "support/fake_notifier.h"
 #include "support/child_process.h"
+#include "support/program_folders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -320,10 +322,16 @@ TEST_F(DataFiles, DamagedFilesAreRefusedWholesale) {
 TEST_F(DataFiles, TheFileErrorSpeaksTheCurrentLanguage) {
   BuiltInMessages messages;
   InitMessages(messages);
-  const FileErrorReport chinese = MakeFileErrorReport(notifier, messages, 2, "Taldrin");
+  ProgramFolders folders;
+  const ProgramPaths paths = folders.Paths();
+  LangTexts lang(paths);
+  lang.SetLanguage(2);
+  const FileErrorReport chinese = MakeFileErrorReport(notifier, messages, lang, "Taldrin");
   EXPECT_FALSE(OpenDataFileAt(cfg, f.rules, Path("none.dat"), chinese, nullptr));
-  EXPECT_EQ(notifier.Texts(), QStringList{QString::fromUtf8("文件错误。")});
-  EXPECT_EQ(MakeFileErrorReport(notifier, messages, 1, {}).Text, "file error.");
+  ASSERT_EQ(notifier.Texts().size(), 1);
+  EXPECT_EQ(notifier.Texts().at(0).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8("文件错误。"));
+  lang.SetLanguage(1);
+  EXPECT_EQ(MakeFileErrorReport(notifier, messages, lang, {}).Text, "file error.");
 }
 
 // The test data file only goes with the data file: one that cannot be read is passed over, the

@@ -1,5 +1,6 @@
 // The file error as the program shows it: the program's message box under the program's name,
-// wide enough that a window manager has room to show that title beside its buttons.
+// wide enough that a window manager has room to show that title beside its buttons, and a file
+// named on the command line that cannot be opened named on its second line with the reason.
 
 #include "app/app_context.h"
 #include "app/builtin_texts.h"
@@ -54,7 +55,9 @@ TEST(FileErrorBox, CarriesTheProgramsTitleWhole) {
     });
     poll.start(10);
     EXPECT_FALSE(commands.OpenNamed(dir.filePath("missing.dat")));
-    EXPECT_EQ(text, InLang(ctx.Messages.FileErrorText, lang));
+    EXPECT_EQ(text, InLang(ctx.Messages.FileErrorText, lang) + "\n" +
+                        ctx.Lang.GetLangText(9500).arg(dir.filePath("missing.dat"), ctx.Lang.GetLangText(9501)));
+    EXPECT_FALSE(ctx.Lang.GetLangText(9501).isEmpty());
     EXPECT_EQ(title, "Taldrin");
     EXPECT_GT(needed, 0);
     EXPECT_GE(width, needed);

@@ -3,6 +3,10 @@
 
 #include "app/app_context.h"
 #include "app/band_rules.h"
+#include "app/channel_ops.h"
+#include "app/config_defaults.h"
+#include "app/legacy_codec.h"
+#include "app/start_templates.h"
 #include "app/freq_forms.h"
 #include "app/ui/message_box_notifier.h"
 #include "support/program_folders.h"
@@ -65,6 +69,43 @@ TEST(ValueWarningsInTheProgram, ShowTheirBoxesThroughTheProgramsNotifier) {
   EXPECT_EQ(notNumeric.boxes, 1);
   EXPECT_EQ(notNumeric.text, "Not IsNumeric");
   EXPECT_EQ(notNumeric.icon, QMessageBox::NoIcon);
+}
+
+// A value typed into the grid and pulled into range: the range warning says on its second line
+// which field it changed, what was typed and what is kept, in the interface's language; the
+// first line stays as it was.
+TEST(ValueWarningsInTheProgram, TheRangeWarningNamesTheFieldTheTypedValueAndTheValueKept) {
+  QApplication::setApplicationName(QStringLiteral("Taldrin"));
+  ProgramFolders folders;
+  MessageBoxNotifier notifier;
+  AppContext ctx(notifier, folders.Paths());
+  InitData(ctx.Config, ctx.Bands, StartTemplates{});
+  ctx.Config.RadioData.NormalCHCount = 0;
+  const LegacyCodec codec(LegacyCodec::Page::Windows1252);
+  const ChannelOpsEnv env{ctx.Bands, codec, nullptr};
+  const struct {
+    int lang;
+    const char* firstLine;
+    const char* rx;
+  } languages[] = {{1, "The value was out of range and has been corrected.", "RX"},
+                   {2, "数值超出范围，已自动修正。", "接收"}};
+  int number = 0;
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.lang);
+    ctx.Lang.SetLanguage(l.lang);
+    const QString expected = QString::fromUtf8(l.firstLine) + "\n" + QString::fromUtf8(l.rx) + QString::fromUtf8(" 999 → 523.00000");
+    // A new channel typed into an empty row, and the receive column of a channel.
+    ++number;
+    Box typedNew = Answered([&] { EXPECT_TRUE(SetChannelRxFre(ctx.Config, env, number, QStringLiteral("999"))); });
+    EXPECT_EQ(typedNew.boxes, 1);
+    EXPECT_EQ(typedNew.text, expected);
+    Box typedRx = Answered([&] {
+      EXPECT_TRUE(SetChannelField(ctx.Config, env, number, QStringLiteral("999"), ReceiveColumn));
+    });
+    EXPECT_EQ(typedRx.boxes, 1);
+    EXPECT_EQ(typedRx.text, expected);
+    EXPECT_EQ(typedRx.icon, QMessageBox::Warning);
+  }
 }
 
 }  // namespace

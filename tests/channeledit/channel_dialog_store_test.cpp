@@ -264,7 +264,7 @@ TEST_F(ChannelStore, DirectionAndOffsetFromTheTransmitBox) {
     const char* tx;
     int16_t direction;
     const char* offset;
-    int warnings;
+    int warnings;  // each names the transmit box, what it held and the frequency kept, 136
   } cases[] = {
       {"145.5", "145.5", 0, "000000000", 0},
       {"145.5", "145.0", 1, "000050000", 0},
@@ -276,10 +276,14 @@ TEST_F(ChannelStore, DirectionAndOffsetFromTheTransmitBox) {
     cfg.RadioData.NormalCHCount = 0;
     AddNormal(1, "145");
     warnings.rangeWarnings = 0;
+    warnings.corrected.clear();
     ChannelDialogModel m = Open(1);
     m.RxTextChanged(c.rx);
     m.Tx.Text = c.tx;
     m.Ok(nullptr);
+    std::vector<CorrectedValue> corrected;
+    if (c.warnings) corrected.push_back({CorrectedFieldTexts::Tx, QString::fromLatin1(c.tx), QStringLiteral("136.00000")});
+    EXPECT_EQ(warnings.corrected, corrected) << c.rx << " " << c.tx;
     EXPECT_EQ(Normal(1)->OffsetDir, c.direction) << c.rx << " " << c.tx;
     EXPECT_EQ(TrimNullStr(Normal(1)->OffsetFre), c.offset) << c.rx << " " << c.tx;
     EXPECT_EQ(warnings.rangeWarnings, c.warnings) << c.rx << " " << c.tx;

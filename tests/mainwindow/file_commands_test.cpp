@@ -75,6 +75,11 @@ const QString ModifiedQuestion = QStringLiteral("File has been modify,save it no
 const QString ClearAll = QStringLiteral("All data will be cleared.");
 const QString OverwriteA = QStringLiteral("\"a.dat\"file will be Overwrite,Continue?");
 const QString FileError = QStringLiteral("file error.");
+// The file error with its second line: "@" stands for the test folder.
+const QString BadFileError = FileError + QStringLiteral("\n@/bad.dat: the file is too short: it holds 100 bytes, and 11901 are needed.");
+const QString MissingFileError = FileError + QStringLiteral("\n@/none.dat: there is no such file or folder.");
+const QString OwnCompanionError =
+    FileError + QStringLiteral("\n@/x.fre: the channel file of this name would be the data file itself; choose another name.");
 
 struct FlowCase {
   const char* name;
@@ -167,7 +172,9 @@ TEST_P(FileCommandsTest, EachAnswerLeadsToItsOutcome) {
   if (c.goesOn) {
     EXPECT_EQ(result, *c.goesOn);
   }
-  EXPECT_EQ(notifier.Texts(), c.prompts);
+  QStringList prompts = c.prompts;
+  prompts.replaceInStrings(QStringLiteral("@"), dir.path());
+  EXPECT_EQ(notifier.Texts(), prompts);
   for (const QString& name : {QStringLiteral("a.dat"), QStringLiteral("b.dat"), QStringLiteral("x.fre")}) {
     EXPECT_EQ(QFileInfo::exists(Path(name)), name == c.written) << name.toStdString();
   }
@@ -213,10 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
                  FileMark, 1},
         FlowCase{"OpenChangedYesSaveCancelledEnds", Cmd::Open, true, true, {A::Yes}, {Cancelled}, {ModifiedQuestion},
                  {}, ChangedMark, 1},
-        FlowCase{"OpenBadFileKeepsData", Cmd::Open, false, false, {}, {QStringLiteral("bad.dat")}, {FileError}, {},
+        FlowCase{"OpenBadFileKeepsData", Cmd::Open, false, false, {}, {QStringLiteral("bad.dat")}, {BadFileError}, {},
                  SavedMark, 1},
         FlowCase{"OpenMissingFileKeepsData", Cmd::Open, true, true, {A::No}, {QStringLiteral("none.dat")},
-                 {ModifiedQuestion, FileError}, {}, ChangedMark, 1},
+                 {ModifiedQuestion, MissingFileError}, {}, ChangedMark, 1},
         // Save and Save As
         FlowCase{"SaveUntitledAsksForName", Cmd::Save, true, true, {}, {QStringLiteral("b.dat")}, {},
                  QStringLiteral("b.dat"), ChangedMark, 1},
@@ -225,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ChangedMark, 0},
         FlowCase{"SaveTitledCancel", Cmd::Save, true, false, {A::Cancel}, {}, {OverwriteA}, {}, ChangedMark, 0},
         FlowCase{"SaveAsCompanionWouldBeTheFile", Cmd::SaveAs, true, false, {}, {QStringLiteral("x.fre")},
-                 {FileError}, {}, ChangedMark, 1},
+                 {OwnCompanionError}, {}, ChangedMark, 1},
         // Exit: changed data get New's question; only a No or a save that went through ends it
         FlowCase{"ExitUnchangedAsksNothing", Cmd::Exit, false, false, {}, {}, {}, {}, SavedMark, 0, true},
         FlowCase{"ExitChangedNo", Cmd::Exit, true, false, {A::No}, {}, {SaveQuestion}, {}, ChangedMark, 0, true},
@@ -238,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"ExitChangedTitledYesOverwriteCancelledStays", Cmd::Exit, true, false, {A::Yes, A::Cancel}, {},
                  {SaveQuestion, OverwriteA}, {}, ChangedMark, 0, false},
         FlowCase{"ExitChangedSaveIntoTheFileItselfFailsAndStays", Cmd::Exit, true, true, {A::Yes},
-                 {QStringLiteral("x.fre")}, {SaveQuestion, FileError}, {}, ChangedMark, 1, false}),
+                 {QStringLiteral("x.fre")}, {SaveQuestion, OwnCompanionError}, {}, ChangedMark, 1, false}),
     [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
 
 class FileCommandsNamesTest : public FileCommandsTest {};
@@ -265,7 +272,7 @@ TEST_F(FileCommandsNamesTest, SaveAsAddsTheDataExtensionToABareName) {
 TEST_F(FileCommandsNamesTest, FailedSaveAsKeepsNameAndUntitled) {
   dialogs.names.push_back(Path("no-such-folder/b.dat"));
   EXPECT_FALSE(commands.SaveAs());
-  EXPECT_EQ(notifier.Texts(), QStringList{FileError});
+  EXPECT_EQ(notifier.Texts(), QStringList{FileError + "\n" + Path("no-such-folder/b.fre") + ": there is no such file or folder."});
   EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
   EXPECT_EQ(ctx.Config.DataFileUntitled, -1);
   EXPECT_EQ(window.nameChanges, 0);

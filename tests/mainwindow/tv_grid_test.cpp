@@ -33,18 +33,24 @@ TEST_F(TvGrid, TheVfoCannotBeCleared) {
   EXPECT_EQ(Entry(129), before);
 }
 
+// A frequency outside the TV range is pulled to its edge; the warning names the field, what was
+// typed and what is kept.
 TEST_F(TvGrid, TypedFrequenciesAreHeldInRange) {
   const struct {
     const char* typed;
     const char* stored;
-    int warnings;
-  } cases[] = {{"5", "00100000", 1}, {"1200", "09990000", 1}, {"123.45", "01234500", 0}};
+    const char* shown;  // the corrected value the warning names; none without a warning
+  } cases[] = {{"5", "00100000", "10.0000"}, {"1200", "09990000", "999.0000"}, {"123.45", "01234500", nullptr}};
   for (const auto& c : cases) {
     f.warnings.rangeWarnings = 0;
+    f.warnings.corrected.clear();
     EXPECT_TRUE(CommitTvText(cfg, f.rules, notifier, 7, QString::fromLatin1(c.typed)));
     EXPECT_EQ(Entry(7).TvUsed, 1);
     EXPECT_EQ(TrimNullStr(Entry(7).TvFre), QString::fromLatin1(c.stored)) << c.typed;
-    EXPECT_EQ(f.warnings.rangeWarnings, c.warnings) << c.typed;
+    std::vector<CorrectedValue> expected;
+    if (c.shown) expected.push_back({CorrectedFieldTexts::Tv, QString::fromLatin1(c.typed), QString::fromLatin1(c.shown)});
+    EXPECT_EQ(f.warnings.corrected, expected) << c.typed;
+    EXPECT_EQ(f.warnings.rangeWarnings, c.shown ? 1 : 0) << c.typed;
   }
   EXPECT_FALSE(CommitTvText(cfg, f.rules, notifier, 0, "100"));
   EXPECT_FALSE(CommitTvText(cfg, f.rules, notifier, 130, "100"));

@@ -237,7 +237,8 @@ TEST_F(FrmMainTest, ANamedFileOpensAndAMissingOneLeavesTheDataAsTheyWere) {
   NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
 
   EXPECT_FALSE(w->OpenNamedFile(dir.filePath("missing.dat")));
-  EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
+  EXPECT_EQ(notifier.Texts(),
+            QStringList{"file error.\n" + dir.filePath("missing.dat") + ": there is no such file or folder."});
   EXPECT_EQ(ctx.Config.DataFileName, "new.dat");
   EXPECT_EQ(w->windowTitle(), "Veskor[Morlanda][File:new.dat]");
 

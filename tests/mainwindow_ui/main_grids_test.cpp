@@ -215,13 +215,14 @@ TEST_F(MainGridsTest, TypingIntoTheGridKeepsTheClickedRow) {
 }
 
 // Out-of-band text in a receive cell is pulled to the band edge and says so once, through the
-// notifier of the context as the program builds it.
+// notifier of the context as the program builds it, naming the field, the text typed and the
+// value kept on its second line.
 TEST_F(MainGridsTest, AnOutOfBandReceiveTextWarnsOnce) {
   Open(2, 1);
   Type(grids.TextFreRx, "999");
   Enter(grids.TextFreRx);
   EXPECT_EQ(Cell(2, 1), "523.00000");
-  ASSERT_EQ(notifier.Texts(), QStringList{ctx.Lang.GetLangText(2001)});
+  ASSERT_EQ(notifier.Texts(), QStringList{ctx.Lang.GetLangText(2001) + QString::fromUtf8("\nRX 999 → 523.00000")});
   EXPECT_EQ(notifier.shown[0].icon, Notifier::Icon::Exclamation);
   EXPECT_EQ(notifier.shown[0].buttons, Notifier::Buttons::Ok);
   EXPECT_EQ(notifier.shown[0].title, QString());

@@ -4,6 +4,7 @@
 #include "program_commands.h"
 #include "printing/ui/FrmPrintList.h"
 #include "printing/ui/print_job.h"
+#include "support/child_process.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -261,14 +263,20 @@ TEST(PrintJobAsTheProgramRunsIt, APdfThatCannotBeWrittenToItsEndFailsAndLeavesWh
     if (!earlier.isEmpty()) {
       ASSERT_TRUE(ProgramFolders::WriteAll(pdf, earlier));
     }
-    QProcess report;
-    report.setProcessEnvironment(env);
-    report.start(QStringLiteral("bash"),
-                 {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 20; exec \"$0\" \"$1\" \"$2\""),
-                  QStringLiteral(TALDRIN_BINARY_DIR "/print_report"), data, pdf});
-    ASSERT_TRUE(report.waitForFinished(60000));
-    EXPECT_EQ(report.exitCode(), 1);
-    const QString said = QString::fromLocal8Bit(report.readAllStandardError());
+    // The child meets SIGXFSZ with its default disposition, which would end it at the limit;
+    // the tool's start-up ignores the signal, so the write fails and the job says so.
+    const std::string errors = QFile::encodeName(dir.filePath(QStringLiteral("errors.txt"))).toStdString();
+    const ChildEnd end = RunWithDefaultFileSizeSignal(20 * 1024, [&] {
+      for (const QString& name : env.keys()) {
+        ::setenv(name.toLocal8Bit().constData(), env.value(name).toLocal8Bit().constData(), 1);
+      }
+      return ExecWithErrorOutput(TALDRIN_BINARY_DIR "/print_report",
+                                 {QFile::encodeName(data).toStdString(), QFile::encodeName(pdf).toStdString()},
+                                 errors.c_str());
+    });
+    EXPECT_TRUE(end.Exited) << "ended by signal " << end.Signal;
+    EXPECT_EQ(end.ExitCode, 1);
+    const QString said = QString::fromLocal8Bit(ProgramFolders::ReadAll(QString::fromStdString(errors)));
     EXPECT_TRUE(said.contains(QStringLiteral("could not"))) << said.toStdString();
     EXPECT_EQ(said.contains(QStringLiteral("was kept")), !earlier.isEmpty()) << said.toStdString();
     if (earlier.isEmpty()) {

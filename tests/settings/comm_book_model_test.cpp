@@ -5,11 +5,13 @@
 
 #include "app/app_context.h"
 #include "app/config_defaults.h"
+#include "app/data_files.h"
 #include "app/freq_forms.h"
 #include "app/record_io.h"
 
 #include "support/config_fixture.h"
 #include "support/child_process.h"
+#include "support/open_data_file_names.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -441,6 +443,67 @@ TEST_F(CommBookModelTest, ExportRemembersThePathAndStoresTheOpenCellFirst) {
   EXPECT_EQ(failed.Stored.Shown, "yy");
   EXPECT_EQ(model.Book()[0].CallName.Raw(), Bytes("yy\0    ", 7));
   EXPECT_EQ(ctx.Config.BookFilePath, nowhere);
+}
+
+// The book written over the open data file would take its first 1,400 bytes and leave the rest,
+// a damaged file that still opens. The open data file and its companions are refused under every
+// name that reaches them, and nothing is written; other files keep the tail of a longer file.
+TEST_F(CommBookModelTest, ExportNeverWritesOverTheOpenDataFileOrItsCompanions) {
+  ctx.Config.TestModeEnabled = -1;
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("radio.dat"), FileErrorReport{}));
+  QStringList names = NamesOfOpenDataFileSet(dir.path());
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  names << QStringLiteral("./radio.dat") << QStringLiteral("radio.ted");
+  const QByteArray data = ReadWholeFile(dir.filePath("radio.dat"));
+  const QByteArray channels = ReadWholeFile(dir.filePath("radio.fre"));
+  const QByteArray test = ReadWholeFile(dir.filePath("radio.ted"));
+  CommBookModel model(ctx);
+  model.SaveEditCell(1, 2, "NEW");
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const CommBookModel::Exported exported = model.ExportBook(ctx.Config, name, QString());
+    EXPECT_FALSE(exported.Written);
+    EXPECT_EQ(exported.Failure, (FileFailure{FileFault::OpenDataFile, name}));
+    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.dat")), data);
+    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.fre")), channels);
+    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.ted")), test);
+  }
+  // Another data file is any other longer file: the book takes its front, the rest stays.
+  ASSERT_TRUE(QFile::copy(dir.filePath("radio.dat"), dir.filePath("other.dat")));
+  EXPECT_TRUE(model.ExportBook(ctx.Config, QStringLiteral("other.dat"), QString()).Written);
+  EXPECT_EQ(ReadWholeFile(dir.filePath("other.dat")), CommBookBytes(model.Book()) + data.mid(CommBookFileSize));
+  // Data not saved to a file yet have no file to keep.
+  ctx.Config.DataFileUntitled = -1;
+  EXPECT_TRUE(model.ExportBook(ctx.Config, QStringLiteral("radio.dat"), QString()).Written);
+  QDir::setCurrent(before);
+}
+
+// Why an import or an export failed: the file and the reason.
+TEST_F(CommBookModelTest, AFailedImportOrExportSaysWhichFileAndWhy) {
+  ASSERT_TRUE(WriteWholeFile(dir.filePath("short.cb"), QByteArray(700, '\0')));
+  QDir(dir.path()).mkdir("folder.cb");
+  CommBookModel model(ctx);
+  const struct {
+    QString path;
+    FileFailure failure;
+  } imports[] = {
+      {dir.filePath("none.cb"), {FileFault::Missing, dir.filePath("none.cb")}},
+      {dir.filePath("folder.cb"), {FileFault::NotRegularFile, dir.filePath("folder.cb")}},
+      {dir.filePath("short.cb"), {FileFault::TooShort, dir.filePath("short.cb"), 700, CommBookFileSize}},
+  };
+  for (const auto& c : imports) {
+    FileFailure failure;
+    EXPECT_FALSE(model.ImportBook(ctx.Config, c.path, &failure));
+    EXPECT_EQ(failure, c.failure) << c.path.toStdString();
+  }
+  const QString nowhere = dir.filePath("no/folder/a.cb");
+  EXPECT_EQ(model.ExportBook(ctx.Config, nowhere, QString()).Failure, (FileFailure{FileFault::Missing, nowhere}));
+  const QString full = dir.filePath("full.cb");
+  EXPECT_EQ(RunWithFileSizeLimit(1024, [&] {
+              return model.ExportBook(ctx.Config, full, QString()).Failure == FileFailure{FileFault::DiskFull, full} ? 0 : 1;
+            }),
+            0);
 }
 
 }  // namespace

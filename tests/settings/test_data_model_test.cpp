@@ -4,8 +4,10 @@
 #include "settings/test_data_model.h"
 
 #include "app/app_context.h"
+#include "app/data_files.h"
 
 #include "support/config_fixture.h"
+#include "support/open_data_file_names.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -145,7 +147,10 @@ TEST_F(TestDataModelTest, LoadShowsTheFileAndABadFileKeepsWhatWasTyped) {
   if (QFileInfo::exists("/dev/zero")) bad << QStringLiteral("/dev/zero");
   for (const QString& path : bad) {
     model.SetBoxText(4, "11");
-    EXPECT_EQ(model.Load(ctx.Config, path), (TestDataOutcome{Kind::FileError})) << path.toStdString();
+    const TestDataOutcome outcome = model.Load(ctx.Config, path);
+    EXPECT_EQ(outcome.What, Kind::FileError) << path.toStdString();
+    EXPECT_EQ(outcome.File.Path, path);
+    EXPECT_EQ(outcome.File.Fault, path.endsWith("short.ted") ? FileFault::TooShort : FileFault::NotRegularFile);
     EXPECT_EQ(model.Buffer, buffer);
     EXPECT_EQ(model.Boxes[4].Text, "11");
     EXPECT_EQ(ctx.Config.TestDataPath, "before.ted");
@@ -181,9 +186,46 @@ TEST_F(TestDataModelTest, SaveWritesTheReadBoxesOrIsTheFileError) {
   EXPECT_NE(ctx.Config.FactoryTestData[2], 0xA5);  // a file is not the test data
 
   for (const QString& nowhere : {dir.filePath("no/folder/z.ted"), QString()}) {
-    EXPECT_EQ(model.Save(ctx.Config, nowhere), (TestDataOutcome{Kind::FileError})) << nowhere.toStdString();
+    const TestDataOutcome outcome = model.Save(ctx.Config, nowhere);
+    EXPECT_EQ(outcome.What, Kind::FileError) << nowhere.toStdString();
+    EXPECT_EQ(outcome.File, (FileFailure{FileFault::Missing, nowhere})) << nowhere.toStdString();
     EXPECT_EQ(ctx.Config.TestDataPath, path);
   }
+}
+
+// The 32 bytes saved over the open data file would replace its first bytes and leave the rest.
+// The open data file and its companions are refused under every name that reaches them; the
+// path is not remembered and nothing is written.
+TEST_F(TestDataModelTest, SaveNeverWritesOverTheOpenDataFileOrItsCompanions) {
+  QTemporaryDir dir;
+  ctx.Config.TestModeEnabled = -1;
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("radio.dat"), FileErrorReport{}));
+  QStringList names = NamesOfOpenDataFileSet(dir.path());
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  names << QStringLiteral("./radio.dat") << QStringLiteral("radio.fre");
+  const QByteArray data = ReadWholeFile(dir.filePath("radio.dat"));
+  const QByteArray channels = ReadWholeFile(dir.filePath("radio.fre"));
+  const QByteArray test = ReadWholeFile(dir.filePath("radio.ted"));
+  ctx.Config.TestDataPath = QStringLiteral("before.ted");
+  TestDataModel model(ctx);
+  model.SetBoxText(2, "A5");
+  ASSERT_EQ(model.ReadBoxes(), TestDataOutcome{});
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const TestDataOutcome outcome = model.Save(ctx.Config, name);
+    EXPECT_EQ(outcome.What, Kind::FileError);
+    EXPECT_EQ(outcome.File, (FileFailure{FileFault::OpenDataFile, name}));
+    EXPECT_EQ(ctx.Config.TestDataPath, "before.ted");
+    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.dat")), data);
+    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.fre")), channels);
+    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.ted")), test);
+  }
+  // Any other file keeps what a longer file holds after the 32 bytes.
+  ASSERT_TRUE(QFile::copy(dir.filePath("radio.dat"), dir.filePath("other.dat")));
+  EXPECT_EQ(model.Save(ctx.Config, QStringLiteral("other.dat")), TestDataOutcome{});
+  EXPECT_EQ(ReadWholeFile(dir.filePath("other.dat")), BytesOf(model.Buffer) + data.mid(TestDataBoxCount));
+  QDir::setCurrent(before);
 }
 
 TEST_F(TestDataModelTest, ARefusedBoxIsNamedInTheLanguage) {

@@ -311,11 +311,16 @@ TEST_F(FrmCommuBookTest, ImportReplacesTheWorkingCopyAndAFailedOneKeepsEverythin
   auto d = Open();
   TypeInCell(*d, 3, 2, "OPEN");
   const CommBookArray before = d->Model().Book();
-  for (const char* bad : {"short.cb", "missing.cb"}) {
+  const struct {
+    const char* bad;
+    const char* reason;
+  } cases[] = {{"short.cb", "the file is too short: it holds 1000 bytes, and 1400 are needed."},
+               {"missing.cb", "there is no such file or folder."}};
+  for (const auto& [bad, reason] : cases) {
     notifier.Clear();
     dialogs.names.push_back(dir.filePath(bad));
     d->CommandInput()->click();
-    EXPECT_EQ(notifier.Texts(), QStringList{"file error."}) << bad;
+    EXPECT_EQ(notifier.Texts(), QStringList{"file error.\n" + dir.filePath(bad) + ": " + reason}) << bad;
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->Model().Book(), before);
     EXPECT_EQ(d->Text1()->text(), "OPEN");
@@ -364,7 +369,8 @@ TEST_F(FrmCommuBookTest, ExportCommitsTheCellAndWritesTheWorkingCopy) {
   notifier.Clear();
   dialogs.names.push_back(dir.filePath("no/folder/out.cb"));
   d->CommandOutput()->click();
-  EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
+  EXPECT_EQ(notifier.Texts(),
+            QStringList{"file error.\n" + dir.filePath("no/folder/out.cb") + ": " + ctx.Lang.GetLangText(9501)});
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(d->Model().Book(), back);
   d->reject();
@@ -417,10 +423,38 @@ TEST(FrmCommuBookProgram, ImportOfABadFileThroughTheRealBoxes) {
   });
   main.NodeClick("N8");
   EXPECT_TRUE(fileBoxSeen);
-  EXPECT_EQ(message, "file error.");
+  EXPECT_EQ(message, "file error.\n" + bad + ": the file is too short: it holds 10 bytes, and 1400 are needed.");
   EXPECT_EQ(ctx.Config.BookFilePath, bad);
   EXPECT_FALSE(IsDataModified(ctx.Config));
   notifier.SetParent(nullptr);
+}
+
+// Export through the platform's save box to the open data file, typed by name and confirmed at
+// the box's replace question: refused with the file error that says why, in the interface's
+// language, and the data file and its channel file stay byte for byte.
+TEST(FrmCommuBookProgram, ExportRefusesTheOpenDataFileAndSaysWhy) {
+  ProgramContext program;
+  AppContext& ctx = program.ctx;
+  QTemporaryDir dir;
+  const QString radio = dir.filePath("radio.dat");
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, radio, FileErrorReport{}));
+  const QByteArray radioBytes = ReadWholeFile(radio);
+  const QByteArray channelBytes = ReadWholeFile(dir.filePath("radio.fre"));
+  for (const int lang : {1, 2}) {
+    ctx.Lang.SetLanguage(lang);
+    ctx.Config.BookFilePath = dir.filePath("club.cb");
+    FrmCommuBook d(ctx);
+    d.show();
+    // The box's own replace question is answered Yes, then the file error OK.
+    const QStringList messages = ReplaceThroughSaveBox(QStringLiteral("radio.dat"), [&] { d.CommandOutput()->click(); });
+    ASSERT_EQ(messages.size(), 2) << messages.join(" | ").toStdString();
+    EXPECT_EQ(messages.last(), InLang(ctx.Messages.FileErrorText, lang) + "\n" +
+                                   ctx.Lang.GetLangText(9500).arg(radio, ctx.Lang.GetLangText(9507)));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(ReadWholeFile(radio), radioBytes);
+    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.fre")), channelBytes);
+    d.reject();
+  }
 }
 
 // Export through the platform's save box: a name typed without extension is used as typed. The

@@ -171,7 +171,8 @@ TEST_F(FrmTestDataTest, SaveWritesTheBoxesOrSaysWhatWentWrong) {
   boxes.names = {dir.filePath("no/folder/z.ted")};
   d->Command1(1)->click();
   EXPECT_EQ(boxes.presets, QStringList{path});
-  EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
+  EXPECT_EQ(notifier.Texts(),
+            QStringList{"file error.\n" + dir.filePath("no/folder/z.ted") + ": " + ctx.Lang.GetLangText(9501)});
   EXPECT_EQ(ctx.Config.TestDataPath, path);
   d->reject();
 }
@@ -186,7 +187,8 @@ TEST_F(FrmTestDataTest, LoadShowsTheFileAndABadFileKeepsTheBoxes) {
   Retype(d->Text1(4), "11");
   boxes.names.push_back(dir.filePath("short.ted"));
   d->Command1(0)->click();
-  EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
+  EXPECT_EQ(notifier.Texts(), QStringList{"file error.\n" + dir.filePath("short.ted") +
+                                          ": the file is too short: it holds 5 bytes, and 32 are needed."});
   EXPECT_EQ(d->Text1(4)->text(), "11");
 
   // A device reads as endless bytes: it is no test data file.
@@ -194,7 +196,7 @@ TEST_F(FrmTestDataTest, LoadShowsTheFileAndABadFileKeepsTheBoxes) {
     notifier.Clear();
     boxes.names.push_back(QStringLiteral("/dev/zero"));
     d->Command1(0)->click();
-    EXPECT_EQ(notifier.Texts(), QStringList{"file error."});
+    EXPECT_EQ(notifier.Texts(), QStringList{"file error.\n/dev/zero: this is not a regular file."});
     EXPECT_EQ(d->Text1(4)->text(), "11");
   }
 
@@ -273,6 +275,37 @@ TEST(FrmTestDataProgram, RefusedOkThroughTheRealMessageBox) {
   EXPECT_EQ(ctx.Config.FactoryTestData[29], 0x3C);
   EXPECT_TRUE(IsDataModified(ctx.Config));
   notifier.SetParent(nullptr);
+}
+
+// Save through the platform's save box to the open data file's companions, typed by name and
+// confirmed at the box's replace question: refused with the file error that says why, in the
+// interface's language; the data file, its channel file and its test data file stay as they were.
+TEST(FrmTestDataProgram, SaveRefusesTheOpenDataFileAndItsCompanionsAndSaysWhy) {
+  ProgramContext program;
+  AppContext& ctx = program.ctx;
+  ctx.Config.TestModeEnabled = -1;
+  QTemporaryDir dir;
+  const QString radio = dir.filePath("radio.dat");
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, radio, FileErrorReport{}));
+  QStringList files{radio, dir.filePath("radio.fre"), dir.filePath("radio.ted")};
+  std::vector<QByteArray> before;
+  for (const QString& f : files) before.push_back(ReadWholeFile(f));
+  for (const int lang : {1, 2}) {
+    for (const char* typed : {"radio.ted", "radio.dat"}) {
+      SCOPED_TRACE(typed);
+      ctx.Lang.SetLanguage(lang);
+      FrmTestData d(ctx);
+      d.show();
+      // The box's own replace question is answered Yes, then the file error OK.
+      const QStringList messages =
+          ReplaceThroughSaveBox(QString::fromLatin1(typed), [&] { d.Command1(1)->click(); });
+      ASSERT_EQ(messages.size(), 2) << messages.join(" | ").toStdString();
+      EXPECT_EQ(messages.last(), InLang(ctx.Messages.FileErrorText, lang) + "\n" +
+                                     ctx.Lang.GetLangText(9500).arg(dir.filePath(typed), ctx.Lang.GetLangText(9507)));
+      for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadWholeFile(files[static_cast<qsizetype>(i)]), before[i]);
+      d.reject();
+    }
+  }
 }
 
 // Load and Save through the platform's boxes: both start beside the current data file, and Save

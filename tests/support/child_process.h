@@ -6,9 +6,14 @@
 // The parent then looks at the exit code and at what the child left on disk.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,4 +39,64 @@ inline int RunInChild(const std::function<int()>& body, rlim_t fileSizeLimit = R
 
 inline int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<int()>& body) {
   return RunInChild(body, limitBytes);
+}
+
+// How a child that meets the default SIGXFSZ disposition ended.
+struct ChildEnd {
+  bool Exited = false;  // false: ended by a signal (SIGXFSZ, say) or not started
+  int ExitCode = -1;
+  int Signal = 0;
+};
+
+// Runs `body` in a child whose SIGXFSZ disposition is the default one, as a process starts,
+// under the file-size limit: the child is killed at the first write past the limit unless the
+// code it runs ignores the signal itself.
+inline ChildEnd RunWithDefaultFileSizeSignal(rlim_t fileSizeLimit, const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{fileSizeLimit, fileSizeLimit};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(255);
+    ::alarm(60);
+    ::_exit(body() & 0xFF);
+  }
+  ChildEnd end;
+  if (pid < 0) return end;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return end;
+  }
+  end.Exited = WIFEXITED(status);
+  end.ExitCode = end.Exited ? WEXITSTATUS(status) : -1;
+  end.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return end;
+}
+
+// In a child: runs the program (its path and arguments) in place of the child, its error output
+// going to the file `errorOutput`. Returns only when the program could not be started.
+inline int ExecWithErrorOutput(const char* program, std::vector<std::string> args, const char* errorOutput) {
+  // Opened before the program runs, so its messages are kept even past the limit's first write.
+  const int fd = ::open(errorOutput, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0) return 254;
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program));
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ::execv(program, argv.data());
+  return 253;
+}
+
+// In a child run as root: gives up the capabilities that pass every permission check, so a
+// folder without write permission refuses the child as it refuses any user. The files the
+// child owns (root's own, at the test's temporary folders) stay readable by their owner bits.
+inline bool DropPermissionOverride() {
+  if (::getuid() != 0) return true;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2]{};
+  if (::syscall(SYS_capget, &header, data) != 0) return false;
+  for (const unsigned cap : {unsigned{CAP_DAC_OVERRIDE}, unsigned{CAP_DAC_READ_SEARCH}, unsigned{CAP_FOWNER}}) {
+    data[0].effective &= ~(1u << cap);
+    data[0].permitted &= ~(1u << cap);
+  }
+  return ::syscall(SYS_capset, &header, data) == 0;
 }

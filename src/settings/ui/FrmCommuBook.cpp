@@ -187,15 +187,16 @@ bool FrmCommuBook::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void FrmCommuBook::ShowFileError() {
-  MakeFileErrorReport(ctx_.Notify, ctx_.Messages, ctx_.Lang.LangIndex, QString()).Show();
+void FrmCommuBook::ShowFileError(const FileFailure& failure) {
+  MakeFileErrorReport(ctx_.Notify, ctx_.Messages, ctx_.Lang, QString()).Show(failure);
 }
 
 void FrmCommuBook::FreLoadBookFile() {
   const std::optional<QString> name = dialogs_->OpenFileName(BookFileBox(ctx_.Config));
   if (!name) return;
-  if (!model_.ImportBook(ctx_.Config, *name)) {
-    ShowFileError();
+  FileFailure failure;
+  if (!model_.ImportBook(ctx_.Config, *name, &failure)) {
+    ShowFileError(failure);
     return;
   }
   text1_->hide();
@@ -207,7 +208,7 @@ void FrmCommuBook::FreSaveBookFile() {
   if (!name) return;
   const CommBookModel::Exported exported = model_.ExportBook(ctx_.Config, *name, text1_->text());
   ShowStoredCell(exported.Stored);
-  if (!exported.Written) ShowFileError();
+  if (!exported.Written) ShowFileError(exported.Failure);
 }
 
 void FrmCommuBook::done(int result) {

@@ -54,7 +54,7 @@ class FrmCommuBook : public QDialog {
   void ShowStoredCell(const CommBookModel::StoredCell& stored);
   // No cell is edited any more; what the editor holds is not stored.
   void CloseEditor();
-  void ShowFileError();
+  void ShowFileError(const FileFailure& failure);
 
   AppContext& ctx_;
   std::unique_ptr<FileDialogs> ownDialogs_;

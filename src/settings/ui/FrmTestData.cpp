@@ -153,7 +153,7 @@ bool FrmTestData::ShowOutcome(const TestDataOutcome& outcome) {
       return false;
     }
     case TestDataOutcome::Kind::FileError:
-      MakeFileErrorReport(ctx_.Notify, ctx_.Messages, ctx_.Lang.LangIndex, QString()).Show();
+      MakeFileErrorReport(ctx_.Notify, ctx_.Messages, ctx_.Lang, QString()).Show(outcome.File);
       return false;
   }
   return false;

@@ -1,0 +1,57 @@
+#pragma once
+// Why a file of the user's could not be opened, read or written, and the line that says so under
+// the first line of the file error ("file error."): the file's name and the reason, in the
+// language of the interface.
+
+#include <QString>
+
+#include <cstdint>
+
+class LangTexts;
+
+enum class FileFault {
+  None,
+  Missing,         // no file (or no folder) of that name
+  NotRegularFile,  // a folder, a device, a FIFO
+  TooShort,        // shorter than the records of its kind (Size of Needed bytes)
+  NotThisRadio,    // read in full, but its records are not those of a data file of this radio
+  NoPermission,
+  DiskFull,        // no room left on the disk, or the file-size limit reached
+  OpenDataFile,    // the open data file or one of its companions named for another file
+  OwnCompanion,    // a data file name whose channel or test data file would be the data file itself
+  ReadFailed,
+  WriteFailed,
+};
+
+struct FileFailure {
+  FileFault Fault = FileFault::None;
+  QString Path;
+  qint64 Size = 0;    // TooShort: the bytes the file holds
+  qint64 Needed = 0;  // TooShort: the bytes its kind needs
+  bool Failed() const { return Fault != FileFault::None; }
+  bool operator==(const FileFailure&) const = default;
+};
+
+// Fills *out (when given) and returns false, for the `return Fail(...)` of a failing step.
+bool Fail(FileFailure* out, FileFault fault, const QString& path);
+// The same with the reason the system gave (errno) for a read or a write.
+bool FailWithErrno(FileFailure* out, int error, bool writing, const QString& path);
+// The fault of a system error: ENOENT Missing, EACCES Permission, ENOSPC DiskFull, ...
+FileFault FaultOfErrno(int error, bool writing);
+
+namespace FileFailureTexts {
+inline constexpr int16_t FileAndReason = 9500;
+inline constexpr int16_t Missing = 9501;
+inline constexpr int16_t NotRegularFile = 9502;
+inline constexpr int16_t TooShort = 9503;
+inline constexpr int16_t NotThisRadio = 9504;
+inline constexpr int16_t NoPermission = 9505;
+inline constexpr int16_t DiskFull = 9506;
+inline constexpr int16_t OpenDataFile = 9507;
+inline constexpr int16_t OwnCompanion = 9508;
+inline constexpr int16_t ReadFailed = 9509;
+inline constexpr int16_t WriteFailed = 9510;
+}  // namespace FileFailureTexts
+
+// "/home/me/radio.dat: there is no such file or folder."; "" for no failure.
+QString FileFailureLine(const LangTexts& lang, const FileFailure& failure);

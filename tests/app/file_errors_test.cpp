@@ -1,0 +1,176 @@
+// The file error names the file and the reason on a second line, in the interface's language:
+// every way an open or a save of the data files fails, and the one rule that tells whether two
+// names are one file.
+
+#include "app/builtin_texts.h"
+#include "app/data_files.h"
+#include "app/file_names.h"
+#include "app/lang_texts.h"
+#include "app/saved_copy.h"
+
+#include "support/child_process.h"
+#include "support/config_fixture.h"
+#include "support/fake_notifier.h"
+#include "support/program_folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace FileFailureTexts;
+
+class FileErrors : public ::testing::Test {
+ protected:
+  FileErrors() {
+    InitMessages(messages);
+    report = MakeFileErrorReport(notifier, messages, lang, QString());
+  }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+  // The file error as the notifier got it: first line and second line.
+  QString Expected(const QString& path, const QString& reason) const {
+    return InLang(messages.FileErrorText, lang.LangIndex) + QLatin1Char('\n') +
+           lang.GetLangText(FileAndReason).arg(path, reason);
+  }
+  QString Reason(int16_t id) const { return lang.GetLangText(id); }
+  // Every message shown, one after another.
+  std::string Shown() const { return notifier.Texts().join(QStringLiteral(" | ")).toStdString(); }
+
+  ProgramFolders folders;
+  ProgramPaths paths = folders.Paths();
+  LangTexts lang{paths};
+  BuiltInMessages messages;
+  FakeNotifier notifier;
+  FileErrorReport report;
+  ConfigFixture f;
+  ConfigData& cfg = *f.cfg;
+  QTemporaryDir dir;
+};
+
+// Each way an open fails, in both languages: the file that failed (the channel file where it is
+// the one) and why.
+TEST_F(FileErrors, AnOpenNamesTheFileAndTheReason) {
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("good.dat"), FileErrorReport{}));
+  ASSERT_TRUE(QFile::copy(Path("good.dat"), Path("alone.dat")));
+  ASSERT_TRUE(QFile::copy(Path("good.dat"), Path("short-fre.dat")));
+  ASSERT_TRUE(WriteWholeFile(Path("short-fre.fre"), QByteArray(10, '\0')));
+  ASSERT_TRUE(WriteWholeFile(Path("short.dat"), QByteArray(100, '\0')));
+  ASSERT_TRUE(WriteWholeFile(Path("short.fre"), QByteArray()));
+  ASSERT_TRUE(WriteWholeFile(Path("ff.dat"), QByteArray(RadioDataDiskSize, '\xFF')));
+  ASSERT_TRUE(WriteWholeFile(Path("ff.fre"), QByteArray()));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
+  const struct {
+    const char* name;
+    QString open;
+    QString failed;
+    int16_t reason;
+    int size = 0;  // too short: the file's bytes and those needed
+    int needed = 0;
+  } cases[] = {
+      {"missing", Path("none.dat"), Path("none.dat"), Missing},
+      {"a folder", Path("folder.dat"), Path("folder.dat"), NotRegularFile},
+      {"too short", Path("short.dat"), Path("short.dat"), TooShort, 100, RadioDataDiskSize},
+      {"not this radio's", Path("ff.dat"), Path("ff.dat"), NotThisRadio},
+      {"no channel file", Path("alone.dat"), Path("alone.fre"), Missing},
+      {"short channel file", Path("short-fre.dat"), Path("short-fre.fre"), TooShort, 10, FreDataDiskSize},
+      {"its own channel file", Path("x.fre"), Path("x.fre"), OwnCompanion},
+  };
+  for (const int language : {LangTexts::English, LangTexts::Chinese}) {
+    lang.SetLanguage(language);
+    report = MakeFileErrorReport(notifier, messages, lang, QString());
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (language == 2 ? " (Chinese)" : ""));
+      notifier.Clear();
+      EXPECT_FALSE(OpenDataFileAt(cfg, f.rules, c.open, report, nullptr));
+      QString reason = Reason(c.reason);
+      if (c.reason == TooShort) reason = reason.arg(c.size).arg(c.needed);
+      EXPECT_FALSE(reason.isEmpty());
+      EXPECT_EQ(Shown(), Expected(c.failed, reason).toStdString());
+    }
+  }
+  lang.SetLanguage(LangTexts::English);
+}
+
+// Each way a save fails: a folder in the data file's place, a name that is its own companion, a
+// full disk (a child's file-size limit) and a folder the user may not write to.
+TEST_F(FileErrors, ASaveNamesTheFileAndTheReason) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+  cfg.TestModeEnabled = -1;
+  const auto saveIn = [&](const QString& path) { return SaveDataFileAs(cfg, path, report); };
+  const struct {
+    const char* name;
+    QString save;
+    QString failed;
+    QString reason;
+  } plain[] = {
+      {"a folder", Path("folder.dat"), Path("folder.dat"), Reason(NotRegularFile)},
+      {"its own channel file", Path("x.fre"), Path("x.fre"), Reason(OwnCompanion)},
+      {"its own test data file", Path("x.ted"), Path("x.ted"), Reason(OwnCompanion)},
+      {"no such folder", Path("none/a.dat"), Path("none/a.fre"), Reason(Missing)},
+  };
+  for (const auto& c : plain) {
+    SCOPED_TRACE(c.name);
+    notifier.Clear();
+    EXPECT_FALSE(saveIn(c.save));
+    EXPECT_EQ(Shown(), Expected(c.failed, c.reason).toStdString());
+  }
+
+  // The data file (11,901 bytes) passes a limit that the channel and test data files do not.
+  const int full = RunWithFileSizeLimit(4096, [&] {
+    notifier.Clear();
+    return !saveIn(Path("full.dat")) && notifier.Texts() == QStringList{Expected(Path("full.dat"), Reason(DiskFull))}
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(full, 0);
+
+  // A folder the user may not write to (root may write anywhere: the child gives that up).
+  ASSERT_TRUE(QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const int denied = RunInChild([&] {
+    if (!DropPermissionOverride()) return 9;
+    notifier.Clear();
+    if (saveIn(Path("locked/a.dat"))) return 1;
+    return notifier.Texts() == QStringList{Expected(Path("locked/a.fre"), Reason(NoPermission))} ? 0 : 2;
+  });
+  EXPECT_EQ(denied, 0);
+}
+
+// Two names are one file when they are one file on the disk: another spelling, a link, a second
+// name; for a file not there yet, the same place spelled otherwise.
+TEST_F(FileErrors, SameFilePathKnowsTheFileByItsIdentity) {
+  ASSERT_TRUE(WriteWholeFile(Path("radio.dat"), "data"));
+  ASSERT_TRUE(WriteWholeFile(Path("other.dat"), "data"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  ASSERT_TRUE(QFile::link(Path("radio.dat"), Path("link.dat")));
+  ASSERT_TRUE(QFile::link(dir.path(), Path("sub/up")));
+  ASSERT_EQ(::link(QFile::encodeName(Path("radio.dat")).constData(), QFile::encodeName(Path("hard.dat")).constData()), 0);
+  const QString radio = Path("radio.dat");
+  for (const QString& same : {radio, dir.path() + "/./radio.dat", Path("sub/../radio.dat"), Path("link.dat"),
+                              Path("hard.dat"), Path("sub/up/radio.dat")}) {
+    EXPECT_TRUE(SameFilePath(radio, same)) << same.toStdString();
+  }
+  EXPECT_FALSE(SameFilePath(radio, Path("other.dat")));
+  EXPECT_FALSE(SameFilePath(radio, QString()));
+  // Files not there yet: the same place in another spelling, through a linked folder too.
+  EXPECT_TRUE(SameFilePath(Path("new.fre"), Path("sub/../new.fre")));
+  EXPECT_TRUE(SameFilePath(Path("new.fre"), Path("sub/up/new.fre")));
+  EXPECT_FALSE(SameFilePath(Path("new.fre"), Path("new.ted")));
+  // A relative name is taken in the current folder.
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  EXPECT_TRUE(IsInDataFileSet(radio, QStringLiteral("./radio.dat")));
+  EXPECT_TRUE(IsInDataFileSet(radio, QStringLiteral("radio.fre")));
+  EXPECT_TRUE(IsInDataFileSet(radio, QStringLiteral("sub/up/radio.ted")));
+  EXPECT_FALSE(IsInDataFileSet(radio, QStringLiteral("radio.cb")));
+  QDir::setCurrent(before);
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// The names under which the open data file and its companions can be chosen in a save box:
+// plainly, spelled otherwise, through a link, by a second name, through a linked folder.
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <unistd.h>
+
+// Makes the links in `folder`, which holds radio.dat, radio.fre and radio.ted, and gives every
+// name that reaches one of the three.
+inline QStringList NamesOfOpenDataFileSet(const QString& folder) {
+  const QDir d(folder);
+  d.mkdir(QStringLiteral("sub"));
+  QFile::link(d.filePath(QStringLiteral("radio.dat")), d.filePath(QStringLiteral("link.dat")));
+  QFile::link(folder, d.filePath(QStringLiteral("sub/up")));
+  ::link(QFile::encodeName(d.filePath(QStringLiteral("radio.fre"))).constData(),
+         QFile::encodeName(d.filePath(QStringLiteral("second.fre"))).constData());
+  return {d.filePath(QStringLiteral("radio.dat")),      d.filePath(QStringLiteral("radio.fre")),
+          d.filePath(QStringLiteral("radio.ted")),      folder + QStringLiteral("/./radio.dat"),
+          d.filePath(QStringLiteral("sub/../radio.fre")), d.filePath(QStringLiteral("link.dat")),
+          d.filePath(QStringLiteral("second.fre")),     d.filePath(QStringLiteral("sub/up/radio.ted"))};
+}
