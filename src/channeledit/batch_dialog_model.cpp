@@ -172,7 +172,7 @@ void BatchDialogModel::SetShowData() {
   Boxes[RxStartBox] = FormatNumber(rules.RxBandLow[0], u"#0.00000");
   Boxes[TxStartBox] = FormatNumber(rules.TxBandLow[0], u"#0.00000");
   for (const BatchBox box : {RxStepBox, TxStepBox, DecodeIntervalBox, EncodeIntervalBox, FirstIdBox, IdStepBox}) {
-    Boxes[box] = QStringLiteral("0");
+    Boxes[static_cast<std::size_t>(box)] = QStringLiteral("0");
   }
   Boxes[OffsetBox] = QStringLiteral("0.00000");
   Boxes[NameBox].clear();
