@@ -2,6 +2,7 @@
 // The radio configuration apart from the normal channels: the record of the data file.
 
 #include "app/channel_record.h"
+#include "app/member_tables.h"
 #include "app/signalling_blocks.h"
 
 #include <QString>
@@ -156,6 +157,7 @@ inline constexpr std::array<int16_t HyperSet::*, HyperSettingsWordCount> HyperSe
     &HyperSet::AutoRepeaterSplit, &HyperSet::AMAuto,   &HyperSet::MainSide,
     &HyperSet::VFOBandEdge,  &HyperSet::TvBackground,  &HyperSet::TvPriority,
     &HyperSet::TvFunction,   &HyperSet::TvOpen,        &HyperSet::VFOCHSelect};
+static_assert(EveryMemberNamed(HyperSettingsWords));
 
 template <class V, RecordOf<HyperSet> R>
 void Fields(V& v, R& r) {

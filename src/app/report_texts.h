@@ -5,6 +5,8 @@
 // effect at the next read. A read outside a table is an error (std::out_of_range), which the
 // print job reports as its failure; it is never quietly an empty text.
 
+#include "app/print_state.h"
+
 #include <QString>
 
 #include <array>
@@ -20,8 +22,8 @@ struct PrintTexts {
   PrintTextTable SelectAllButtonText;
   PrintTextTable ClearAllButtonText;
   PrintTextTable SetupButtonText;
-  // Items 0..8 of the print selection; items 6, 7 and 8 are also the headings of the 5-Tone,
-  // communication book and embedded message sections.
+  // The captions of the print selection's boxes before the alarm's, indexed by PrintSection; the
+  // 5-Tone, communication book and embedded message ones are also the headings of their sections.
   std::array<PrintTextTable, PrintItemCount> PrintItemText;
   PrintTextTable PrintTitleText;
   PrintTextTable OkButtonText;
@@ -29,9 +31,9 @@ struct PrintTexts {
   PrintTextTable ModelTypeText;
   PrintTextTable SelectPrintItemsText;
 
-  const PrintTextTable& FiveToneText() const { return PrintItemText[6]; }
-  const PrintTextTable& CommBookText() const { return PrintItemText[7]; }
-  const PrintTextTable& EmbeddedMessageText() const { return PrintItemText[8]; }
+  const PrintTextTable& FiveToneText() const { return PrintItemText[FiveToneSection]; }
+  const PrintTextTable& CommBookText() const { return PrintItemText[CommBookSection]; }
+  const PrintTextTable& EmbeddedMessageText() const { return PrintItemText[EmbeddedSection]; }
 };
 
 // Fills every table, English into element 1 and Chinese into element 2.

@@ -62,7 +62,7 @@ enum BatchNameMode : int { NameFixed = 0, NameNumbered = 1, NameNoMode = -1 };
 struct BatchInputs {
   bool AllChannels = true;
   int16_t First = 1;
-  int16_t Last = 758;
+  int16_t Last = MaxNormalChannels;
   bool DeleteOutside = false;
 
   double RxStart = 0;  // MHz

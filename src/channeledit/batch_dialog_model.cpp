@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/channel_lists.h"
 #include "app/main_redraw.h"
+#include "app/member_tables.h"
 #include "app/vb_number.h"
 #include "channeledit/dialog_lists.h"
 
@@ -93,6 +94,7 @@ constexpr OptionGroupRule OptionGroupRules[] = {
     {DecodeDirectionGroup, {2, Rule::DecodeSeries}, 2, &BatchDialogModel::DecodeDirection},
     {EncodeDirectionGroup, {3, Rule::EncodeSeries}, 2, &BatchDialogModel::EncodeDirection},
 };
+static_assert(EveryMemberNamed(OptionGroupRules, &OptionGroupRule::field));
 
 const OptionGroupRule* FindOptionGroup(int group) {
   for (const OptionGroupRule& rule : OptionGroupRules) {
@@ -175,7 +177,7 @@ void BatchDialogModel::SetShowData() {
   }
   Boxes[OffsetBox] = QStringLiteral("0.00000");
   Boxes[NameBox].clear();
-  RangeTexts = {QStringLiteral("1"), QStringLiteral("758")};
+  RangeTexts = {QStringLiteral("1"), QString::number(MaxNormalChannels)};
   EncodeSameAsDecode = true;
   RangeOption = 0;
   RxDirection = TxDirection = IdDirection = DecodeDirection = EncodeDirection = BatchUpward;

@@ -1,6 +1,7 @@
 #include "channeledit/batch_inputs.h"
 
 #include "app/band_rules.h"
+#include "app/channel_record.h"
 #include "app/config_defaults.h"
 #include "app/vb_number.h"
 
@@ -12,7 +13,6 @@ constexpr int64_t FineGrid = 250;    // 2.5 kHz in 10 Hz units
 constexpr int64_t SixGrid = 625;     // 6.25 kHz
 constexpr double MhzUnits = 100000;  // 10 Hz units per MHz
 constexpr double KhzUnits = 100;     // 10 Hz units per kHz
-constexpr int MaxChannelNumber = 758;
 constexpr double MaxStepKhz = 1000;
 
 int64_t ToUnits(double value, double unitsPer) { return RoundHalfEven(Round15(value * unitsPer)); }
@@ -85,7 +85,7 @@ QString CustomToneLeaveRule(const QString& text) { return CheckToneFreq(text); }
 QString RangeBoxChange(const QString& text) {
   if (!IsNumeric(text)) return QStringLiteral("0");
   const double value = ToDouble(text);
-  if (value > MaxChannelNumber) return QString::number(MaxChannelNumber);
+  if (value > MaxNormalChannels) return QString::number(MaxNormalChannels);
   if (value < 0) return QStringLiteral("0");
   return QString::number(static_cast<int>(std::trunc(value)));
 }

@@ -4,6 +4,7 @@
 #include "app/freq_forms.h"
 #include "app/lang_texts.h"
 #include "app/list_helpers.h"
+#include "app/member_tables.h"
 #include "app/vb_number.h"
 
 #include <algorithm>
@@ -16,11 +17,13 @@ constexpr std::array<int16_t HyperSet::*, PanelListCount> ListWords = {
     &HyperSet::ModeL,       &HyperSet::ModeR,    &HyperSet::NormalIDL,   &HyperSet::NormalIDR,
     &HyperSet::HomeReturnL, &HyperSet::HomeReturnR, &HyperSet::VFOBandL, &HyperSet::VFOBandR,
     &HyperSet::DisplayMode, &HyperSet::SubDisplay, &HyperSet::MainSide, &HyperSet::VFOCHSelect};
+static_assert(EveryMemberNamed(ListWords));
 
 constexpr std::array<int16_t HyperSet::*, PanelCheckCount> CheckWords = {
     &HyperSet::VFOBandEdge,  &HyperSet::AMAuto,     &HyperSet::AutoRepeaterSplit,
     &HyperSet::HyperAutoSave, &HyperSet::TvFunction, &HyperSet::TvPriority,
     &HyperSet::TvBackground, &HyperSet::VFOTrack,   &HyperSet::TvOpen};
+static_assert(EveryMemberNamed(CheckWords));
 
 QStringList Texts(const LangTexts& lang, std::initializer_list<int> ids) {
   QStringList texts;

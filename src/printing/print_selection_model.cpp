@@ -6,8 +6,7 @@
 #include <algorithm>
 
 PrintSelectionModel::PrintSelectionModel() {
-  Check1[1].Visible = false;
-  Check1[2].Visible = false;
+  for (std::size_t i = 0; i < BoxCount; ++i) Check1[i].Visible = !IsHiddenLegacySection(i);
 }
 
 void PrintSelectionModel::SetAll(bool checked) {
@@ -24,8 +23,17 @@ void PrintSelectionModel::StoreSelection(PrintState& print) const {
   for (std::size_t i = 0; i < BoxCount; ++i) print.PrintSelection[i] = Check1[i].Checked ? 1 : 0;
 }
 
-// The sections of the built-in tables, then the box of the language file's caption.
-static_assert(PrintTexts::PrintItemCount + 1 == static_cast<int>(PrintSelectionModel::BoxCount));
+namespace {
+
+// The caption of the alarm's box.
+constexpr int16_t AlertBoxText = 2600;
+
+}  // namespace
+
+// Every box has one caption source: the built-in names caption the boxes before the alarm's, one
+// each, and the language file the alarm's box, which is the last.
+static_assert(PrintTexts::PrintItemCount == static_cast<int>(AlertSection));
+static_assert(AlertSection + 1 == PrintSelectionModel::BoxCount);
 
 PrintSelectionCaptions MakePrintSelectionCaptions(const PrintTexts& texts, const LangTexts& lang) {
   PrintSelectionCaptions captions;
@@ -34,6 +42,6 @@ PrintSelectionCaptions MakePrintSelectionCaptions(const PrintTexts& texts, const
   captions.ClearAll = PrintCell(texts.ClearAllButtonText, langIndex);
   captions.Setup = PrintCell(texts.SetupButtonText, langIndex);
   for (std::size_t i = 0; i < texts.PrintItemText.size(); ++i) captions.Check1[i] = PrintCell(texts.PrintItemText[i], langIndex);
-  captions.Check1[9] = lang.GetLangText(2600);
+  captions.Check1[AlertSection] = lang.GetLangText(AlertBoxText);
   return captions;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The print selection dialog's view model: one tick per section of the report (Check1(0..9)),
-// what Select All and Clear All do, the captions, and what OK checks and hands to the print job.
-// Boxes 1 and 2 are hidden: they keep their flags (Select All ticks them too) but print nothing.
+// The print selection dialog's view model: one tick per section of the report (Check1(0..9),
+// indexed by PrintSection), what Select All and Clear All do, the captions, and what OK checks and
+// hands to the print job. The two hidden legacy boxes keep their flags (Select All ticks them
+// too) but print nothing.
 
 #include "app/dialog_state.h"
 #include "app/print_state.h"
@@ -25,7 +26,7 @@ class PrintSelectionModel {
  public:
   static constexpr std::size_t BoxCount = PrintState::FlagCount;
 
-  // Every box unticked; boxes 1 and 2 hidden.
+  // Every box unticked; the hidden legacy boxes hidden.
   PrintSelectionModel();
 
   // --- The controls --------------------------------------------------------------------------
@@ -42,5 +43,6 @@ class PrintSelectionModel {
   void StoreSelection(PrintState& print) const;
 };
 
-// Boxes 0..8 are captioned with the report's section names, box 9 with language text 2600.
+// The boxes before the alarm's are captioned with the report's built-in section names, the
+// alarm's box (the last) with language text 2600.
 PrintSelectionCaptions MakePrintSelectionCaptions(const PrintTexts& texts, const LangTexts& lang);

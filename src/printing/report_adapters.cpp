@@ -5,7 +5,6 @@
 #include "app/dialog_state.h"
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
-#include "mainwindow/grid_formats.h"
 #include "channeledit/channel_dialog_model.h"
 #include "printing/report_dialog_texts.h"
 #include "settings/comm_book_model.h"
@@ -45,15 +44,17 @@ ReportHeaderTexts ReportHeaderFromContext(const AppContext& ctx, const QDateTime
 }
 
 ReportContent ReportContentFromContext(AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection) {
+  const auto selected = [&selection](PrintSection section) { return selection[section] != 0; };
   ReportContent c;
-  if (selection[0] != 0) c.Channels = ChannelSectionFromContext(ctx);
-  if (selection[3] != 0) c.Options = OptionSectionForPrint(ctx);
-  if (selection[4] != 0) c.Dtmf = DtmfSectionForPrint(ctx);
-  if (selection[5] != 0) c.TwoTone = TwoToneSectionForPrint(ctx);
-  if (selection[6] != 0) c.FiveTone = FiveToneSectionForPrint(ctx);
-  if (selection[7] != 0) c.CommBook = CommBookSectionFromContext(ctx);
-  if (selection[8] != 0) c.Embedded = EmbeddedSectionFromContext(ctx);
-  if (selection[9] != 0) c.Alert = AlertSectionForPrint(ctx);
+  // The hidden legacy sections have no content.
+  if (selected(ChannelSection)) c.Channels = ChannelSectionFromContext(ctx);
+  if (selected(OptionSection)) c.Options = OptionSectionForPrint(ctx);
+  if (selected(DtmfSection)) c.Dtmf = DtmfSectionForPrint(ctx);
+  if (selected(TwoToneSection)) c.TwoTone = TwoToneSectionForPrint(ctx);
+  if (selected(FiveToneSection)) c.FiveTone = FiveToneSectionForPrint(ctx);
+  if (selected(CommBookSection)) c.CommBook = CommBookSectionFromContext(ctx);
+  if (selected(EmbeddedSection)) c.Embedded = EmbeddedSectionFromContext(ctx);
+  if (selected(AlertSection)) c.Alert = AlertSectionForPrint(ctx);
   return c;
 }
 
@@ -116,12 +117,12 @@ ChannelSectionContent ChannelSectionFromContext(AppContext& ctx) {
   const ChannelDialogModel dialog(ctx, NormalTable, numbers.front());
   const ChannelDialogCaptions& k = dialog.Captions();
   ChannelPrintFields& labels = c.Captions.Labels;
-  labels.RxFre = lang.GetLangText(1101);
-  labels.Offset = lang.GetLangText(1102);
+  labels.RxFre = k.Rx;
+  labels.Offset = k.Offset;
   labels.Name = k.Name;
-  labels.Step = lang.GetLangText(1104);
-  labels.Bandwidth = lang.GetLangText(1106);
-  labels.Power = lang.GetLangText(1109);
+  labels.Step = k.Step;
+  labels.Bandwidth = k.Bandwidth;
+  labels.Power = k.Power;
   labels.DecodeTone = k.DecodeTone;
   labels.EncodeTone = k.EncodeTone;
   labels.Signalling = k.Signalling;

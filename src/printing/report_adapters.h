@@ -18,7 +18,7 @@ struct AppContext;
 // The page header: title, the date and time in the user's regional format, model and file.
 ReportHeaderTexts ReportHeaderFromContext(const AppContext& ctx, const QDateTime& now);
 
-// The sections whose flag is set; flags 1 and 2 print nothing.
+// The sections whose flag (indexed by PrintSection) is set; the hidden legacy ones print nothing.
 ReportContent ReportContentFromContext(AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection);
 
 // The normal channels in use, in ascending order of number.

@@ -5,7 +5,6 @@
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
 #include "app/text_helpers.h"
-#include "mainwindow/grid_formats.h"
 #include "settings/alert_model.h"
 #include "settings/option_model.h"
 #include "signalling/dtmf_model.h"
@@ -20,6 +19,9 @@ namespace {
 
 QString OnOff(const AppContext& ctx, bool on) { return OffOnCell(ctx.PrintTexts, on ? 1 : 0, ctx.Lang.LangIndex); }
 
+// The display detail runs on after the display mode, the first printed row.
+static_assert(OptionModel::DisplayModeList == 0 && OptionLists[0].Printed);
+
 }  // namespace
 
 OptionSectionContent OptionSectionForPrint(AppContext& ctx) {
@@ -33,10 +35,12 @@ OptionSectionContent OptionSectionForPrint(AppContext& ctx) {
     text += box.isEmpty() ? QStringLiteral(" ") : box;
   }
   c.PowerOnText = {view.Label2(), text};
-  // The display detail list (18) has no row: it runs on after the display mode when that shows
-  // item 1, as the dialog shows it beside the mode only then.
-  for (int i : {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 14, 16, 17, 19, 20, 21, 22, 23}) {
-    c.Options.push_back({view.Label1(i), view.Combo1(i).Text()});
+  // The printed lists in row order. The display detail list has no row: it runs on after the
+  // display mode when that shows item 1, as the dialog shows it beside the mode only then.
+  for (std::size_t i = 0; i < OptionLists.size(); ++i) {
+    if (!OptionLists[i].Printed) continue;
+    const int n = static_cast<int>(i);
+    c.Options.push_back({view.Label1(n), view.Combo1(n).Text()});
   }
   if (view.Combo1(OptionModel::DisplayModeList).Index == 1) {
     c.Options.front().Value += view.Combo1(OptionModel::DisplayDetailList).Text();

@@ -9,42 +9,10 @@
 
 namespace {
 
-// The field each list stands for; the long-press list stores its own form (LongPressTenths).
-constexpr std::array<int16_t OptionData::*, OptionModel::ListCount> kListFields = {
-    &OptionData::DisplayMode,   &OptionData::SquelchL,       &OptionData::SquelchR,
-    &OptionData::DisplayStyle,  &OptionData::ScanTime,       &OptionData::ScanMode,
-    &OptionData::TBSTFre,       &OptionData::TOT,            &OptionData::PTTKeyLock,
-    &OptionData::AutoPowerOff,  &OptionData::LongPressTime,  &OptionData::SubChannelMute,
-    &OptionData::ARTSAlarm,     &OptionData::CLKShift,       &OptionData::RightBandKey,
-    &OptionData::SQLKeyFun,     &OptionData::TailElimMode,   &OptionData::PAKeyFun,
-    &OptionData::DisplaySubMode, &OptionData::PBKeyFun,      &OptionData::PCKeyFun,
-    &OptionData::PDKeyFun,      &OptionData::RFSquelchL,     &OptionData::RFSquelchR,
-    &OptionData::KeyLightLevel, &OptionData::BackColorR,     &OptionData::BackColorG,
-    &OptionData::BackColorB};
-
 constexpr std::array<int16_t OptionData::*, OptionModel::CheckCount> kCheckFields = {
     &OptionData::KeyLock,  &OptionData::ClearMemoryLock, &OptionData::MicLock, &OptionData::SetupLock,
     &OptionData::TXSpread, &OptionData::AMOption,        &OptionData::Beep,    &OptionData::TailElimNoSig};
-
-// The lists whose field travels to the radio as one bit of a packed option byte (ARTS alarm,
-// clock shift, right band key, SQL key, display detail).
-constexpr std::size_t kPackedBitLists[] = {OptionModel::ArtsAlarmList, 13, 14, 15, OptionModel::DisplayDetailList};
-
-// The language text of the word for "off", item 0 of every list that can be switched off.
-constexpr int16_t kOffText = 1755;
-
-
-QStringList Texts(const LangTexts& lang, std::initializer_list<int16_t> ids) {
-  QStringList items;
-  for (int16_t id : ids) items << lang.GetLangText(id);
-  return items;
-}
-
-QStringList TextRange(const LangTexts& lang, int16_t first, int16_t last) {
-  QStringList items;
-  for (int id = first; id <= last; ++id) items << lang.GetLangText(static_cast<int16_t>(id));
-  return items;
-}
+static_assert(EveryMemberNamed(kCheckFields));
 
 bool AllDigits(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -113,15 +81,8 @@ OptionModel::OptionModel(const OptionData& data, const LangTexts& lang, const Le
 void OptionModel::SetCaptions(const LangTexts& lang) {
   caption_ = lang.GetLangText(1701);
   for (std::size_t i = 0; i < label1_.size(); ++i) {
-    int id = 0;
-    if (i <= 17) {
-      id = 1702 + static_cast<int>(i);
-    } else if (i >= 19 && i <= 24) {
-      id = 1720 + static_cast<int>(i) - 19;
-    } else if (i >= 25) {
-      id = 8010 + static_cast<int>(i) - 25;
-    }
-    label1_[i] = id != 0 ? lang.GetLangText(static_cast<int16_t>(id)) : QString();
+    const int16_t id = OptionLists[i].CaptionId;
+    label1_[i] = id != 0 ? lang.GetLangText(id) : QString();
   }
   for (std::size_t i = 0; i < check1Caption_.size(); ++i) {
     check1Caption_[i] = lang.GetLangText(static_cast<int16_t>(1730 + static_cast<int>(i)));
@@ -133,67 +94,23 @@ void OptionModel::SetCaptions(const LangTexts& lang) {
 }
 
 void OptionModel::FillLists(const LangTexts& lang) {
-  const QString off = lang.GetLangText(kOffText);
-  QStringList keyFunctions{off};
-  keyFunctions << TextRange(lang, 1784, 1798) << TextRange(lang, 1850, 1852);
-  const QStringList levels32 = NumberItems(1, 32);
-  const QStringList rfSquelch{off, QStringLiteral("S-2"), QStringLiteral("S-5"), QStringLiteral("S-9"),
-                              QStringLiteral("FULL")};
-
-  QStringList timeOut{off};
-  const QString minutes = lang.GetLangText(1782);
-  for (int i = 1; i <= 30; ++i) timeOut << QString::number(i) + minutes;
-  QStringList powerOff{off};
-  const QString hours = lang.GetLangText(1783);
-  for (int i = 1; i <= 24; ++i) powerOff << FormatNumber(i * 0.5, u"#0.0") + hours;
-  QStringList longPress;
-  const QString seconds = lang.GetLangText(1781);
-  for (int t = 10; t <= 25; t += 5) longPress << FormatNumber(t * 0.1, u"#0.0") + seconds;
-
-  const std::array<QStringList, ListCount> items = {
-      Texts(lang, {1750, 1751, 1752}),
-      NumberItems(0, 20),
-      NumberItems(0, 20),
-      Texts(lang, {1753, 1754}),
-      Texts(lang, {1747, 1748, 1749}),
-      Texts(lang, {1758, 1759}),
-      QStringList{off, QStringLiteral("1750Hz"), QStringLiteral("2100Hz"), QStringLiteral("1000Hz"),
-                  QStringLiteral("1450Hz")},
-      timeOut,
-      Texts(lang, {kOffText, 1760, 1761, 1762}),
-      powerOff,
-      longPress,
-      QStringList{off, QStringLiteral("TX"), QStringLiteral("RX"), QStringLiteral("RX&TX")},
-      Texts(lang, {1763, 1764}),
-      Texts(lang, {kOffText, 1756}),
-      Texts(lang, {1767, 1768}),
-      Texts(lang, {1769, 1770}),
-      Texts(lang, {kOffText, 1771, 1772}),
-      keyFunctions,
-      Texts(lang, {1773, 1774}),
-      keyFunctions,
-      keyFunctions,
-      keyFunctions,
-      rfSquelch,
-      rfSquelch,
-      levels32,
-      levels32,
-      levels32,
-      levels32};
-  for (std::size_t i = 0; i < combo1_.size(); ++i) combo1_[i] = DialogList{items[i]};
-  combo1_[ArtsAlarmList].Visible = false;
+  for (std::size_t i = 0; i < combo1_.size(); ++i) {
+    combo1_[i] = DialogList{OptionLists[i].Items(lang)};
+    combo1_[i].Visible = OptionLists[i].Place.Column != OptionColumn::NotShown;
+  }
 }
 
 void OptionModel::ShowOptionData() {
   // Selections made while showing store nothing: a value outside its list keeps its value.
   for (std::size_t i = 0; i < combo1_.size(); ++i) {
-    const int value = i == LongPressList ? LongPressListIndex(edit_.LongPressTime) : edit_.*kListFields[i];
+    const int value = i == LongPressList ? LongPressListIndex(edit_.LongPressTime) : edit_.*OptionLists[i].Field;
     combo1_[i].SetAtOrFirst(value);
   }
   // Except where the field is one bit of a packed byte: as with the check boxes of the same
   // bytes, a damaged value there stores the first item it shows, so it cannot reach the radio as
   // a bit of its neighbour.
-  for (std::size_t i : kPackedBitLists) {
+  for (std::size_t i = 0; i < combo1_.size(); ++i) {
+    if (!OptionLists[i].PackedBit) continue;
     int16_t& field = *ListField(i);
     if (!InRange(field, static_cast<int>(combo1_[i].Items.size()))) field = 0;
   }
@@ -228,7 +145,7 @@ void OptionModel::ShowOptionData() {
 
 void OptionModel::ShowDetailList(bool shown) { combo1_[DisplayDetailList].Visible = shown; }
 
-int16_t* OptionModel::ListField(std::size_t at) { return &(edit_.*kListFields[at]); }
+int16_t* OptionModel::ListField(std::size_t at) { return &(edit_.*OptionLists[at].Field); }
 
 QString OptionModel::Label1(int i) const {
   return InRange(i, ListCount) ? label1_[static_cast<std::size_t>(i)] : QString();

@@ -9,11 +9,14 @@
 // the user picks an item of that list; a list whose field is one bit of a packed radio byte
 // (ARTS alarm, clock shift, right band key, SQL key, display detail) stores that first item at
 // once, as the check boxes of the same bytes do.
+//
+// The lists, their fields, labels, items and places are the rows of option_lists.h.
 
 #include "app/fixed_text.h"
 #include "app/legacy_codec.h"
 #include "app/dialog_state.h"
 #include "app/radio_record.h"
+#include "settings/option_lists.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,14 +55,15 @@ bool PowerOnCharMovesOn(QChar ch);
 
 class OptionModel {
  public:
-  static constexpr int ListCount = 28;        // Combo1(0)..Combo1(27)
+  static constexpr int ListCount = OptionListCount;  // Combo1(0)..Combo1(27)
   static constexpr int CheckCount = 8;        // Check1(0)..Check1(7)
   static constexpr int PowerOnBoxCount = 14;  // Text1(0)..Text1(13)
   static constexpr int PowerOnShownBoxes = 7;
-  static constexpr int DisplayModeList = 0;
-  static constexpr int LongPressList = 10;
-  static constexpr int ArtsAlarmList = 12;      // filled and stored, never shown
-  static constexpr int DisplayDetailList = 18;  // stands beside the display mode list
+  static constexpr int DisplayModeList = OptionListOf(&OptionData::DisplayMode);
+  static constexpr int LongPressList = OptionListOf(&OptionData::LongPressTime);
+  static constexpr int ArtsAlarmList = OptionListOf(&OptionData::ARTSAlarm);  // filled and stored, never shown
+  // Stands beside the display mode list.
+  static constexpr int DisplayDetailList = OptionListOf(&OptionData::DisplaySubMode);
   static constexpr int PasswordLength = 7;
   static constexpr int ScramblerDigits = 4;
 

@@ -137,29 +137,17 @@ TEST_F(OptionModelTest, ListsAndCaptionsInTheLanguage) {
   EXPECT_EQ(chinese.Combo1(10).Items.front(), QString::fromUtf8("1.0秒"));
 }
 
-// Each list stores the picked item into its own field: pick the last item of every list.
-TEST_F(OptionModelTest, EveryListStoresIntoItsField) {
-  struct Case {
-    int list;
-    int16_t OptionData::*field;
-  };
-  const Case cases[] = {
-      {0, &OptionData::DisplayMode},   {1, &OptionData::SquelchL},      {2, &OptionData::SquelchR},
-      {3, &OptionData::DisplayStyle},  {4, &OptionData::ScanTime},      {5, &OptionData::ScanMode},
-      {6, &OptionData::TBSTFre},       {7, &OptionData::TOT},           {8, &OptionData::PTTKeyLock},
-      {9, &OptionData::AutoPowerOff},  {11, &OptionData::SubChannelMute}, {12, &OptionData::ARTSAlarm},
-      {13, &OptionData::CLKShift},     {14, &OptionData::RightBandKey}, {15, &OptionData::SQLKeyFun},
-      {16, &OptionData::TailElimMode}, {17, &OptionData::PAKeyFun},     {18, &OptionData::DisplaySubMode},
-      {19, &OptionData::PBKeyFun},     {20, &OptionData::PCKeyFun},     {21, &OptionData::PDKeyFun},
-      {22, &OptionData::RFSquelchL},   {23, &OptionData::RFSquelchR},   {24, &OptionData::KeyLightLevel},
-      {25, &OptionData::BackColorR},   {26, &OptionData::BackColorG},   {27, &OptionData::BackColorB}};
-  for (const Case& c : cases) {
+// Each list stores the picked item into the field of its row and nowhere else: pick the last item
+// of every list (the long-press list stores its own form, pinned below).
+TEST_F(OptionModelTest, EveryListStoresIntoTheFieldOfItsRow) {
+  for (int list = 0; list < OptionModel::ListCount; ++list) {
+    if (list == OptionModel::LongPressList) continue;
     OptionModel model = Model();
-    const int last = model.Combo1(c.list).Items.size() - 1;
-    model.ClickCombo1(c.list, last);
+    const int last = model.Combo1(list).Items.size() - 1;
+    model.ClickCombo1(list, last);
     OptionData expected = data;
-    expected.*c.field = static_cast<int16_t>(last);
-    EXPECT_EQ(model.Stored(), expected) << c.list;
+    expected.*OptionLists[static_cast<std::size_t>(list)].Field = static_cast<int16_t>(last);
+    EXPECT_EQ(model.Stored(), expected) << list;
   }
   const int16_t OptionData::*checks[] = {&OptionData::KeyLock,  &OptionData::ClearMemoryLock, &OptionData::MicLock,
                                          &OptionData::SetupLock, &OptionData::TXSpread,       &OptionData::AMOption,
@@ -213,30 +201,27 @@ TEST_F(OptionModelTest, DamagedValuesShowTheFirstItemOrUnticked) {
 // first item and stores it, so it cannot reach the radio as a neighbouring bit (a 2 in the right
 // band key would switch AM on); 0 and 1 stay as they are, shown or hidden.
 TEST_F(OptionModelTest, PackedBitListsStoreTheFirstItemForAValueOutsideTheList) {
-  struct Case {
-    int list;
-    int16_t OptionData::*field;
-  };
-  const Case cases[] = {{12, &OptionData::ARTSAlarm},    {13, &OptionData::CLKShift},
-                        {14, &OptionData::RightBandKey}, {15, &OptionData::SQLKeyFun},
-                        {18, &OptionData::DisplaySubMode}};
   struct Value {
     int16_t stored;
     int shown;
     int16_t kept;
   };
   const Value values[] = {{0, 0, 0}, {1, 1, 1}, {2, 0, 0}, {3, 0, 0}, {-1, 0, 0}, {255, 0, 0}};
-  for (const Case& c : cases) {
+  for (std::size_t list = 0; list < OptionLists.size(); ++list) {
+    const OptionListRow& row = OptionLists[list];
+    if (!row.PackedBit) continue;
+    // One bit holds two items.
+    EXPECT_EQ(Model().Combo1(static_cast<int>(list)).Items.size(), 2) << list;
     for (const Value& v : values) {
-      SCOPED_TRACE(testing::Message() << "list " << c.list << " value " << v.stored);
+      SCOPED_TRACE(testing::Message() << "list " << list << " value " << v.stored);
       data.DisplayMode = 1;
-      data.*c.field = v.stored;
+      data.*row.Field = v.stored;
       data.AMOption = 0;
       data.TailElimNoSig = 1;
       OptionModel model = Model();
-      EXPECT_EQ(model.Combo1(c.list).Index, v.shown);
+      EXPECT_EQ(model.Combo1(static_cast<int>(list)).Index, v.shown);
       const OptionData stored = model.Stored();
-      EXPECT_EQ(stored.*c.field, v.kept);
+      EXPECT_EQ(stored.*row.Field, v.kept);
       // The neighbours sharing the byte keep their values.
       EXPECT_EQ(stored.AMOption, 0);
       EXPECT_EQ(stored.TailElimNoSig, 1);

@@ -22,11 +22,6 @@ namespace {
 // Labels end this far before their control in this dialog.
 constexpr int kLabelGapTwips = 30;
 
-// The lists in the three columns of the dialog, top to bottom.
-constexpr std::size_t kColumnA[] = {0, 3, 4, 5, 1, 2, 22, 23, 11, 13};
-constexpr std::size_t kColumnB[] = {6, 7, 8, 9, 10, 14, 15, 16, 24};
-constexpr std::size_t kColumnC[] = {17, 19, 20, 21, 25, 26, 27};
-
 }  // namespace
 
 FrmOption::FrmOption(AppContext& ctx, QWidget* parent)
@@ -87,9 +82,11 @@ FrmOption::FrmOption(AppContext& ctx, QWidget* parent)
 void FrmOption::BuildLayout() {
   const int gap = TwipsToPixels(this, kLabelGapTwips);
   auto* grid = NewLabelGrid(gap);
-  auto addColumn = [&](const auto& lists, int column) {
+  // Each column's lists top to bottom, as their rows place them.
+  auto addColumn = [&](OptionColumn column, int gridColumn) {
     int row = 0;
-    for (std::size_t i : lists) {
+    for (int at = OptionListAt(column, row); at >= 0; at = OptionListAt(column, row)) {
+      const auto i = static_cast<std::size_t>(at);
       QWidget* control = combo1_[i];
       if (i == OptionModel::DisplayModeList) {
         // The detail list stands beside the display mode list, in the same row.
@@ -106,17 +103,19 @@ void FrmOption::BuildLayout() {
         combo1_[OptionModel::DisplayDetailList]->setSizePolicy(detailPolicy);
         control = pair;
       }
-      AddLabelledRow(grid, row++, column, label1_[i], control);
+      AddLabelledRow(grid, row++, gridColumn, label1_[i], control);
     }
     return row;
   };
-  addColumn(kColumnA, 0);
-  addColumn(kColumnB, 1);
-  int row = addColumn(kColumnC, 2);
+  addColumn(OptionColumn::A, 0);
+  addColumn(OptionColumn::B, 1);
+  int row = addColumn(OptionColumn::C, 2);
   for (std::size_t i = 0; i < text4_.size(); ++i) AddLabelledRow(grid, row++, 2, label5_[i], text4_[i]);
-  // The detail list has no label of its own; the ARTS alarm list and its label never show.
-  label1_[OptionModel::DisplayDetailList]->hide();
-  label1_[OptionModel::ArtsAlarmList]->hide();
+  // The detail list has no label of its own; a list never shown (the ARTS alarm) hides its label.
+  for (std::size_t i = 0; i < label1_.size(); ++i) {
+    const OptionColumn column = OptionLists[i].Place.Column;
+    if (column == OptionColumn::BesideDisplayMode || column == OptionColumn::NotShown) label1_[i]->hide();
+  }
 
   auto* checks = new QHBoxLayout;
   for (std::size_t i = 0; i < check1_.size(); ++i) {
