@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/lang_texts.h"
+#include "app/text_helpers.h"
 #include "app/vb_number.h"
 #include "settings/settings_list_items.h"
 
@@ -56,7 +57,7 @@ void StorePowerOnPassword(FixedText<7>& field, const QByteArray& password) {
 }
 
 bool PowerOnCharAccepted(QChar ch, const LegacyCodec& codec) {
-  if (ch == u'\\' || ch == u'~' || !ch.isPrint() || ch.isSurrogate()) return false;
+  if (!NameTakesChar(ch) || !ch.isPrint() || ch.isSurrogate()) return false;
   const std::optional<QByteArray> bytes = codec.Encode(QString(ch));
   if (!bytes || bytes->size() != 1) return false;
   const auto byte = static_cast<uint8_t>(bytes->at(0));
@@ -124,7 +125,7 @@ void OptionModel::ShowOptionData() {
     check1_[i].Checked = field == 1;
     check1_[i].Visible = i == 1 || i == 6 || i == 7;
   }
-  ClickCheck2(edit_.PowerOnPassOn == 1);
+  TickPowerOnPassword(edit_.PowerOnPassOn == 1);
 
   loadedPassword_ = TrimmedBytes(edit_.PowerOnPass);
   text2_.Text = loadedText2_ = codec_.Decode(loadedPassword_);
@@ -181,14 +182,14 @@ const DialogText& OptionModel::Text1(int i) const {
   return InRange(i, PowerOnBoxCount) ? text1_[static_cast<std::size_t>(i)] : none;
 }
 
-void OptionModel::ClickCombo1(int i, int index) {
+void OptionModel::ChooseSetting(int i, int index) {
   if (!InRange(i, ListCount)) return;
   const auto at = static_cast<std::size_t>(i);
   if (!ChooseItem(combo1_[at], index)) return;
   if (at == DisplayModeList) {
     if (index != 1) {
       // The detail list goes back to its first item, which stores 0, and hides.
-      ClickCombo1(DisplayDetailList, 0);
+      ChooseSetting(DisplayDetailList, 0);
     }
     ShowDetailList(index == 1);
     edit_.DisplayMode = static_cast<int16_t>(index);
@@ -199,32 +200,32 @@ void OptionModel::ClickCombo1(int i, int index) {
   }
 }
 
-void OptionModel::ClickCheck1(int i, bool ticked) {
+void OptionModel::TickSetting(int i, bool ticked) {
   if (!InRange(i, CheckCount)) return;
   const auto at = static_cast<std::size_t>(i);
   check1_[at].Checked = ticked;
   edit_.*kCheckFields[at] = ticked ? 1 : 0;
 }
 
-void OptionModel::ClickCheck2(bool ticked) {
+void OptionModel::TickPowerOnPassword(bool ticked) {
   check2_.Checked = ticked;
   text2_.Visible = ticked;
 }
 
-bool OptionModel::SetText2(const QString& text) {
+bool OptionModel::SetPowerOnPassword(const QString& text) {
   if (text.size() > PasswordLength || !AllDigits(text)) return false;
   text2_.Text = text;
   return true;
 }
 
-bool OptionModel::SetText4(int i, const QString& text) {
+bool OptionModel::SetScramblerText(int i, const QString& text) {
   // Four digits are typed; a stored value above 9999 Hz shows with five and may be kept.
   if (!InRange(i, 2) || text.size() > ScramblerDigits + 1 || !AllDigits(text)) return false;
   text4_[static_cast<std::size_t>(i)].Text = text;
   return true;
 }
 
-bool OptionModel::SetText1(int i, const QString& text) {
+bool OptionModel::SetPowerOnText(int i, const QString& text) {
   if (!InRange(i, PowerOnBoxCount) || text.size() > 1) return false;
   const auto at = static_cast<std::size_t>(i);
   if (!text.isEmpty() && text != loadedText1_[at] && !PowerOnCharAccepted(text.at(0), codec_)) return false;
@@ -249,7 +250,7 @@ OptionData OptionModel::Stored() const {
     if (box == loadedText1_[i]) {
       text[at] = loadedPowerOn_.at(at);
     } else if (!box.isEmpty()) {
-      // SetText1 took only characters of one byte.
+      // SetPowerOnText took only characters of one byte.
       text[at] = codec_.Encode(box).value_or(QByteArray(1, ' ')).at(0);
     }
   }

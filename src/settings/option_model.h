@@ -100,14 +100,14 @@ class OptionModel {
   const DialogText& Text1(int i) const;
 
   // The user's choices. Indexes outside the controls are ignored.
-  void ClickCombo1(int i, int index);
-  void ClickCheck1(int i, bool ticked);
-  void ClickCheck2(bool ticked);
+  void ChooseSetting(int i, int index);       // Combo1(i)
+  void TickSetting(int i, bool ticked);        // Check1(i)
+  void TickPowerOnPassword(bool ticked);       // Check2
   // Text typed into a box; a text the box does not take is refused (false) and the box keeps
   // its text.
-  bool SetText2(const QString& text);
-  bool SetText4(int i, const QString& text);
-  bool SetText1(int i, const QString& text);
+  bool SetPowerOnPassword(const QString& text);        // Text2
+  bool SetScramblerText(int i, const QString& text);   // Text4(i)
+  bool SetPowerOnText(int i, const QString& text);     // Text1(i)
   // Whether the power-on boxes take a typed character (PowerOnCharAccepted in this code page).
   bool PowerOnCharTaken(QChar ch) const { return PowerOnCharAccepted(ch, codec_); }
 

@@ -78,7 +78,7 @@ TEST_F(OptionModelTest, LongPressListShowsAndStoresTenths) {
   for (int index = 0; index < 4; ++index) {
     data.LongPressTime = 0;
     OptionModel model = Model();
-    model.ClickCombo1(OptionModel::LongPressList, index);
+    model.ChooseSetting(OptionModel::LongPressList, index);
     EXPECT_EQ(model.Stored().LongPressTime, 10 + 5 * index);
   }
 }
@@ -144,7 +144,7 @@ TEST_F(OptionModelTest, EveryListStoresIntoTheFieldOfItsRow) {
     if (list == OptionModel::LongPressList) continue;
     OptionModel model = Model();
     const int last = model.Combo1(list).Items.size() - 1;
-    model.ClickCombo1(list, last);
+    model.ChooseSetting(list, last);
     OptionData expected = data;
     expected.*OptionLists[static_cast<std::size_t>(list)].Field = static_cast<int16_t>(last);
     EXPECT_EQ(model.Stored(), expected) << list;
@@ -154,7 +154,7 @@ TEST_F(OptionModelTest, EveryListStoresIntoTheFieldOfItsRow) {
                                          &OptionData::Beep,     &OptionData::TailElimNoSig};
   for (int i = 0; i < OptionModel::CheckCount; ++i) {
     OptionModel model = Model();
-    model.ClickCheck1(i, true);
+    model.TickSetting(i, true);
     EXPECT_EQ(model.Stored().*checks[i], 1) << i;
   }
 }
@@ -187,13 +187,13 @@ TEST_F(OptionModelTest, DamagedValuesShowTheFirstItemOrUnticked) {
   EXPECT_EQ(stored.Beep, 1);
   EXPECT_EQ(stored.KeyLock, 1);
   EXPECT_EQ(stored.PowerOnPassOn, 0);
-  model.ClickCombo1(1, 20);
+  model.ChooseSetting(1, 20);
   EXPECT_EQ(model.Stored().SquelchL, 20);
   // Choices outside the controls change nothing.
-  model.ClickCombo1(1, 21);
-  model.ClickCombo1(28, 0);
-  model.ClickCombo1(-1, 0);
-  model.ClickCheck1(8, true);
+  model.ChooseSetting(1, 21);
+  model.ChooseSetting(28, 0);
+  model.ChooseSetting(-1, 0);
+  model.TickSetting(8, true);
   EXPECT_EQ(model.Stored().SquelchL, 20);
 }
 
@@ -242,15 +242,15 @@ TEST_F(OptionModelTest, DisplayModeShowsAndResetsItsDetailList) {
   EXPECT_FALSE(model.Combo1(OptionModel::DisplayDetailList).Visible);
   // Hidden, the detail keeps its value while the display mode is not picked.
   EXPECT_EQ(model.Stored().DisplaySubMode, 1);
-  model.ClickCombo1(OptionModel::DisplayModeList, 1);
+  model.ChooseSetting(OptionModel::DisplayModeList, 1);
   EXPECT_TRUE(model.Combo1(OptionModel::DisplayDetailList).Visible);
   EXPECT_EQ(model.Combo1(OptionModel::DisplayDetailList).Index, 1);
   EXPECT_EQ(model.Stored().DisplaySubMode, 1);
-  model.ClickCombo1(OptionModel::DisplayModeList, 2);
+  model.ChooseSetting(OptionModel::DisplayModeList, 2);
   EXPECT_FALSE(model.Combo1(OptionModel::DisplayDetailList).Visible);
   EXPECT_EQ(model.Stored().DisplaySubMode, 0);
   EXPECT_EQ(model.Stored().DisplayMode, 2);
-  model.ClickCombo1(OptionModel::DisplayModeList, 1);
+  model.ChooseSetting(OptionModel::DisplayModeList, 1);
   EXPECT_TRUE(model.Combo1(OptionModel::DisplayDetailList).Visible);
   EXPECT_EQ(model.Combo1(OptionModel::DisplayDetailList).Index, 0);
 
@@ -282,16 +282,16 @@ TEST_F(OptionModelTest, PasswordBoxAndSwitch) {
   EXPECT_EQ(model.Text2().Text, "4711");
   EXPECT_EQ(model.Stored(), data);
   // The box takes digits only, seven at most.
-  EXPECT_FALSE(model.SetText2("12a"));
-  EXPECT_FALSE(model.SetText2("12345678"));
-  EXPECT_TRUE(model.SetText2("1234567"));
+  EXPECT_FALSE(model.SetPowerOnPassword("12a"));
+  EXPECT_FALSE(model.SetPowerOnPassword("12345678"));
+  EXPECT_TRUE(model.SetPowerOnPassword("1234567"));
   EXPECT_EQ(model.Stored().PowerOnPass.Raw(), Bytes("1234567", 7));
   // Switched off, the password stays.
-  model.ClickCheck2(false);
+  model.TickPowerOnPassword(false);
   EXPECT_FALSE(model.Text2().Visible);
   EXPECT_EQ(model.Stored().PowerOnPassOn, 0);
   EXPECT_EQ(model.Stored().PowerOnPass.Raw(), Bytes("1234567", 7));
-  EXPECT_TRUE(model.SetText2(""));
+  EXPECT_TRUE(model.SetPowerOnPassword(""));
   EXPECT_EQ(model.Stored().PowerOnPass.Raw(), Bytes("\0      ", 7));
 }
 
@@ -307,7 +307,7 @@ TEST_F(OptionModelTest, PowerOnTextPacking) {
   for (const Case& c : cases) {
     OptionModel model = Model();
     for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) {
-      ASSERT_TRUE(model.SetText1(i, i < static_cast<int>(c.boxes.size()) ? QString::fromLatin1(c.boxes[i]) : QString()));
+      ASSERT_TRUE(model.SetPowerOnText(i, i < static_cast<int>(c.boxes.size()) ? QString::fromLatin1(c.boxes[i]) : QString()));
     }
     EXPECT_EQ(model.Stored().PowerOnText.Raw(), c.field);
   }
@@ -318,12 +318,12 @@ TEST_F(OptionModelTest, PowerOnTextPacking) {
   EXPECT_EQ(model.Text1(5).Text, ",");
   EXPECT_EQ(model.Text1(6).Text, "");
   EXPECT_EQ(model.Text1(7).Text, "w");
-  ASSERT_TRUE(model.SetText1(0, "J"));
+  ASSERT_TRUE(model.SetPowerOnText(0, "J"));
   EXPECT_EQ(model.Stored().PowerOnText.Raw(), Bytes("Jello, world!X", 14));
   // A box takes one character the radio stores, or nothing.
-  EXPECT_FALSE(model.SetText1(1, "ab"));
-  EXPECT_FALSE(model.SetText1(1, "~"));
-  EXPECT_FALSE(model.SetText1(OptionModel::PowerOnBoxCount, "a"));
+  EXPECT_FALSE(model.SetPowerOnText(1, "ab"));
+  EXPECT_FALSE(model.SetPowerOnText(1, "~"));
+  EXPECT_FALSE(model.SetPowerOnText(OptionModel::PowerOnBoxCount, "a"));
   EXPECT_EQ(model.Text1(1).Text, "e");
 }
 
@@ -333,7 +333,7 @@ TEST_F(OptionModelTest, UnchangedBoxesKeepTheirBytesEvenWhenTheyCannotBeShown) {
   OptionModel model = Model(kChinese);
   EXPECT_EQ(model.Text1(0).Text, "A");
   EXPECT_EQ(model.Stored().PowerOnText.Raw(), Bytes("A\xB0" "B           ", 14));
-  ASSERT_TRUE(model.SetText1(1, ""));
+  ASSERT_TRUE(model.SetPowerOnText(1, ""));
   EXPECT_EQ(model.Stored().PowerOnText.Raw(), Bytes("A B           ", 14));
 }
 
@@ -373,11 +373,11 @@ TEST_F(OptionModelTest, ScramblerBoxesStoreWhatTheyShow) {
   // OK always recomputes from the boxes: the value no whole Hz gives becomes 0.
   EXPECT_EQ(model.Stored().ScramblerFre1, 8192);
   EXPECT_EQ(model.Stored().ScramblerFre2, 0);
-  EXPECT_FALSE(model.SetText4(0, "-1"));
-  EXPECT_FALSE(model.SetText4(0, "1.5"));
-  EXPECT_FALSE(model.SetText4(0, "123456"));
-  EXPECT_TRUE(model.SetText4(1, "1"));
-  EXPECT_TRUE(model.SetText4(0, ""));
+  EXPECT_FALSE(model.SetScramblerText(0, "-1"));
+  EXPECT_FALSE(model.SetScramblerText(0, "1.5"));
+  EXPECT_FALSE(model.SetScramblerText(0, "123456"));
+  EXPECT_TRUE(model.SetScramblerText(1, "1"));
+  EXPECT_TRUE(model.SetScramblerText(0, ""));
   EXPECT_EQ(model.Stored().ScramblerFre1, 0);
   EXPECT_EQ(model.Stored().ScramblerFre2, 3);
 
@@ -422,7 +422,7 @@ TEST_F(OptionModelTest, TheContextsBlockIsReadAndOkReplacesIt) {
   CopyToOldData(ctx.Config);
   OptionModel model(ctx);
   EXPECT_EQ(model.Working(), ctx.Config.RadioData.SettingsPart.OptionData);
-  model.ClickCheck1(6, true);
+  model.TickSetting(6, true);
   EXPECT_FALSE(IsDataModified(ctx.Config));
   model.StoreInto(ctx.Config);
   EXPECT_EQ(ctx.Config.RadioData.SettingsPart.OptionData.Beep, 1);

@@ -149,31 +149,31 @@ void FrmOption::BindControls() {
   for (std::size_t i = 0; i < combo1_.size(); ++i) {
     QComboBox* list = combo1_[i];
     OnListClick(list, [this, n = static_cast<int>(i), list] {
-      model_.ClickCombo1(n, list->currentIndex());
+      model_.ChooseSetting(n, list->currentIndex());
       ShowModel();
     });
   }
   for (std::size_t i = 0; i < check1_.size(); ++i) {
     BindCheck(check1_[i], [this, n = static_cast<int>(i)](bool ticked) {
-      model_.ClickCheck1(n, ticked);
+      model_.TickSetting(n, ticked);
       ShowModel();
     });
   }
   BindCheck(check2_, [this](bool ticked) {
-    model_.ClickCheck2(ticked);
+    model_.TickPowerOnPassword(ticked);
     ShowModel();
   });
 
   // A text the model refuses is put back to what it holds.
   SetupTextBox(text2_, DigitsOnly);
   connect(text2_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (!model_.SetText2(text)) ShowDialogText(text2_, model_.Text2());
+    if (!model_.SetPowerOnPassword(text)) ShowDialogText(text2_, model_.Text2());
   });
   for (std::size_t i = 0; i < text4_.size(); ++i) {
     QLineEdit* box = text4_[i];
     SetupTextBox(box, DigitsOnly);
     connect(box, &QLineEdit::textEdited, this, [this, n = static_cast<int>(i), box](const QString& text) {
-      if (!model_.SetText4(n, text)) ShowDialogText(box, model_.Text4(n));
+      if (!model_.SetScramblerText(n, text)) ShowDialogText(box, model_.Text4(n));
     });
   }
   for (std::size_t i = 0; i < text1_.size(); ++i) {
@@ -184,7 +184,7 @@ void FrmOption::BindControls() {
     rules.Filter = [this](const QLineEdit&, QChar ch) { return model_.PowerOnCharTaken(ch) ? ch : QChar(); };
     SetupTextBox(box, rules);
     connect(box, &QLineEdit::textEdited, this, [this, n = static_cast<int>(i), box](const QString& text) {
-      if (!model_.SetText1(n, text)) {
+      if (!model_.SetPowerOnText(n, text)) {
         ShowDialogText(box, model_.Text1(n));
         return;
       }
