@@ -2,6 +2,8 @@
 // document: a job that fails half-way (a full disk, a file-size limit) leaves the earlier report
 // as it was and says so.
 
+#include "app/data_files.h"
+#include "app/file_failure.h"
 #include "printing/staged_report_file.h"
 #include "printing/ui/print_job.h"
 #include "support/child_process.h"
@@ -65,6 +67,29 @@ TEST_F(ReportFileTest, AJobCutShortByTheFileSizeLimitKeepsTheEarlierReport) {
   EXPECT_EQ(Folder(), QStringList{QStringLiteral("report.pdf")});
   // The printer keeps the chosen name for the next job.
   EXPECT_EQ(printer.outputFileName(), Pdf());
+}
+
+// The report written as the open data file would replace it with a PDF: the data file and its
+// companions are refused under any name that reaches them, and nothing is written.
+TEST_F(ReportFileTest, AReportNeverReplacesTheOpenDataFileOrItsCompanions) {
+  const QString data = dir.filePath(QStringLiteral("radio.dat"));
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, data, FileErrorReport{}));
+  const QByteArray before = ProgramFolders::ReadAll(data);
+  const QByteArray channels = ProgramFolders::ReadAll(dir.filePath(QStringLiteral("radio.fre")));
+  for (const QString& name : {data, dir.filePath(QStringLiteral("radio.fre")), dir.path() + QStringLiteral("/./radio.dat")}) {
+    SCOPED_TRACE(name.toStdString());
+    notifier.Clear();
+    printer.setOutputFileName(name);
+    Print();
+    EXPECT_FALSE(ctx.Print.PrintDone);
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_TRUE(notifier.shown[0].text.contains(
+        FileFailureLine(ctx.Lang, FileFailure{FileFault::OpenDataFile, name})));
+    EXPECT_EQ(ProgramFolders::ReadAll(data), before);
+    EXPECT_EQ(ProgramFolders::ReadAll(dir.filePath(QStringLiteral("radio.fre"))), channels);
+    EXPECT_EQ(printer.outputFileName(), name);
+  }
+  EXPECT_EQ(Folder(), (QStringList{QStringLiteral("radio.dat"), QStringLiteral("radio.fre")}));
 }
 
 TEST_F(ReportFileTest, AWholeReportReplacesTheEarlierFileAndKeepsItsPermissions) {

@@ -1,6 +1,8 @@
 #include "printing/ui/print_job.h"
 
 #include "app/app_context.h"
+#include "app/data_files.h"
+#include "app/file_failure.h"
 #include "printing/page_surface.h"
 #include "printing/report_adapters.h"
 #include "printing/report_sections.h"
@@ -70,6 +72,11 @@ int WriteReport(AppContext& ctx, QPrinter& printer, const std::array<int16_t, Pr
   // The texts first: nothing of the document exists until they are ready.
   const ReportHeaderTexts header = ReportHeaderFromContext(ctx, QDateTime::currentDateTime());
   const ReportContent content = ReportContentFromContext(ctx, selection);
+  // A report never takes the place of the open data file or its companions, under any name.
+  const QString pdfName = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+  if (!pdfName.isEmpty() && IsOpenDataFileSet(ctx.Config, pdfName)) {
+    throw PrintJobError(FileFailureLine(ctx.Lang, FileFailure{FileFault::OpenDataFile, pdfName}).toStdString());
+  }
   PdfOutputStage output(printer, ctx.Lang);
   QPainter painter;
   if (!painter.begin(&printer)) {
