@@ -300,8 +300,10 @@ TEST(FrmTestDataProgram, SaveRefusesTheOpenDataFileAndItsCompanionsAndSaysWhy) {
       const QStringList messages =
           ReplaceThroughSaveBox(QString::fromLatin1(typed), [&] { d.Command1(1)->click(); });
       ASSERT_EQ(messages.size(), 2) << messages.join(" | ").toStdString();
-      EXPECT_EQ(messages.last(), InLang(ctx.Messages.FileErrorText, lang) + "\n" +
-                                     ctx.Lang.GetLangText(9500).arg(dir.filePath(typed), ctx.Lang.GetLangText(9507)));
+      EXPECT_EQ(messages.last().toStdString(),
+                (InLang(ctx.Messages.FileErrorText, lang) + "\n" +
+                 ctx.Lang.GetLangText(9500).arg(dir.filePath(typed), ctx.Lang.GetLangText(9507)))
+                    .toStdString());
       for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadWholeFile(files[static_cast<qsizetype>(i)]), before[i]);
       d.reject();
     }
