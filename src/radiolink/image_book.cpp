@@ -1,6 +1,5 @@
 #include "radiolink/image_book.h"
 
-#include "app/notifier.h"
 #include "app/comm_book_sort.h"
 
 #include <array>
@@ -10,12 +9,23 @@ using namespace ImageMap;
 
 namespace {
 
-void EncodeBook(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
-  for (const CommBookEntry& e : radio.CommBook) {
-    if (CommBookSortKey(e.CallID) == UnreadableCommBookKey) throw ImageEncodeError{};
+// What a failure names: the entry, numbered as the book window numbers it (from 0), and its field.
+namespace Texts {
+constexpr int16_t BookEntry = 9599;
+constexpr int16_t CallId = 9600;
+constexpr int16_t Name = 9592;
+}  // namespace Texts
+
+void EncodeBook(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx, EncodePlace& place) {
+  for (int a = 0; a < CommBookSize; ++a) {
+    if (CommBookSortKey(radio.CommBook[static_cast<std::size_t>(a)].CallID) == UnreadableCommBookKey) {
+      place = EncodePlace{Texts::BookEntry, a, Texts::CallId, false};
+      throw ImageEncodeError{ImageEncodeError::Why::Digit, 0, 0};
+    }
   }
   for (int a = 0; a < CommBookSize; ++a) {
     const CommBookEntry& e = radio.CommBook[static_cast<std::size_t>(a)];
+    place = EncodePlace{Texts::BookEntry, a, Texts::Name, false};
     const std::string_view id = TrimmedView(e.CallID);
     const int idAddress = BookIds + BookEntrySize * a;
     const bool numeric = !id.empty() && IsNumericText(id);
@@ -35,11 +45,12 @@ void EncodeBook(CommImage& image, const RadioData& radio, const ImageCodingConte
 
 bool SetCommDataByDTMFCommuBook(CommImage& image, RadioData& radio, const ImageCodingContext& ctx) {
   SortCommBook(radio.CommBook);
+  EncodePlace place;
   try {
-    EncodeBook(image, radio, ctx);
+    EncodeBook(image, radio, ctx, place);
     return true;
-  } catch (const ImageEncodeError&) {
-    ctx.Note.Inform(QStringLiteral("SetCommDataByDTMFCommuBookError"));
+  } catch (const ImageEncodeError& e) {
+    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataByDTMFCommuBookError"), place, e);
     return false;
   }
 }

@@ -19,18 +19,21 @@ constexpr int16_t ValueTooLarge = 9421;
 constexpr int16_t TooFewDigits = 9550;
 constexpr int16_t NotADigit = 9551;
 constexpr int16_t EntryAndField = 9552;
+constexpr int16_t FieldCharacter = 9597;
 }  // namespace Texts
 
 QString FailureLine(const LangTexts& lang, const EncodePlace& place, const ImageEncodeError& e) {
   QString entry = lang.GetLangText(place.Entry);
-  if (place.Number > 0) entry = entry.arg(place.Number);
+  if (entry.contains(QLatin1String("%1"))) entry = entry.arg(place.Number);
   if (place.Field != 0) entry = lang.GetLangText(Texts::EntryAndField).arg(entry, lang.GetLangText(place.Field));
   const QString value = QString::number(e.Value);
   const QString limit = QString::number(e.Limit);
   switch (e.What) {
     case ImageEncodeError::Why::Digit:
       return lang.GetLangText(place.Code ? Texts::NotACodeDigit : Texts::NotADigit).arg(entry);
-    case ImageEncodeError::Why::Character: return lang.GetLangText(Texts::NameCharacter).arg(entry);
+    case ImageEncodeError::Why::Character:
+      // A named field says what holds the character; an entry alone holds it in its name.
+      return lang.GetLangText(place.Field != 0 ? Texts::FieldCharacter : Texts::NameCharacter).arg(entry);
     case ImageEncodeError::Why::FewDigits: return lang.GetLangText(Texts::TooFewDigits).arg(entry, value, limit);
     case ImageEncodeError::Why::Value: break;
   }

@@ -46,7 +46,7 @@ struct ImageEncodeError {
 // (its text, with %1 for its number) and, inside it, a field.
 struct EncodePlace {
   int16_t Entry = 0;
-  int Number = 0;     // the entry's number; 0 for an entry without one
+  int Number = 0;     // the entry's number as its window shows it, in place of the %1 of its text
   int16_t Field = 0;  // the field's text; 0 names the entry alone
   bool Code = false;  // a code: a value that does not fit is its digit count
 };

@@ -74,7 +74,7 @@ void EncodeFiveTone(CommImage& image, const RadioData& radio, const ImageCodingC
   }
   for (int p = 0; p < FiveToneCallCount; ++p) {
     const FiveToneCode& c = f.CallList[static_cast<std::size_t>(p)];
-    place = EncodePlace{Texts::CallEntry, p + 1, 0, true};
+    place = EncodePlace{Texts::CallEntry, p, 0, true};  // numbered from 0, as the call list shows it
     // Clear the entry's bit; subtracting from the byte would reach the neighbours' bits.
     if (c.EmptyFlag == 0) image.ClearMapBit(FiveToneBitmap, p);
     SetFiveToneCodeCommData(image, c, FiveToneCallList + FiveToneSlotSize * p, true, FiveToneCallDigits, ctx);

@@ -12,6 +12,8 @@
 //   Bits(address, Check(n, field)..., List(n, width, items, field)...)
 //                                      one byte of several fields, each at its lowest bit n
 //   Text(address, length, field)       a text of length bytes
+// Every row but Bits may end with the place it writes (an EncodePlace), which an encoder that
+// reports failure names; the reader ignores it.
 // A writer writes in row order, so an encoder that stops at a failure has written the rows
 // before it and nothing after.
 
@@ -65,26 +67,42 @@ uint8_t PackedByte(Packed<F>... fields) {
 inline uint8_t Low(long value) { return static_cast<uint8_t>(value & 0xFF); }
 
 // The writer of an encoder that reports failure: a value that does not fit its place raises
-// ImageEncodeError, and so does a text the code page cannot hold in single bytes.
+// ImageEncodeError, and so does a text the code page cannot hold in single bytes. A row may name
+// what it writes (its last argument); the writer keeps the place of the row it is writing in
+// `place`, so that the failure can name it.
 class CheckedWriter {
  public:
-  CheckedWriter(CommImage& image, const ImageCodingContext& ctx) : image_(image), ctx_(ctx) {}
+  CheckedWriter(CommImage& image, const ImageCodingContext& ctx, EncodePlace* place = nullptr)
+      : image_(image), ctx_(ctx), place_(place) {}
 
-  void Byte(int address, long value) { PutByte(image_, address, value); }
-  void ByteTimes(int address, long unit, long value) { PutByte(image_, address, unit * value); }
-  void Word(int address, long value) { PutWordLe(image_, address, value); }
-  void Word(int address, const U16Be& value) { Word(address, value.value); }
-  void WordBe(int address, long value) {
+  void Byte(int address, long value, const EncodePlace& at = {}) {
+    Mark(at);
+    PutByte(image_, address, value);
+  }
+  // The value itself must fit, so that a failure names the value the user sees.
+  void ByteTimes(int address, long unit, long value, const EncodePlace& at = {}) {
+    Mark(at);
+    RequireInRange(value, 0, 255 / unit);
+    PutByte(image_, address, unit * value);
+  }
+  void Word(int address, long value, const EncodePlace& at = {}) {
+    Mark(at);
+    PutWordLe(image_, address, value);
+  }
+  void Word(int address, const U16Be& value, const EncodePlace& at = {}) { Word(address, value.value, at); }
+  void WordBe(int address, long value, const EncodePlace& at = {}) {
+    Mark(at);
     RequireInRange(value, 0, 65535);
     image_.SetWordBe(address, static_cast<uint16_t>(value));
   }
-  void ByteAtMost(int address, long /*most*/, long value) { Byte(address, value); }
+  void ByteAtMost(int address, long /*most*/, long value, const EncodePlace& at = {}) { Byte(address, value, at); }
   template <class... F>
   void Bits(int address, Packed<F>... fields) {
     image_.SetByte(address, PackedByte(fields...));
   }
   template <std::size_t N>
-  void Text(int address, int length, const FixedText<N>& field) {
+  void Text(int address, int length, const FixedText<N>& field, const EncodePlace& at = {}) {
+    Mark(at);
     const QByteArray text = TrimmedRaw(field);
     RequireSingleByte(text, ctx_.Codec);
     for (int i = 0; i < length; ++i) {
@@ -93,8 +111,13 @@ class CheckedWriter {
   }
 
  private:
+  void Mark(const EncodePlace& at) {
+    if (place_) *place_ = at;
+  }
+
   CommImage& image_;
   const ImageCodingContext& ctx_;
+  EncodePlace* place_;
 };
 
 // The writer of an encoder without a failure report: each value keeps its low bits; a byte of
@@ -121,25 +144,25 @@ class ImageReader {
   explicit ImageReader(const CommImage& image) : image_(image) {}
 
   template <class F>
-  void Byte(int address, F& field) {
+  void Byte(int address, F& field, const EncodePlace& = {}) {
     field = static_cast<F>(image_.Byte(address));
   }
   template <class F>
-  void ByteAtMost(int address, int most, F& field) {
+  void ByteAtMost(int address, int most, F& field, const EncodePlace& = {}) {
     const uint8_t b = image_.Byte(address);
     field = static_cast<F>(b > most ? 0 : b);
   }
   template <class F>
-  void ByteTimes(int address, int unit, F& field) {
+  void ByteTimes(int address, int unit, F& field, const EncodePlace& = {}) {
     field = static_cast<F>(image_.Byte(address) / unit);
   }
   template <class F>
-  void Word(int address, F& field) {
+  void Word(int address, F& field, const EncodePlace& = {}) {
     field = static_cast<F>(image_.WordLe(address));
   }
-  void Word(int address, U16Be& field) { field.value = image_.WordLe(address); }
+  void Word(int address, U16Be& field, const EncodePlace& = {}) { field.value = image_.WordLe(address); }
   template <class F>
-  void WordBe(int address, F& field) {
+  void WordBe(int address, F& field, const EncodePlace& = {}) {
     field = static_cast<F>(image_.WordBe(address));
   }
   template <class... F>
@@ -148,7 +171,7 @@ class ImageReader {
     ((fields.field = static_cast<F>(fields.Read(byte))), ...);
   }
   template <std::size_t N>
-  void Text(int address, int length, FixedText<N>& field) {
+  void Text(int address, int length, FixedText<N>& field, const EncodePlace& = {}) {
     bool terminated = false;
     const QByteArray text = ReadImageText(image_, address, length, true, &terminated);
     StoreText(field, text, terminated);

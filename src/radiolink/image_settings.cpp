@@ -1,6 +1,5 @@
 #include "radiolink/image_settings.h"
 
-#include "app/notifier.h"
 #include "radiolink/image_rows.h"
 
 using namespace ImageMap;
@@ -12,45 +11,85 @@ namespace {
 // shift, right band key and squelch key, and the band-memory sets' main side and VFO/CH choice.
 constexpr int TwoItems = 2;
 
+// What a failure of the options encoder names: the options by their labels in the function
+// options window, and the two DTMF values of the area by theirs in the DTMF window.
+namespace Texts {
+constexpr int16_t FunctionOptions = 1701;
+constexpr int16_t DisplayMode = 1702;
+constexpr int16_t SquelchLeft = 1703;
+constexpr int16_t SquelchRight = 1704;
+constexpr int16_t DisplayStyle = 1705;
+constexpr int16_t ScanResume = 1706;
+constexpr int16_t ScanMode = 1707;
+constexpr int16_t ToneBurst = 1708;
+constexpr int16_t TimeOut = 1709;
+constexpr int16_t PttKeyLock = 1710;
+constexpr int16_t AutoPowerOff = 1711;
+constexpr int16_t LongPressTime = 1712;
+constexpr int16_t SubBandMute = 1713;
+constexpr int16_t TailElimination = 1718;
+constexpr int16_t PaKey = 1719;
+constexpr int16_t PbKey = 1720;
+constexpr int16_t PcKey = 1721;
+constexpr int16_t PdKey = 1722;
+constexpr int16_t RfSquelchLeft = 1723;
+constexpr int16_t RfSquelchRight = 1724;
+constexpr int16_t KeyLightLevel = 1725;
+constexpr int16_t PowerOnPassword = 1740;
+constexpr int16_t Password = 1741;
+constexpr int16_t PowerOnText = 1742;
+constexpr int16_t Scrambler1 = 1744;
+constexpr int16_t Scrambler2 = 1745;
+constexpr int16_t BackgroundRed = 8010;
+constexpr int16_t BackgroundGreen = 8011;
+constexpr int16_t BackgroundBlue = 8012;
+constexpr int16_t DtmfSettings = 9560;
+constexpr int16_t DtmfPreSendDelay = 1608;
+constexpr int16_t DtmfSendTime = 1621;
+}  // namespace Texts
+
+EncodePlace Option(int16_t label) { return EncodePlace{Texts::FunctionOptions, 0, label, false}; }
+EncodePlace DtmfSetting(int16_t label) { return EncodePlace{Texts::DtmfSettings, 0, label, false}; }
+
 template <class V, RecordOf<RadioData> R>
 void OptionRows(V& v, R& radio) {
   auto& o = radio.SettingsPart.OptionData;
   auto& d = radio.SettingsPart.DtmfData;
-  v.Byte(Options + 0, o.DisplayMode);
-  v.Byte(Options + 1, o.SquelchL);
-  v.Byte(Options + 2, o.SquelchR);
-  v.Byte(Options + 3, o.DisplayStyle);
-  v.Byte(Options + 4, o.ScanTime);
-  v.Byte(Options + 5, o.ScanMode);
-  v.Byte(Options + 6, o.BackColorR);
-  v.Byte(Options + 7, o.BackColorG);
-  v.Byte(Options + 8, o.BackColorB);
-  v.Byte(Options + 9, o.TBSTFre);
-  v.Byte(Options + 10, o.TOT);
-  v.Byte(Options + 11, o.PTTKeyLock);
-  v.Byte(Options + 12, o.AutoPowerOff);
-  v.Byte(Options + 13, o.KeyLightLevel);
-  v.ByteTimes(Options + 14, 10, o.LongPressTime);  // in ten-millisecond units
-  v.Byte(Options + 15, o.SubChannelMute);
+  v.Byte(Options + 0, o.DisplayMode, Option(Texts::DisplayMode));
+  v.Byte(Options + 1, o.SquelchL, Option(Texts::SquelchLeft));
+  v.Byte(Options + 2, o.SquelchR, Option(Texts::SquelchRight));
+  v.Byte(Options + 3, o.DisplayStyle, Option(Texts::DisplayStyle));
+  v.Byte(Options + 4, o.ScanTime, Option(Texts::ScanResume));
+  v.Byte(Options + 5, o.ScanMode, Option(Texts::ScanMode));
+  v.Byte(Options + 6, o.BackColorR, Option(Texts::BackgroundRed));
+  v.Byte(Options + 7, o.BackColorG, Option(Texts::BackgroundGreen));
+  v.Byte(Options + 8, o.BackColorB, Option(Texts::BackgroundBlue));
+  v.Byte(Options + 9, o.TBSTFre, Option(Texts::ToneBurst));
+  v.Byte(Options + 10, o.TOT, Option(Texts::TimeOut));
+  v.Byte(Options + 11, o.PTTKeyLock, Option(Texts::PttKeyLock));
+  v.Byte(Options + 12, o.AutoPowerOff, Option(Texts::AutoPowerOff));
+  v.Byte(Options + 13, o.KeyLightLevel, Option(Texts::KeyLightLevel));
+  v.ByteTimes(Options + 14, 10, o.LongPressTime, Option(Texts::LongPressTime));  // in ten-millisecond units
+  v.Byte(Options + 15, o.SubChannelMute, Option(Texts::SubBandMute));
   v.Bits(OptionPackedA, List(7, 1, TwoItems, o.DisplaySubMode), Check(5, o.KeyLock), Check(3, o.ClearMemoryLock),
          Check(2, o.MicLock), Check(1, o.SetupLock), Check(0, o.TXSpread));
   v.Bits(OptionPackedB, List(7, 1, TwoItems, o.ARTSAlarm), List(5, 1, TwoItems, o.CLKShift), Check(4, o.AMOption),
          List(3, 1, TwoItems, o.RightBandKey), Check(2, o.Beep), Check(1, o.TailElimNoSig),
          List(0, 1, TwoItems, o.SQLKeyFun));
-  v.Byte(DtmfPreSendDelay, d.PreSendDelay);
-  v.Byte(DtmfSendTime, d.SendTime);
-  v.Byte(Options + 20, o.TailElimMode);
-  v.Byte(Options + 21, o.PAKeyFun);
-  v.Byte(Options + 22, o.PBKeyFun);
-  v.Byte(Options + 23, o.PCKeyFun);
-  v.Byte(Options + 24, o.PDKeyFun);
-  v.Byte(Options + 25, o.PowerOnPassOn);
-  v.Byte(Options + 26, o.RFSquelchL);
-  v.Byte(Options + 27, o.RFSquelchR);
-  v.Word(ScramblerFre1, o.ScramblerFre1);
-  v.Word(ScramblerFre2, o.ScramblerFre2);
-  v.Text(PowerOnPass, PowerOnPassLen, o.PowerOnPass);
-  v.Text(PowerOnText, PowerOnTextLen, o.PowerOnText);
+  v.Byte(DtmfPreSendDelay, d.PreSendDelay, DtmfSetting(Texts::DtmfPreSendDelay));
+  v.Byte(DtmfSendTime, d.SendTime, DtmfSetting(Texts::DtmfSendTime));
+  v.Byte(Options + 20, o.TailElimMode, Option(Texts::TailElimination));
+  v.Byte(Options + 21, o.PAKeyFun, Option(Texts::PaKey));
+  v.Byte(Options + 22, o.PBKeyFun, Option(Texts::PbKey));
+  v.Byte(Options + 23, o.PCKeyFun, Option(Texts::PcKey));
+  v.Byte(Options + 24, o.PDKeyFun, Option(Texts::PdKey));
+  v.Byte(Options + 25, o.PowerOnPassOn, Option(Texts::PowerOnPassword));
+  v.Byte(Options + 26, o.RFSquelchL, Option(Texts::RfSquelchLeft));
+  v.Byte(Options + 27, o.RFSquelchR, Option(Texts::RfSquelchRight));
+  v.Word(ScramblerFre1, o.ScramblerFre1, Option(Texts::Scrambler1));
+  v.Word(ScramblerFre2, o.ScramblerFre2, Option(Texts::Scrambler2));
+  v.Text(PowerOnPass, PowerOnPassLen, o.PowerOnPass, Option(Texts::Password));
+  v.Text(PowerOnText, PowerOnTextLen, o.PowerOnText, Option(Texts::PowerOnText));
 }
 
 template <class V, RecordOf<AlertData> R>
@@ -109,12 +148,13 @@ int HyperBase(int setNo) { return setNo == 1 ? HyperSettings1 : HyperSettings2; 
 }  // namespace
 
 bool SetCommDataByOption(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+  EncodePlace place;
   try {
-    CheckedWriter w(image, ctx);
+    CheckedWriter w(image, ctx, &place);
     OptionRows(w, radio);
     return true;
-  } catch (const ImageEncodeError&) {
-    ctx.Note.Inform(QStringLiteral("SetCommDataByOptionError"));
+  } catch (const ImageEncodeError& e) {
+    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataByOptionError"), place, e);
     return false;
   }
 }

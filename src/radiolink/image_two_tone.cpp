@@ -1,6 +1,5 @@
 #include "radiolink/image_two_tone.h"
 
-#include "app/notifier.h"
 #include "radiolink/image_rows.h"
 
 #include <string_view>
@@ -41,6 +40,11 @@ void EntryRows(V& v, R& e, int a) {
   v.Word(a + 6, e.Tone2);
 }
 
+// What a failure names: an entry's name, the one field of the area that can fail, numbered as
+// the 2-Tone window's call list numbers it (from 0).
+constexpr int16_t CallListEntryText = 9598;
+constexpr int16_t NameText = 9592;
+
 int EntryAddress(int p) { return TwoToneEntries + TwoToneEntrySize * p; }
 
 // Seven bytes: zeros for an empty name, else the name padded with blanks.
@@ -53,11 +57,12 @@ void PutEntryName(CommImage& image, int address, const FixedText<7>& field, cons
   }
 }
 
-void EncodeTwoTone(CommImage& image, const TwoToneData& t, const ImageCodingContext& ctx) {
+void EncodeTwoTone(CommImage& image, const TwoToneData& t, const ImageCodingContext& ctx, EncodePlace& place) {
   CheckedWriter w(image, ctx);
   HeadRows(w, t);
   for (int p = 0; p < TwoToneEntryCount; ++p) {
     const TwoToneEntry& e = t.Entry[static_cast<std::size_t>(p)];
+    place = EncodePlace{CallListEntryText, p, NameText, false};
     // Clear the entry's bit; never subtract from the byte, which would reach the neighbours'
     // bits for a flag other than 0 or 1.
     if (e.EmptyFlag == 0) image.ClearMapBit(TwoToneBitmap, p);
@@ -69,11 +74,12 @@ void EncodeTwoTone(CommImage& image, const TwoToneData& t, const ImageCodingCont
 }  // namespace
 
 bool SetCommDataBy2Tone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
+  EncodePlace place;
   try {
-    EncodeTwoTone(image, radio.SettingsPart.TwoToneData, ctx);
+    EncodeTwoTone(image, radio.SettingsPart.TwoToneData, ctx, place);
     return true;
-  } catch (const ImageEncodeError&) {
-    ctx.Note.Inform(QStringLiteral("SetCommDataBy2ToneError"));
+  } catch (const ImageEncodeError& e) {
+    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataBy2ToneError"), place, e);
     return false;
   }
 }

@@ -32,8 +32,11 @@ TEST_F(EncodeRefusal, NamesTheEntryAndTheField) {
     int language;
     std::function<void(ConfigData&)> spoil;
     QString message;
+    LegacyCodec::Page page = LegacyCodec::Page::Windows1252;
   };
+  constexpr auto gbk = LegacyCodec::Page::GB18030;
   const auto dtmf = [](ConfigData& c) -> DtmfData& { return c.RadioData.SettingsPart.DtmfData; };
+  const auto options = [](ConfigData& c) -> OptionData& { return c.RadioData.SettingsPart.OptionData; };
   const std::vector<Case> cases = {
       {"channel step", LangTexts::English, [](ConfigData& c) { c.NormalChannels[0].FreStep = 300; },
        "SetCommDataByFrequencyError\nChannel 1, step: the value 300 does not fit (at most 255)."},
@@ -77,11 +80,40 @@ TEST_F(EncodeRefusal, NamesTheEntryAndTheField) {
        "SetCommDataByDTMFError\nDTMF code memory M7: a character is not a digit of the code."},
       {"DTMF pause time, in Chinese", LangTexts::Chinese, [&](ConfigData& c) { dtmf(c).PauseTime = -1; },
        "SetCommDataByDTMFError\nDTMF 设置的暂停时间：数值 -1 超出范围（最大 255）。"},
+      {"channel name the code page cannot hold", LangTexts::English,
+       [](ConfigData& c) { c.NormalChannels[0].CHName.SetBytes("\xC4\xE3"); },
+       "SetCommDataByFrequencyError\nChannel 1, name: a character cannot be shown by the radio.", gbk},
+      {"option squelch level", LangTexts::English, [&](ConfigData& c) { options(c).SquelchL = 300; },
+       "SetCommDataByOptionError\nFunction Options, Squelch level (left): the value 300 does not fit (at most 255)."},
+      // The value the window shows, not the byte it becomes.
+      {"option long press time", LangTexts::English, [&](ConfigData& c) { options(c).LongPressTime = 26; },
+       "SetCommDataByOptionError\nFunction Options, Long press time: the value 26 does not fit (at most 25)."},
+      {"DTMF value of the options area", LangTexts::English, [&](ConfigData& c) { dtmf(c).PreSendDelay = 256; },
+       "SetCommDataByOptionError\nDTMF settings, Pre-send delay (ms): the value 256 does not fit (at most 255)."},
+      {"option power-on text", LangTexts::English,
+       [&](ConfigData& c) { options(c).PowerOnText.SetBytes("Hi\xC4\xE3"); },
+       "SetCommDataByOptionError\nFunction Options, Power-on text: a character cannot be shown by the radio.", gbk},
+      {"option scrambler, in Chinese", LangTexts::Chinese, [&](ConfigData& c) { options(c).ScramblerFre2 = 70000; },
+       "SetCommDataByOptionError\n功能设置的扰频2（赫兹）：数值 70000 超出范围（最大 65535）。"},
+      // Entries are numbered as their windows number them, from 0.
+      {"2-Tone entry name, in Chinese", LangTexts::Chinese,
+       [](ConfigData& c) { c.RadioData.SettingsPart.TwoToneData.Entry[3].Name.SetBytes("\xC4\xE3"); },
+       "SetCommDataBy2ToneError\n两音呼叫列表第 3 项的名称：有对讲机无法显示的字符。", gbk},
+      {"book name", LangTexts::English,
+       [](ConfigData& c) {
+         c.RadioData.CommBook[40].CallID.SetBytes("123");
+         c.RadioData.CommBook[40].CallName.SetBytes("\xC4\xE3");
+       },
+       "SetCommDataByDTMFCommuBookError\nCommunication book entry 0, name: a character cannot be shown by the radio.", gbk},
+      // An ID the book cannot sort goes last.
+      {"book call ID", LangTexts::English, [](ConfigData& c) { c.RadioData.CommBook[5].CallID.SetBytes("12G"); },
+       "SetCommDataByDTMFCommuBookError\nCommunication book entry 99, call ID: a character is not a digit."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     lang.SetLanguage(c.language);
-    const ImageCodingContext named{bands, codec, note, &lang};
+    const LegacyCodec page{c.page};
+    const ImageCodingContext named{bands, page, note, &lang};
     ConfigData config = base;
     c.spoil(config);
     note.shown.clear();

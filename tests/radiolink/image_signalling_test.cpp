@@ -358,8 +358,8 @@ TEST_F(SignallingCoding, FiveToneRefusalNamesTheEntry) {
        "5-Tone PTT ID begin code: the code has 25 digits; at most 24 fit."},
       {"decode code 16", [](FiveToneData& v) { v.InfoCode[15].CodeLen = 2; v.InfoCode[15].Code.SetBytes("1X"); },
        "5-Tone decode code 16: a character is not a digit of the code."},
-      {"call list entry 99", [](FiveToneData& v) { v.CallList[98].CodeLen = 41; },
-       "5-Tone call list entry 99: the code has 41 digits; at most 40 fit."},
+      {"call list entry 98", [](FiveToneData& v) { v.CallList[98].CodeLen = 41; },
+       "5-Tone call list entry 98: the code has 41 digits; at most 40 fit."},
       {"first digit delay", [](FiveToneData& v) { v.FirstDigitDelay = 300; },
        "5-Tone settings: the value 300 does not fit (at most 255)."},
   };
@@ -381,7 +381,7 @@ TEST_F(SignallingCoding, FiveToneRefusalNamesTheEntry) {
   RadioData r;
   r.SettingsPart.FiveToneData.CallList[2].Name.SetBytes("\xC4\xE3");
   EXPECT_FALSE(SetCommDataBy5Tone(image, r, chinese));
-  EXPECT_EQ(note.Texts(), QStringList{"SetCommDataBy5ToneError\n五音呼叫列表第 3 项：名称中有对讲机无法显示的字符。"});
+  EXPECT_EQ(note.Texts(), QStringList{"SetCommDataBy5ToneError\n五音呼叫列表第 2 项：名称中有对讲机无法显示的字符。"});
 }
 
 }  // namespace
