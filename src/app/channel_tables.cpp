@@ -22,6 +22,10 @@ QString WholeMhzText(double mhz) { return FormatNumber(mhz, u"000.0000"); }
 
 }  // namespace
 
+QString LimitChannelLabel(int index) {
+  return QLatin1Char(index % 2 == 0 ? 'L' : 'U') + QString::number(index / 2 + 1);
+}
+
 bool NewChannel(ConfigData& cfg, int number, const QString& rxText, int mode, int set) {
   FreData r = BaseRecord(number, WholeMhzText(ToDouble(rxText)));
   r.ScanSkip = 1;

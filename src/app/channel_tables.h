@@ -10,6 +10,10 @@
 
 class BandRules;
 
+// The label of limit channel `index` (from 0), as the grid shows it: each pair of limits is a
+// lower and an upper edge, "L1", "U1", "L2", "U2", ...
+QString LimitChannelLabel(int index);
+
 // Where NewChannel stores its record.
 enum class NewChannelMode : int { AppendNormal = 0, HyperSet = 1 };
 

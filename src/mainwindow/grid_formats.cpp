@@ -1,6 +1,7 @@
 #include "mainwindow/grid_formats.h"
 
 #include "app/band_rules.h"
+#include "app/channel_tables.h"
 #include "app/channel_lists.h"
 #include "app/freq_forms.h"
 #include "app/lang_texts.h"
@@ -73,7 +74,7 @@ QString GridRowLabel(int tableType, int row, const BandRules& rules) {
   if (row < 1 || row >= GridRowCount(tableType)) return QString();
   switch (tableType) {
     case NormalTable: return QString::number(row);
-    case LimitTable: return QLatin1Char(row % 2 == 1 ? 'L' : 'U') + QString::number((row + 1) / 2);
+    case LimitTable: return LimitChannelLabel(row - 1);
     default: return rules.HyperBandCaption(row);
   }
 }

@@ -1,6 +1,7 @@
 #include "radiolink/image_channels.h"
 
 #include "app/band_rules.h"
+#include "app/channel_tables.h"
 #include "app/channel_lists.h"
 #include "app/signalling_blocks.h"
 #include "app/vb_number.h"
@@ -253,9 +254,9 @@ bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArr
     for (std::size_t k = 0; k < radio.LimitChannels.size(); ++k) {
       FreData& r = radio.LimitChannels[k];
       if (r.CHUsed != 1) continue;
-      place = EncodePlace{Texts::LimitChannel, static_cast<int>(k) + 1, Texts::Number, false};
+      // Named by the grid row the record stands in.
+      place = EncodePlace{Texts::LimitChannel, 0, Texts::Number, false, LimitChannelLabel(static_cast<int>(k))};
       RequireInRange(r.CHNo, 1, LimitChannelCount);
-      place.Number = r.CHNo;
       EncodeSlot(image, FirstLimitSlot - 1 + r.CHNo, r, ctx, place.Field);
     }
     for (int set = 0; set < HyperSetCount; ++set) {
@@ -263,8 +264,8 @@ bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArr
       for (std::size_t k = 0; k < table.size(); ++k) {
         FreData& r = table[k];
         const int first = FirstHyperSlot + HyperChannelCount * set;
-        place = EncodePlace{set == 0 ? Texts::BandMemory1Channel : Texts::BandMemory2Channel, static_cast<int>(k) + 1,
-                            Texts::Number, false};
+        place = EncodePlace{set == 0 ? Texts::BandMemory1Channel : Texts::BandMemory2Channel, 0, Texts::Number, false,
+                            ctx.Bands.HyperBandCaption(static_cast<int>(k) + 1)};
         if (r.CHUsed != 1) {
           // A band-memory slot has no empty flag: a channel not in use is sent as "no
           // frequency", which a read takes as not in use again (the fill's zeros would come back
@@ -273,7 +274,6 @@ bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArr
           continue;
         }
         RequireInRange(r.CHNo, 1, HyperChannelCount);
-        place.Number = r.CHNo;
         EncodeSlot(image, first - 1 + r.CHNo, r, ctx, place.Field);
       }
     }

@@ -24,7 +24,9 @@ constexpr int16_t FieldCharacter = 9597;
 
 QString FailureLine(const LangTexts& lang, const EncodePlace& place, const ImageEncodeError& e) {
   QString entry = lang.GetLangText(place.Entry);
-  if (entry.contains(QLatin1String("%1"))) entry = entry.arg(place.Number);
+  if (entry.contains(QLatin1String("%1"))) {
+    entry = entry.arg(place.Label.isEmpty() ? QString::number(place.Number) : place.Label);
+  }
   if (place.Field != 0) entry = lang.GetLangText(Texts::EntryAndField).arg(entry, lang.GetLangText(place.Field));
   const QString value = QString::number(e.Value);
   const QString limit = QString::number(e.Limit);

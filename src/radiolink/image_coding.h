@@ -49,6 +49,7 @@ struct EncodePlace {
   int Number = 0;     // the entry's number as its window shows it, in place of the %1 of its text
   int16_t Field = 0;  // the field's text; 0 names the entry alone
   bool Code = false;  // a code: a value that does not fit is its digit count
+  QString Label;      // the entry's label where its window shows one in place of a number
 };
 
 // Shows the encoder's fixed text and, with the language at hand, a second line that names the

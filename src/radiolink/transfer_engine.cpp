@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/channel_record.h"
+#include "app/channel_tables.h"
 #include "app/main_redraw.h"
 #include "app/saved_copy.h"
 #include "radiolink/comm_data.h"
@@ -36,17 +37,19 @@ constexpr long WriteStartAddr = 256;
 constexpr long InfoEndAddr = 255;
 }  // namespace
 
-QString UnconfirmedBlockLine(const LangTexts& lang, long address) {
+QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
   using namespace ImageMap;
   const QString at = QStringLiteral("0x") + QString::number(address, 16).toUpper().rightJustified(4, u'0');
   QString channel;
   if (address >= ChannelSlots && address < ChannelSlots + ChannelSlotSize * FlaggedSlotCount) {
     const long slot = (address - ChannelSlots) / ChannelSlotSize;
     channel = slot < FirstLimitSlot ? lang.GetLangText(WriteFailureTexts::Channel).arg(slot + 1)
-                                    : lang.GetLangText(WriteFailureTexts::LimitChannel).arg(slot - FirstLimitSlot + 1);
+                                    : lang.GetLangText(WriteFailureTexts::LimitChannel)
+                                          .arg(LimitChannelLabel(static_cast<int>(slot - FirstLimitSlot)));
   } else if (address >= HyperChannels && address < HyperChannels + ChannelSlotSize * HyperSetCount * HyperChannelCount) {
     const long k = (address - HyperChannels) / ChannelSlotSize;
-    channel = lang.GetLangText(WriteFailureTexts::BandMemoryChannel).arg(k / HyperChannelCount + 1).arg(k % HyperChannelCount + 1);
+    channel = lang.GetLangText(WriteFailureTexts::BandMemoryChannel)
+                  .arg(QString::number(k / HyperChannelCount + 1), bands.HyperBandCaption(static_cast<int>(k % HyperChannelCount) + 1));
   }
   if (channel.isEmpty()) return lang.GetLangText(WriteFailureTexts::Block).arg(at);
   return lang.GetLangText(WriteFailureTexts::ChannelBlock).arg(at, channel);
@@ -540,7 +543,7 @@ void TransferEngine::EndComm(bool success, const QString& reason) {
     ReportSuccess();
   } else {
     QString text = FailureText(op);
-    if (op == CommOpWrite && UnconfirmedBlock >= 0) text += QLatin1Char('\n') + UnconfirmedBlockLine(ctx_.Lang, UnconfirmedBlock);
+    if (op == CommOpWrite && UnconfirmedBlock >= 0) text += QLatin1Char('\n') + UnconfirmedBlockLine(ctx_.Lang, ctx_.Bands, UnconfirmedBlock);
     if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
     ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
   }

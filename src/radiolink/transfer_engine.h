@@ -21,6 +21,7 @@
 #include <vector>
 
 struct AppContext;
+class BandRules;
 class LangTexts;
 class LegacyCodec;
 class MainRedraw;
@@ -34,13 +35,13 @@ namespace WriteFailureTexts {
 inline constexpr int16_t Block = 9450;          // %1 the address
 inline constexpr int16_t ChannelBlock = 9451;   // %1 the address, %2 the channel
 inline constexpr int16_t Channel = 9452;        // %1 its number
-inline constexpr int16_t LimitChannel = 9453;   // %1 its number
-inline constexpr int16_t BandMemoryChannel = 9454;  // %1 the band memory, %2 the channel
+inline constexpr int16_t LimitChannel = 9453;   // %1 its label in the grid
+inline constexpr int16_t BandMemoryChannel = 9454;  // %1 the band memory, %2 the channel's label in the grid
 }  // namespace WriteFailureTexts
 
 // The line under a failed write's message: the block the radio did not confirm, by its address
-// ("0x2AF0") and, for a block of a channel, that channel.
-QString UnconfirmedBlockLine(const LangTexts& lang, long address);
+// ("0x2AF0") and, for a block of a channel, that channel as the grid labels it.
+QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address);
 
 // States of CommStep.
 namespace CommSteps {

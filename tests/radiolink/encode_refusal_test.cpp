@@ -49,13 +49,13 @@ TEST_F(EncodeRefusal, NamesTheEntryAndTheField) {
        "SetCommDataByFrequencyError\nChannel 1, scrambler: the value -2 does not fit (at most 255)."},
       {"band-memory channel tone", LangTexts::English,
        [](ConfigData& c) { c.RadioData.HyperSets[1].HyperCH[3].CustomTone = -5; },
-       "SetCommDataByFrequencyError\nBand Memory 2, channel 4, custom tone: the value -5 does not fit (at most 65535)."},
+       "SetCommDataByFrequencyError\nBand Memory 2, channel L-400, custom tone: the value -5 does not fit (at most 65535)."},
       {"limit channel number", LangTexts::English,
        [](ConfigData& c) {
          c.RadioData.LimitChannels[2].CHUsed = 1;
          c.RadioData.LimitChannels[2].CHNo = 40;
        },
-       "SetCommDataByFrequencyError\nLimit channel 3, number: the value 40 does not fit (at most 10)."},
+       "SetCommDataByFrequencyError\nLimit channel L2, number: the value 40 does not fit (at most 10)."},
       {"TV entry", LangTexts::English,
        [](ConfigData& c) {
          c.RadioData.TvList[4].TvUsed = 1;

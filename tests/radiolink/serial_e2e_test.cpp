@@ -277,7 +277,7 @@ TEST_F(SerialEndToEnd, OneLostOrChangedByteOnTheLineToTheRadio) {
       }
       EXPECT_EQ(differing, std::vector<long>()) << "blocks other than a clean write leaves them";
     } else {
-      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, c.block));
+      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, c.block));
     }
   }
 }

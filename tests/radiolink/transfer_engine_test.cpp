@@ -174,11 +174,11 @@ TEST_F(TransferEngineTest, SendAgainIsHonouredAndThenBounded) {
 }
 
 // The line under a failed write's message names the block by its address and, for a block of a
-// channel, that channel, in the language of the interface.
+// channel, that channel as the grid labels its row, in the language of the interface.
 TEST_F(TransferEngineTest, UnconfirmedBlockIsNamedWithItsChannel) {
-  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, 0x2AF0),
+  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, 0x2AF0),
             "The radio did not confirm the block at 0x2AF0 (channel 88); it and the blocks after it may not be written.");
-  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, 0x0100),
+  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, 0x0100),
             "The radio did not confirm the block at 0x0100; it and the blocks after it may not be written.");
   struct Case {
     long address;
@@ -186,21 +186,22 @@ TEST_F(TransferEngineTest, UnconfirmedBlockIsNamedWithItsChannel) {
   };
   const Case cases[] = {
       {0x2000, "channel 1"},       {0x2AE0, "channel 88"},      {0x7EB0, "channel 758"},
-      {0x7EC0, "limit channel 1"}, {0x7FF0, "limit channel 10"}, {0x0540, "band memory 1, channel 1"},
-      {0x06B0, "band memory 2, channel 6"}, {0x06C0, ""},       {0x1FF0, ""},
+      {0x7EC0, "limit channel L1"}, {0x7EE0, "limit channel U1"}, {0x7FF0, "limit channel U5"},
+      {0x0540, "band memory 1, channel L-108"}, {0x06B0, "band memory 2, channel R-400"},
+      {0x06C0, ""},       {0x1FF0, ""},
       {0x0380, ""},
   };
   for (const Case& c : cases) {
     const QString at = "0x" + QString::number(c.address, 16).toUpper().rightJustified(4, '0');
-    EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, c.address),
+    EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, c.address),
               c.channel.isEmpty() ? Text(WriteFailureTexts::Block).arg(at)
                                   : Text(WriteFailureTexts::ChannelBlock).arg(at, c.channel));
   }
   ctx.Lang.SetLanguage(LangTexts::Chinese);
-  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, 0x2AF0),
+  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, 0x2AF0),
             "对讲机没有确认地址 0x2AF0 处的数据块（信道 88）；该数据块及其后的数据块可能没有写入。");
-  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, 0x06B0),
-            "对讲机没有确认地址 0x06B0 处的数据块（频段记忆 2 的信道 6）；该数据块及其后的数据块可能没有写入。");
+  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, 0x06B0),
+            "对讲机没有确认地址 0x06B0 处的数据块（频段记忆 2 的信道 R-400）；该数据块及其后的数据块可能没有写入。");
 }
 
 struct IdentCase {
@@ -454,7 +455,7 @@ TEST_F(TransferEngineTest, FailingEncoderStopsTheWriteBeforeAnyByte) {
   };
   const std::vector<Case> cases = {
       {"limit channel step", [](ConfigData& c) { c.RadioData.LimitChannels[0].CHUsed = 1; c.RadioData.LimitChannels[0].FreStep = 999; },
-       "SetCommDataByFrequencyError\nLimit channel 1, step: the value 999 does not fit (at most 255)."},
+       "SetCommDataByFrequencyError\nLimit channel L1, step: the value 999 does not fit (at most 255)."},
       {"DTMF reset time", [](ConfigData& c) { c.RadioData.SettingsPart.DtmfData.ResetTime = 999; },
        "SetCommDataByDTMFError\nDTMF settings, Reset time (s): the value 999 does not fit (at most 255)."},
   };
