@@ -7,6 +7,7 @@
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
 #include "app/notifier.h"
+#include "app/shown_value.h"
 #include "app/value_warnings.h"
 #include "app/vb_number.h"
 
@@ -236,15 +237,25 @@ FreData NewBlankChannel(int number) {
   return r;
 }
 
+namespace {
+
+// A DCS code and its inversion flag as the DCS list shows them (and the radio receives them): a
+// code outside 0..511 as the first, and inverted for any flag but 0.
+int16_t ShownDcs(int16_t code, int16_t inverted) {
+  return static_cast<int16_t>((ShownTicked(inverted) ? DcsCodeCount : 0) + ShownItem(code, DcsCodeCount));
+}
+
+}  // namespace
+
 int16_t GetChannelTone(const ConfigData& cfg, int number, const QString& fieldName) {
   const FreData* r = FindRecord(cfg, number);
   if (!r) return 0;
   if (fieldName == QLatin1String("De_CTC_Type")) return r->De_CTC_Type;
   if (fieldName == QLatin1String("De_CTCSS")) return r->De_CTCSS;
-  if (fieldName == QLatin1String("De_CDCSS")) return static_cast<int16_t>(r->De_CDCSS_Inv * DcsCodeCount + r->De_CDCSS);
+  if (fieldName == QLatin1String("De_CDCSS")) return ShownDcs(r->De_CDCSS, r->De_CDCSS_Inv);
   if (fieldName == QLatin1String("En_CTC_Type")) return r->En_CTC_Type;
   if (fieldName == QLatin1String("En_CTCSS")) return r->En_CTCSS;
-  if (fieldName == QLatin1String("En_CDCSS")) return static_cast<int16_t>(r->En_CDCSS_Inv * DcsCodeCount + r->En_CDCSS);
+  if (fieldName == QLatin1String("En_CDCSS")) return ShownDcs(r->En_CDCSS, r->En_CDCSS_Inv);
   return 0;
 }
 

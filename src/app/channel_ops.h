@@ -79,7 +79,8 @@ RxTextMeaning ReadRxText(const QString& text);
 FreData NewBlankChannel(int number);
 
 // One tone field of a channel of the current table: "De_CTC_Type", "De_CTCSS", "De_CDCSS",
-// "En_CTC_Type", "En_CTCSS", "En_CDCSS" (the DCS fields as code + 512 when inverted). 0 for a
+// "En_CTC_Type", "En_CTCSS", "En_CDCSS" (the DCS fields as the DCS list shows them: the code, the
+// first for one outside the list, + 512 when the inversion flag is any value but 0). 0 for a
 // missing channel or an unknown name.
 int16_t GetChannelTone(const ConfigData& cfg, int number, const QString& fieldName);
 

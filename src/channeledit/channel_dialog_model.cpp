@@ -5,6 +5,7 @@
 #include "app/channel_ops.h"
 #include "app/config_defaults.h"
 #include "app/freq_forms.h"
+#include "app/shown_value.h"
 #include "app/text_helpers.h"
 #include "app/vb_number.h"
 #include "channeledit/dialog_lists.h"
@@ -15,9 +16,6 @@
 namespace {
 
 QString Lang(const AppContext& ctx, int id) { return ctx.Lang.GetLangText(static_cast<int16_t>(id)); }
-
-// A field shown as a check box: ticked for any value but 0.
-bool Ticked(int16_t value) { return value != 0; }
 
 }  // namespace
 
@@ -172,20 +170,20 @@ void ChannelDialogModel::ShowEditData() {
   if (DecodeType.Index == 1) DecodeCtcss.SetAtOrFirst(r.De_CTCSS);
   if (DecodeType.Index == 2) {
     DecodeDcs.SetAtOrFirst(r.De_CDCSS);
-    DecodeInverted.Checked = Ticked(r.De_CDCSS_Inv);
+    DecodeInverted.Checked = ShownTicked(r.De_CDCSS_Inv);
   }
   ShowToneLists(false, EncodeType.Index);
   if (EncodeType.Index == 1) EncodeCtcss.SetAtOrFirst(r.En_CTCSS);
   if (EncodeType.Index == 2) {
     EncodeDcs.SetAtOrFirst(r.En_CDCSS);
-    EncodeInverted.Checked = Ticked(r.En_CDCSS_Inv);
+    EncodeInverted.Checked = ShownTicked(r.En_CDCSS_Inv);
   }
 
-  TxInhibit.Checked = Ticked(r.TxInhibit);
-  Compander.Checked = Ticked(r.Compander);
+  TxInhibit.Checked = ShownTicked(r.TxInhibit);
+  Compander.Checked = ShownTicked(r.Compander);
   // Reverse and talkaround exclude each other; a record with both shows talkaround.
-  Talkaround.Checked = Ticked(r.Talkaround);
-  Reverse.Checked = Ticked(r.Reverse) && !Talkaround.Checked;
+  Talkaround.Checked = ShownTicked(r.Talkaround);
+  Reverse.Checked = ShownTicked(r.Reverse) && !Talkaround.Checked;
 
   Squelch.Index = -1;
   ReShowSquelchList();

@@ -63,7 +63,7 @@ class ChannelDialogModel {
   DialogCheck TxInhibit, Compander, Reverse, Talkaround;
   int16_t AmAuto = 0;  // hidden and out of the user's reach: stored back as loaded
   // Check7, the hidden box that shows AmAuto.
-  DialogCheck AmAutoBox() const { return DialogCheck{AmAuto != 0, fieldsEnabled_, false}; }
+  DialogCheck AmAutoBox() const { return DialogCheck{ShownTicked(AmAuto), fieldsEnabled_, false}; }
 
   // Without a receive frequency every field but the receive box is disabled.
   bool FieldsEnabled() const { return fieldsEnabled_; }

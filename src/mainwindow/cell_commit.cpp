@@ -2,6 +2,7 @@
 
 #include "app/channel_lists.h"
 #include "app/channel_refs.h"
+#include "app/shown_value.h"
 #include "app/vb_number.h"
 
 #include <QLatin1String>
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int CombinedDcsCount = 2 * DcsCodeCount;
 
-int InListOrZero(int value, int count) { return value >= 0 && value < count ? value : 0; }
+int InListOrZero(int value, int count) { return static_cast<int>(ShownItem(value, count)); }
 
 }  // namespace
 
@@ -36,7 +37,7 @@ bool IsTextEditor(CellEditor editor) {
 int ListPresetIndex(const FreData& ch, CellEditor editor, int count) {
   switch (editor) {
     case CellEditor::StepList: return InListOrZero(ch.FreStep, count);
-    case CellEditor::BandwidthList: return InListOrZero(ch.WideNarrow > 2 ? 1 : ch.WideNarrow, count);
+    case CellEditor::BandwidthList: return InListOrZero(ch.WideNarrow, count);
     case CellEditor::PowerList: return InListOrZero(ch.Power, count);
     case CellEditor::DecodeTypeList: return InListOrZero(ch.De_CTC_Type, count);
     case CellEditor::EncodeTypeList: return InListOrZero(ch.En_CTC_Type, count);

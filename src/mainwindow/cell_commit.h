@@ -29,7 +29,7 @@ CellEditor EditorOfColumn(int column);
 bool IsTextEditor(CellEditor editor);
 
 // The item a list editor opens on for a channel (item i means value i); 0 for a value without an
-// item, and the bandwidth above 2 taken as 1, as the cell shows it. count is the list's size.
+// item, as the cell shows it. count is the list's size.
 int ListPresetIndex(const FreData& ch, CellEditor editor, int count);
 
 // The second stage of a tone editor for a chosen type: the tone list, the DCS list, or none.

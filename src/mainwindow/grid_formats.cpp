@@ -3,9 +3,11 @@
 #include "app/band_rules.h"
 #include "app/channel_tables.h"
 #include "app/channel_lists.h"
+#include "app/dialog_state.h"
 #include "app/freq_forms.h"
 #include "app/lang_texts.h"
 #include "app/legacy_codec.h"
+#include "app/signalling_blocks.h"
 #include "app/vb_number.h"
 
 #include <algorithm>
@@ -17,13 +19,6 @@ constexpr int LimitRows = LimitChannelCount + 1;
 constexpr int HyperRows = HyperChannelCount + 1;
 constexpr int TvVfoRow = TvEntryCount;  // row 129
 
-// The text at index, or the text at 0 for an index outside the list (how the display treats a
-// tone or code it has no entry for).
-QString AtOrFirst(const QStringList& list, int index) {
-  if (list.isEmpty()) return QString();
-  return index >= 0 && index < list.size() ? list[index] : list[0];
-}
-
 QString TransmitText(const FreData& ch, const QString& rxShow, const BandRules& rules) {
   if (rxShow.isEmpty()) return QString();
   if (ch.OffsetDir != 1 && ch.OffsetDir != 2) return rxShow;
@@ -32,26 +27,16 @@ QString TransmitText(const FreData& ch, const QString& rxShow, const BandRules& 
   return FormatNumber(ch.OffsetDir == 1 ? rx - offset : rx + offset, u"#.00000");
 }
 
-QString BandwidthText(int16_t value) {
-  const QStringList texts = BandwidthCellTexts();
-  if (value == 0) return texts[0];
-  if (value == 2 || value < 0) return texts[2];
-  return texts[1];
-}
-
-std::optional<QString> PowerText(int16_t value, const ChannelRowLists& lists) {
-  if (value < 0) return std::nullopt;
-  switch (value) {
-    case 1: return lists.PowerMid + QLatin1Char('1');
-    case 2: return lists.PowerMid + QLatin1Char('2');
-    case 3: return lists.PowerHigh;
-    default: return lists.PowerLow;
-  }
+// The packed fields show as the radio receives them: a value outside its list as the first item.
+QString PowerText(int16_t value, const ChannelRowLists& lists) {
+  return ItemAtOrFirst({lists.PowerLow, lists.PowerMid + QLatin1Char('1'), lists.PowerMid + QLatin1Char('2'),
+                        lists.PowerHigh},
+                       value);
 }
 
 QString SignallingText(const FreData& ch, const ChannelRowLists& lists) {
   switch (ch.OptSig) {
-    case 1: return QStringLiteral("DTMF M") + QString::number(ch.DTMFCodeNo + 1);
+    case 1: return QStringLiteral("DTMF M") + QString::number(ShownItem(ch.DTMFCodeNo, DtmfCodeCount) + 1);
     case 2: return QStringLiteral("2tone ") + QString::number(ch.TwoToneNo);
     case 3: return QStringLiteral("5tone ") + QString::number(ch.FiveToneNo);
     default: return lists.NoneText;
@@ -98,10 +83,10 @@ ChannelRowLists MakeChannelRowLists(const LangTexts& lang, const QStringList& ct
 
 QString ToneCellText(int16_t type, int16_t ctcss, int16_t dcs, int16_t inverted, const ChannelRowLists& lists) {
   switch (type) {
-    case 1: return AtOrFirst(lists.Ctcss, ctcss);
+    case 1: return ItemAtOrFirst(lists.Ctcss, ctcss);
     case 2: {
-      QString code = QLatin1Char('D') + AtOrFirst(lists.Dcs, dcs);
-      if (inverted >= 1 && code.endsWith(QLatin1Char('N'))) code.back() = QLatin1Char('I');
+      QString code = QLatin1Char('D') + ItemAtOrFirst(lists.Dcs, dcs);
+      if (ShownTicked(inverted) && code.endsWith(QLatin1Char('N'))) code.back() = QLatin1Char('I');
       return code;
     }
     default: return lists.NoneText;
@@ -116,7 +101,7 @@ ChannelRowTexts FormatChannelRow(const FreData& ch, const ChannelRowLists& lists
   t[2] = TransmitText(ch, rxShow, rules);
   t[3] = TrimNullStr(codec.Decode(ch.CHName.Raw()));
   t[4] = ch.FreStep >= 0 && ch.FreStep < lists.Steps.size() ? lists.Steps[ch.FreStep] : QString();
-  t[5] = BandwidthText(ch.WideNarrow);
+  t[5] = ItemAtOrFirst(BandwidthCellTexts(), ch.WideNarrow);
   t[7] = PowerText(ch.Power, lists);
   t[8] = ToneCellText(ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.De_CDCSS_Inv, lists);
   t[9] = ToneCellText(ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_CDCSS_Inv, lists);

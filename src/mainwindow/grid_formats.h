@@ -56,8 +56,10 @@ struct ChannelRowLists {
 // The grid's own lists and the current language's texts.
 ChannelRowLists MakeChannelRowLists(const LangTexts& lang, const QStringList& ctcss);
 
-// The texts of columns 1..10 of one channel (index = column; 0 and 6 unused). A column without a
-// value holds nullopt: its cell keeps what it shows (the power of a negative level).
+// The texts of columns 1..10 of one channel (index = column; 0 and 6 unused, nullopt). A field
+// packed with others into a byte of the image shows as the radio receives it: a value outside its
+// list as the list's first item (the bandwidth, the power, the tone type, the DCS code, the DTMF
+// code memory), an inversion flag as set for any value but 0.
 using ChannelRowTexts = std::array<std::optional<QString>, 11>;
 ChannelRowTexts FormatChannelRow(const FreData& ch, const ChannelRowLists& lists, const BandRules& rules,
                                  const LegacyCodec& codec);

@@ -5,6 +5,7 @@
 #include "app/lang_texts.h"
 #include "app/list_helpers.h"
 #include "app/member_tables.h"
+#include "app/shown_value.h"
 #include "app/vb_number.h"
 
 #include <algorithm>
@@ -97,12 +98,12 @@ void ShowPanelList(const HyperSet& set, int list, ComboList& box) {
   }
   if (box.Count() == 0) return;
   const int index = list == VfoBandRightList ? value - VfoBandRightOffset : value;
-  box.SetCurrentIndex(index >= 0 && index < box.Count() ? index : 0);
+  box.SetCurrentIndex(static_cast<int>(ShownItem(index, box.Count())));
 }
 
 int PanelCheckState(const HyperSet& set, int check) {
   const auto word = PanelCheckWord(check);
-  return word && set.*word != 0 ? 1 : 0;
+  return word && ShownTicked(set.*word) ? 1 : 0;
 }
 
 void StorePanelList(ConfigData& cfg, int list, const ComboList& box) {

@@ -5,6 +5,8 @@
 #include "app/dialog_state.h"
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
+#include "app/shown_value.h"
+#include "app/signalling_blocks.h"
 #include "channeledit/channel_dialog_model.h"
 #include "printing/report_dialog_texts.h"
 #include "settings/comm_book_model.h"
@@ -74,9 +76,9 @@ QString ChannelToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t invert
       if (ctcss < 0) return QString();
       return ItemAt(ctcssList, ctcss > CustomCtcssIndex ? 0 : ctcss);
     case 2: {
-      if (dcs < 0) return QString();
-      QString code = QLatin1Char('D') + ItemAt(dcsList, dcs >= DcsCodeCount ? 0 : dcs);
-      if (inverted > 0) code.back() = QLatin1Char('I');
+      // The code and its inversion flag print as the radio receives them.
+      QString code = QLatin1Char('D') + ItemAt(dcsList, static_cast<int>(ShownItem(dcs, DcsCodeCount)));
+      if (ShownTicked(inverted)) code.back() = QLatin1Char('I');
       return code;
     }
     default: return noneText;
@@ -86,7 +88,7 @@ QString ChannelToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t invert
 QString ChannelSignallingText(int16_t type, int16_t dtmf, int16_t twoTone, int16_t fiveTone, const QString& noneText) {
   switch (type) {
     case 1:
-      return QStringLiteral("DTMF ") + (dtmf >= 0 && dtmf < DtmfCodeCount ? QStringLiteral("M%1").arg(dtmf + 1) : QString());
+      return QStringLiteral("DTMF M") + QString::number(ShownItem(dtmf, DtmfCodeCount) + 1);
     case 2: return QStringLiteral("2tone ") + QString::number(twoTone);
     case 3: return QStringLiteral("5tone ") + QString::number(fiveTone);
     default: return noneText;
@@ -113,7 +115,9 @@ ChannelSectionContent ChannelSectionFromContext(AppContext& ctx) {
   if (numbers.empty()) return c;
 
   // The single-channel dialog as it loads: its captions, and the items of its lists, which a
-  // field's value picks by position (a value without an item prints an empty cell).
+  // field's value picks by position (a value without an item prints an empty cell). The fields
+  // packed with others into a byte of the image print as the radio receives them, as the dialog
+  // shows them: a value outside its list as the first item, a switch on for any value but 0.
   const ChannelDialogModel dialog(ctx, NormalTable, numbers.front());
   const ChannelDialogCaptions& k = dialog.Captions();
   ChannelPrintFields& labels = c.Captions.Labels;
@@ -152,24 +156,25 @@ ChannelSectionContent ChannelSectionFromContext(AppContext& ctx) {
     row.Label = ChannelPrintLabel(number);
     ChannelPrintFields& r = row.Values;
     r.RxFre = FreDataToShow(TrimNullStr(ch.RxFre), ctx.Bands) + mhz;
-    r.Offset = ItemAt(dialog.Direction.Items, ch.OffsetDir) + QLatin1Char(' ') +
+    r.Offset = ItemAtOrFirst(dialog.Direction.Items, ch.OffsetDir) + QLatin1Char(' ') +
                OffsetDataToShow(TrimNullStr(ch.OffsetFre), ctx.Bands) + mhz;
     r.Name = RecordText(codec, ch.CHName);
     r.Step = ItemAt(dialog.Step.Items, ch.FreStep);
-    r.Bandwidth = ItemAt(dialog.Bandwidth.Items, ch.WideNarrow);
-    r.Power = ItemAt(dialog.Power.Items, ch.Power);
+    r.Bandwidth = ItemAtOrFirst(dialog.Bandwidth.Items, ch.WideNarrow);
+    r.Power = ItemAtOrFirst(dialog.Power.Items, ch.Power);
     r.DecodeTone = ChannelToneText(ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.De_CDCSS_Inv, ctcss, dcs, none);
     r.EncodeTone = ChannelToneText(ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_CDCSS_Inv, ctcss, dcs, none);
     r.Signalling = ChannelSignallingText(ch.OptSig, ch.DTMFCodeNo, ch.TwoToneNo, ch.FiveToneNo, none);
     r.SquelchMode = ItemAt(dialog.SquelchFull.Items, ch.SqlMode);
-    r.PttId = ItemAt(dialog.PttId.Items, ch.PTTID);
-    r.BusyLock = ItemAt(dialog.BusyLock.Items, ch.BusyLock);
+    r.PttId = ItemAtOrFirst(dialog.PttId.Items, ch.PTTID);
+    r.BusyLock = ItemAtOrFirst(dialog.BusyLock.Items, ch.BusyLock);
     r.Scrambler = ItemAt(dialog.Scrambler.Items, ch.Scrambler);
-    r.TxInhibit = OffOnCell(texts, ch.TxInhibit, li);
-    r.Compander = OffOnCell(texts, ch.Compander, li);
-    r.Reverse = OffOnCell(texts, ch.Reverse, li);
-    r.Talkaround = OffOnCell(texts, ch.Talkaround, li);
-    r.ScanSkip = ItemAt(dialog.ScanSkip.Items, ch.ScanSkip);
+    const auto onOff = [&texts, li](int16_t value) { return OffOnCell(texts, ShownTicked(value) ? 1 : 0, li); };
+    r.TxInhibit = onOff(ch.TxInhibit);
+    r.Compander = onOff(ch.Compander);
+    r.Reverse = onOff(ch.Reverse);
+    r.Talkaround = onOff(ch.Talkaround);
+    r.ScanSkip = ItemAtOrFirst(dialog.ScanSkip.Items, ch.ScanSkip);
     c.Channels.push_back(std::move(row));
   }
   return c;

@@ -26,13 +26,14 @@ ReportContent ReportContentFromContext(AppContext& ctx, const std::array<int16_t
 ChannelSectionContent ChannelSectionFromContext(AppContext& ctx);
 // The title label of a channel number: "VFO", "PA", "PB" for 758, 756, 757, else number - 1.
 QString ChannelPrintLabel(int number);
-// A tone cell: the CTCSS entry (an index above 51 reads entry 0), "D" and the DCS code with a
-// final "I" when inverted (a code above 511 reads code 0), or the none text. A negative tone
-// index prints an empty cell.
+// A tone cell: the CTCSS entry (an index above 51 reads entry 0; a negative one prints an empty
+// cell), "D" and the DCS code with a final "I" when inverted, or the none text. The DCS code and
+// its flag print as the radio receives them: a code outside 0..511 as code 0, inverted for any
+// flag but 0.
 QString ChannelToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t inverted, const QStringList& ctcssList,
                         const QStringList& dcsList, const QString& noneText);
 // "DTMF M1".."DTMF M16", "2tone n", "5tone n" or the none text; a DTMF memory outside 0..15
-// prints "DTMF " with no memory.
+// prints as the radio receives it, memory 1.
 QString ChannelSignallingText(int16_t type, int16_t dtmf, int16_t twoTone, int16_t fiveTone, const QString& noneText);
 
 CommBookSectionContent CommBookSectionFromContext(const AppContext& ctx);

@@ -19,6 +19,7 @@
 
 #include "app/fixed_text.h"
 #include "app/record_io.h"
+#include "app/shown_value.h"
 #include "radiolink/image_coding.h"
 
 #include <QByteArray>
@@ -27,10 +28,6 @@
 #include <cstdint>
 
 namespace ImageRows {
-
-// The item a list of `items` entries shows for a value: the value's own, or the first (0) for a
-// value outside the list.
-inline long ShownItem(long value, long items) { return value >= 0 && value < items ? value : 0; }
 
 // A field packed with others into one byte travels as its control shows it, so that it never
 // reaches a neighbour's bits nor overflows the byte:
@@ -45,7 +42,7 @@ struct Packed {
   int items;
   F& field;
 
-  long Shown() const { return items == 0 ? (field != 0 ? 1 : 0) : ShownItem(field, items); }
+  long Shown() const { return items == 0 ? (ShownTicked(field) ? 1 : 0) : ShownItem(field, items); }
   long Read(uint8_t byte) const { return (byte >> bit) & ((1L << width) - 1); }
 };
 template <class F>

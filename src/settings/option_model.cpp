@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/lang_texts.h"
+#include "app/shown_value.h"
 #include "app/text_helpers.h"
 #include "app/vb_number.h"
 #include "settings/settings_list_items.h"
@@ -121,7 +122,7 @@ void OptionModel::ShowOptionData() {
   // shows, so a damaged value becomes 1.
   for (std::size_t i = 0; i < check1_.size(); ++i) {
     int16_t& field = edit_.*kCheckFields[i];
-    field = field != 0 ? int16_t{1} : int16_t{0};
+    field = ShownTicked(field) ? int16_t{1} : int16_t{0};
     check1_[i].Checked = field == 1;
     check1_[i].Visible = i == 1 || i == 6 || i == 7;
   }

@@ -25,8 +25,8 @@ TEST_F(CellCommit, ListsOpenOnTheShownValue) {
   FreData ch;
   ch.WideNarrow = 2;
   EXPECT_EQ(ListPresetIndex(ch, CellEditor::BandwidthList, 3), 2);
-  ch.WideNarrow = 7;  // shown as 20K
-  EXPECT_EQ(ListPresetIndex(ch, CellEditor::BandwidthList, 3), 1);
+  ch.WideNarrow = 7;  // shown as 25K, as the radio receives it
+  EXPECT_EQ(ListPresetIndex(ch, CellEditor::BandwidthList, 3), 0);
   ch.FreStep = 12;
   EXPECT_EQ(ListPresetIndex(ch, CellEditor::StepList, 10), 0);
   ch.De_CTC_Type = 2;

@@ -4,7 +4,9 @@
 #include "app/channel_tables.h"
 #include "app/lang_texts.h"
 #include "app/legacy_codec.h"
+#include "mainwindow/cell_commit.h"
 #include "support/config_fixture.h"
+#include "support/packed_channel_fields.h"
 #include "support/program_folders.h"
 
 #include <gtest/gtest.h>
@@ -100,13 +102,13 @@ TEST_F(ChannelRow, ValuesOutsideTheirListsShowAsTheDisplayDefines) {
   const Case cases[] = {
       {"bandwidth 0", [](FreData& c) { c.WideNarrow = 0; }, 5, "25K"},
       {"bandwidth 2", [](FreData& c) { c.WideNarrow = 2; }, 5, "12.5K"},
-      {"bandwidth 7", [](FreData& c) { c.WideNarrow = 7; }, 5, "20K"},
-      {"bandwidth -1", [](FreData& c) { c.WideNarrow = -1; }, 5, "12.5K"},
+      {"bandwidth 7", [](FreData& c) { c.WideNarrow = 7; }, 5, "25K"},
+      {"bandwidth -1", [](FreData& c) { c.WideNarrow = -1; }, 5, "25K"},
       {"power 1", [](FreData& c) { c.Power = 1; }, 7, "Mid1"},
       {"power 2", [](FreData& c) { c.Power = 2; }, 7, "Mid2"},
       {"power 3", [](FreData& c) { c.Power = 3; }, 7, "High"},
       {"power 9", [](FreData& c) { c.Power = 9; }, 7, "Low"},
-      {"power -1", [](FreData& c) { c.Power = -1; }, 7, "<kept>"},
+      {"power -1", [](FreData& c) { c.Power = -1; }, 7, "Low"},
       {"no decode tone", [](FreData& c) { c.De_CTC_Type = 0; }, 8, "Off"},
       {"decode tone 60", [](FreData& c) { c.De_CTC_Type = 1; c.De_CTCSS = 60; }, 8, "62.5"},
       {"decode user tone", [](FreData& c) { c.De_CTC_Type = 1; c.De_CTCSS = 51; }, 8, "User"},
@@ -124,6 +126,37 @@ TEST_F(ChannelRow, ValuesOutsideTheirListsShowAsTheDisplayDefines) {
     FreData ch = Channel();
     c.set(ch);
     EXPECT_EQ(Cell(ch, c.col), QString::fromLatin1(c.shown)) << c.what;
+  }
+}
+
+// A field packed with others into a byte of the image shows in the grid as the radio receives it:
+// its cells, the item each list editor opens on, and the DCS item each tone editor's second stage
+// opens on are those of the value sent.
+TEST_F(ChannelRow, PackedFieldsShowAsTheRadioReceivesThem) {
+  ConfigFixture f;
+  ConfigData& cfg = *f.cfg;
+  cfg.ChannelTableType = NormalTable;
+  cfg.RadioData.NormalCHCount = 1;
+  const auto shown = [&](const FreData& ch) {
+    QStringList texts;
+    for (const auto& cell : FormatChannelRow(ch, lists, rules, codec)) texts << cell.value_or(QStringLiteral("<kept>"));
+    const std::pair<CellEditor, int> editors[] = {{CellEditor::BandwidthList, 3},
+                                                  {CellEditor::PowerList, 4},
+                                                  {CellEditor::DecodeTypeList, 3},
+                                                  {CellEditor::EncodeTypeList, 3}};
+    for (const auto& [editor, items] : editors) texts << QString::number(ListPresetIndex(ch, editor, items));
+    cfg.NormalChannels[0] = ch;
+    for (const bool decode : {true, false}) {
+      texts << QString::number(ToneStagePreset(cfg, ch.CHNo, decode, ToneStage::Dcs, 2 * DcsCodeCount));
+    }
+    return texts.join(QStringLiteral(" | ")).toStdString();
+  };
+  for (const PackedChannelField& field : PackedChannelFields()) {
+    for (const int16_t value : PackedStoredValues) {
+      FreData stored = ShowingChannel(1);
+      stored.*field.Field = value;
+      EXPECT_EQ(shown(stored), shown(WithSentValue(stored, field.Field))) << field.Name << " = " << value;
+    }
   }
 }
 

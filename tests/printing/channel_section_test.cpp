@@ -1,6 +1,7 @@
 #include "report_fixture.h"
 
 #include "app/channel_lists.h"
+#include "support/packed_channel_fields.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(ReportTest, AChannelBlockPlacesItsCellsOnTheirColumns) {
   ch.DTMFCodeNo = 15;
   ch.ScanSkip = 2;
   ch.TxInhibit = 1;
-  ch.Compander = 2;  // a damaged switch: an empty cell, and the report goes on
+  ch.Compander = 2;  // a damaged switch: on, as the radio receives it
   const RecordingSurface s = Print({0});
   const int w = 15704;
   const auto row = [&](const QString& label) { return LineOf(s, *s.Find(label)); };
@@ -56,6 +57,29 @@ TEST_F(ReportTest, AChannelBlockPlacesItsCellsOnTheirColumns) {
   EXPECT_EQ(first[0].Y, title->Y + 240);
 }
 
+// A field packed with others into a byte of the image prints as the radio receives it: the
+// channel's cells are those of the value sent.
+TEST_F(ReportTest, PackedFieldsPrintAsTheRadioReceivesThem) {
+  const auto printed = [this](const FreData& ch) {
+    ctx.Config.RadioData.NormalCHCount = 0;
+    AddChannel(ch.CHNo) = ch;
+    const ChannelSectionContent content = ChannelSectionFromContext(ctx);
+    if (content.Channels.size() != 1) return std::string("no channel");
+    const ChannelPrintFields& v = content.Channels[0].Values;
+    const QStringList cells = {v.RxFre,      v.Offset,     v.Name,       v.Step,        v.Bandwidth, v.Power,
+                               v.DecodeTone, v.EncodeTone, v.Signalling, v.SquelchMode, v.PttId,     v.BusyLock,
+                               v.Scrambler,  v.TxInhibit,  v.Compander,  v.Reverse,     v.Talkaround, v.ScanSkip};
+    return cells.join(QStringLiteral(" | ")).toStdString();
+  };
+  for (const PackedChannelField& field : PackedChannelFields()) {
+    for (const int16_t value : PackedStoredValues) {
+      FreData stored = ShowingChannel(5);
+      stored.*field.Field = value;
+      EXPECT_EQ(printed(stored), printed(WithSentValue(stored, field.Field))) << field.Name << " = " << value;
+    }
+  }
+}
+
 struct ToneCase {
   int16_t type, ctcss, dcs, inverted;
   const char* expected;
@@ -67,7 +91,7 @@ TEST(ChannelToneText, ReadsTheListsSafely) {
   ctcss.append(QStringLiteral("User"));
   const ToneCase cases[] = {
       {1, 0, 0, 0, "62.5"},  {1, 51, 0, 0, "User"}, {1, 52, 0, 0, "62.5"}, {1, -1, 0, 0, ""},
-      {2, 0, 83, 0, "D123N"}, {2, 0, 83, 1, "D123I"}, {2, 0, 512, 0, "D000N"}, {2, 0, -3, 1, ""},
+      {2, 0, 83, 0, "D123N"}, {2, 0, 83, 1, "D123I"}, {2, 0, 512, 0, "D000N"}, {2, 0, -3, 1, "D000I"},
       {0, 5, 5, 1, "Off"},   {7, 0, 0, 0, "Off"}};
   for (const ToneCase& c : cases) {
     EXPECT_EQ(ChannelToneText(c.type, c.ctcss, c.dcs, c.inverted, ctcss, DcsCodeTexts(), QStringLiteral("Off")),
@@ -82,8 +106,8 @@ struct SignallingCase {
 };
 
 TEST(ChannelSignallingText, NamesTheListEntry) {
-  const SignallingCase cases[] = {{1, 0, 0, 0, "DTMF M1"}, {1, 15, 0, 0, "DTMF M16"}, {1, 16, 0, 0, "DTMF "},
-                                  {1, -1, 0, 0, "DTMF "},  {2, 0, 0, 0, "2tone 0"},   {3, 0, 0, 99, "5tone 99"},
+  const SignallingCase cases[] = {{1, 0, 0, 0, "DTMF M1"}, {1, 15, 0, 0, "DTMF M16"}, {1, 16, 0, 0, "DTMF M1"},
+                                  {1, -1, 0, 0, "DTMF M1"},  {2, 0, 0, 0, "2tone 0"},   {3, 0, 0, 99, "5tone 99"},
                                   {0, 3, 3, 3, "Off"},      {4, 0, 0, 0, "Off"}};
   for (const SignallingCase& c : cases) {
     EXPECT_EQ(ChannelSignallingText(c.type, c.dtmf, c.two, c.five, QStringLiteral("Off")), QString::fromUtf8(c.expected));
