@@ -151,13 +151,7 @@ TEST_F(ChannelRow, PackedFieldsShowAsTheRadioReceivesThem) {
     }
     return texts.join(QStringLiteral(" | ")).toStdString();
   };
-  for (const PackedChannelField& field : PackedChannelFields()) {
-    for (const int16_t value : PackedStoredValues) {
-      FreData stored = ShowingChannel(1);
-      stored.*field.Field = value;
-      EXPECT_EQ(shown(stored), shown(WithSentValue(stored, field.Field))) << field.Name << " = " << value;
-    }
-  }
+  ExpectEachShownAsSent(1, shown);
 }
 
 TEST(GridRows, NormalRowsSkipNumbersOutsideTheTableAndShowTheFirstOfTwins) {

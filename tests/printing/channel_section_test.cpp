@@ -71,13 +71,7 @@ TEST_F(ReportTest, PackedFieldsPrintAsTheRadioReceivesThem) {
                                v.Scrambler,  v.TxInhibit,  v.Compander,  v.Reverse,     v.Talkaround, v.ScanSkip};
     return cells.join(QStringLiteral(" | ")).toStdString();
   };
-  for (const PackedChannelField& field : PackedChannelFields()) {
-    for (const int16_t value : PackedStoredValues) {
-      FreData stored = ShowingChannel(5);
-      stored.*field.Field = value;
-      EXPECT_EQ(printed(stored), printed(WithSentValue(stored, field.Field))) << field.Name << " = " << value;
-    }
-  }
+  ExpectEachShownAsSent(5, printed);
 }
 
 struct ToneCase {

@@ -7,6 +7,8 @@
 #include "radiolink/image_coding.h"
 #include "support/fake_notifier.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 const std::vector<PackedChannelField>& PackedChannelFields() {
@@ -64,4 +66,14 @@ int16_t SentValue(const FreData& channel, int16_t FreData::*field) {
   auto channels = std::make_unique<NormalChannelArray>();
   SetFrequencyByCommData(image, *radio, *channels);
   return (*channels)[0].*field;
+}
+
+void ExpectEachShownAsSent(int16_t number, const std::function<std::string(const FreData&)>& shown) {
+  for (const PackedChannelField& field : PackedChannelFields()) {
+    for (const int16_t value : PackedStoredValues) {
+      FreData stored = ShowingChannel(number);
+      stored.*field.Field = value;
+      EXPECT_EQ(shown(stored), shown(WithSentValue(stored, field.Field))) << field.Name << " = " << value;
+    }
+  }
 }

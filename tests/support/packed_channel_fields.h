@@ -6,6 +6,8 @@
 #include "app/config_data.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 struct PackedChannelField {
@@ -32,3 +34,8 @@ inline FreData WithSentValue(const FreData& channel, int16_t FreData::*field) {
   sent.*field = SentValue(channel, field);
   return sent;
 }
+
+// For every packed field and every stored value, expects the channel (ShowingChannel(number) with
+// that value) to be shown exactly as the channel with the value sent; `shown` gives all that a
+// place shows of a channel as one text.
+void ExpectEachShownAsSent(int16_t number, const std::function<std::string(const FreData&)>& shown);
