@@ -20,6 +20,5 @@ cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
-# A test that fails is run once more before it counts (one save-box test races the box's folder
-# loading under load); a test that fails twice fails the run.
+# A test that fails is run once more before it counts; a test that fails twice fails the run.
 ctest --output-on-failure -j"$(nproc)" --timeout 300 --repeat until-pass:2

@@ -414,7 +414,7 @@ TEST(FrmCommuBookProgram, ImportOfABadFileThroughTheRealBoxes) {
         message = m.text();
         m.button(QMessageBox::Ok)->click();
       });
-      box.selectFile(bad);
+      TypeIntoFileBox(box, bad);
       QMetaObject::invokeMethod(&box, "accept");
     });
     d.CommandInput()->click();
@@ -482,7 +482,7 @@ TEST(FrmCommuBookProgram, ExportKeepsABareNameAndNeverTakesTheDataFilesExtension
   d.show();
   WhenShown<QFileDialog>([&](QFileDialog& box) {
     folder = box.directory().path();
-    box.selectFile(QStringLiteral("radio"));
+    TypeIntoFileBox(box, QStringLiteral("radio"));
     QMetaObject::invokeMethod(&box, "accept");
   });
   d.CommandOutput()->click();

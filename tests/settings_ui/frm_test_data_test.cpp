@@ -300,13 +300,13 @@ TEST(FrmTestDataProgram, SaveRefusesTheOpenDataFileAndItsCompanionsAndSaysWhy) {
       const QStringList messages =
           ReplaceThroughSaveBox(QString::fromLatin1(typed), [&] { d.Command1(1)->click(); });
       ASSERT_EQ(messages.size(), 2) << messages.join(" | ").toStdString();
-      // The box may resolve a typed "radio.dat" to the ".ted" its filter shows; either is refused.
-      const auto refusal = [&](const char* name) {
-        return InLang(ctx.Messages.FileErrorText, lang) + "\n" +
-               ctx.Lang.GetLangText(9500).arg(dir.filePath(name), ctx.Lang.GetLangText(9507));
-      };
-      EXPECT_TRUE(messages.last() == refusal(typed) || messages.last() == refusal("radio.ted"))
-          << messages.last().toStdString();
+      // The question and the refusal name the file typed, not the box's preset (the test data
+      // file radio.ted) nor the ".ted" its filter shows.
+      EXPECT_TRUE(messages.first().contains(QLatin1String(typed))) << messages.first().toStdString();
+      EXPECT_EQ(messages.last().toStdString(),
+                (InLang(ctx.Messages.FileErrorText, lang) + "\n" +
+                 ctx.Lang.GetLangText(9500).arg(dir.filePath(typed), ctx.Lang.GetLangText(9507)))
+                    .toStdString());
       for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadWholeFile(files[static_cast<qsizetype>(i)]), before[i]);
       d.reject();
     }
@@ -330,7 +330,7 @@ TEST(FrmTestDataProgram, SaveAddsTheTestDataExtensionBesideTheDataFile) {
   QStringList shownIn;
   WhenShown<QFileDialog>([&](QFileDialog& box) {
     shownIn << QDir(box.directory().path()).absolutePath();
-    box.selectFile(QStringLiteral("calib"));
+    TypeIntoFileBox(box, QStringLiteral("calib"));
     QMetaObject::invokeMethod(&box, "accept");
   });
   d.Command1(1)->click();
