@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <string_view>
+#include <utility>
 
 class BandRules;
 class LangTexts;
@@ -45,6 +46,10 @@ struct ImageEncodeError {
 // What an encoder is writing, so that its failure names what the user has to mend: an entry
 // (its text, with %1 for its number) and, inside it, a field.
 struct EncodePlace {
+  EncodePlace() = default;
+  EncodePlace(int16_t entry, int number, int16_t field, bool code, QString label = {})
+      : Entry(entry), Number(number), Field(field), Code(code), Label(std::move(label)) {}
+
   int16_t Entry = 0;
   int Number = 0;     // the entry's number as its window shows it, in place of the %1 of its text
   int16_t Field = 0;  // the field's text; 0 names the entry alone

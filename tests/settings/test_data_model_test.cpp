@@ -117,10 +117,10 @@ TEST_F(TestDataModelTest, OkReadsTheTypedBoxesOrNamesTheFirstBadOne) {
   model.SetBoxText(9, "");
   model.SetBoxText(3, "1ff");
   model.SetBoxText(40, "12");  // no such box
-  EXPECT_EQ(model.StoreBoxes(ctx.Config), (TestDataOutcome{Kind::BadBox, 3}));
+  EXPECT_EQ(model.StoreBoxes(ctx.Config), (TestDataOutcome{Kind::BadBox, 3, {}}));
   EXPECT_EQ(ctx.Config.FactoryTestData, original);
   model.SetBoxText(3, "a");
-  EXPECT_EQ(model.StoreBoxes(ctx.Config), (TestDataOutcome{Kind::BadBox, 9}));
+  EXPECT_EQ(model.StoreBoxes(ctx.Config), (TestDataOutcome{Kind::BadBox, 9, {}}));
   EXPECT_EQ(ctx.Config.FactoryTestData, original);
   model.SetBoxText(9, "0FF");
   EXPECT_EQ(model.StoreBoxes(ctx.Config), TestDataOutcome{});

@@ -307,7 +307,7 @@ TEST(FrmTestDataProgram, SaveRefusesTheOpenDataFileAndItsCompanionsAndSaysWhy) {
                 (InLang(ctx.Messages.FileErrorText, lang) + "\n" +
                  ctx.Lang.GetLangText(9500).arg(dir.filePath(typed), ctx.Lang.GetLangText(9507)))
                     .toStdString());
-      for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadWholeFile(files[static_cast<qsizetype>(i)]), before[i]);
+      for (qsizetype i = 0; i < files.size(); ++i) EXPECT_EQ(ReadWholeFile(files[i]), before[static_cast<std::size_t>(i)]);
       d.reject();
     }
   }
