@@ -6,6 +6,7 @@
 #include "app/config_defaults.h"
 #include "app/lang_texts.h"
 #include "radiolink/comm_data.h"
+#include "settings/option_lists.h"
 #include "support/program_folders.h"
 #include "support/random_config.h"
 
@@ -121,6 +122,27 @@ TEST_F(EncodeRefusal, NamesTheEntryAndTheField) {
     InitCommData(out);
     EXPECT_FALSE(SetAllCommData(out, config, AreaSwitches{true, true}, named));
     EXPECT_EQ(note.Texts(), QStringList{c.message});
+  }
+}
+
+// Every list of the function options window that has a byte of its own is named, when its value
+// does not fit, by the label the window shows beside it.
+TEST_F(EncodeRefusal, AnOptionIsNamedByItsLabelInTheWindow) {
+  lang.SetLanguage(LangTexts::English);
+  const ImageCodingContext named{bands, codec, note, &lang};
+  for (const OptionListRow& row : OptionLists) {
+    if (row.PackedBit || row.CaptionId == 0) continue;
+    const QString label = lang.GetLangText(row.CaptionId);
+    SCOPED_TRACE(label.toStdString());
+    ConfigData config = base;
+    config.RadioData.SettingsPart.OptionData.*row.Field = 300;
+    note.shown.clear();
+    CommImage out;
+    InitCommData(out);
+    EXPECT_FALSE(SetAllCommData(out, config, AreaSwitches{true, true}, named));
+    ASSERT_EQ(note.Texts().size(), 1);
+    EXPECT_TRUE(note.Texts()[0].startsWith("SetCommDataByOptionError\nFunction Options, " + label + ": the value 300"))
+        << note.Texts()[0].toStdString();
   }
 }
 
