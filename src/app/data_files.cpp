@@ -3,6 +3,7 @@
 #include "app/band_rules.h"
 #include "app/builtin_texts.h"
 #include "app/file_names.h"
+#include "app/file_start.h"
 #include "app/lang_texts.h"
 #include "app/main_redraw.h"
 #include "app/notifier.h"
@@ -20,19 +21,6 @@
 #include <vector>
 
 namespace {
-
-// Reads exactly `size` bytes from the front of an existing file; nothing when the file is
-// missing, unreadable or shorter.
-bool ReadFront(const QString& path, qint64 size, QByteArray& out, FileFailure* failure) {
-  QFile file;
-  if (!OpenRegularFile(file, path, QIODevice::ReadOnly, failure)) return false;
-  if (file.size() < size) {
-    if (failure) *failure = FileFailure{FileFault::TooShort, path, file.size(), size};
-    return false;
-  }
-  out = file.read(size);
-  return out.size() == size || Fail(failure, FileFault::ReadFailed, path);
-}
 
 // Each entry's number lies in 1..N and none repeats; `number` reads it from an entry.
 template <typename Entry, std::size_t N, typename Number>
@@ -128,13 +116,13 @@ FileErrorReport MakeFileErrorReport(Notifier& notify, const BuiltInMessages& mes
 std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check,
                                                 FileFailure* failure) {
   auto radio = std::make_unique<::RadioData>();
-  QByteArray bytes;
-  if (!ReadFront(dataPath, RadioDataDiskSize, bytes, failure)) return nullptr;
+  const std::optional<QByteArray> bytes = ReadFileStart(dataPath, RadioDataDiskSize, failure);
+  if (!bytes) return nullptr;
   const auto notOurs = [&] {
     Fail(failure, FileFault::NotThisRadio, dataPath);
     return nullptr;
   };
-  if (!FromBytes(bytes, *radio)) return notOurs();
+  if (!FromBytes(*bytes, *radio)) return notOurs();
   // A read from the radio adopts whatever band byte the radio reports (the band rules treat any
   // code but 1 as variant 0), so a file saved after it must open again.
   if (check == BandVariantCheck::Required && (radio->BandVariant < 0 || radio->BandVariant > MaxBandCode)) {
@@ -161,10 +149,11 @@ std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVarian
   auto set = std::make_unique<DataFileSet>();
   set->Radio = *radio;
   const int count = radio->NormalCHCount;
-  QByteArray channelBytes;
-  if (!ReadFront(frePath, static_cast<qint64>(count) * FreDataDiskSize, channelBytes, failure)) return nullptr;
+  const std::optional<QByteArray> channelBytes =
+      ReadFileStart(frePath, static_cast<qint64>(count) * FreDataDiskSize, failure);
+  if (!channelBytes) return nullptr;
   set->Channels.resize(static_cast<std::size_t>(count));
-  ByteReader reader(channelBytes);
+  ByteReader reader(*channelBytes);
   for (FreData& r : set->Channels) reader(r);
   if (!reader.Ok() || !NormalNumbersValid(set->Channels)) {
     Fail(failure, FileFault::NotThisRadio, frePath);

@@ -1,6 +1,7 @@
 #pragma once
-// Rewriting the front of a file: the files of fixed records are overwritten in place and never
-// shortened, so whatever a longer earlier file held after the new bytes stays where it was.
+// Reading and rewriting the front of a file: the files of fixed records are read from their front
+// and overwritten in place, never shortened, so whatever a longer earlier file held after the new
+// bytes stays where it was.
 
 #include "app/file_failure.h"
 
@@ -8,6 +9,11 @@
 #include <QString>
 
 #include <optional>
+
+// The first `size` bytes of the regular file at `path`; more bytes are left unread. Nothing when
+// the file is missing, not a regular file, unreadable or shorter (TooShort, with the bytes it
+// holds); then `failure`, when given, says why.
+std::optional<QByteArray> ReadFileStart(const QString& path, qint64 size, FileFailure* failure = nullptr);
 
 // What the file at `path` holds once its first head.size() bytes are `head`: the rest of a longer
 // file follows unchanged. A missing file counts as empty; nothing when something other than a

@@ -7,7 +7,6 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -29,14 +28,9 @@ void InitTestData(ConfigData& cfg, const QString& markerPath, const QString& mar
 
 TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestBytes& buffer, FileFailure* failure) {
   if (KindOfPath(path) == PathKind::Missing) return TestFileRead::Missing;
-  QFile file;
-  if (!OpenRegularFile(file, path, QIODevice::ReadOnly, failure)) return TestFileRead::Damaged;
-  const QByteArray bytes = file.read(FactoryTestDataSize);
-  if (bytes.size() != FactoryTestDataSize) {
-    if (failure) *failure = FileFailure{FileFault::TooShort, path, std::max<qint64>(bytes.size(), 0), FactoryTestDataSize};
-    return TestFileRead::Damaged;
-  }
-  std::memcpy(buffer.data(), bytes.constData(), buffer.size());
+  const std::optional<QByteArray> bytes = ReadFileStart(path, FactoryTestDataSize, failure);
+  if (!bytes) return TestFileRead::Damaged;
+  std::memcpy(buffer.data(), bytes->constData(), buffer.size());
   cfg.TestDataPath = path;
   return TestFileRead::Read;
 }
