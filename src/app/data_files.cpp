@@ -179,6 +179,18 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
     report.Show(failure);
     return false;
   }
+  // Saved under another name, the set leaves the open one alone: the channel file of "radio.bak"
+  // is "radio.fre", and writing it would pair the open data file with channels it was not saved
+  // with. The open data file itself, under any name, is saved again.
+  if (!SameFilePath(path, cfg.DataFileName)) {
+    for (const QString& member : {path, frePath, tedPath}) {
+      if (!member.isEmpty() && IsOpenDataFileSet(cfg, member)) {
+        Fail(&failure, FileFault::OpenDataFile, member);
+        report.Show(failure);
+        return false;
+      }
+    }
+  }
 
   // What the saved copy becomes once the files are written.
   auto radio = std::make_unique<::RadioData>(cfg.RadioData);

@@ -3,6 +3,7 @@
 // names are one file.
 
 #include "app/builtin_texts.h"
+#include "app/channel_tables.h"
 #include "app/data_files.h"
 #include "app/file_names.h"
 #include "app/lang_texts.h"
@@ -141,6 +142,45 @@ TEST_F(FileErrors, ASaveNamesTheFileAndTheReason) {
     return notifier.Texts() == QStringList{Expected(Path("locked/a.fre"), Reason(NoPermission))} ? 0 : 2;
   });
   EXPECT_EQ(denied, 0);
+}
+
+// A copy saved under another name keeps its hands off the open set: "radio.bak" has the channel
+// file "radio.fre", "radio.ted" would be the data file in place of the test data file. Written,
+// they would pair the open data file with channels (or test bytes) it was not saved with. The
+// open data file itself, under any spelling, is saved again as Save does.
+TEST_F(FileErrors, ASaveUnderAnotherNameNeverTakesACompanionOfTheOpenDataFile) {
+  const QString radio = Path("radio.dat");
+  cfg.TestModeEnabled = -1;
+  ASSERT_TRUE(SaveDataFileAs(cfg, radio, report));
+  cfg.TestModeEnabled = 0;
+  const auto files = [&] {
+    return QList<QByteArray>{ReadWholeFile(radio), ReadWholeFile(Path("radio.fre")), ReadWholeFile(Path("radio.ted"))};
+  };
+  const QList<QByteArray> before = files();
+  cfg.RadioData.SettingsPart.OptionData.TOT = 9;
+  NewChannel(cfg, 2, "145", 0, 0);
+  const struct {
+    const char* name;
+    QString save;
+    QString failed;
+  } cases[] = {
+      {"another extension", Path("radio.bak"), Path("radio.fre")},
+      {"the test data file", Path("radio.ted"), Path("radio.ted")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    notifier.Clear();
+    EXPECT_FALSE(SaveDataFileAs(cfg, c.save, report));
+    EXPECT_EQ(Shown(), Expected(c.failed, Reason(FileFailureTexts::OpenDataFile)).toStdString());
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(cfg.DataFileName, radio);
+    EXPECT_TRUE(IsDataModified(cfg));
+  }
+  EXPECT_FALSE(QFile::exists(Path("radio.bak")));
+  notifier.Clear();
+  EXPECT_TRUE(SaveDataFileAs(cfg, dir.path() + QStringLiteral("/./radio.dat"), report));
+  EXPECT_TRUE(notifier.shown.empty());
+  EXPECT_NE(ReadWholeFile(Path("radio.fre")), before[1]);
 }
 
 // Two names are one file when they are one file on the disk: another spelling, a link, a second
