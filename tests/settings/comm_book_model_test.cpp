@@ -455,9 +455,7 @@ TEST_F(CommBookModelTest, ExportNeverWritesOverTheOpenDataFileOrItsCompanions) {
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
   names << QStringLiteral("./radio.dat") << QStringLiteral("radio.ted");
-  const QByteArray data = ReadWholeFile(dir.filePath("radio.dat"));
-  const QByteArray channels = ReadWholeFile(dir.filePath("radio.fre"));
-  const QByteArray test = ReadWholeFile(dir.filePath("radio.ted"));
+  const OpenDataFileSetBytes files = ReadOpenDataFileSet(dir.path());
   CommBookModel model(ctx);
   model.SaveEditCell(1, 2, "NEW");
   for (const QString& name : names) {
@@ -465,14 +463,12 @@ TEST_F(CommBookModelTest, ExportNeverWritesOverTheOpenDataFileOrItsCompanions) {
     const CommBookModel::Exported exported = model.ExportBook(ctx.Config, name, QString());
     EXPECT_FALSE(exported.Written);
     EXPECT_EQ(exported.Failure, (FileFailure{FileFault::OpenDataFile, name}));
-    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.dat")), data);
-    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.fre")), channels);
-    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.ted")), test);
+    EXPECT_EQ(ReadOpenDataFileSet(dir.path()), files);
   }
   // Another data file is any other longer file: the book takes its front, the rest stays.
   ASSERT_TRUE(QFile::copy(dir.filePath("radio.dat"), dir.filePath("other.dat")));
   EXPECT_TRUE(model.ExportBook(ctx.Config, QStringLiteral("other.dat"), QString()).Written);
-  EXPECT_EQ(ReadWholeFile(dir.filePath("other.dat")), CommBookBytes(model.Book()) + data.mid(CommBookFileSize));
+  EXPECT_EQ(ReadWholeFile(dir.filePath("other.dat")), CommBookBytes(model.Book()) + files.Data.mid(CommBookFileSize));
   // Data not saved to a file yet have no file to keep.
   ctx.Config.DataFileUntitled = -1;
   EXPECT_TRUE(model.ExportBook(ctx.Config, QStringLiteral("radio.dat"), QString()).Written);

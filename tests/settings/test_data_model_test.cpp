@@ -204,9 +204,7 @@ TEST_F(TestDataModelTest, SaveNeverWritesOverTheOpenDataFileOrItsCompanions) {
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
   names << QStringLiteral("./radio.dat") << QStringLiteral("radio.fre");
-  const QByteArray data = ReadWholeFile(dir.filePath("radio.dat"));
-  const QByteArray channels = ReadWholeFile(dir.filePath("radio.fre"));
-  const QByteArray test = ReadWholeFile(dir.filePath("radio.ted"));
+  const OpenDataFileSetBytes files = ReadOpenDataFileSet(dir.path());
   ctx.Config.TestDataPath = QStringLiteral("before.ted");
   TestDataModel model(ctx);
   model.SetBoxText(2, "A5");
@@ -217,14 +215,12 @@ TEST_F(TestDataModelTest, SaveNeverWritesOverTheOpenDataFileOrItsCompanions) {
     EXPECT_EQ(outcome.What, Kind::FileError);
     EXPECT_EQ(outcome.File, (FileFailure{FileFault::OpenDataFile, name}));
     EXPECT_EQ(ctx.Config.TestDataPath, "before.ted");
-    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.dat")), data);
-    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.fre")), channels);
-    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.ted")), test);
+    EXPECT_EQ(ReadOpenDataFileSet(dir.path()), files);
   }
   // Any other file keeps what a longer file holds after the 32 bytes.
   ASSERT_TRUE(QFile::copy(dir.filePath("radio.dat"), dir.filePath("other.dat")));
   EXPECT_EQ(model.Save(ctx.Config, QStringLiteral("other.dat")), TestDataOutcome{});
-  EXPECT_EQ(ReadWholeFile(dir.filePath("other.dat")), BytesOf(model.Buffer) + data.mid(TestDataBoxCount));
+  EXPECT_EQ(ReadWholeFile(dir.filePath("other.dat")), BytesOf(model.Buffer) + files.Data.mid(TestDataBoxCount));
   QDir::setCurrent(before);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The names under which the open data file and its companions can be chosen in a save box:
-// plainly, spelled otherwise, through a link, by a second name, through a linked folder.
+// plainly, spelled otherwise, through a link, by a second name, through a linked folder; and what
+// the three files hold, to show that a refused save wrote nothing over them.
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -21,4 +23,20 @@ inline QStringList NamesOfOpenDataFileSet(const QString& folder) {
           d.filePath(QStringLiteral("radio.ted")),      folder + QStringLiteral("/./radio.dat"),
           d.filePath(QStringLiteral("sub/../radio.fre")), d.filePath(QStringLiteral("link.dat")),
           d.filePath(QStringLiteral("second.fre")),     d.filePath(QStringLiteral("sub/up/radio.ted"))};
+}
+
+// What radio.dat, radio.fre and radio.ted in `folder` hold ("" for a file that is missing).
+struct OpenDataFileSetBytes {
+  QByteArray Data;
+  QByteArray Channels;
+  QByteArray Test;
+  bool operator==(const OpenDataFileSetBytes&) const = default;
+};
+
+inline OpenDataFileSetBytes ReadOpenDataFileSet(const QString& folder) {
+  const auto read = [&](const char* name) {
+    QFile f(QDir(folder).filePath(QLatin1String(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  return {read("radio.dat"), read("radio.fre"), read("radio.ted")};
 }
