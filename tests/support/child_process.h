@@ -18,46 +18,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// The child's exit code (body's result, 0..254), or -1 when it was killed, the time limit too.
-inline int RunInChild(const std::function<int()>& body, rlim_t fileSizeLimit = RLIM_INFINITY,
-                      unsigned timeLimitSeconds = 20) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{fileSizeLimit, fileSizeLimit};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(255);
-    ::alarm(timeLimitSeconds);
-    ::_exit(body() & 0xFF);
-  }
-  if (pid < 0) return -1;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-inline int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<int()>& body) {
-  return RunInChild(body, limitBytes);
-}
-
-// How a child that meets the default SIGXFSZ disposition ended.
+// How a child ended.
 struct ChildEnd {
-  bool Exited = false;  // false: ended by a signal (SIGXFSZ, say) or not started
+  bool Exited = false;  // false: ended by a signal (SIGXFSZ, the time limit) or not started
   int ExitCode = -1;
   int Signal = 0;
 };
 
-// Runs `body` in a child whose SIGXFSZ disposition is the default one, as a process starts,
-// under the file-size limit: the child is killed at the first write past the limit unless the
-// code it runs ignores the signal itself.
-inline ChildEnd RunWithDefaultFileSizeSignal(rlim_t fileSizeLimit, const std::function<int()>& body) {
+// Runs `body` in a child under the file-size limit and the time limit, with SIGXFSZ set to
+// `fileSizeSignal`, and waits for it.
+inline ChildEnd RunInChildUntilItEnds(const std::function<int()>& body, rlim_t fileSizeLimit,
+                                      unsigned timeLimitSeconds, void (*fileSizeSignal)(int)) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    std::signal(SIGXFSZ, SIG_DFL);
+    std::signal(SIGXFSZ, fileSizeSignal);
     const rlimit limit{fileSizeLimit, fileSizeLimit};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(255);
-    ::alarm(60);
+    ::alarm(timeLimitSeconds);
     ::_exit(body() & 0xFF);
   }
   ChildEnd end;
@@ -70,6 +47,23 @@ inline ChildEnd RunWithDefaultFileSizeSignal(rlim_t fileSizeLimit, const std::fu
   end.ExitCode = end.Exited ? WEXITSTATUS(status) : -1;
   end.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return end;
+}
+
+// The child's exit code (body's result, 0..254), or -1 when it was killed, the time limit too.
+inline int RunInChild(const std::function<int()>& body, rlim_t fileSizeLimit = RLIM_INFINITY,
+                      unsigned timeLimitSeconds = 20) {
+  return RunInChildUntilItEnds(body, fileSizeLimit, timeLimitSeconds, SIG_IGN).ExitCode;
+}
+
+inline int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<int()>& body) {
+  return RunInChild(body, limitBytes);
+}
+
+// Runs `body` in a child whose SIGXFSZ disposition is the default one, as a process starts,
+// under the file-size limit: the child is killed at the first write past the limit unless the
+// code it runs ignores the signal itself.
+inline ChildEnd RunWithDefaultFileSizeSignal(rlim_t fileSizeLimit, const std::function<int()>& body) {
+  return RunInChildUntilItEnds(body, fileSizeLimit, 60, SIG_DFL);
 }
 
 // In a child: runs the program (its path and arguments) in place of the child, its error output
