@@ -5,8 +5,6 @@
 
 #include "app/app_context.h"
 #include "app/builtin_texts.h"
-#include "app/legacy_codec.h"
-#include "app/port_list.h"
 #include "app/start_templates.h"
 #include "app/startup.h"
 #include "app/ui/FrmInit.h"
@@ -40,8 +38,7 @@
 #include "app/ui/dialog_kit.h"
 #include "mainwindow/ui/main_grids.h"
 
-#include "support/fake_clock.h"
-#include "support/sim_serial_link.h"
+#include "support/sim_radio_port.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -71,20 +68,9 @@ constexpr QSize SmallScreen(1024, 768);
 constexpr int TitleBarHeight = 30;
 constexpr int EdgeWidth = 4;
 
-class OnePort : public PortList {
- public:
-  QStringList PortNames() const override { return {QStringLiteral("ttyUSB0")}; }
-};
-
 // What the windows are built from: the program's data and texts, a simulated radio behind a fake
 // port, and the owners that some dialogs open over.
-struct Windows : TestContext {
-  RadioSim sim;
-  SimSerialLink port{sim};
-  FakeClock clock;
-  FakeTimer timer{clock};
-  OnePort ports;
-  LegacyCodec codec{LegacyCodec::Page::Windows1252};
+struct Windows : TestContext, SimRadioPort {
   std::unique_ptr<TransferEngine> engine;
   QPrinter printer{QPrinter::HighResolution};
   std::unique_ptr<DtmfModel> dtmf;
@@ -95,7 +81,7 @@ struct Windows : TestContext {
     InitMessages(ctx.Messages);
     InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
     ctx.ComPortNumber = QStringLiteral("ttyUSB0");
-    engine = std::make_unique<TransferEngine>(ctx, TransferServices{port, timer, ports, codec});
+    engine = std::make_unique<TransferEngine>(ctx, Services());
     dtmf = std::make_unique<DtmfModel>(ctx);
   }
   template <class W>
