@@ -206,19 +206,22 @@ TEST_P(WindowFit, ShownTextReadsInTheNormalColour) {
   }
 }
 
-// The floating text editors of the channel grid, the 2-Tone list and the 5-Tone list look alike:
-// framed, on the light editor ground (what is drawn, not only what is set), the text centred.
+// The floating text editors of the channel grid, the 2-Tone list, the 5-Tone list and the book
+// look alike: framed, on the light editor ground (what is drawn, not only what is set), the text
+// centred.
 TEST_P(WindowFit, GridEditorsShareOneLook) {
   Windows w(GetParam().langIndex);
   MainGrids grids(w.ctx);
   Frm2Tone twoTone(w.ctx, nullptr);
   Frm5Tone fiveTone(w.ctx, nullptr);
+  FrmCommuBook book(w.ctx);
   const struct {
     const char* name;
     QLineEdit* editor;
   } editors[] = {{"channel frequency", grids.TextFreRx}, {"channel name", grids.TextName},
                  {"2-Tone tone", twoTone.Text1()},       {"2-Tone name", twoTone.Text3()},
-                 {"5-Tone code", fiveTone.Text3()},      {"5-Tone name", fiveTone.Text6()}};
+                 {"5-Tone code", fiveTone.Text3()},      {"5-Tone name", fiveTone.Text6()},
+                 {"book cell", book.Text1()}};
   for (const auto& e : editors) {
     SCOPED_TRACE(e.name);
     EXPECT_TRUE(e.editor->hasFrame());
