@@ -49,7 +49,6 @@ void ShowEditor(QLineEdit* box, DialogText text) {
   ShowDialogText(box, text);
 }
 
-
 // The tone panel's width: its widest line ("Tone length(ms) 100") with the box's margins.
 constexpr int kTonePanelTwips = 1900;
 // The margin round the call-list grid inside its page.
