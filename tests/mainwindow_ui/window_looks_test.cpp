@@ -5,8 +5,6 @@
 
 #include "app/app_context.h"
 #include "app/builtin_texts.h"
-#include "app/legacy_codec.h"
-#include "app/port_list.h"
 #include "app/start_templates.h"
 #include "app/startup.h"
 #include "app/ui/FrmInit.h"
@@ -40,8 +38,7 @@
 #include "app/ui/dialog_kit.h"
 #include "mainwindow/ui/main_grids.h"
 
-#include "support/fake_clock.h"
-#include "support/sim_serial_link.h"
+#include "support/sim_radio_port.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -71,20 +68,9 @@ constexpr QSize SmallScreen(1024, 768);
 constexpr int TitleBarHeight = 30;
 constexpr int EdgeWidth = 4;
 
-class OnePort : public PortList {
- public:
-  QStringList PortNames() const override { return {QStringLiteral("ttyUSB0")}; }
-};
-
 // What the windows are built from: the program's data and texts, a simulated radio behind a fake
 // port, and the owners that some dialogs open over.
-struct Windows : TestContext {
-  RadioSim sim;
-  SimSerialLink port{sim};
-  FakeClock clock;
-  FakeTimer timer{clock};
-  OnePort ports;
-  LegacyCodec codec{LegacyCodec::Page::Windows1252};
+struct Windows : TestContext, SimRadioPort {
   std::unique_ptr<TransferEngine> engine;
   QPrinter printer{QPrinter::HighResolution};
   std::unique_ptr<DtmfModel> dtmf;
@@ -95,7 +81,7 @@ struct Windows : TestContext {
     InitMessages(ctx.Messages);
     InitData(ctx.Config, ctx.Bands, StartTemplatesFor(ctx));
     ctx.ComPortNumber = QStringLiteral("ttyUSB0");
-    engine = std::make_unique<TransferEngine>(ctx, TransferServices{port, timer, ports, codec});
+    engine = std::make_unique<TransferEngine>(ctx, Services());
     dtmf = std::make_unique<DtmfModel>(ctx);
   }
   template <class W>
@@ -220,19 +206,22 @@ TEST_P(WindowFit, ShownTextReadsInTheNormalColour) {
   }
 }
 
-// The floating text editors of the channel grid, the 2-Tone list and the 5-Tone list look alike:
-// framed, on the light editor ground (what is drawn, not only what is set), the text centred.
+// The floating text editors of the channel grid, the 2-Tone list, the 5-Tone list and the book
+// look alike: framed, on the light editor ground (what is drawn, not only what is set), the text
+// centred.
 TEST_P(WindowFit, GridEditorsShareOneLook) {
   Windows w(GetParam().langIndex);
   MainGrids grids(w.ctx);
   Frm2Tone twoTone(w.ctx, nullptr);
   Frm5Tone fiveTone(w.ctx, nullptr);
+  FrmCommuBook book(w.ctx);
   const struct {
     const char* name;
     QLineEdit* editor;
   } editors[] = {{"channel frequency", grids.TextFreRx}, {"channel name", grids.TextName},
                  {"2-Tone tone", twoTone.Text1()},       {"2-Tone name", twoTone.Text3()},
-                 {"5-Tone code", fiveTone.Text3()},      {"5-Tone name", fiveTone.Text6()}};
+                 {"5-Tone code", fiveTone.Text3()},      {"5-Tone name", fiveTone.Text6()},
+                 {"book cell", book.Text1()}};
   for (const auto& e : editors) {
     SCOPED_TRACE(e.name);
     EXPECT_TRUE(e.editor->hasFrame());

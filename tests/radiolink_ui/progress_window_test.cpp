@@ -3,15 +3,11 @@
 
 #include "app/app_context.h"
 #include "app/builtin_texts.h"
-#include "app/port_list.h"
-#include "radiolink/transfer_engine.h"
 #include "radiolink/ui/FrmProgress.h"
 #include "app/ui/window_size.h"
-#include "app/legacy_codec.h"
-#include "support/fake_clock.h"
 #include "support/fake_notifier.h"
 #include "support/program_folders.h"
-#include "support/sim_serial_link.h"
+#include "support/sim_radio_port.h"
 
 #include <QLabel>
 #include <QTest>
@@ -22,12 +18,7 @@
 
 namespace {
 
-class OnePort : public PortList {
- public:
-  QStringList PortNames() const override { return {QStringLiteral("ttyUSB0")}; }
-};
-
-class ProgressWindow : public ::testing::Test {
+class ProgressWindow : public ::testing::Test, protected SimRadioPort {
  protected:
   ProgressWindow() : ctx(note, folders.Paths()) {
     InitMessages(ctx.Messages);
@@ -36,13 +27,7 @@ class ProgressWindow : public ::testing::Test {
   FakeNotifier note;
   ProgramFolders folders;
   AppContext ctx;
-  RadioSim sim;
-  SimSerialLink port{sim};
-  FakeClock clock;
-  FakeTimer timer{clock};
-  OnePort ports;
-  LegacyCodec codec{LegacyCodec::Page::Windows1252};
-  TransferEngine engine{ctx, TransferServices{port, timer, ports, codec}};
+  TransferEngine engine{ctx, Services()};
 };
 
 TEST_F(ProgressWindow, LoadStartsTheTransferAndOnlyItsEndCloses) {

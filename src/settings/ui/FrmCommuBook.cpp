@@ -52,8 +52,7 @@ FrmCommuBook::FrmCommuBook(AppContext& ctx, FileDialogs* dialogs, QWidget* paren
   // 1. The editor starts hidden, no cell entered (the model opens none before the first entry).
   loaded_ = false;
   text1_->hide();
-  text1_->setFrame(false);
-  text1_->setAlignment(Qt::AlignCenter);
+  SetupCellEditorLook(text1_);
   TextBoxRules rules;
   rules.Filter = [this](const QLineEdit&, QChar ch) { return CommBookModel::CellKey(model_.Current().Column, ch); };
   rules.EnterMovesOn = false;  // Enter stores the cell and moves to the next one (eventFilter)

@@ -20,8 +20,6 @@ constexpr int ListLeft = 2040;
 constexpr int ListWidth = 1455;
 constexpr int RowHeight = 315;
 
-QChar ToneFilter(const QLineEdit&, QChar ch) { return TwoToneToneChar(ch); }
-
 }  // namespace
 
 Frm2Tone::Frm2Tone(AppContext& ctx, MainRedraw* redraw, QWidget* parent) : QDialog(parent), ctx_(ctx), redraw_(redraw) {
@@ -93,7 +91,7 @@ void Frm2Tone::BuildHeadControls(QWidget* listTab, QWidget* decodeTab) {
     box->setMaxLength(6);
     box->setAlignment(Qt::AlignCenter);
     PlaceTwips(box, 2400, 1680 + 480 * static_cast<int>(i), 1815, RowHeight);
-    SetupTextBox(box, ToneFilter);
+    SetupTextBox(box, KeyRule(TwoToneToneChar));
     box->installEventFilter(this);
     text2_[i] = box;
     auto* label = new QLabel(decodeTab);

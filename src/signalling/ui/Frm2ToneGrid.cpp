@@ -17,10 +17,6 @@ constexpr int NumberColumnWidth = 500;
 constexpr int HeaderHeight = 500;
 constexpr int RowHeight = 285;
 
-QChar ToneFilter(const QLineEdit&, QChar ch) { return TwoToneToneChar(ch); }
-// Names take printable ASCII but "\" and "~".
-QChar NameFilter(const QLineEdit&, QChar ch) { return TwoToneNameChar(ch); }
-
 QLineEdit* NewCellEditor(QWidget* parent, const QString& name, int maxLength) {
   auto* editor = new QLineEdit(parent);
   editor->setObjectName(name);
@@ -65,9 +61,9 @@ void Frm2Tone::BuildGrid(QWidget* listTab) {
   // No current cell until the user enters one: the list opens at its first row.
 
   text1_ = NewCellEditor(listTab, QStringLiteral("Text1"), 6);
-  SetupTextBox(text1_, ToneFilter);
+  SetupTextBox(text1_, KeyRule(TwoToneToneChar));
   text3_ = NewCellEditor(listTab, QStringLiteral("Text3"), 7);
-  SetupTextBox(text3_, NameFilter);
+  SetupTextBox(text3_, KeyRule(TwoToneNameChar));
   // After the toolkit's filter, so Enter reaches the grid's navigation first.
   text1_->installEventFilter(this);
   text3_->installEventFilter(this);

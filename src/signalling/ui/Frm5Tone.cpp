@@ -49,7 +49,6 @@ void ShowEditor(QLineEdit* box, DialogText text) {
   ShowDialogText(box, text);
 }
 
-
 // The tone panel's width: its widest line ("Tone length(ms) 100") with the box's margins.
 constexpr int kTonePanelTwips = 1900;
 // The margin round the call-list grid inside its page.
@@ -435,9 +434,8 @@ void Frm5Tone::Refresh() {
   ShowEditor(text6_, m.Text6);
   ShowEditor(combo2_, m.Combo2);
   ShowEditor(combo3_, m.Combo3);
-  if (text1_->toPlainText() != QString(m.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {
-    text1_->setPlainText(QString(m.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  }
+  const QString panel = QString(m.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (text1_->toPlainText() != panel) text1_->setPlainText(panel);
   syncing_ = false;
   PlaceEditor(false);
 }

@@ -31,9 +31,6 @@ constexpr int StoreDelayMs = 50;
 // share the send time's row.
 constexpr std::array<int, DtmfListCount> ListTop = {240, 240, 240, 240, 600, 960, 1320, 1680, 2040, 2400, 2760, 3120, 3480};
 
-QChar CodeFilter(const QLineEdit&, QChar ch) { return DtmfCodeChar(ch); }
-QChar DigitFilter(const QLineEdit&, QChar ch) { return DtmfDigitChar(ch); }
-
 }  // namespace
 
 FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx), model_(ctx) {
@@ -73,7 +70,7 @@ void FrmDTMF::BuildListColumn(QWidget* area) {
   text3_->setMaxLength(DtmfOwnIdLength);
   text3_->setAlignment(Qt::AlignCenter);
   PlaceTwips(text3_, ListLeft, ListTop[DtmfOwnIdRow], ListWidth, RowHeight);
-  SetupTextBox(text3_, DigitFilter);
+  SetupTextBox(text3_, KeyRule(DtmfDigitChar));
   text3_->installEventFilter(this);
 
   check1_ = new QCheckBox(area);
@@ -92,7 +89,7 @@ void FrmDTMF::BuildCodeBoxes(QWidget* area) {
     box->setObjectName(QStringLiteral("Text2_%1").arg(i));
     box->setMaxLength(maxLength);
     box->setAlignment(Qt::AlignCenter);
-    SetupTextBox(box, CodeFilter);
+    SetupTextBox(box, KeyRule(DtmfCodeChar));
     box->installEventFilter(this);
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -134,7 +131,7 @@ void FrmDTMF::BuildCodeBoxes(QWidget* area) {
   text1_ = new QLineEdit(frame2_);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setMaxLength(24);
-  SetupTextBox(text1_, CodeFilter);
+  SetupTextBox(text1_, KeyRule(DtmfCodeChar));
   text1_->setFocusPolicy(Qt::NoFocus);  // Tab never lands in a box the user cannot see
   PlaceTwips(text1_, 120, 300, 3600, 300);
 }

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int LabelGap = 100;
 
-QChar DigitFilter(const QLineEdit&, QChar ch) { return DtmfDigitChar(ch); }
-
 }  // namespace
 
 FrmDTMFSpecial::FrmDTMFSpecial(const LangTexts& lang, DtmfModel& dtmf, QWidget* parent)
@@ -58,7 +56,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(const LangTexts& lang, DtmfModel& dtmf, QWidget* 
   SetupEnterAsTab(combo1_);
   text1_->setMaxLength(DtmfOwnIdLength);
   text1_->setAlignment(Qt::AlignCenter);
-  SetupTextBox(text1_, DigitFilter);
+  SetupTextBox(text1_, KeyRule(DtmfDigitChar));
   text1_->installEventFilter(this);
   SetOKCancelCaption(this, lang);
 
