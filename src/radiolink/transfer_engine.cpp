@@ -168,7 +168,7 @@ bool TransferEngine::SendFrame(const QByteArray& frame, long answerLen) {
   LinkState& link = Link();
   NoteSentFrame(link, frame);
   svc_.Timer.Start(ReplyTimeoutMs);
-  svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(link.EchoLen, answerLen)));
+  svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(link.EchoLen(), answerLen)));
   svc_.Port.ClearBuffers();
   return svc_.Port.Write(frame);
 }
