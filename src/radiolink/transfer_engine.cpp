@@ -407,9 +407,9 @@ void TransferEngine::OnReceive() {
     }
   } else if (IsPasswordReply(reply, link)) {
     OnPasswordReply(reply);
-  } else if (IsTestDataReply(reply)) {
-    if (op == CommOpRead) StoreTestBlock(reply);
-    else KeepRadioTestBytes(reply);
+  } else if (const std::optional<BlockAnswer> test = TestDataBlock(reply)) {
+    if (op == CommOpRead) StoreTestBlock(*test);
+    else KeepRadioTestBytes(*test);
     svc_.Timer.Stop();
     ReadNextTestBlock();
   } else if (link.CommAddr >= CommStartAddr && IsReadReply(reply, link)) {
