@@ -15,8 +15,8 @@ inline constexpr char ProgramAckLetters[] = "KV";
 inline constexpr int FeatureFlagCount = 4;
 
 struct LinkState {
-  long EchoLen = 0;        // bytes of the request sent last; the cable echoes them first
-  QByteArray SentFrame;    // the request sent last: an answer counts only behind its exact echo
+  QByteArray SentFrame;    // the request sent last: the cable echoes it first, and an answer
+                           // counts only behind its exact echo
   long CommAddr = 0;       // radio address of the current block
   long ReadBlockLen = 16;  // bytes per block read
   long WriteBlockLen = 16; // bytes per block write
@@ -36,6 +36,8 @@ struct LinkState {
   int16_t CommOperation = 0;  // 0 none, 1 read, 2 write, 3 embedded information, 9 port search
   int16_t CommStep = 0;
   int16_t EncodeOK = -1;
+
+  long EchoLen() const { return SentFrame.size(); }  // bytes of the echo every answer starts with
 };
 
 inline constexpr int16_t CommOpNone = 0;

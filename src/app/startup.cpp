@@ -55,7 +55,7 @@ bool StartupBeforeSplash(AppContext& ctx, StartupServices& services) {
   ctx.Config.ChannelTableType = 0;
   ctx.Config.BandVariant = 0;
   ctx.Bands.SetBandLimits(ctx.Config.BandVariant);
-  ctx.Link.EchoLen = 0;
+  ctx.Link.SentFrame.clear();
   ctx.Link.ReadBlockLen = 16;
   ctx.Link.WriteBlockLen = 16;
   ctx.IsWinNT60 = 0;

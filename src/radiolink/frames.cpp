@@ -86,18 +86,15 @@ bool IsChecksumOK(const QByteArray& frame, int from) {
   return BlockChecksum(frame.mid(from, last - 1 - from)) == At(frame, last - 1);
 }
 
-void NoteSentFrame(LinkState& link, const QByteArray& frame) {
-  link.SentFrame = frame;
-  link.EchoLen = frame.size();
-}
+void NoteSentFrame(LinkState& link, const QByteArray& frame) { link.SentFrame = frame; }
 
 bool StartsWithEcho(const QByteArray& received, const LinkState& link) {
-  return link.EchoLen == link.SentFrame.size() && received.startsWith(link.SentFrame);
+  return received.startsWith(link.SentFrame);
 }
 
 std::optional<QByteArray> ReplyAfterEcho(const QByteArray& received, const LinkState& link) {
   if (!StartsWithEcho(received, link)) return std::nullopt;
-  return received.mid(link.EchoLen);
+  return received.mid(link.EchoLen());
 }
 
 namespace {

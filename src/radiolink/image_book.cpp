@@ -13,7 +13,6 @@ namespace {
 namespace Texts {
 constexpr int16_t BookEntry = 9599;
 constexpr int16_t CallId = 9600;
-constexpr int16_t Name = 9592;
 }  // namespace Texts
 
 void EncodeBook(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx, EncodePlace& place) {
@@ -25,7 +24,7 @@ void EncodeBook(CommImage& image, const RadioData& radio, const ImageCodingConte
   }
   for (int a = 0; a < CommBookSize; ++a) {
     const CommBookEntry& e = radio.CommBook[static_cast<std::size_t>(a)];
-    place = EncodePlace{Texts::BookEntry, a, Texts::Name, false};
+    place = EncodePlace{Texts::BookEntry, a, EncodeTexts::Name, false};
     const std::string_view id = TrimmedView(e.CallID);
     const int idAddress = BookIds + BookEntrySize * a;
     const bool numeric = !id.empty() && IsNumericText(id);

@@ -150,7 +150,6 @@ constexpr int16_t Signalling = 9588;
 constexpr int16_t TwoToneEntry = 9589;
 constexpr int16_t FiveToneEntry = 9590;
 constexpr int16_t Scrambler = 9591;
-constexpr int16_t Name = 9592;
 constexpr int16_t CustomTone = 9593;
 constexpr int16_t Number = 9594;
 constexpr int16_t Frequency = 9595;
@@ -199,7 +198,7 @@ void EncodeSlot(CommImage& image, int slot, FreData& r, const ImageCodingContext
     field = bytes[k].first;
     PutByte(image, address + 18 + static_cast<int>(k), bytes[k].second);
   }
-  field = Texts::Name;
+  field = EncodeTexts::Name;
   const std::string_view name = TrimmedView(r.CHName);
   RequireSingleByte(name, ctx.Codec);
   for (std::size_t k = 0; k < 7; ++k) {

@@ -57,6 +57,12 @@ struct EncodePlace {
   QString Label;      // the entry's label where its window shows one in place of a number
 };
 
+// Texts the failures of several encoders name.
+namespace EncodeTexts {
+inline constexpr int16_t Name = 9592;          // the name field of an entry
+inline constexpr int16_t DtmfSettings = 9560;  // the DTMF window's settings
+}  // namespace EncodeTexts
+
 // Shows the encoder's fixed text and, with the language at hand, a second line that names the
 // entry and field and says why it cannot be written.
 void ReportEncodeFailure(const ImageCodingContext& ctx, const QString& fixedText, const EncodePlace& place,

@@ -34,7 +34,6 @@ constexpr int16_t ResetTime = 1609;
 constexpr int16_t PostSendDelay = 1610;
 constexpr int16_t PauseTime = 1611;
 constexpr int16_t SideTone = 1612;
-constexpr int16_t Settings = 9560;
 constexpr int16_t SelfId = 9561;
 constexpr int16_t KillCode = 9562;
 constexpr int16_t StunCode = 9563;
@@ -43,7 +42,7 @@ constexpr int16_t PttIdEnd = 9565;
 constexpr int16_t CodeMemory = 9566;
 }  // namespace Texts
 
-EncodePlace Setting(int16_t field) { return EncodePlace{Texts::Settings, 0, field, false}; }
+EncodePlace Setting(int16_t field) { return EncodePlace{EncodeTexts::DtmfSettings, 0, field, false}; }
 EncodePlace CodeEntry(int16_t entry, int number = 0) { return EncodePlace{entry, number, 0, true}; }
 
 // The DTMF area, each place once, in the order the encoder writes it, each row with what a

@@ -43,13 +43,12 @@ constexpr int16_t Scrambler2 = 1745;
 constexpr int16_t BackgroundRed = 8010;
 constexpr int16_t BackgroundGreen = 8011;
 constexpr int16_t BackgroundBlue = 8012;
-constexpr int16_t DtmfSettings = 9560;
 constexpr int16_t DtmfPreSendDelay = 1608;
 constexpr int16_t DtmfSendTime = 1621;
 }  // namespace Texts
 
 EncodePlace Option(int16_t label) { return EncodePlace{Texts::FunctionOptions, 0, label, false}; }
-EncodePlace DtmfSetting(int16_t label) { return EncodePlace{Texts::DtmfSettings, 0, label, false}; }
+EncodePlace DtmfSetting(int16_t label) { return EncodePlace{EncodeTexts::DtmfSettings, 0, label, false}; }
 
 template <class V, RecordOf<RadioData> R>
 void OptionRows(V& v, R& radio) {

@@ -43,7 +43,6 @@ void EntryRows(V& v, R& e, int a) {
 // What a failure names: an entry's name, the one field of the area that can fail, numbered as
 // the 2-Tone window's call list numbers it (from 0).
 constexpr int16_t CallListEntryText = 9598;
-constexpr int16_t NameText = 9592;
 
 int EntryAddress(int p) { return TwoToneEntries + TwoToneEntrySize * p; }
 
@@ -62,7 +61,7 @@ void EncodeTwoTone(CommImage& image, const TwoToneData& t, const ImageCodingCont
   HeadRows(w, t);
   for (int p = 0; p < TwoToneEntryCount; ++p) {
     const TwoToneEntry& e = t.Entry[static_cast<std::size_t>(p)];
-    place = EncodePlace{CallListEntryText, p, NameText, false};
+    place = EncodePlace{CallListEntryText, p, EncodeTexts::Name, false};
     // Clear the entry's bit; never subtract from the byte, which would reach the neighbours'
     // bits for a flag other than 0 or 1.
     if (e.EmptyFlag == 0) image.ClearMapBit(TwoToneBitmap, p);

@@ -23,31 +23,30 @@ void TransferEngine::ReadNextTestBlock() {
   Send(ReadRequestFrame(TestAddress, Link().ReadBlockLen), Link().ReadBlockLen + BlockFrameOverhead);
 }
 
-bool TransferEngine::IsTestDataReply(const QByteArray& reply) const {
+std::optional<BlockAnswer> TransferEngine::TestDataBlock(const QByteArray& reply) const {
   const LinkState& link = ctx_.Link;
-  if (link.CommOperation == CommOpReadInfo) return false;
-  const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link);
+  if (link.CommOperation == CommOpReadInfo) return std::nullopt;
+  std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link);
   // Only the block just requested: any other address or length would put bytes outside the
   // 32 calibration bytes.
-  return block && block->Address == TestAddress && block->Length == link.ReadBlockLen &&
-         block->Address + block->Length <= FactoryTestDataSize;
+  if (block && block->Address == TestAddress && block->Length == link.ReadBlockLen &&
+      block->Address + block->Length <= FactoryTestDataSize) {
+    return block;
+  }
+  return std::nullopt;
 }
 
-void TransferEngine::StoreTestBlock(const QByteArray& reply) {
-  const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, Link());
-  if (!block) return;
-  for (long i = 0; i < block->Length && block->Address + i < FactoryTestDataSize; ++i) {
-    ReadTestBuffer[static_cast<std::size_t>(block->Address + i)] = static_cast<uint8_t>(block->Data.at(i));
+void TransferEngine::StoreTestBlock(const BlockAnswer& block) {
+  for (long i = 0; i < block.Length && block.Address + i < FactoryTestDataSize; ++i) {
+    ReadTestBuffer[static_cast<std::size_t>(block.Address + i)] = static_cast<uint8_t>(block.Data.at(i));
   }
 }
 
-void TransferEngine::KeepRadioTestBytes(const QByteArray& reply) {
-  const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, Link());
-  if (!block) return;
-  for (long i = 0; i < block->Length; ++i) {
-    const long address = block->Address + i;
+void TransferEngine::KeepRadioTestBytes(const BlockAnswer& block) {
+  for (long i = 0; i < block.Length; ++i) {
+    const long address = block.Address + i;
     if (address == 0 || address == 1) {
-      ctx_.Config.FactoryTestData[static_cast<std::size_t>(address)] = static_cast<uint8_t>(block->Data.at(i));
+      ctx_.Config.FactoryTestData[static_cast<std::size_t>(address)] = static_cast<uint8_t>(block.Data.at(i));
     }
   }
 }

@@ -168,7 +168,7 @@ bool TransferEngine::SendFrame(const QByteArray& frame, long answerLen) {
   LinkState& link = Link();
   NoteSentFrame(link, frame);
   svc_.Timer.Start(ReplyTimeoutMs);
-  svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(link.EchoLen, answerLen)));
+  svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(link.EchoLen(), answerLen)));
   svc_.Port.ClearBuffers();
   return svc_.Port.Write(frame);
 }
@@ -407,9 +407,9 @@ void TransferEngine::OnReceive() {
     }
   } else if (IsPasswordReply(reply, link)) {
     OnPasswordReply(reply);
-  } else if (IsTestDataReply(reply)) {
-    if (op == CommOpRead) StoreTestBlock(reply);
-    else KeepRadioTestBytes(reply);
+  } else if (const std::optional<BlockAnswer> test = TestDataBlock(reply)) {
+    if (op == CommOpRead) StoreTestBlock(*test);
+    else KeepRadioTestBytes(*test);
     svc_.Timer.Stop();
     ReadNextTestBlock();
   } else if (link.CommAddr >= CommStartAddr && IsReadReply(reply, link)) {

@@ -18,9 +18,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 struct AppContext;
+struct BlockAnswer;
 class BandRules;
 class LangTexts;
 class LegacyCodec;
@@ -192,9 +194,10 @@ class TransferEngine {
   // Factory test data (test_data_transfer.cpp).
   void StartReadTestData();
   void ReadNextTestBlock();
-  bool IsTestDataReply(const QByteArray& reply) const;
-  void StoreTestBlock(const QByteArray& reply);
-  void KeepRadioTestBytes(const QByteArray& reply);
+  // The answer to the test data block just requested; nullopt for any other buffer.
+  std::optional<BlockAnswer> TestDataBlock(const QByteArray& reply) const;
+  void StoreTestBlock(const BlockAnswer& block);
+  void KeepRadioTestBytes(const BlockAnswer& block);
   void StartWriteTestData();
   void WriteNextTestBlock();
   void RetryTestWrite();
