@@ -46,10 +46,24 @@ start_openbox() {
 }
 
 # xvfb-run -a takes the first free display from :99 up, so a run takes the number the previous run
-# has just given up, and its server has now and then refused the program on a busy machine
-# ("could not connect to display :100"). Every run starts its search at a number of its own.
+# has just given up. Every run starts its search at a number of its own.
+# The server is also told not to reset. By default it resets whenever its last client leaves, and
+# the waits here poll the window tree with short-lived clients: a client leaving while the
+# program was still connecting reset the server under the program's half-made connection, and on
+# a busy machine the program now and then died with "could not connect to display".
 xvfb-run() {
-  command xvfb-run -n "$((100 + RANDOM % 900))" "$@"
+  local args=() server_args=0
+  while (($#)); do
+    case $1 in
+      -s | --server-args) args+=("$1" "$2 -noreset"); server_args=1; shift 2 ;;
+      -e | -f | -n | -p | -w) args+=("$1" "$2"); shift 2 ;;
+      --) break ;;
+      -*) args+=("$1"); shift ;;
+      *) break ;;
+    esac
+  done
+  ((server_args)) || args+=(-s "-screen 0 1280x1024x24 -noreset")
+  command xvfb-run -n "$((100 + RANDOM % 900))" "${args[@]}" "$@"
 }
 
 # frame_on_screen WINDOW: true when the window with the frame its window manager put round it
