@@ -63,7 +63,16 @@ xvfb-run() {
     esac
   done
   ((server_args)) || args+=(-s "-screen 0 1280x1024x24 -noreset")
-  command xvfb-run -n "$((100 + RANDOM % 900))" "${args[@]}" "$@"
+  # The server's own messages are kept and shown when the run fails.
+  local log status=0
+  log=$(mktemp)
+  command xvfb-run -n "$((100 + RANDOM % 900))" -e "$log" "${args[@]}" "$@" || status=$?
+  if ((status)) && [ -s "$log" ]; then
+    echo "the virtual display said:"
+    sed 's/^/  /' "$log"
+  fi
+  rm -f "$log"
+  return $status
 }
 
 # frame_on_screen WINDOW: true when the window with the frame its window manager put round it
