@@ -63,6 +63,10 @@ inline constexpr int16_t Name = 9592;          // the name field of an entry
 inline constexpr int16_t DtmfSettings = 9560;  // the DTMF window's settings
 }  // namespace EncodeTexts
 
+// A DTMF setting, named by its label in the DTMF window. Most live in the DTMF area and two in
+// the options area; both encoders name them through this.
+inline EncodePlace DtmfSettingPlace(int16_t field) { return EncodePlace{EncodeTexts::DtmfSettings, 0, field, false}; }
+
 // Shows the encoder's fixed text and, with the language at hand, a second line that names the
 // entry and field and says why it cannot be written.
 void ReportEncodeFailure(const ImageCodingContext& ctx, const QString& fixedText, const EncodePlace& place,

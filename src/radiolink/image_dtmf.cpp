@@ -42,7 +42,6 @@ constexpr int16_t PttIdEnd = 9565;
 constexpr int16_t CodeMemory = 9566;
 }  // namespace Texts
 
-EncodePlace Setting(int16_t field) { return EncodePlace{EncodeTexts::DtmfSettings, 0, field, false}; }
 EncodePlace CodeEntry(int16_t entry, int number = 0) { return EncodePlace{entry, number, 0, true}; }
 
 // The DTMF area, each place once, in the order the encoder writes it, each row with what a
@@ -50,15 +49,15 @@ EncodePlace CodeEntry(int16_t entry, int number = 0) { return EncodePlace{entry,
 // directions repair a value differently, the row kind says how in each of them.
 template <class V, class D>
 void DtmfRows(V& v, D& d) {
-  v.Separator(Setting(Texts::Separator), DtmfSeparator, d.Separator);
-  v.GroupCode(Setting(Texts::GroupCode), DtmfGroupCode, d.GroupCode);
-  v.ZeroAbove(Setting(Texts::DecodeResponse), DtmfDecodeResponse, 2, d.DecodeResponse);
-  v.ZeroAbove(Setting(Texts::FirstDigitDelay), DtmfFirstDigitDelay, 250, d.FirstDigitDelay);
-  v.Byte(Setting(Texts::ResetTime), DtmfResetTime, d.ResetTime);
+  v.Separator(DtmfSettingPlace(Texts::Separator), DtmfSeparator, d.Separator);
+  v.GroupCode(DtmfSettingPlace(Texts::GroupCode), DtmfGroupCode, d.GroupCode);
+  v.ZeroAbove(DtmfSettingPlace(Texts::DecodeResponse), DtmfDecodeResponse, 2, d.DecodeResponse);
+  v.ZeroAbove(DtmfSettingPlace(Texts::FirstDigitDelay), DtmfFirstDigitDelay, 250, d.FirstDigitDelay);
+  v.Byte(DtmfSettingPlace(Texts::ResetTime), DtmfResetTime, d.ResetTime);
   v.SelfId(CodeEntry(Texts::SelfId), DtmfSelfID, d.SelfID);
-  v.Byte(Setting(Texts::SideTone), DtmfSideTone, d.SideTone);
-  v.Byte(Setting(Texts::PostSendDelay), DtmfPostSendDelay, d.PostSendDelay);
-  v.Byte(Setting(Texts::PauseTime), DtmfPauseTime, d.PauseTime);
+  v.Byte(DtmfSettingPlace(Texts::SideTone), DtmfSideTone, d.SideTone);
+  v.Byte(DtmfSettingPlace(Texts::PostSendDelay), DtmfPostSendDelay, d.PostSendDelay);
+  v.Byte(DtmfSettingPlace(Texts::PauseTime), DtmfPauseTime, d.PauseTime);
   v.Code(CodeEntry(Texts::KillCode), DtmfKillCode, DtmfKillCodeLen, ShortCodeMax, d.KillCode);
   v.Code(CodeEntry(Texts::StunCode), DtmfStunCode, DtmfStunCodeLen, ShortCodeMax, d.StunCode);
   v.Code(CodeEntry(Texts::PttIdBegin), DtmfPttIdBegin, DtmfPttIdBeginLen, LongCodeMax, d.PTTIDBegin);

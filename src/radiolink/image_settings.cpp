@@ -48,7 +48,6 @@ constexpr int16_t DtmfSendTime = 1621;
 }  // namespace Texts
 
 EncodePlace Option(int16_t label) { return EncodePlace{Texts::FunctionOptions, 0, label, false}; }
-EncodePlace DtmfSetting(int16_t label) { return EncodePlace{EncodeTexts::DtmfSettings, 0, label, false}; }
 
 template <class V, RecordOf<RadioData> R>
 void OptionRows(V& v, R& radio) {
@@ -75,8 +74,8 @@ void OptionRows(V& v, R& radio) {
   v.Bits(OptionPackedB, List(7, 1, TwoItems, o.ARTSAlarm), List(5, 1, TwoItems, o.CLKShift), Check(4, o.AMOption),
          List(3, 1, TwoItems, o.RightBandKey), Check(2, o.Beep), Check(1, o.TailElimNoSig),
          List(0, 1, TwoItems, o.SQLKeyFun));
-  v.Byte(DtmfPreSendDelay, d.PreSendDelay, DtmfSetting(Texts::DtmfPreSendDelay));
-  v.Byte(DtmfSendTime, d.SendTime, DtmfSetting(Texts::DtmfSendTime));
+  v.Byte(DtmfPreSendDelay, d.PreSendDelay, DtmfSettingPlace(Texts::DtmfPreSendDelay));
+  v.Byte(DtmfSendTime, d.SendTime, DtmfSettingPlace(Texts::DtmfSendTime));
   v.Byte(Options + 20, o.TailElimMode, Option(Texts::TailElimination));
   v.Byte(Options + 21, o.PAKeyFun, Option(Texts::PaKey));
   v.Byte(Options + 22, o.PBKeyFun, Option(Texts::PbKey));
