@@ -1,5 +1,8 @@
 #include "app/channel_lists.h"
 
+#include "app/shown_value.h"
+#include "app/signalling_blocks.h"
+
 #include "app/text_helpers.h"
 #include "app/vb_number.h"
 
@@ -37,3 +40,12 @@ QStringList StepTexts() {
 QStringList BandwidthTexts() { return {QStringLiteral("25KHz"), QStringLiteral("20KHz"), QStringLiteral("12.5KHz")}; }
 
 QStringList BandwidthCellTexts() { return {QStringLiteral("25K"), QStringLiteral("20K"), QStringLiteral("12.5K")}; }
+
+QString ChannelSignallingText(int16_t type, int16_t dtmf, int16_t twoTone, int16_t fiveTone, const QString& noneText) {
+  switch (type) {
+    case 1: return QStringLiteral("DTMF M") + QString::number(ShownItem(dtmf, DtmfCodeCount) + 1);
+    case 2: return QStringLiteral("2tone ") + QString::number(twoTone);
+    case 3: return QStringLiteral("5tone ") + QString::number(fiveTone);
+    default: return noneText;
+  }
+}

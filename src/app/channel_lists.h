@@ -27,3 +27,8 @@ QStringList StepTexts();
 QStringList BandwidthTexts();
 // The same as the grid's cells show them: "25K", "20K", "12.5K".
 QStringList BandwidthCellTexts();
+
+// A channel's signalling as the grid and the report show it: "DTMF M1".."DTMF M16", "2tone n",
+// "5tone n", or the none text. A DTMF memory outside 0..15 shows as the radio receives it,
+// memory 1.
+QString ChannelSignallingText(int16_t type, int16_t dtmf, int16_t twoTone, int16_t fiveTone, const QString& noneText);

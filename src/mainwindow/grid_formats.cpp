@@ -7,7 +7,6 @@
 #include "app/freq_forms.h"
 #include "app/lang_texts.h"
 #include "app/legacy_codec.h"
-#include "app/signalling_blocks.h"
 #include "app/vb_number.h"
 
 #include <algorithm>
@@ -32,15 +31,6 @@ QString PowerText(int16_t value, const ChannelRowLists& lists) {
   return ItemAtOrFirst({lists.PowerLow, lists.PowerMid + QLatin1Char('1'), lists.PowerMid + QLatin1Char('2'),
                         lists.PowerHigh},
                        value);
-}
-
-QString SignallingText(const FreData& ch, const ChannelRowLists& lists) {
-  switch (ch.OptSig) {
-    case 1: return QStringLiteral("DTMF M") + QString::number(ShownItem(ch.DTMFCodeNo, DtmfCodeCount) + 1);
-    case 2: return QStringLiteral("2tone ") + QString::number(ch.TwoToneNo);
-    case 3: return QStringLiteral("5tone ") + QString::number(ch.FiveToneNo);
-    default: return lists.NoneText;
-  }
 }
 
 }  // namespace
@@ -100,12 +90,12 @@ ChannelRowTexts FormatChannelRow(const FreData& ch, const ChannelRowLists& lists
   t[1] = rxShow;
   t[2] = TransmitText(ch, rxShow, rules);
   t[3] = TrimNullStr(codec.Decode(ch.CHName.Raw()));
-  t[4] = ch.FreStep >= 0 && ch.FreStep < lists.Steps.size() ? lists.Steps[ch.FreStep] : QString();
+  t[4] = ItemAt(lists.Steps, ch.FreStep);
   t[5] = ItemAtOrFirst(BandwidthCellTexts(), ch.WideNarrow);
   t[7] = PowerText(ch.Power, lists);
   t[8] = ToneCellText(ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.De_CDCSS_Inv, lists);
   t[9] = ToneCellText(ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_CDCSS_Inv, lists);
-  t[10] = SignallingText(ch, lists);
+  t[10] = ChannelSignallingText(ch.OptSig, ch.DTMFCodeNo, ch.TwoToneNo, ch.FiveToneNo, lists.NoneText);
   return t;
 }
 

@@ -6,7 +6,6 @@
 #include "app/freq_forms.h"
 #include "app/legacy_codec.h"
 #include "app/shown_value.h"
-#include "app/signalling_blocks.h"
 #include "channeledit/channel_dialog_model.h"
 #include "printing/report_dialog_texts.h"
 #include "settings/comm_book_model.h"
@@ -85,15 +84,6 @@ QString ChannelToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t invert
   }
 }
 
-QString ChannelSignallingText(int16_t type, int16_t dtmf, int16_t twoTone, int16_t fiveTone, const QString& noneText) {
-  switch (type) {
-    case 1:
-      return QStringLiteral("DTMF M") + QString::number(ShownItem(dtmf, DtmfCodeCount) + 1);
-    case 2: return QStringLiteral("2tone ") + QString::number(twoTone);
-    case 3: return QStringLiteral("5tone ") + QString::number(fiveTone);
-    default: return noneText;
-  }
-}
 
 ChannelSectionContent ChannelSectionFromContext(AppContext& ctx) {
   const LangTexts& lang = ctx.Lang;

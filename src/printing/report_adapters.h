@@ -32,9 +32,6 @@ QString ChannelPrintLabel(int number);
 // flag but 0.
 QString ChannelToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t inverted, const QStringList& ctcssList,
                         const QStringList& dcsList, const QString& noneText);
-// "DTMF M1".."DTMF M16", "2tone n", "5tone n" or the none text; a DTMF memory outside 0..15
-// prints as the radio receives it, memory 1.
-QString ChannelSignallingText(int16_t type, int16_t dtmf, int16_t twoTone, int16_t fiveTone, const QString& noneText);
 
 CommBookSectionContent CommBookSectionFromContext(const AppContext& ctx);
 EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx);

@@ -43,4 +43,18 @@ TEST(ChannelLists, BandwidthsRunFromWideToNarrowInBothForms) {
   EXPECT_EQ(BandwidthCellTexts(), (QStringList{"25K", "20K", "12.5K"}));
 }
 
+struct SignallingCase {
+  int16_t type, dtmf, two, five;
+  const char* expected;
+};
+
+TEST(ChannelSignallingText, NamesTheListEntry) {
+  const SignallingCase cases[] = {{1, 0, 0, 0, "DTMF M1"}, {1, 15, 0, 0, "DTMF M16"}, {1, 16, 0, 0, "DTMF M1"},
+                                  {1, -1, 0, 0, "DTMF M1"},  {2, 0, 0, 0, "2tone 0"},   {3, 0, 0, 99, "5tone 99"},
+                                  {0, 3, 3, 3, "Off"},      {4, 0, 0, 0, "Off"}};
+  for (const SignallingCase& c : cases) {
+    EXPECT_EQ(ChannelSignallingText(c.type, c.dtmf, c.two, c.five, QStringLiteral("Off")), QString::fromUtf8(c.expected));
+  }
+}
+
 }  // namespace

@@ -94,20 +94,6 @@ TEST(ChannelToneText, ReadsTheListsSafely) {
   }
 }
 
-struct SignallingCase {
-  int16_t type, dtmf, two, five;
-  const char* expected;
-};
-
-TEST(ChannelSignallingText, NamesTheListEntry) {
-  const SignallingCase cases[] = {{1, 0, 0, 0, "DTMF M1"}, {1, 15, 0, 0, "DTMF M16"}, {1, 16, 0, 0, "DTMF M1"},
-                                  {1, -1, 0, 0, "DTMF M1"},  {2, 0, 0, 0, "2tone 0"},   {3, 0, 0, 99, "5tone 99"},
-                                  {0, 3, 3, 3, "Off"},      {4, 0, 0, 0, "Off"}};
-  for (const SignallingCase& c : cases) {
-    EXPECT_EQ(ChannelSignallingText(c.type, c.dtmf, c.two, c.five, QStringLiteral("Off")), QString::fromUtf8(c.expected));
-  }
-}
-
 TEST(ChannelPrintLabel, NumbersFromZeroAndTheThreeNamedChannels) {
   const std::pair<int, const char*> cases[] = {{1, "0"}, {755, "754"}, {756, "PA"}, {757, "PB"}, {758, "VFO"}};
   for (const auto& [number, label] : cases) EXPECT_EQ(ChannelPrintLabel(number), QString::fromLatin1(label));
