@@ -44,14 +44,8 @@ void EncodeBook(CommImage& image, const RadioData& radio, const ImageCodingConte
 
 bool SetCommDataByDTMFCommuBook(CommImage& image, RadioData& radio, const ImageCodingContext& ctx) {
   SortCommBook(radio.CommBook);
-  EncodePlace place;
-  try {
-    EncodeBook(image, radio, ctx, place);
-    return true;
-  } catch (const ImageEncodeError& e) {
-    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataByDTMFCommuBookError"), place, e);
-    return false;
-  }
+  return EncodeOrReport(ctx, QStringLiteral("SetCommDataByDTMFCommuBookError"),
+                        [&](EncodePlace& place) { EncodeBook(image, radio, ctx, place); });
 }
 
 void SetCommuBookByCommData(const CommImage& image, RadioData& radio) {

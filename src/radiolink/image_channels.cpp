@@ -239,8 +239,8 @@ void SetTvCommData(CommImage& image, TvEntry& e) {
 
 bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArray& channels,
                             const ImageCodingContext& ctx) {
-  EncodePlace place{Texts::NormalChannels, 0, Texts::Count, false};
-  try {
+  return EncodeOrReport(ctx, QStringLiteral("SetCommDataByFrequencyError"), [&](EncodePlace& place) {
+    place = EncodePlace{Texts::NormalChannels, 0, Texts::Count, false};
     RequireInRange(radio.NormalCHCount, 0, MaxNormalChannels);
     for (int i = 0; i < radio.NormalCHCount; ++i) {
       FreData& r = channels[static_cast<std::size_t>(i)];
@@ -282,11 +282,7 @@ bool SetCommDataByFrequency(CommImage& image, RadioData& radio, NormalChannelArr
       place = EncodePlace{vfo ? Texts::TvVfo : Texts::TvEntry, vfo ? 0 : static_cast<int>(k) + 1, 0, false};
       EncodeTv(image, e, place.Field);
     }
-    return true;
-  } catch (const ImageEncodeError& e) {
-    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataByFrequencyError"), place, e);
-    return false;
-  }
+  });
 }
 
 bool SetChannelByCommData(const CommImage& image, int address, int16_t chNo, int16_t scanSkip, FreData& record) {

@@ -72,6 +72,20 @@ inline EncodePlace DtmfSettingPlace(int16_t field) { return EncodePlace{EncodeTe
 void ReportEncodeFailure(const ImageCodingContext& ctx, const QString& fixedText, const EncodePlace& place,
                          const ImageEncodeError& e);
 
+// Runs an encoder, encode(place), which keeps in `place` what it is writing. True when it wrote
+// everything; otherwise its failure is shown under `fixedText` and the result is false.
+template <class Encode>
+bool EncodeOrReport(const ImageCodingContext& ctx, const QString& fixedText, Encode&& encode) {
+  EncodePlace place;
+  try {
+    encode(place);
+    return true;
+  } catch (const ImageEncodeError& e) {
+    ReportEncodeFailure(ctx, fixedText, place, e);
+    return false;
+  }
+}
+
 // Value checks of the encoders: each raises ImageEncodeError when the value does not fit.
 void PutByte(CommImage& image, int address, long value);
 void PutWordLe(CommImage& image, int address, long value);

@@ -182,15 +182,10 @@ QByteArray UnpackDtmfCode(const CommImage& image, int address, int countAddress,
 }
 
 bool SetCommDataByDTMF(CommImage& image, RadioData& radio, const ImageCodingContext& ctx) {
-  EncodePlace place;
-  try {
+  return EncodeOrReport(ctx, QStringLiteral("SetCommDataByDTMFError"), [&](EncodePlace& place) {
     DtmfWriter writer(image, place);
     DtmfRows(writer, radio.SettingsPart.DtmfData);
-    return true;
-  } catch (const ImageEncodeError& e) {
-    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataByDTMFError"), place, e);
-    return false;
-  }
+  });
 }
 
 void SetDTMFByCommData(const CommImage& image, RadioData& radio) {

@@ -123,14 +123,8 @@ void SetFiveToneListCommData(CommImage& image, const FiveToneInfoCode& info, int
 }
 
 bool SetCommDataBy5Tone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
-  EncodePlace place;
-  try {
-    EncodeFiveTone(image, radio, ctx, place);
-    return true;
-  } catch (const ImageEncodeError& e) {
-    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataBy5ToneError"), place, e);
-    return false;
-  }
+  return EncodeOrReport(ctx, QStringLiteral("SetCommDataBy5ToneError"),
+                        [&](EncodePlace& place) { EncodeFiveTone(image, radio, ctx, place); });
 }
 
 void SetFiveToneCodeByCommData(const CommImage& image, FiveToneCode& code, int address, bool withName, int maxDigits) {

@@ -146,15 +146,10 @@ int HyperBase(int setNo) { return setNo == 1 ? HyperSettings1 : HyperSettings2; 
 }  // namespace
 
 bool SetCommDataByOption(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
-  EncodePlace place;
-  try {
+  return EncodeOrReport(ctx, QStringLiteral("SetCommDataByOptionError"), [&](EncodePlace& place) {
     CheckedWriter w(image, ctx, &place);
     OptionRows(w, radio);
-    return true;
-  } catch (const ImageEncodeError& e) {
-    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataByOptionError"), place, e);
-    return false;
-  }
+  });
 }
 
 void SetOptionByCommData(const CommImage& image, RadioData& radio) {

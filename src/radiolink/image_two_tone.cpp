@@ -73,14 +73,8 @@ void EncodeTwoTone(CommImage& image, const TwoToneData& t, const ImageCodingCont
 }  // namespace
 
 bool SetCommDataBy2Tone(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx) {
-  EncodePlace place;
-  try {
-    EncodeTwoTone(image, radio.SettingsPart.TwoToneData, ctx, place);
-    return true;
-  } catch (const ImageEncodeError& e) {
-    ReportEncodeFailure(ctx, QStringLiteral("SetCommDataBy2ToneError"), place, e);
-    return false;
-  }
+  return EncodeOrReport(ctx, QStringLiteral("SetCommDataBy2ToneError"),
+                        [&](EncodePlace& place) { EncodeTwoTone(image, radio.SettingsPart.TwoToneData, ctx, place); });
 }
 
 void Set2ToneByCommData(const CommImage& image, RadioData& radio) {
