@@ -134,10 +134,6 @@ bool ParseIdentReply(const QByteArray& received, LinkState& link) {
   return true;
 }
 
-bool IsExpectedBlock(const LinkState& link, long address, long length) {
-  return address == link.CommAddr && length == link.ReadBlockLen;
-}
-
 std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const LinkState& link) {
   const std::optional<QByteArray> answer = ReplyAfterEcho(received, link);
   if (!answer) return std::nullopt;
@@ -149,16 +145,14 @@ std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const Li
   return BlockAnswer{At(reply, 1) * 256L + At(reply, 2), n, reply.mid(4, n)};
 }
 
-bool IsReadReply(const QByteArray& received, const LinkState& link) {
-  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
-  return block && IsExpectedBlock(link, block->Address, block->Length);
+bool IsExpectedBlock(const LinkState& link, const BlockAnswer& block) {
+  return block.Address == link.CommAddr && block.Length == link.ReadBlockLen;
 }
 
-bool StoreReadBlock(const QByteArray& received, const LinkState& link, CommImage& image) {
-  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
-  if (!block || !IsExpectedBlock(link, block->Address, block->Length)) return false;
+bool StoreReadBlock(const BlockAnswer& block, const LinkState& link, CommImage& image) {
+  if (!IsExpectedBlock(link, block)) return false;
   if (link.CommAddr < 0 || link.CommAddr + link.ReadBlockLen > CommImage::Size) return false;
-  image.SetBytes(static_cast<int>(link.CommAddr), block->Data);
+  image.SetBytes(static_cast<int>(link.CommAddr), block.Data);
   return true;
 }
 

@@ -73,12 +73,11 @@ bool IsAckReply(const QByteArray& received, const LinkState& link);
 bool IsResendReply(const QByteArray& received, const LinkState& link);
 // Stores the identification into the link state when the reply is well formed.
 bool ParseIdentReply(const QByteArray& received, LinkState& link);
-bool IsExpectedBlock(const LinkState& link, long address, long length);
-// The block answer of the block just requested (CommAddr, ReadBlockLen), checksum correct.
-bool IsReadReply(const QByteArray& received, const LinkState& link);
-// Copies the data of an accepted block answer into the image at CommAddr; false (nothing
-// copied) when the reply is not an accepted block answer.
-bool StoreReadBlock(const QByteArray& received, const LinkState& link, CommImage& image);
+// The block answer is the one of the block just requested (CommAddr, ReadBlockLen).
+bool IsExpectedBlock(const LinkState& link, const BlockAnswer& block);
+// Copies the data of the block just requested into the image at CommAddr; false (nothing
+// copied) for any other block.
+bool StoreReadBlock(const BlockAnswer& block, const LinkState& link, CommImage& image);
 
 bool IsTextEqual(const QString& a, const QString& b);
 

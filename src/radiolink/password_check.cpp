@@ -12,14 +12,12 @@ constexpr int PasswordMaxLen = 4;
 
 QByteArray PasswordReadFrame(long readBlockLen) { return ReadRequestFrame(PasswordBlockAddress, readBlockLen); }
 
-bool IsPasswordReply(const QByteArray& received, const LinkState& link) {
-  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
-  return block && block->Address == PasswordBlockAddress && link.CommStep == 3;
+bool IsPasswordBlock(const BlockAnswer& block, const LinkState& link) {
+  return block.Address == PasswordBlockAddress && link.CommStep == 3;
 }
 
-QString RadioPassword(const QByteArray& received, const LinkState& link, const LegacyCodec& codec) {
-  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
-  const QByteArray data = block ? block->Data : QByteArray();
+QString RadioPassword(const BlockAnswer& block, const LegacyCodec& codec) {
+  const QByteArray& data = block.Data;
   QByteArray raw;
   for (int i = 0; i < PasswordMaxLen && PasswordOffset + i < data.size(); ++i) {
     const uint8_t b = At(data, PasswordOffset + i);
@@ -29,8 +27,7 @@ QString RadioPassword(const QByteArray& received, const LinkState& link, const L
   return TrimNullStr(codec.Decode(raw));
 }
 
-bool CheckPassword(const QByteArray& received, const LinkState& link, const QString& enteredPassword,
-                   const LegacyCodec& codec) {
-  const QString radio = RadioPassword(received, link, codec);
+bool CheckPassword(const BlockAnswer& block, const QString& enteredPassword, const LegacyCodec& codec) {
+  const QString radio = RadioPassword(block, codec);
   return radio.isEmpty() || IsTextEqual(radio, enteredPassword);
 }

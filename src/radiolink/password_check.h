@@ -9,19 +9,19 @@
 #include <QString>
 
 class LegacyCodec;
+struct BlockAnswer;
 
 inline constexpr long PasswordBlockAddress = 0x0060;
 
 // The request for the password block.
 QByteArray PasswordReadFrame(long readBlockLen);
 
-// The answer to the password block read, checksum correct, while the engine is in state 3.
-bool IsPasswordReply(const QByteArray& received, const LinkState& link);
+// The password block, answered while the engine is in state 3.
+bool IsPasswordBlock(const BlockAnswer& block, const LinkState& link);
 
-// The radio's password in an accepted password reply: the bytes before the first 0x00 or
-// 0xFF, at most four, as text of the code page, cut at a NUL and trimmed.
-QString RadioPassword(const QByteArray& received, const LinkState& link, const LegacyCodec& codec);
+// The radio's password in the password block: the bytes before the first 0x00 or 0xFF, at most
+// four, as text of the code page, cut at a NUL and trimmed.
+QString RadioPassword(const BlockAnswer& block, const LegacyCodec& codec);
 
 // True when the radio's password is empty or equals the entered one exactly.
-bool CheckPassword(const QByteArray& received, const LinkState& link, const QString& enteredPassword,
-                   const LegacyCodec& codec);
+bool CheckPassword(const BlockAnswer& block, const QString& enteredPassword, const LegacyCodec& codec);

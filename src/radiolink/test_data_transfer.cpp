@@ -23,17 +23,11 @@ void TransferEngine::ReadNextTestBlock() {
   Send(ReadRequestFrame(TestAddress, Link().ReadBlockLen), Link().ReadBlockLen + BlockFrameOverhead);
 }
 
-std::optional<BlockAnswer> TransferEngine::TestDataBlock(const QByteArray& reply) const {
-  const LinkState& link = ctx_.Link;
-  if (link.CommOperation == CommOpReadInfo) return std::nullopt;
-  std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link);
+bool TransferEngine::IsTestDataBlock(const BlockAnswer& block) const {
   // Only the block just requested: any other address or length would put bytes outside the
   // 32 calibration bytes.
-  if (block && block->Address == TestAddress && block->Length == link.ReadBlockLen &&
-      block->Address + block->Length <= FactoryTestDataSize) {
-    return block;
-  }
-  return std::nullopt;
+  return ctx_.Link.CommOperation != CommOpReadInfo && block.Address == TestAddress &&
+         block.Length == ctx_.Link.ReadBlockLen && block.Address + block.Length <= FactoryTestDataSize;
 }
 
 void TransferEngine::StoreTestBlock(const BlockAnswer& block) {

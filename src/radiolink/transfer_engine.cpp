@@ -405,20 +405,28 @@ void TransferEngine::OnReceive() {
     } else {
       EndComm(false);
     }
-  } else if (IsPasswordReply(reply, link)) {
-    OnPasswordReply(reply);
-  } else if (const std::optional<BlockAnswer> test = TestDataBlock(reply)) {
-    if (op == CommOpRead) StoreTestBlock(*test);
-    else KeepRadioTestBytes(*test);
-    svc_.Timer.Stop();
-    ReadNextTestBlock();
-  } else if (link.CommAddr >= CommStartAddr && IsReadReply(reply, link)) {
-    // (Before the first block, CommAddr is one block short of the start; an answer for that
-    // address is a stray test-data block, not an image block.)
-    StoreReadBlock(reply, link, CommData);
-    CommNextStep(-1);
+  } else if (const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link)) {
+    OnBlockAnswer(*block);
   }
   // Anything else is ignored; the time-out decides.
+}
+
+void TransferEngine::OnBlockAnswer(const BlockAnswer& block) {
+  const LinkState& link = Link();
+  if (IsPasswordBlock(block, link)) {
+    OnPasswordReply(block);
+  } else if (IsTestDataBlock(block)) {
+    if (link.CommOperation == CommOpRead) StoreTestBlock(block);
+    else KeepRadioTestBytes(block);
+    svc_.Timer.Stop();
+    ReadNextTestBlock();
+  } else if (link.CommAddr >= CommStartAddr && IsExpectedBlock(link, block)) {
+    // (Before the first block, CommAddr is one block short of the start; an answer for that
+    // address is a stray test-data block, not an image block.)
+    StoreReadBlock(block, link, CommData);
+    CommNextStep(-1);
+  }
+  // Any other block is ignored; the time-out decides.
 }
 
 void TransferEngine::OnResendRequest() {
@@ -433,14 +441,14 @@ void TransferEngine::OnResendRequest() {
   }
 }
 
-void TransferEngine::OnPasswordReply(const QByteArray& reply) {
-  if (CheckPassword(reply, Link(), ctx_.EnteredPassword, svc_.Codec)) {
+void TransferEngine::OnPasswordReply(const BlockAnswer& block) {
+  if (CheckPassword(block, ctx_.EnteredPassword, svc_.Codec)) {
     CommNextStep(-1);
     return;
   }
   svc_.Timer.Stop();
   const bool ok = prompts_ != nullptr && prompts_->AskPassword();
-  if (ok && CheckPassword(reply, Link(), ctx_.EnteredPassword, svc_.Codec)) {
+  if (ok && CheckPassword(block, ctx_.EnteredPassword, svc_.Codec)) {
     ResetRetryCounters();
     RestartComm();
   } else {

@@ -18,7 +18,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 struct AppContext;
@@ -186,7 +185,10 @@ class TransferEngine {
   void StepProgress();
   void AskRetry(bool blockState);
   void OnResendRequest();
-  void OnPasswordReply(const QByteArray& reply);
+  // A well-formed block answer behind the echo: the password, a test data block or the image
+  // block just requested; any other is ignored.
+  void OnBlockAnswer(const BlockAnswer& block);
+  void OnPasswordReply(const BlockAnswer& block);
   long OperationBlockLen() const;
   void ShowPortError();
   void ReportSuccess();
@@ -194,8 +196,8 @@ class TransferEngine {
   // Factory test data (test_data_transfer.cpp).
   void StartReadTestData();
   void ReadNextTestBlock();
-  // The answer to the test data block just requested; nullopt for any other buffer.
-  std::optional<BlockAnswer> TestDataBlock(const QByteArray& reply) const;
+  // The answer to the test data block just requested.
+  bool IsTestDataBlock(const BlockAnswer& block) const;
   void StoreTestBlock(const BlockAnswer& block);
   void KeepRadioTestBytes(const BlockAnswer& block);
   void StartWriteTestData();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -16,6 +17,21 @@ QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 
 // A received buffer: the echo of the request, then the reply.
 QByteArray Received(const QByteArray& request, const QByteArray& reply) { return request + reply; }
+
+// A buffer taken as the engine takes it: parsed once as a block answer behind the echo, then
+// checked as the block just requested, or as the password block.
+bool IsReadReply(const QByteArray& received, const LinkState& link) {
+  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
+  return block && IsExpectedBlock(link, *block);
+}
+bool IsPasswordReply(const QByteArray& received, const LinkState& link) {
+  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
+  return block && IsPasswordBlock(*block, link);
+}
+bool StoreReadReply(const QByteArray& received, const LinkState& link, CommImage& image) {
+  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
+  return block && StoreReadBlock(*block, link, image);
+}
 
 TEST(Frames, EachRequestHasItsBytesAndAnswerLength) {
   struct Case {
@@ -74,7 +90,7 @@ TEST(Frames, ReadReplyAcceptedAndStored) {
   const QByteArray received = Received(ReadRequestFrame(0x2400, 16), GoodBlock(0x2400));
   EXPECT_TRUE(IsReadReply(received, link));
   CommImage image;
-  ASSERT_TRUE(StoreReadBlock(received, link, image));
+  ASSERT_TRUE(StoreReadReply(received, link, image));
   EXPECT_EQ(image.Byte(0x2400), 0xA0);
   EXPECT_EQ(image.Byte(0x240F), 0xAF);
   EXPECT_EQ(image.Byte(0x2410), 0x00);
@@ -111,7 +127,7 @@ TEST(Frames, MalformedBlockRepliesAreRejected) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(IsReadReply(Received(echo, c.reply), link));
     CommImage image;
-    EXPECT_FALSE(StoreReadBlock(Received(echo, c.reply), link, image));
+    EXPECT_FALSE(StoreReadReply(Received(echo, c.reply), link, image));
     EXPECT_EQ(image.Byte(0x2400), 0x00);
   }
 }

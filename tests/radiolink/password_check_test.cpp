@@ -6,12 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 QByteArray PasswordReply(const QByteArray& bytes108to111) {
   QByteArray data(12, '\0');
   data += bytes108to111;
   return ReadRequestFrame(0x60, 16) + BlockFrame(0x60, data);
+}
+
+// The password block of a buffer, as the engine takes it: a block answer behind the echo, the
+// block at 0x0060 in state 3.
+std::optional<BlockAnswer> PasswordBlock(const QByteArray& received, const LinkState& link) {
+  std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
+  if (block && IsPasswordBlock(*block, link)) return block;
+  return std::nullopt;
+}
+bool IsPasswordReply(const QByteArray& received, const LinkState& link) {
+  return PasswordBlock(received, link).has_value();
 }
 
 TEST(PasswordCheck, AnUnsetRadioPasswordPassesAndASetOneMustMatchExactly) {
@@ -35,10 +48,10 @@ TEST(PasswordCheck, AnUnsetRadioPasswordPassesAndASetOneMustMatchExactly) {
   link.CommStep = 3;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radio.toHex().toStdString());
-    const QByteArray reply = PasswordReply(c.radio);
-    ASSERT_TRUE(IsPasswordReply(reply, link));
-    EXPECT_EQ(RadioPassword(reply, link, codec), c.password);
-    EXPECT_EQ(CheckPassword(reply, link, c.entered, codec), c.passes);
+    const std::optional<BlockAnswer> block = PasswordBlock(PasswordReply(c.radio), link);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(RadioPassword(*block, codec), c.password);
+    EXPECT_EQ(CheckPassword(*block, c.entered, codec), c.passes);
   }
 }
 
