@@ -84,7 +84,6 @@ QString ChannelToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t invert
   }
 }
 
-
 ChannelSectionContent ChannelSectionFromContext(AppContext& ctx) {
   const LangTexts& lang = ctx.Lang;
   ChannelSectionContent c;
