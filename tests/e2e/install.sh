@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The install step: installs the build into a temporary prefix, checks that the program, what it
-# reads beside it, the desktop entry and the icons land in their places (and validates the entry
-# when desktop-file-validate is there), then starts the installed program under a virtual display
+# The install step: builds the program target alone (as the start command does), installs the
+# build into a temporary prefix, checks that the program, what it reads beside it, the desktop
+# entry and the icons land in their places (and validates the entry when desktop-file-validate is
+# there), then starts the installed program under a virtual display
 # from a folder that is not the build folder, in English and with a Chinese locale, and checks
 # that the main window comes up with its language texts. Screenshots: installed-en, installed-zh.
 # Exits 77 (skipped) when xvfb-run, ImageMagick or xwininfo is missing.
@@ -20,7 +21,11 @@ prefix="$work/the prefix"
 status=0
 fail() { echo "$1"; status=1; }
 
-"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; exit 1; }
+# The README's start command builds the program alone; the install after it must find everything
+# it installs, so the program's build brings the icons again when they are gone.
+rm -rf "$build/icons"
+"$cmake" --build "$build" --target taldrin >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
 
 [ -x "$prefix/bin/taldrin" ] || fail "missing: bin/taldrin"
 for file in language/english.ini language/chinese.ini language/mysetup.ini Init/Brenvik_0.dat Init/Brenvik_0.fre \
