@@ -135,6 +135,34 @@ TEST_F(FrmCommuBookTest, OpenedFromItsTreeNodeOkStoresTheEditedCell) {
   EXPECT_TRUE(IsDataModified(ctx.Config));
 }
 
+// The window opens with no cell entered: the grid has the focus on the first call ID, and keys
+// typed at once change nothing until a cell is clicked or Enter opens it.
+TEST_F(FrmCommuBookTest, OpensWithNoCellEnteredSoAKeyTypedAtOnceChangesNothing) {
+  frmMain main(ctx);
+  BindProgramCommands(main, ctx);
+  bool seen = false;
+  WhenShown<FrmCommuBook>([&](FrmCommuBook& d) {
+    seen = true;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QApplication::processEvents();
+    EXPECT_EQ(d.CurBookEditRow(), 0);
+    EXPECT_EQ(d.CurBookEditCol(), 0);
+    EXPECT_TRUE(d.Text1()->isHidden());
+    EXPECT_EQ(d.focusWidget(), d.MSFlexGrid1());
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    EXPECT_EQ(d.MSFlexGrid1()->item(0, 1)->text(), "300");
+    // Enter opens the first call ID, as it holds.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ExpectEditorAt(d, 0, 1);
+    EXPECT_EQ(d.Text1()->text(), "300");
+    d.CommandOK()->click();
+  });
+  main.NodeClick("N8");
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(TrimNullStr(ctx.Config.RadioData.CommBook[0].CallID), "300");
+  EXPECT_FALSE(IsDataModified(ctx.Config));
+}
+
 TEST_F(FrmCommuBookTest, CancelStoresNothing) {
   frmMain main(ctx);
   BindProgramCommands(main, ctx);
@@ -273,11 +301,11 @@ TEST_F(FrmCommuBookTest, ImportThenOkStoresTheImportedEntries) {
 
   struct Case {
     const char* name;
-    int row;  // -1: the editor the window opens with
+    int row;  // -1: the first call ID, opened by Enter on the grid as the window shows
     int column;
     const char* typed;
   };
-  const Case cases[] = {{"the first call ID, as opened", -1, 1, nullptr},
+  const Case cases[] = {{"the first call ID, opened by Enter", -1, 1, nullptr},
                         {"a name with typed text", 0, 2, "999"},
                         {"an empty call ID", 1, 1, nullptr}};
   for (const Case& c : cases) {
@@ -287,7 +315,8 @@ TEST_F(FrmCommuBookTest, ImportThenOkStoresTheImportedEntries) {
     if (c.row >= 0) {
       ClickCell(*d, c.row, c.column);
     } else {
-      ASSERT_TRUE(d->Text1()->isVisible());  // the grid takes the focus and enters its first cell
+      QTest::keyClick(d->MSFlexGrid1(), Qt::Key_Return);
+      ExpectEditorAt(*d, 0, 1);
     }
     if (c.typed != nullptr) {
       d->Text1()->selectAll();

@@ -102,6 +102,10 @@ FrmCommuBook::FrmCommuBook(AppContext& ctx, FileDialogs* dialogs, QWidget* paren
   setTabOrder(commandOutput_, commandOK_);
   setTabOrder(commandOK_, commandCancel_);
 
+  // The grid starts on the first call ID without entering it: the focus the grid takes when the
+  // window shows finds a current cell and enters none, so a key pressed at once changes nothing.
+  grid_->setCurrentCell(0, CommBookModel::CallIdColumn);
+
   // 5. From now on the grid's events count.
   loaded_ = true;
 }
