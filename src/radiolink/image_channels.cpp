@@ -205,10 +205,10 @@ void EncodeSlot(CommImage& image, int slot, FreData& r, const ImageCodingContext
     const uint8_t b = name.empty() ? 0x00 : (k < name.size() ? static_cast<uint8_t>(name[k]) : 0x20);
     image.SetByte(address + 23 + static_cast<int>(k), b);
   }
-  // Like every other field, a negative tone fits no byte pair: the write fails rather than send
-  // a tone the radio was never meant to have.
+  // Like every other 16-bit field, a tone read as 0x8000 or more does not fit the record: the
+  // write fails rather than send a tone the radio was never meant to have.
   field = Texts::CustomTone;
-  RequireInRange(r.CustomTone, 0, 65535);
+  RequireFieldWord(r.CustomTone);
   image.SetWordLe(address + 30, static_cast<uint16_t>(r.CustomTone));
 }
 

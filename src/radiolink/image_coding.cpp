@@ -61,6 +61,10 @@ void PutWordLe(CommImage& image, int address, long value) {
   image.SetWordLe(address, static_cast<uint16_t>(value));
 }
 
+void RequireFieldWord(int16_t value) {
+  if (value < 0) throw ImageEncodeError{ImageEncodeError::Why::Value, static_cast<uint16_t>(value), INT16_MAX};
+}
+
 void RequireInRange(long value, long first, long last) {
   if (value < first || value > last) throw ImageEncodeError{ImageEncodeError::Why::Value, value, last};
 }

@@ -89,6 +89,10 @@ bool EncodeOrReport(const ImageCodingContext& ctx, const QString& fixedText, Enc
 // Value checks of the encoders: each raises ImageEncodeError when the value does not fit.
 void PutByte(CommImage& image, int address, long value);
 void PutWordLe(CommImage& image, int address, long value);
+// A 16-bit record field below 0 holds a word of 0x8000 or more, read so from the radio or a
+// file: it does not fit the field, and the failure names that word (36864, not -28672) and the
+// most the field holds.
+void RequireFieldWord(int16_t value);
 // A whole value's place in the image is itself checked: an address from a record or a file that
 // falls outside [first, last] raises the error before anything is written there.
 void RequireInRange(long value, long first, long last);

@@ -6,6 +6,7 @@
 #include "app/config_defaults.h"
 #include "app/lang_texts.h"
 #include "radiolink/comm_data.h"
+#include "radiolink/image_map.h"
 #include "settings/option_lists.h"
 #include "support/program_folders.h"
 #include "support/random_config.h"
@@ -48,9 +49,11 @@ TEST_F(EncodeRefusal, NamesTheEntryAndTheField) {
        "SetCommDataByFrequencyError\nChannel 1, offset: a character is not a digit."},
       {"channel scrambler", LangTexts::English, [](ConfigData& c) { c.NormalChannels[0].Scrambler = -2; },
        "SetCommDataByFrequencyError\nChannel 1, scrambler: the value -2 does not fit (at most 255)."},
+      // A 16-bit field that read a word of 0x8000 or more holds it below 0: the failure names the
+      // word the radio or the file holds.
       {"band-memory channel tone", LangTexts::English,
-       [](ConfigData& c) { c.RadioData.HyperSets[1].HyperCH[3].CustomTone = -5; },
-       "SetCommDataByFrequencyError\nBand Memory 2, channel L-400, custom tone: the value -5 does not fit (at most 65535)."},
+       [](ConfigData& c) { c.RadioData.HyperSets[1].HyperCH[3].CustomTone = -28672; },
+       "SetCommDataByFrequencyError\nBand Memory 2, channel L-400, custom tone: the value 36864 does not fit (at most 32767)."},
       {"limit channel number", LangTexts::English,
        [](ConfigData& c) {
          c.RadioData.LimitChannels[2].CHUsed = 1;
@@ -123,6 +126,24 @@ TEST_F(EncodeRefusal, NamesTheEntryAndTheField) {
     EXPECT_FALSE(SetAllCommData(out, config, AreaSwitches{true, true}, named));
     EXPECT_EQ(note.Texts(), QStringList{c.message});
   }
+}
+
+// A user tone the radio holds as 0x9000 reads into the channel below 0; writing it back is refused
+// and names the tone as the radio holds it.
+TEST_F(EncodeRefusal, AUserToneOfTheRadioIsNamedAsTheRadioHoldsIt) {
+  lang.SetLanguage(LangTexts::English);
+  const LegacyCodec page{LegacyCodec::Page::Windows1252};
+  const ImageCodingContext named{bands, page, note, &lang};
+  ConfigData config = base;
+  CommImage image;
+  InitCommData(image);
+  ASSERT_TRUE(SetAllCommData(image, config, AreaSwitches{true, true}, named));
+  image.SetWordLe(ImageMap::ChannelSlots + 30, 0x9000);  // channel 1's user tone
+  GetAllCommData(image, config, AreaSwitches{true, true}, page);
+  note.shown.clear();
+  EXPECT_FALSE(SetAllCommData(image, config, AreaSwitches{true, true}, named));
+  EXPECT_EQ(note.Texts(), QStringList{"SetCommDataByFrequencyError\nChannel 1, custom tone: the value 36864 does not "
+                                      "fit (at most 32767)."});
 }
 
 // Every list of the function options window that has a byte of its own is named, when its value
