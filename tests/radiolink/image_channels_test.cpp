@@ -187,6 +187,37 @@ TEST_F(ChannelCoding, SlotMarkedUsedWithoutFrequencyAddsNoChannel) {
   EXPECT_EQ(read[0].OffsetFre.Ascii(), "000000000");
 }
 
+// The one name whose bytes change from one write to the next: blanks alone before the end mark
+// are sent as seven blanks, which read back as blanks without an end mark, an empty name, and
+// are then sent as seven 0x00 bytes. Any other name comes back as it went.
+TEST_F(ChannelCoding, ANameOfBlanksAloneIsSentAsBlanksThenAsZeros) {
+  const int nameAt = 8192 + 23;
+  struct Case {
+    QByteArray stored;
+    QByteArray first;
+    QByteArray second;
+  };
+  const Case cases[] = {{QByteArray(" \0     ", 7), QByteArray(7, ' '), QByteArray(7, '\0')},
+                        {QByteArray("A\0     ", 7), QByteArray("A      ", 7), QByteArray("A      ", 7)},
+                        {QByteArray("\0      ", 7), QByteArray(7, '\0'), QByteArray(7, '\0')}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.toHex().toStdString());
+    CoderTest::SetUp();
+    channels[0] = Channel(1, "014500000");
+    channels[0].CHName.SetBytes(c.stored);
+    radio.NormalCHCount = 1;
+    ASSERT_TRUE(Encode());
+    EXPECT_EQ(At(nameAt, 7), c.first);
+    RadioData back;
+    NormalChannelArray read{};
+    SetFrequencyByCommData(image, back, read);
+    ASSERT_EQ(back.NormalCHCount, 1);
+    channels = read;
+    ASSERT_TRUE(Encode());
+    EXPECT_EQ(At(nameAt, 7), c.second);
+  }
+}
+
 TEST_F(ChannelCoding, ValuesThatDoNotFitFailTheEncoder) {
   struct Case {
     const char* name;
