@@ -13,7 +13,12 @@ class LangTexts;
 
 namespace PortChoiceTexts {
 inline constexpr int16_t NotADevice = 9460;
+inline constexpr int16_t NoSuchDevice = 9464;
 }
+
+// The index of `port` in the list (under either form of its name, SamePortName); -1 when it is
+// not listed.
+int FindPortEntry(const QStringList& entries, const QString& port);
 
 // The index of `wanted` in the list when it is there, else 0; -1 for an empty list.
 int ChoosePortEntry(const QStringList& entries, const QString& wanted);
@@ -27,13 +32,17 @@ bool IsCharacterDevice(const QString& path);
 // text (no port chosen). nullopt when the text names no character device.
 std::optional<QString> PortOfText(const QString& text, const QStringList& entries);
 
-// The message for a text that names no serial port device: it names the text.
+// The message for a text that PortOfText refuses. It names the text and says what is wrong:
+// nothing is there (NoSuchDeviceMessage: the cable is unplugged, or the name is mistyped), or what
+// is there is no serial port device (NotADeviceMessage).
+QString NoDeviceMessage(const LangTexts& lang, const QString& text);
 QString NotADeviceMessage(const LangTexts& lang, const QString& text);
+QString NoSuchDeviceMessage(const LangTexts& lang, const QString& text);
 
 // ComPortNumber := port, and the setup file's "comPort" := port when a port was chosen; with
 // nothing chosen ("") no port is set and nothing is written.
 void StoreChosenPort(AppContext& ctx, const QString& port);
 
 // OK of a port box: stores the port its text names (StoreChosenPort). A text that names no
-// device gets the message naming it, and nothing is stored: false then.
+// device gets its message (NoDeviceMessage), and nothing is stored: false then.
 bool StorePortOfText(AppContext& ctx, const QString& text, const QStringList& entries);

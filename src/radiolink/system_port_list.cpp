@@ -11,6 +11,11 @@ namespace {
 QString DeviceOf(const QString& name) { return QFileInfo(PortDevicePath(name)).canonicalFilePath(); }
 }  // namespace
 
+QString SystemPortList::StableNameFolder() {
+  const QString chosen = qEnvironmentVariable("TALDRIN_STABLE_PORTS");
+  return chosen.isEmpty() ? QStringLiteral("/dev/serial/by-id") : chosen;
+}
+
 QStringList SystemPortList::PortNames() const {
   QStringList names;
   for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) names << info.portName();

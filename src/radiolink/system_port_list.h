@@ -10,7 +10,9 @@
 // names are the links in /dev/serial/by-id/ to a device that exists.
 class SystemPortList : public PortList {
  public:
-  static QString StableNameFolder() { return QStringLiteral("/dev/serial/by-id"); }
+  // /dev/serial/by-id; the folder that TALDRIN_STABLE_PORTS names when it is set (a look at the
+  // port lists with cables that are not there, under a virtual display).
+  static QString StableNameFolder();
 
   // storedPort gives the port stored at the time of the call; stableFolder is where the stable
   // names are (another folder for tests).

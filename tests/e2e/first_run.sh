@@ -2,8 +2,8 @@
 # A new user's first start under a virtual display, with the simulated radio on a pseudo-terminal
 # standing in for the cable: the "Initial Setup" window appears first, OK proves the link, then
 # the start picture and the main window follow and the setup file records the first run as done.
-# Once in English and once with a Chinese locale; a screenshot of the first-run window and of the
-# main window after it. Exits 77 (skipped) when xvfb-run, xdotool, ImageMagick or xwininfo is missing.
+# Once in English and once with a Chinese locale; a screenshot of the first-run window, of its port
+# list dropped down (a cable's long stable name in it, which shows whole) and of the main window. Exits 77 (skipped) when xvfb-run, xdotool, ImageMagick or xwininfo is missing.
 #   tests/e2e/first_run.sh <taldrin program> <radiosim program> <folder for the screenshots>
 source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 program=$(realpath "$1")
@@ -25,11 +25,20 @@ trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
 mkdir -p "$home/language"
 sed "s|^comPort=.*|comPort=$device|" "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
 grep -q '^IsFirstRun=1' "$home/language/mysetup.ini"
+# The cable's stable name, as /dev/serial/by-id/ would hold it, leads to the same port.
+mkdir -p "$home/by-id"
+ln -s "$device" "$home/by-id/usb-Silicon_Labs_CP2102N_USB_to_UART_Bridge_Controller_4c3b2a1908f7ec11a7d1e2c3b4a59687-if00-port0"
 env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=2500 QT_QPA_PLATFORM=xcb "$program" &
+    TALDRIN_STABLE_PORTS="$home/by-id" TALDRIN_AUTOCLOSE_MS=2500 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 wait_for '"Initial Setup"' 20 || { echo "no first-run window ($tag)"; exit 1; }
 e2e_shoot "$out/firstrun-$tag.png" 0.5
+# The port list dropped down and closed again by F4 in the port box, which has the focus (F4, not
+# Escape: should the list not have opened, Escape would close the window).
+win=$(xdotool search --name 'Initial Setup' | head -n 1 || true)
+[ -n "$win" ] && xdotool windowfocus --sync "$win" key F4 || true
+e2e_shoot "$out/firstrun-ports-$tag.png" 0.8
+[ -n "$win" ] && xdotool key F4 || true
 # Press OK (Enter on the default button); again if a busy machine lost the key press.
 shown=0
 for attempt in 1 2 3; do
@@ -47,7 +56,7 @@ INNER
 
 run_one en C.UTF-8
 run_one zh zh_CN.UTF-8
-for shot in firstrun-en firstrun-main-en firstrun-zh firstrun-main-zh; do
+for shot in firstrun-en firstrun-ports-en firstrun-main-en firstrun-zh firstrun-ports-zh firstrun-main-zh; do
   [ -s "$out/$shot.png" ] || { echo "missing: $out/$shot.png"; exit 1; }
   echo "taken: $out/$shot.png"
 done

@@ -84,6 +84,25 @@ TEST(SystemPortList, OffersTheStableNamesOfThePorts) {
   }
 }
 
+// The folder of the stable names as main.cpp's list reads it: /dev/serial/by-id, or the folder
+// TALDRIN_STABLE_PORTS names (screenshots of the port lists with a cable that is not there).
+TEST(SystemPortList, StableNamesFromTheFolderTheEnvironmentNames) {
+  const PseudoTerminal pty;
+  ASSERT_FALSE(pty.Path().isEmpty());
+  ProgramFolders folders;
+  const QString links = folders.User(QStringLiteral("links"));
+  ASSERT_TRUE(QDir().mkpath(links));
+  const QString cable = links + QStringLiteral("/usb-Taldrin_Cable_A1B2-if00-port0");
+  ASSERT_TRUE(QFile::link(pty.Path(), cable));
+  const QByteArray before = qgetenv("TALDRIN_STABLE_PORTS");
+  qunsetenv("TALDRIN_STABLE_PORTS");
+  EXPECT_EQ(SystemPortList::StableNameFolder(), QStringLiteral("/dev/serial/by-id"));
+  qputenv("TALDRIN_STABLE_PORTS", links.toLocal8Bit());
+  EXPECT_EQ(SystemPortList().StableNames(), QStringList({cable}));
+  if (before.isNull()) qunsetenv("TALDRIN_STABLE_PORTS");
+  else qputenv("TALDRIN_STABLE_PORTS", before);
+}
+
 // What a port box's text stores: a listed entry in its listed form, a typed device as typed (a
 // path from the root), nothing for a text that names no character device.
 TEST(PortChoice, TheTextOfThePortBox) {

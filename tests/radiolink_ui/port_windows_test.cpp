@@ -24,7 +24,10 @@
 #include "support/radiosim_process.h"
 #include "support/sim_serial_link.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,13 +35,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 class Ports : public PortList {
  public:
   QStringList names;
   QStringList stable;
-  QStringList PortNames() const override { return names; }
+  // How often the list was read: a refresh of a port box reads it once.
+  mutable int reads = 0;
+  QStringList PortNames() const override {
+    ++reads;
+    return names;
+  }
   QStringList StableNames() const override { return stable; }
 };
 
@@ -53,11 +64,44 @@ class PortWindows : public ::testing::Test {
     for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
     return out;
   }
+  // Waits for the next tick of the dialog's refresh timer: the one that reads the list.
+  bool NextRefresh() {
+    const int before = ports.reads;
+    return QTest::qWaitFor([&] { return ports.reads > before; }, 5000);
+  }
+  // The two windows with a port box, on the fixture's context and list; the first-run window's
+  // port and wait are fakes, as nothing here is sent.
+  struct PortWindow {
+    std::unique_ptr<QDialog> dialog;
+    QComboBox* box;
+    QPushButton* ok;
+  };
+  static constexpr const char* kPortWindows[] = {"port dialog", "first-run window"};
+  PortWindow Open(int which) {
+    PortWindow w{};
+    if (which == 0) {
+      auto dialog = std::make_unique<FrmComSet>(ctx, ports);
+      w.box = dialog->Combo1();
+      w.ok = dialog->CommandOK();
+      w.dialog = std::move(dialog);
+    } else {
+      auto window = std::make_unique<frmLink>(ctx, ports, link, wait);
+      w.box = window->Combo1();
+      w.ok = window->Command1();
+      w.dialog = std::move(window);
+    }
+    return w;
+  }
   FakeNotifier note;
   ProgramFolders folders;
   AppContext ctx;
   Ports ports;
+  RadioSim sim;
+  SimSerialLink link{sim};
+  FakeClock clock;
+  FakeTimer wait{clock};
 };
+
 
 TEST_F(PortWindows, PortDialogListsChoosesAndStores) {
   ports.names = {"ttyS3", "ttyS4"};
@@ -253,6 +297,130 @@ TEST_F(PortWindows, FirstRunWindowWithoutPorts) {
   EXPECT_EQ(note.shown.front().icon, Notifier::Icon::Critical);
   window.Command2()->click();
   EXPECT_EQ(window.result(), QDialog::Rejected);
+}
+
+// What the user does in a port box stays while the list refreshes every second: a cleared field
+// stays empty, a selection stays selected, the caret stays where it was put; a path typed next is
+// the path. The entries follow the system's list meanwhile.
+TEST_F(PortWindows, RefreshLeavesWhatTheUserTypesAlone) {
+  for (const int which : {0, 1}) {
+    for (const bool listChanges : {false, true}) {
+      SCOPED_TRACE(std::string(kPortWindows[which]) + (listChanges ? ", list changes" : ", same list"));
+      ports.names = {"ttyS0", "ttyS1"};
+      ctx.ComPortNumber = "ttyS0";
+      const PortWindow w = Open(which);
+      QDialog* dialog = w.dialog.get();
+      QComboBox* box = w.box;
+      dialog->show();
+      QApplication::setActiveWindow(dialog);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+      box->setFocus();
+      QLineEdit* edit = box->lineEdit();
+      ASSERT_EQ(edit->text(), "ttyS0");
+      const QStringList after = listChanges ? QStringList{"ttyS1", "ttyS2"} : ports.names;
+
+      // Everything selected and deleted, a refresh, a path typed.
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(edit, Qt::Key_Delete);
+      ports.names = after;
+      ASSERT_TRUE(NextRefresh());
+      EXPECT_EQ(edit->text(), "");
+      EXPECT_EQ(Items(box), after);
+      QTest::keyClicks(edit, "/dev/pts/0");
+      EXPECT_EQ(edit->text(), "/dev/pts/0");
+
+      // Everything selected across a refresh: what is typed next replaces it.
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      if (listChanges) ports.names = {"ttyS3"};
+      ASSERT_TRUE(NextRefresh());
+      EXPECT_EQ(edit->selectedText(), "/dev/pts/0");
+      QTest::keyClicks(edit, "/dev/pts/1");
+      EXPECT_EQ(edit->text(), "/dev/pts/1");
+
+      // The caret stays where it was put.
+      QTest::keyClick(edit, Qt::Key_Home);
+      if (listChanges) ports.names = {"ttyS0", "ttyS3"};
+      ASSERT_TRUE(NextRefresh());
+      QTest::keyClicks(edit, "x");
+      EXPECT_EQ(edit->text(), "x/dev/pts/1");
+      EXPECT_EQ(box->currentText(), "x/dev/pts/1");
+      dialog->close();
+    }
+  }
+}
+
+// A typed port that is not there says so (the cable is not plugged in, or the name is mistyped);
+// something that is there but no serial port device is named as that. Nothing is stored.
+TEST_F(PortWindows, TypedPortThatIsNotThereSaysSo) {
+  const QString plain = folders.User(QStringLiteral("notes.txt"));
+  ASSERT_TRUE(ProgramFolders::WriteAll(plain, QByteArray("not a port")));
+  const QString folder = QFileInfo(plain).absolutePath();
+  const QString gone = folders.User(QStringLiteral("usb-Cable-if00-port0"));
+  ASSERT_TRUE(QFile::link(folders.User(QStringLiteral("no-such-device")), gone));  // a link left behind
+  const struct {
+    QString typed;
+    QString english;
+    QString chinese;
+  } cases[] = {
+      {"/dev/taldrin-no-such-port", "/dev/taldrin-no-such-port does not exist: is the cable plugged in?",
+       "/dev/taldrin-no-such-port 不存在：编程线是否已插好？"},
+      {"ttyTaldrinNone", "ttyTaldrinNone does not exist: is the cable plugged in?",
+       "ttyTaldrinNone 不存在：编程线是否已插好？"},
+      {gone, gone + " does not exist: is the cable plugged in?", gone + " 不存在：编程线是否已插好？"},
+      {plain + "/ttyUSB0", plain + "/ttyUSB0 does not exist: is the cable plugged in?",
+       plain + "/ttyUSB0 不存在：编程线是否已插好？"},
+      {plain, NotADeviceMessage(ctx.Lang, plain), QString()},
+      {folder, NotADeviceMessage(ctx.Lang, folder), QString()},
+  };
+  ports.names = {"ttyS3"};
+  for (const int which : {0, 1}) {
+    for (const auto& c : cases) {
+      for (const int lang : {LangTexts::English, LangTexts::Chinese}) {
+        const QString& expected = lang == LangTexts::English ? c.english : c.chinese;
+        if (expected.isEmpty()) continue;
+        SCOPED_TRACE(std::string(kPortWindows[which]) + " " + c.typed.toStdString() + " " + std::to_string(lang));
+        ctx.Lang.SetLanguage(lang);
+        ctx.ComPortNumber = "ttyS3";
+        note.Clear();
+        const PortWindow w = Open(which);
+        w.box->lineEdit()->clear();
+        QTest::keyClicks(w.box->lineEdit(), c.typed);
+        w.ok->click();
+        EXPECT_EQ(note.Texts(), QStringList{expected});
+        EXPECT_EQ(note.shown.front().icon, Notifier::Icon::Exclamation);
+        EXPECT_EQ(ctx.ComPortNumber, "ttyS3");
+        EXPECT_EQ(StoredPort(), "(none)");
+        EXPECT_NE(w.dialog->result(), QDialog::Accepted);
+      }
+    }
+  }
+  ctx.Lang.SetLanguage(LangTexts::English);
+}
+
+// The list that drops down shows a cable's stable name whole, also one a refresh brings.
+TEST_F(PortWindows, PortListShowsStableNamesWhole) {
+  const QString stable = "/dev/serial/by-id/usb-Silicon_Labs_CP2102N_USB_to_UART_Bridge_Controller_"
+                         "4c3b2a1908f7ec11a7d1e2c3b4a59687-if00-port0";
+  for (const int which : {0, 1}) {
+    SCOPED_TRACE(kPortWindows[which]);
+    ports.names = {"ttyS0"};
+    ports.stable = {stable.left(60)};
+    const PortWindow w = Open(which);
+    w.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.dialog.get()));
+    for (const QString& longest : {stable.left(60), stable}) {
+      ports.stable = {longest};
+      ASSERT_TRUE(NextRefresh());
+      w.box->showPopup();
+      QAbstractItemView* list = w.box->view();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+      ASSERT_EQ(Items(w.box), QStringList({"ttyS0", longest}));
+      EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(longest));
+      EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));  // room for the item's margins too
+      w.box->hidePopup();
+    }
+    w.dialog->close();
+  }
 }
 
 TEST_F(PortWindows, PasswordDialogMasksAndHoldsFourCharacters) {

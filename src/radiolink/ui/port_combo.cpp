@@ -3,16 +3,75 @@
 #include "radiolink/port_choice.h"
 #include "app/port_list.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace {
-// The text typed into the box: "" while it shows its chosen entry.
-QString TypedText(const QComboBox* box) {
-  const QString shown = box->currentText();
+// True when the box's text is the user's: the caret is in it, or it was typed, cleared or
+// selected. Only a box that just shows its chosen entry is left to the list.
+bool TextIsTheUsers(const QComboBox* box) {
+  if (!box->isEditable()) return false;
+  const QLineEdit* edit = box->lineEdit();
   const QString entry = box->currentIndex() < 0 ? QString() : box->itemText(box->currentIndex());
-  return box->isEditable() && shown != entry ? shown : QString();
+  return box->hasFocus() || edit->isModified() || edit->hasSelectedText() || edit->text() != entry;
+}
+
+// The text field as the user left it: text, selection (with the caret at the end it was moved
+// to) and caret.
+class EditState {
+ public:
+  explicit EditState(const QLineEdit* edit)
+      : text_(edit->text()),
+        caret_(edit->cursorPosition()),
+        selectionStart_(edit->selectionStart()),
+        selectionLength_(static_cast<int>(edit->selectedText().size())),
+        modified_(edit->isModified()) {}
+
+  // Puts it back when the box has changed it (a text put back loses the field's undo steps, so
+  // a field left as it was is not touched).
+  void PutBack(QLineEdit* edit) const {
+    if (edit->text() == text_ && edit->cursorPosition() == caret_ && edit->selectionStart() == selectionStart_ &&
+        edit->selectedText().size() == selectionLength_) {
+      return;
+    }
+    edit->setText(text_);
+    edit->setModified(modified_);
+    if (selectionLength_ == 0) {
+      edit->setCursorPosition(caret_);
+    } else if (caret_ == selectionStart_) {
+      edit->setSelection(selectionStart_ + selectionLength_, -selectionLength_);
+    } else {
+      edit->setSelection(selectionStart_, selectionLength_);
+    }
+  }
+
+ private:
+  QString text_;
+  int caret_;
+  int selectionStart_;
+  int selectionLength_;
+  bool modified_;
+};
+
+// The list that drops down is as wide as its longest entry, so that a stable name under
+// /dev/serial/by-id/ shows whole: it is otherwise only as wide as the box and cuts a long name in
+// its middle.
+void FitListToEntries(QComboBox* box) {
+  QAbstractItemView* view = box->view();
+  int width = view->sizeHintForColumn(0) + 2 * view->frameWidth();
+  if (box->count() > box->maxVisibleItems()) width += view->verticalScrollBar()->sizeHint().width();
+  view->setMinimumWidth(width);
+}
+
+// The box lists `names`; an unchanged list is left alone.
+void SetEntries(QComboBox* box, const QStringList& names) {
+  if (PortComboEntries(box) == names) return;
+  box->clear();
+  box->addItems(names);
+  FitListToEntries(box);
 }
 }  // namespace
 
@@ -25,18 +84,21 @@ void MakePortComboTypable(QComboBox* box) {
 
 QString FillPortCombo(QComboBox* box, const PortList& ports, const QString& wanted) {
   const QSignalBlocker block(box);
-  const QString typed = TypedText(box);
-  const int cursor = box->isEditable() ? box->lineEdit()->cursorPosition() : 0;
   const QStringList names = DialogPortNames(ports);
-  box->clear();
-  box->addItems(names);
-  const int index = ChoosePortEntry(names, wanted);
-  box->setCurrentIndex(index);
-  if (!typed.isEmpty()) {
-    box->setEditText(typed);
-    box->lineEdit()->setCursorPosition(cursor);
+  if (!TextIsTheUsers(box)) {
+    SetEntries(box, names);
+    const int chosen = ChoosePortEntry(names, wanted);
+    if (box->currentIndex() != chosen) box->setCurrentIndex(chosen);
+    return chosen < 0 ? QString() : names.at(chosen);
   }
-  return index < 0 ? QString() : names.at(index);
+  // Only the entries change: the text, its selection and the caret stay as the user has them,
+  // and so does the choice.
+  const EditState kept(box->lineEdit());
+  SetEntries(box, names);
+  const int stays = FindPortEntry(names, wanted);
+  if (box->currentIndex() != stays) box->setCurrentIndex(stays);
+  kept.PutBack(box->lineEdit());
+  return wanted;
 }
 
 QStringList PortComboEntries(const QComboBox* box) {

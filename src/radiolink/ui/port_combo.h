@@ -12,8 +12,11 @@ class QComboBox;
 // "/dev/pts/12"), no typed text added to the list, no text-box menu.
 void MakePortComboTypable(QComboBox* box);
 
-// Refills the box (without signals) and chooses `wanted` when listed, else the first entry.
-// A path being typed stays in the box. Returns the chosen port's name, "" when the list is empty.
+// Refills the box (without signals). A box that just shows its chosen entry chooses `wanted` when
+// listed, else the first entry, and returns the chosen port's name ("" when the list is empty).
+// Once the text is the user's (the caret is in the box, or the text was typed, cleared or
+// selected), only the entries change: the text, its selection and the caret stay, and `wanted`
+// stays the choice and is returned.
 QString FillPortCombo(QComboBox* box, const PortList& ports, const QString& wanted);
 
 // The entries of the box.
