@@ -5,7 +5,13 @@
 // write leaves; and the writes that ended as failed, and of those the ones whose message names
 // the block the radio did not confirm. The retry question is answered with Cancel.
 //
-//   build/bench/lossy_line_sweep     (a few minutes; needs the program built, for its language files)
+// Then writes with two faults in one frame that leave its checksum as it was (a bit of its
+// address and a data bit that moves the sum back), at random frames: the radio stores such a
+// block where the changed address says. Every write that ends as written must leave the radio
+// holding what a clean write leaves; one that fails names the block and the address.
+//
+//   build/bench/lossy_line_sweep [writes]   (a few minutes; needs the program built, for its
+//                                            language files; writes: the random writes, 100)
 
 #include "app/app_context.h"
 #include "app/builtin_texts.h"
@@ -26,6 +32,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <vector>
 
 namespace {
@@ -147,7 +155,7 @@ int main(int argc, char** argv) {
       {"one bit changed (xor 01)", {"--corrupt-xor", "01", "--corrupt-byte"}},
       {"all bits changed (xor FF)", {"--corrupt-xor", "FF", "--corrupt-byte"}},
   };
-  std::printf("%-28s %6s %8s %14s %8s %12s\n", "fault", "writes", "written", "written+equal", "failed", "block named");
+  std::printf("%-36s %6s %8s %14s %8s %12s\n", "fault", "writes", "written", "written+equal", "failed", "block named");
   for (const Fault& f : faults) {
     int written = 0, equal = 0, failed = 0, named = 0;
     for (long n : positions) {
@@ -161,8 +169,55 @@ int main(int argc, char** argv) {
         named += o.blockNamed;
       }
     }
-    std::printf("%-28s %6zu %8d %14d %8d %12d\n", f.name, positions.size(), written, equal, failed, named);
+    std::printf("%-36s %6zu %8d %14d %8d %12d\n", f.name, positions.size(), written, equal, failed, named);
     std::fflush(stdout);
   }
-  return 0;
+
+  // Two faults in one frame that keep its checksum, at random frames (a fixed seed: the same
+  // writes every run).
+  const int randomWrites = argc > 1 ? std::atoi(argv[1]) : 100;
+  std::mt19937 random(20261215);
+  int written = 0, equal = 0, failed = 0, named = 0;
+  for (int w = 0; w < randomWrites; ++w) {
+    long block = 0;
+    int addressBit = 0;
+    int dataByte = -1;
+    while (dataByte < 0) {
+      const std::size_t index = std::uniform_int_distribution<std::size_t>(0, order.size() - 1)(random);
+      block = order[index];
+      addressBit = std::uniform_int_distribution<int>(0, 14)(random);
+      // Frame byte 1 is the address's high byte, 2 its low byte, 4 .. 19 the data: a data byte
+      // whose bit is the other way round moves the sum back when it flips.
+      const QByteArray frame = image.Bytes(static_cast<int>(block), 16);
+      const int bit = addressBit % 8;
+      const long addressByte = addressBit >= 8 ? block / 256 : block % 256;
+      std::vector<int> candidates;
+      for (int i = 0; i < 16; ++i) {
+        if (((static_cast<uint8_t>(frame.at(i)) >> bit) & 1) != ((addressByte >> bit) & 1)) candidates.push_back(4 + i);
+      }
+      if (!candidates.empty()) {
+        dataByte = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)];
+        const long at = before + 22 * static_cast<long>(index);
+        const QString mask = QString::number(1 << bit, 16).rightJustified(2, u'0');
+        const QStringList args{"--corrupt-xor", mask, "--corrupt-byte", QString::number(at + (addressBit >= 8 ? 1 : 2) + 1),
+                               "--corrupt-also", QString::number(at + dataByte + 1), mask};
+        const Outcome o = WriteOnce(args, clean, home.path());
+        const long to = block ^ (1L << addressBit);
+        if (o.written) {
+          ++written;
+          equal += o.blocksDiffering == 0;
+          if (o.blocksDiffering != 0) {
+            std::printf("  block 0x%04lX stored at 0x%04lX: written, %d blocks differ\n", block, to, o.blocksDiffering);
+          }
+        } else {
+          ++failed;
+          named += o.blockNamed;
+          std::printf("  block 0x%04lX stored at 0x%04lX: failed\n", block, to);
+        }
+      }
+    }
+  }
+  std::printf("%-36s %6d %8d %14d %8d %12d\n", "address and data bit, checksum kept", randomWrites, written, equal,
+              failed, named);
+  return written == equal ? 0 : 1;
 }

@@ -134,15 +134,31 @@ bool ParseIdentReply(const QByteArray& received, LinkState& link) {
   return true;
 }
 
+namespace {
+// "W", address, length n, n data bytes, checksum, 0x06: n + 6 bytes in all, at least a 16-byte
+// block, checksum correct. Block answers and block writes have this form.
+std::optional<BlockAnswer> ParseBlockFrame(const QByteArray& frame) {
+  if (frame.size() < 22 || At(frame, 0) != BlockLeadByte) return std::nullopt;
+  const long n = At(frame, 3);
+  if (frame.size() != n + BlockFrameOverhead) return std::nullopt;
+  if (At(frame, frame.size() - 1) != AckByte || !IsChecksumOK(frame, 1)) return std::nullopt;
+  return BlockAnswer{At(frame, 1) * 256L + At(frame, 2), n, frame.mid(4, n)};
+}
+}  // namespace
+
 std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const LinkState& link) {
   const std::optional<QByteArray> answer = ReplyAfterEcho(received, link);
   if (!answer) return std::nullopt;
-  const QByteArray& reply = *answer;
-  if (reply.size() < 22 || At(reply, 0) != BlockLeadByte) return std::nullopt;
-  const long n = At(reply, 3);
-  if (reply.size() != n + BlockFrameOverhead) return std::nullopt;
-  if (At(reply, reply.size() - 1) != AckByte || !IsChecksumOK(reply, 1)) return std::nullopt;
-  return BlockAnswer{At(reply, 1) * 256L + At(reply, 2), n, reply.mid(4, n)};
+  return ParseBlockFrame(*answer);
+}
+
+std::optional<BlockAnswer> ParseMisplacedWrite(const QByteArray& received, const LinkState& link) {
+  const QByteArray& sent = link.SentFrame;
+  if (sent.isEmpty() || At(sent, 0) != BlockLeadByte) return std::nullopt;
+  if (received.size() != sent.size() + SingleByteReplyLen || At(received, received.size() - 1) != AckByte) return std::nullopt;
+  const QByteArray echo = received.first(sent.size());
+  if (echo == sent) return std::nullopt;
+  return ParseBlockFrame(echo);
 }
 
 bool IsExpectedBlock(const LinkState& link, const BlockAnswer& block) {

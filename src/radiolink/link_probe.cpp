@@ -23,6 +23,7 @@ bool LinkProbe::InitComm2(const SerialSettings& settings) {
 }
 
 void LinkProbe::WriteLink2() {
+  unreadable_ = false;
   port_.ClearBuffers();
   port_.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(ModeEntryFrame().size(), ProgramAckLen)));
   port_.Write(ModeEntryFrame());
@@ -48,11 +49,26 @@ QString LinkProbe::NoAnswerText(const LangTexts& lang, const QString& portName) 
   return QStringLiteral("Communication Error!\n") + lang.GetLangText(PortFailureTexts::NoAnswer).arg(portName).arg(WaitMs);
 }
 
+QString LinkProbe::UnreadableText(const LangTexts& lang, const QString& portName) {
+  using namespace PortFailureTexts;
+  return QStringLiteral("Communication Error!\n") +
+         lang.GetLangText(Unreadable).arg(portName, lang.GetLangText(ExpectedModeAck)) + QLatin1Char('\n') +
+         lang.GetLangText(UnreadableWhatToCheck);
+}
+
+QString LinkProbe::WaitFailureText(const LangTexts& lang, const QString& portName) const {
+  return unreadable_ ? UnreadableText(lang, portName) : NoAnswerText(lang, portName);
+}
+
 void LinkProbe::OnReceive() {
   const QByteArray buffer = port_.ReadAll();
   // An acknowledgement that comes after the wait ran out still proves the link: the radio is
   // there, only slow, and the user should not have to press OK again.
-  if (!IsLink2(buffer)) return;
+  // The receive threshold is the echo and the acknowledgement: fewer bytes never come here.
+  if (!IsLink2(buffer)) {
+    unreadable_ = true;
+    return;
+  }
   timer_.Stop();
   if (OnAcknowledged) OnAcknowledged();
 }

@@ -36,6 +36,10 @@ class LinkProbe {
   // does not answer read differently. error is why the open failed, as the port reports it.
   static QString OpenFailureText(const LangTexts& lang, const QString& portName, QSerialPort::SerialPortError error);
   static QString NoAnswerText(const LangTexts& lang, const QString& portName);
+  // When bytes came that were not the acknowledgement: the radio's answer could not be read.
+  static QString UnreadableText(const LangTexts& lang, const QString& portName);
+  // The message of a wait that ran out: NoAnswerText, or UnreadableText when bytes came.
+  QString WaitFailureText(const LangTexts& lang, const QString& portName) const;
 
   // Called when the acknowledgement arrived, or when the wait ran out without it.
   std::function<void()> OnAcknowledged;
@@ -47,4 +51,6 @@ class LinkProbe {
 
   SerialLink& port_;
   ReplyTimer& timer_;
+  // Bytes came since the mode entry was sent that were not its acknowledgement.
+  bool unreadable_ = false;
 };

@@ -35,3 +35,12 @@ QString SearchNoAnswerLines(const LangTexts& lang, const QString& port, const QS
                                           : lang.GetLangText(SearchNoAnswer).arg(port, searched.join(QStringLiteral(", ")));
   return what + QLatin1Char('\n') + lang.GetLangText(WhatToCheck);
 }
+
+QString SearchUnreadableLines(const LangTexts& lang, const QString& answerPort, int16_t expectedText,
+                              const QStringList& searched) {
+  const QString expected = lang.GetLangText(expectedText);
+  const QString what = searched.isEmpty()
+                           ? lang.GetLangText(UnreadableNothingToSearch).arg(answerPort, expected)
+                           : lang.GetLangText(SearchUnreadable).arg(answerPort, expected, searched.join(QStringLiteral(", ")));
+  return what + QLatin1Char('\n') + lang.GetLangText(UnreadableWhatToCheck);
+}

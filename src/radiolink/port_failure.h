@@ -28,6 +28,12 @@ inline constexpr int16_t PortAndReason = 9411;
 inline constexpr int16_t SearchNoAnswer = 9461;
 inline constexpr int16_t WhatToCheck = 9462;
 inline constexpr int16_t NothingToSearch = 9463;
+inline constexpr int16_t SearchUnreadable = 9470;
+inline constexpr int16_t UnreadableNothingToSearch = 9471;
+inline constexpr int16_t ExpectedModeAck = 9472;
+inline constexpr int16_t ExpectedIdent = 9473;
+inline constexpr int16_t UnreadableWhatToCheck = 9474;
+inline constexpr int16_t Unreadable = 9475;
 }  // namespace PortFailureTexts
 
 // The reason of one kind of failure; a kind the system gives no words for (no error, unknown,
@@ -43,3 +49,8 @@ QString PortFailureMessage(const QString& firstLine, const LangTexts& lang, cons
 // Why a read or write failed when the radio answered nowhere: on `port` (tried first), nor under
 // any setting of the ports the search tried; then what to check. Two lines, without the first.
 QString SearchNoAnswerLines(const LangTexts& lang, const QString& port, const QStringList& searched);
+// The same when bytes did come but could not be read as an answer: the radio's answer on
+// `answerPort` could not be read (expectedText names what was awaited), nor any under the
+// settings the search tried; then what to check.
+QString SearchUnreadableLines(const LangTexts& lang, const QString& answerPort, int16_t expectedText,
+                              const QStringList& searched);

@@ -176,7 +176,14 @@ void TransferEngine::EndCommSearch() {
     EndComm(false);
     return;
   }
-  // The stored port, tried first, and every setting of the listed ports went unanswered.
+  // The stored port, tried first, and every setting of the listed ports went unanswered; where
+  // bytes came that could not be read, the radio may well have answered, and that is said.
+  if (UnreadableStep == CommSteps::ModeEntry || UnreadableStep == CommSteps::Ident) {
+    const int16_t expected = UnreadableStep == CommSteps::ModeEntry ? PortFailureTexts::ExpectedModeAck
+                                                                   : PortFailureTexts::ExpectedIdent;
+    EndComm(false, SearchUnreadableLines(ctx_.Lang, UnreadablePort, expected, SearchPorts));
+    return;
+  }
   EndComm(false, SearchNoAnswerLines(ctx_.Lang, ctx_.ComPortNumber, SearchPorts));
 }
 

@@ -17,7 +17,9 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 using namespace CommSteps;
 
@@ -37,7 +39,10 @@ constexpr long WriteStartAddr = 256;
 constexpr long InfoEndAddr = 255;
 }  // namespace
 
-QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
+namespace {
+// A block line: plainText with the address, or channelText with the address and the channel of a
+// block of a channel.
+QString BlockLine(const LangTexts& lang, const BandRules& bands, long address, int16_t plainText, int16_t channelText) {
   using namespace ImageMap;
   const QString at = QStringLiteral("0x") + QString::number(address, 16).toUpper().rightJustified(4, u'0');
   QString channel;
@@ -51,8 +56,21 @@ QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long
     channel = lang.GetLangText(WriteFailureTexts::BandMemoryChannel)
                   .arg(QString::number(k / HyperChannelCount + 1), bands.HyperBandCaption(static_cast<int>(k % HyperChannelCount) + 1));
   }
-  if (channel.isEmpty()) return lang.GetLangText(WriteFailureTexts::Block).arg(at);
-  return lang.GetLangText(WriteFailureTexts::ChannelBlock).arg(at, channel);
+  if (channel.isEmpty()) return lang.GetLangText(plainText).arg(at);
+  return lang.GetLangText(channelText).arg(at, channel);
+}
+}  // namespace
+
+QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return BlockLine(lang, bands, address, WriteFailureTexts::Block, WriteFailureTexts::ChannelBlock);
+}
+
+QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return BlockLine(lang, bands, address, WriteFailureTexts::PortLostBlock, WriteFailureTexts::PortLostChannelBlock);
+}
+
+QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return BlockLine(lang, bands, address, WriteFailureTexts::MisplacedBlock, WriteFailureTexts::MisplacedChannelBlock);
 }
 
 TransferEngine::TransferEngine(AppContext& ctx, TransferServices services) : ctx_(ctx), svc_(services) {
@@ -144,6 +162,9 @@ bool TransferEngine::OpenCommPort() {
   TestAddress = FactoryTestDataSize;
   ResendCount = 0;
   UnconfirmedBlock = -1;
+  MisplacedBlocks.clear();
+  UnreadableStep = Idle;
+  UnreadablePort.clear();
   ReadTestBuffer = ctx_.Config.FactoryTestData;
   if (!OpenStoredPort()) {
     ShowPortError();
@@ -191,6 +212,13 @@ void TransferEngine::OnPortLost() {
 
 void TransferEngine::PortFailed() {
   svc_.Timer.Stop();
+  if (Link().CommOperation == CommOpWrite && UnconfirmedBlock >= 0) {
+    // The write stopped at a block: one box says where, then the port and why it was lost.
+    const long block = std::exchange(UnconfirmedBlock, -1);
+    EndComm(false, PortLostBlockLine(ctx_.Lang, ctx_.Bands, block) + QLatin1Char('\n') +
+                       PortFailureLine(ctx_.Lang, ctx_.ComPortNumber, svc_.Port.LastError()));
+    return;
+  }
   // From here the transfer only ends: what the port does while its error is shown changes
   // nothing.
   {
@@ -245,7 +273,8 @@ void TransferEngine::SendReadRequest() {
 
 void TransferEngine::SendWriteFrame() {
   UnconfirmedBlock = Link().CommAddr;
-  Send(WriteFrame(CommData, Link().CommAddr, Link().WriteBlockLen), SingleByteReplyLen);
+  const long address = MisplacedBlocks.empty() ? Link().CommAddr : MisplacedBlocks.front();
+  Send(WriteFrame(CommData, address, Link().WriteBlockLen), SingleByteReplyLen);
 }
 
 void TransferEngine::SendEndCmd() { Send(EndFrame(), SingleByteReplyLen); }
@@ -311,6 +340,8 @@ bool TransferEngine::StopTimerAndEndIfCancelled() {
 void TransferEngine::CommNextStep(int state) {
   if (StopTimerAndEndIfCancelled()) return;
   LinkState& link = Link();
+  // An answer was taken: what could not be read before it no longer tells why the link fails.
+  UnreadableStep = Idle;
   if (state > 0) link.CommStep = static_cast<int16_t>(state);
   const int16_t op = link.CommOperation;
   const bool transfer = op == CommOpRead || op == CommOpWrite || op == CommOpReadInfo;
@@ -353,6 +384,11 @@ void TransferEngine::CommNextStep(int state) {
           ResetRetryCounters();
           link.CommStep = ModeEntry;
           SendProgramCmd();
+        } else if (!MisplacedBlocks.empty()) {
+          // A block stored at a wrong address is right again; the next one follows, then the
+          // block that was taken elsewhere is sent again.
+          MisplacedBlocks.erase(MisplacedBlocks.begin());
+          SendWriteFrame();
         } else {
           UnconfirmedBlock = -1;
           WriteNextBlock();
@@ -388,6 +424,7 @@ void TransferEngine::OnReceive() {
   if (op == CommOpSearch) {
     if (IsProgramAck(reply, link)) SearchStep(SearchAnswer::ModeAck);
     else if (ParseIdentReply(reply, link)) SearchStep(SearchAnswer::Ident);
+    else NoteUnreadable();
     return;
   }
   if (op == CommOpNone) return;
@@ -407,8 +444,48 @@ void TransferEngine::OnReceive() {
     }
   } else if (const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link)) {
     OnBlockAnswer(*block);
+  } else if (const std::optional<BlockAnswer> misplaced =
+                 op == CommOpWrite && link.CommStep == Blocks ? ParseMisplacedWrite(reply, link) : std::nullopt) {
+    OnMisplacedWrite(misplaced->Address);
+  } else {
+    // Anything else is ignored; the time-out decides.
+    NoteUnreadable();
   }
-  // Anything else is ignored; the time-out decides.
+}
+
+void TransferEngine::NoteUnreadable() {
+  // The receive handler runs only once the echo and an answer's length have come: bytes that no
+  // validator takes are an answer that could not be read, not a silent radio.
+  if (UnreadableStep != Idle) return;
+  UnreadableStep = Link().CommStep;
+  UnreadablePort = Link().CommOperation == CommOpSearch ? TrialPort : ctx_.ComPortNumber;
+}
+
+bool TransferEngine::WriteSends(long address, long length) const {
+  const long blockLen = ctx_.Link.WriteBlockLen;
+  if (blockLen <= 0 || address < CommStartAddr || address + length > LastBlockAddress + blockLen) return false;
+  for (long block = address - address % blockLen; block < address + length; block += blockLen) {
+    if (Skips.SkipAddress(block) != block) return false;
+  }
+  return true;
+}
+
+void TransferEngine::OnMisplacedWrite(long address) {
+  svc_.Timer.Stop();
+  // Where the write sends that block anyway, it is written again from the image; elsewhere the
+  // write cannot put right what the radio stored there.
+  if (!WriteSends(address, Link().WriteBlockLen)) {
+    EndComm(false, MisplacedBlockLine(ctx_.Lang, ctx_.Bands, address));
+    return;
+  }
+  // The block at CommAddr is sent again in any case, and a listed block needs one write.
+  if (address != Link().CommAddr &&
+      std::find(MisplacedBlocks.begin(), MisplacedBlocks.end(), address) == MisplacedBlocks.end()) {
+    MisplacedBlocks.push_back(address);
+  }
+  // The frame did not reach the radio as sent: that costs the block an attempt, as a lost
+  // answer does.
+  RetryBlock();
 }
 
 void TransferEngine::OnBlockAnswer(const BlockAnswer& block) {
@@ -487,21 +564,7 @@ void TransferEngine::OnReplyTimeout() {
       else if (op == CommOpReadInfo) EndComm(false);
       else AskRetry(false);
       break;
-    case Blocks: {
-      const long offset = link.CommAddr - CommStartAddr;
-      const long index = offset < 0 ? -1 : offset / OperationBlockLen();
-      if (index < 0 || index >= static_cast<long>(BlockRetries.size())) {
-        EndComm(false);
-      } else if (--BlockRetries[static_cast<std::size_t>(index)] > 0) {
-        if (op == CommOpWrite) ResendWriteBlock();
-        else ResendReadRequest();
-      } else if (op == CommOpReadInfo) {
-        EndComm(false);
-      } else {
-        AskRetry(true);
-      }
-      break;
-    }
+    case Blocks: RetryBlock(); break;
     case TestRead:
     case TestWrite: RetryTestWrite(); break;
     case EndRestart:
@@ -514,6 +577,23 @@ void TransferEngine::OnReplyTimeout() {
       break;
     case EndFinish: EndComm(true); break;
     default: break;
+  }
+}
+
+void TransferEngine::RetryBlock() {
+  const LinkState& link = Link();
+  const int16_t op = link.CommOperation;
+  const long offset = link.CommAddr - CommStartAddr;
+  const long index = offset < 0 ? -1 : offset / OperationBlockLen();
+  if (index < 0 || index >= static_cast<long>(BlockRetries.size())) {
+    EndComm(false);
+  } else if (--BlockRetries[static_cast<std::size_t>(index)] > 0) {
+    if (op == CommOpWrite) ResendWriteBlock();
+    else ResendReadRequest();
+  } else if (op == CommOpReadInfo) {
+    EndComm(false);
+  } else {
+    AskRetry(true);
   }
 }
 

@@ -38,11 +38,20 @@ inline constexpr int16_t ChannelBlock = 9451;   // %1 the address, %2 the channe
 inline constexpr int16_t Channel = 9452;        // %1 its number
 inline constexpr int16_t LimitChannel = 9453;   // %1 its label in the grid
 inline constexpr int16_t BandMemoryChannel = 9454;  // %1 the band memory, %2 the channel's label in the grid
+inline constexpr int16_t PortLostBlock = 9455;         // %1 the address
+inline constexpr int16_t PortLostChannelBlock = 9456;  // %1 the address, %2 the channel
+inline constexpr int16_t MisplacedBlock = 9457;        // %1 the address
+inline constexpr int16_t MisplacedChannelBlock = 9458; // %1 the address, %2 the channel
 }  // namespace WriteFailureTexts
 
-// The line under a failed write's message: the block the radio did not confirm, by its address
-// ("0x2AF0") and, for a block of a channel, that channel as the grid labels it.
+// The lines under a failed write's message name a block by its address ("0x2AF0") and, for a
+// block of a channel, that channel as the grid labels it:
+// the block the radio did not confirm;
 QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address);
+// the block the write stopped at when the port was lost;
+QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long address);
+// an address the radio stored a block at that the write does not send.
+QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long address);
 
 // States of CommStep.
 namespace CommSteps {
@@ -124,6 +133,14 @@ class TransferEngine {
   int ResendCount = 0;
   // The block write sent and not yet confirmed (-1: none): a write that fails names it.
   long UnconfirmedBlock = -1;
+  // Addresses the radio stored a block write at other than the one sent (its echo said so):
+  // each is written again from the image, in this order, before the block at CommAddr is sent
+  // again and the write goes on.
+  std::vector<long> MisplacedBlocks;
+  // The first answer since the last one taken that came but could not be read (Idle: none):
+  // the step that waited for it and the port it came on.
+  int16_t UnreadableStep = 0;
+  QString UnreadablePort;
   bool CommCancel = false;
 
   // Factory test data.
@@ -180,6 +197,15 @@ class TransferEngine {
   void ResendReadRequest();
   void WriteNextBlock();
   void ResendWriteBlock();
+  // A block request that went unanswered, or whose write the radio took otherwise: sent again
+  // while it has attempts left, then the retry question (the embedded information fails).
+  void RetryBlock();
+  // The radio stored the block write sent at another address.
+  void OnMisplacedWrite(long address);
+  // The write sends every block of address .. address + length - 1.
+  bool WriteSends(long address, long length) const;
+  // An answer no validator took: remembered when it is the first since the last one taken.
+  void NoteUnreadable();
   void FinishComm();
   void RestartComm();
   void StepProgress();

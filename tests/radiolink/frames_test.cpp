@@ -279,6 +279,51 @@ TEST(Frames, AnswersCountOnlyBehindTheExactEcho) {
   EXPECT_FALSE(IsResendReply(received, link));
 }
 
+// Two changes on the line that leave the checksum of a block write as it was: the radio stores
+// the frame as it arrived and acknowledges it, and only the echo tells where it went.
+TEST(Frames, AWholeWriteFrameOtherThanSentAndAcknowledgedIsAMisplacedWrite) {
+  const QByteArray write = BlockFrame(0x2AF0, Hex("00030003000000434830383820 20e705"));
+  // Address low byte F0 -> E0 (-0x10) and data byte 1 03 -> 13 (+0x10).
+  QByteArray elsewhere = write;
+  elsewhere[2] = static_cast<char>(0xE0);
+  elsewhere[5] = static_cast<char>(0x13);
+  ASSERT_TRUE(IsChecksumOK(elsewhere, 1));
+  // Two data bytes changed so that the sum holds: stored where it was sent, but wrong.
+  QByteArray wrongData = write;
+  wrongData[5] = static_cast<char>(0x13);
+  wrongData[7] = static_cast<char>(0xF3);
+  ASSERT_TRUE(IsChecksumOK(wrongData, 1));
+  QByteArray badChecksum = elsewhere;
+  badChecksum[5] = static_cast<char>(0x12);
+  struct Case {
+    const char* name;
+    QByteArray sent;
+    QByteArray received;
+    std::optional<long> stored;  // where the radio stored the block, when it says so
+  };
+  const Case cases[] = {
+      {"at another address", write, elsewhere + Hex("06"), 0x2AE0},
+      {"with other data at its own address", write, wrongData + Hex("06"), 0x2AF0},
+      {"the exact echo", write, write + Hex("06"), std::nullopt},
+      {"asked for again", write, elsewhere + Hex("0A"), std::nullopt},
+      {"a checksum that does not hold", write, badChecksum + Hex("06"), std::nullopt},
+      {"no acknowledgement", write, elsewhere, std::nullopt},
+      {"a byte more", write, elsewhere + Hex("0606"), std::nullopt},
+      {"a read request sent", ReadRequestFrame(0x2AF0, 16), elsewhere + Hex("06"), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkState link;
+    NoteSentFrame(link, c.sent);
+    const std::optional<BlockAnswer> stored = ParseMisplacedWrite(c.received, link);
+    ASSERT_EQ(stored.has_value(), c.stored.has_value());
+    if (stored) {
+      EXPECT_EQ(stored->Address, *c.stored);
+      EXPECT_EQ(stored->Length, 16);
+    }
+  }
+}
+
 class CheckIdentTest : public ::testing::Test {
  protected:
   void SetUp() override { InitMessages(messages); }

@@ -170,6 +170,54 @@ TEST_F(PortSearch, NoAnswerAnywhereSaysWhereAndWhatToCheck) {
   }
 }
 
+// Bytes came back but line noise made them no answer: the failure says that the radio's answer
+// could not be read, on which port and what was expected, and what to check, not that the radio
+// did not answer.
+TEST_F(PortSearch, AnAnswerDrownedInNoiseIsNoSilentRadio) {
+  const struct {
+    const char* name;
+    int lang;
+    bool write;
+    QString radioPort;
+    QByteArray garbled;  // the request whose answers come with noise in front; empty: every one
+    QStringList portList;
+    const char* expected;
+  } cases[] = {
+      {"every answer, found in the search", LangTexts::English, false, "ttyS5", {}, {"ttyS3", "ttyS5"},
+       "Reading from the radio failed.\n"
+       "The radio's answer on ttyS5 could not be read (the acknowledgement of the mode entry was expected), and no "
+       "port setting got a readable answer in the search (ttyS3, ttyS5: every handshaking mode, 1 and 2 stop bits).\n"
+       "Bytes came back, but garbled: check that the cable is plugged in firmly and kept away from interference, then "
+       "try again."},
+      {"the identification on the stored port", LangTexts::Chinese, true, "ttyS3", IdentRequestFrame(),
+       {"ttyS3", "ttyS5"},
+       "向对讲机写入数据失败。\n"
+       "无法识别对讲机在 ttyS3 上的应答（应为识别信息），搜索中的所有端口设置也都没有可识别的应答（ttyS3, ttyS5：所有握手方式，"
+       "1 位和 2 位停止位）。\n"
+       "收到了数据，但已被干扰：请检查编程线是否插牢、是否远离干扰源，然后重试。"},
+      {"every answer, no other port", LangTexts::English, false, "ttyS3", {}, {},
+       "Reading from the radio failed.\n"
+       "The radio's answer on ttyS3 could not be read (the acknowledgement of the mode entry was expected), and no "
+       "other port to search.\n"
+       "Bytes came back, but garbled: check that the cable is plugged in firmly and kept away from interference, then "
+       "try again."},
+  };
+  port.RadioHears = {};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    note.Clear();
+    ctx.Lang.SetLanguage(c.lang);
+    port.RadioPort = c.radioPort;
+    ports.names = c.portList;
+    port.Alter = [&c](const QByteArray& frame, const QByteArray& back) {
+      return c.garbled.isEmpty() || frame == c.garbled ? QByteArray::fromHex("FF") + back : back;
+    };
+    ASSERT_TRUE(c.write ? Write() : Read());
+    EXPECT_EQ(note.Texts().back(), QString::fromUtf8(c.expected));
+    EXPECT_EQ(ctx.ComPortNumber, QStringLiteral("ttyS3"));
+  }
+}
+
 TEST_F(PortSearch, CancelEndsAtTheNextTimeOut) {
   port.RadioHears = [](const SerialSettings&) { return false; };
   ASSERT_TRUE(commands.PrepareWrite());

@@ -172,6 +172,24 @@ TEST_F(RadioSimTest, LostAndChangedBytesOnTheLine) {
   }
 }
 
+// Two changes in one frame that leave its checksum: an address bit and a data bit. The radio
+// stores the block where the changed address says and acknowledges it; the echo shows it so.
+TEST(RadioSimLine, TwoChangesThatKeepTheChecksumStoreTheBlockElsewhere) {
+  const QByteArray sent = WriteFrame(0x2010, QByteArray(16, '\x07'));
+  RadioSim radio;
+  // "PROGRAM" is bytes 1..7, frame byte i is byte 8 + i: address low 10 -> 00, data 07 -> 17.
+  radio.Faults.CorruptByte = 8 + 2;
+  radio.Faults.CorruptXor = 0x10;
+  radio.Faults.AlsoCorrupt = {{8 + 5, 0x10}};
+  EXPECT_EQ(radio.Receive("PROGRAM"), QByteArray("PROGRAM") + Ack());
+  QByteArray stored = sent;
+  stored[2] = 0x00;
+  stored[5] = 0x17;
+  EXPECT_EQ(radio.Receive(sent).toHex(), (stored + Hex("06")).toHex());
+  EXPECT_EQ(radio.Memory()[0x2001], 0x17);
+  EXPECT_EQ(radio.Memory()[0x2010], 0x00);
+}
+
 TEST(LineSettings, LinesMatchTheirExpectationAndNamesParse) {
   ExpectedLine expected;
   EXPECT_TRUE(LineMatches(expected, {2, 3}));

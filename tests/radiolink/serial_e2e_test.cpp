@@ -12,8 +12,10 @@
 #include "support/config_fixture.h"
 #include "support/radiosim_process.h"
 #include "support/random_config.h"
+#include "radiolink/port_failure.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -280,6 +282,134 @@ TEST_F(SerialEndToEnd, OneLostOrChangedByteOnTheLineToTheRadio) {
       EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, c.block));
     }
   }
+}
+
+// Two changes in one block write that leave its checksum as it was: a bit of its address and a
+// data bit that moves the sum back. The radio stores the block where the changed address says,
+// acknowledges it, and the echo shows it so. A block stored where the write sends one is written
+// again from the image, and the radio ends up holding what a clean write leaves; an address the
+// write does not send ends the write as failed, naming the block and that address.
+TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
+  ConfigData config = FullConfig();
+  ctx.Bands.SetBandLimits(config.BandVariant);
+  CommImage image;
+  InitCommData(image);
+  ASSERT_TRUE(SetAllCommData(image, config, AreaSwitches{ctx.ScanFunEnabled != 0, ctx.AlertFunEnabled != 0},
+                             ImageCodingContext{ctx.Bands, codec, note}));
+  const RadioSim empty;
+  QByteArray clean(reinterpret_cast<const char*>(empty.Memory().data()), RadioSim::MemorySize);
+  SkipList skips;
+  skips.InitWriteSkipList(config.RadioData, config.NormalChannels);
+  const std::vector<long> order = WriteOrder(skips);
+  for (long a : order) clean.replace(a, 16, image.Bytes(static_cast<int>(a), 16));
+  const auto sent = [&](long a) { return std::find(order.begin(), order.end(), a) != order.end(); };
+
+  // A block whose changed address falls into the area no write ever sends.
+  long intoUnsent = -1;
+  int unsentBit = 0;
+  for (long a : order) {
+    for (int bit = 4; bit < 15 && intoUnsent < 0; ++bit) {
+      const long to = a ^ (1L << bit);
+      if (to >= ImageMap::NeverWritten && to < ImageMap::NeverWritten + ImageMap::NeverWrittenSize) {
+        intoUnsent = a;
+        unsentBit = bit;
+      }
+    }
+    if (intoUnsent >= 0) break;
+  }
+  ASSERT_GE(intoUnsent, 0);
+  ASSERT_FALSE(sent(intoUnsent ^ (1L << unsentBit)));
+
+  struct Case {
+    const char* name;
+    long block;
+    int addressBit;  // of the 16-bit address
+    bool written;
+  };
+  const Case cases[] = {
+      {"onto the block before it (channel 88's other block)", 0x2AF0, 4, true},
+      {"onto another channel's block, by the address's high byte", 0x2AF0, 9, true},
+      {"onto the first block, written long before", 0x0110, 4, true},
+      {"into an area no write sends", intoUnsent, unsentBit, false},
+  };
+  ASSERT_TRUE(dir.isValid());
+  const QString radioFile = dir.filePath("radio.bin");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(sent(c.block));
+    const long to = c.block ^ (1L << c.addressBit);
+    // Frame byte 1 is the address's high byte, 2 its low byte, 4 .. 19 the data.
+    const int addressByte = c.addressBit >= 8 ? 1 : 2;
+    const int bit = c.addressBit % 8;
+    const QByteArray frame = WriteFrame(image, c.block, 16);
+    const bool addressBitSet = (static_cast<uint8_t>(frame.at(addressByte)) >> bit) & 1;
+    int dataByte = -1;
+    for (int i = 4; i < 20 && dataByte < 0; ++i) {
+      if (((static_cast<uint8_t>(frame.at(i)) >> bit) & 1) != addressBitSet) dataByte = i;
+    }
+    ASSERT_GE(dataByte, 0) << "no data bit to keep the checksum";
+    const QString mask = QString::number(1 << bit, 16).rightJustified(2, '0');
+
+    note.Clear();
+    ctx.Config = config;
+    CopyToOldData(ctx.Config);
+    QFile::remove(radioFile);
+    ASSERT_TRUE(StartSim({"--corrupt-xor", mask, "--corrupt-byte",
+                          QString::number(ByteNumber(CommOpWrite, order, c.block, addressByte)), "--corrupt-also",
+                          QString::number(ByteNumber(CommOpWrite, order, c.block, dataByte)), mask, "--save", radioFile,
+                          "--band", QString::number(config.BandVariant)}));
+    ASSERT_TRUE(commands.PrepareWrite());
+    ASSERT_TRUE(RunToEnd(60000));
+    ASSERT_TRUE(sim.Stop());
+    const QByteArray radio = ReadWholeFile(radioFile);
+    ASSERT_EQ(radio.size(), RadioSim::MemorySize);
+    if (c.written) {
+      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2005));
+      std::vector<long> differing;
+      for (long a = 0; a < RadioSim::MemorySize; a += 16) {
+        if (radio.mid(a, 16) != clean.mid(a, 16)) differing.push_back(a);
+      }
+      EXPECT_EQ(differing, std::vector<long>()) << "blocks other than a clean write leaves them";
+    } else {
+      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, c.block) +
+                                         "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, to));
+    }
+  }
+}
+
+// The cable is pulled while a block write is on its way: one box after the confirmation says
+// where the write stopped, that this block and the ones after it were not written, and the port
+// and why it was lost.
+TEST_F(SerialEndToEnd, ACablePulledDuringAWriteSaysWhereTheWriteStopped) {
+  ctx.Config = FullConfig();
+  ctx.Bands.SetBandLimits(ctx.Config.BandVariant);
+  CopyToOldData(ctx.Config);
+  SkipList skips;
+  skips.InitWriteSkipList(ctx.Config.RadioData, ctx.Config.NormalChannels);
+  const std::vector<long> order = WriteOrder(skips);
+  const long block = 0x2AF0;
+  const auto at = std::find(order.begin(), order.end(), block);
+  ASSERT_NE(at, order.end());
+  // The password read is the first block request; the line goes when channel 88's block comes.
+  const long request = 1 + (at - order.begin()) + 1;
+  ASSERT_TRUE(StartSim({"--hang-up-at", QString::number(request), "--band", QString::number(ctx.Config.BandVariant)}));
+  ASSERT_TRUE(commands.PrepareWrite());
+  note.WhileShown = [](const FakeNotifier::Shown&) { QCoreApplication::processEvents(); };
+  ASSERT_TRUE(RunToEnd(60000));
+
+  EXPECT_FALSE(port.IsOpen());
+  ASSERT_EQ(note.Texts().size(), 2) << note.Texts().join(" | ").toStdString();
+  EXPECT_EQ(note.Texts().at(0), InLang(ctx.Messages.ConfirmWriteText, 1));
+  const QString stopped = ctx.Lang.GetLangText(2007) + "\n" + PortLostBlockLine(ctx.Lang, ctx.Bands, block) + "\n";
+  EXPECT_EQ(PortLostBlockLine(ctx.Lang, ctx.Bands, block),
+            "The write stopped at the block at 0x2AF0 (channel 88): the communication port was lost. That block and "
+            "the ones after it were not written.");
+  // The port and why, as the system told it: the device went away or reading or writing it failed.
+  QStringList expected;
+  for (const QSerialPort::SerialPortError e : {QSerialPort::ResourceError, QSerialPort::ReadError, QSerialPort::WriteError}) {
+    expected << stopped + PortFailureLine(ctx.Lang, device, e);
+  }
+  EXPECT_TRUE(expected.contains(note.Texts().at(1))) << note.Texts().at(1).toStdString();
 }
 
 }  // namespace

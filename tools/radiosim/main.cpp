@@ -47,8 +47,12 @@ void Usage() {
       "                            as a line toward the radio would; the echo lacks it too\n"
       "  --corrupt-byte N          flip bits of the N-th byte received (echoed as changed)\n"
       "  --corrupt-xor HEX         the bits --corrupt-byte flips (default 01)\n"
+      "  --corrupt-also N HEX      flip the bits HEX of the N-th byte received as well; may be\n"
+      "                            given again (two faults in one frame, say)\n"
       "  --hang-up-after N         close the simulator's end of the line once N block reads\n"
-      "                            or writes are answered, as a cable pulled mid-transfer\n",
+      "                            or writes are answered, as a cable pulled mid-transfer\n"
+      "  --hang-up-at N            close it when the N-th block read or write arrives, before\n"
+      "                            echoing or answering it: the cable pulled while it is sent\n",
       stderr);
 }
 
@@ -57,6 +61,15 @@ bool ToLong(const char* text, long& value) {
   errno = 0;
   value = std::strtol(text, &end, 10);
   return errno == 0 && end != text && *end == '\0';
+}
+
+// Bits to flip in a byte: hexadecimal, 01 .. FF.
+bool ToMask(const char* text, uint8_t& mask) {
+  bool ok = false;
+  const uint value = QByteArray(text).toUInt(&ok, 16);
+  if (!ok || value == 0 || value > 0xFF) return false;
+  mask = static_cast<uint8_t>(value);
+  return true;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -82,6 +95,7 @@ int main(int argc, char** argv) {
   QString savePath;
   long baud = 0;
   long hangUpAfter = -1;
+  long hangUpAt = -1;
 
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
@@ -93,6 +107,7 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     long n = 0;
+    uint8_t mask = 0;
     if (!std::strcmp(arg, "--load")) loadPath = QString::fromLocal8Bit(next());
     else if (!std::strcmp(arg, "--save")) savePath = QString::fromLocal8Bit(next());
     else if (!std::strcmp(arg, "--baud") && ToLong(next(), baud) && baud > 0) continue;
@@ -125,16 +140,12 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(arg, "--resend") && ToLong(next(), n) && n >= 0) sim.Faults.ResendRequests = static_cast<int>(n);
     else if (!std::strcmp(arg, "--drop-byte") && ToLong(next(), n) && n > 0) sim.Faults.DropByte = n;
     else if (!std::strcmp(arg, "--corrupt-byte") && ToLong(next(), n) && n > 0) sim.Faults.CorruptByte = n;
-    else if (!std::strcmp(arg, "--corrupt-xor")) {
-      bool ok = false;
-      const uint mask = QByteArray(next()).toUInt(&ok, 16);
-      if (!ok || mask == 0 || mask > 0xFF) {
-        Usage();
-        return 2;
-      }
-      sim.Faults.CorruptXor = static_cast<uint8_t>(mask);
+    else if (!std::strcmp(arg, "--corrupt-xor") && ToMask(next(), sim.Faults.CorruptXor)) continue;
+    else if (!std::strcmp(arg, "--corrupt-also") && ToLong(next(), n) && n > 0 && ToMask(next(), mask)) {
+      sim.Faults.AlsoCorrupt.append({n, mask});
     }
     else if (!std::strcmp(arg, "--hang-up-after") && ToLong(next(), hangUpAfter) && hangUpAfter >= 0) continue;
+    else if (!std::strcmp(arg, "--hang-up-at") && ToLong(next(), hangUpAt) && hangUpAt > 0) continue;
     else {
       Usage();
       return 2;
@@ -185,14 +196,15 @@ int main(int argc, char** argv) {
   int savedEnds = 0;
   char buffer[4096];
   bool hungUp = false;
+  // Both of our ends go: the client's reads now fail as on a vanished device. The program stays
+  // until it is stopped, so whoever started it can still stop it the usual way.
+  const auto hangUp = [&] {
+    close(slave);
+    close(master);
+    hungUp = true;
+  };
   while (!g_stop) {
-    if (!hungUp && hangUpAfter >= 0 && sim.BlockRequestCount() >= hangUpAfter) {
-      // Both of our ends go: the client's reads now fail as on a vanished device. The program
-      // stays until it is stopped, so whoever started it can still stop it the usual way.
-      close(slave);
-      close(master);
-      hungUp = true;
-    }
+    if (!hungUp && hangUpAfter >= 0 && sim.BlockRequestCount() >= hangUpAfter) hangUp();
     if (hungUp) {
       usleep(50000);
       continue;
@@ -208,6 +220,10 @@ int main(int argc, char** argv) {
     const std::optional<LineSettings> line = ReadLineSettings(master);
     sim.LineSettingsMatch = line && LineMatches(expected, *line);
     const QByteArray out = sim.Receive(QByteArray(buffer, static_cast<qsizetype>(n)));
+    if (hangUpAt > 0 && sim.BlockRequestCount() >= hangUpAt) {
+      hangUp();
+      continue;
+    }
     const long delay = RadioSim::ByteDelayMicros(baud, line ? line->StopBits : 1);
     if (delay > 0) {
       // Paced against a schedule rather than by sleeping a byte time each, so the oversleep of

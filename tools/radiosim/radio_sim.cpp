@@ -22,6 +22,14 @@ uint8_t Sum(const QByteArray& bytes) {
 
 }  // namespace
 
+uint8_t RadioSimFaults::CorruptMask(long n) const {
+  uint8_t mask = n == CorruptByte ? CorruptXor : 0;
+  for (const auto& [byte, bits] : AlsoCorrupt) {
+    if (n == byte) mask ^= bits;
+  }
+  return mask;
+}
+
 RadioSim::RadioSim() {
   // A radio with nothing stored: every empty flag set, everything else zero.
   memory_.fill(0x00);
@@ -46,7 +54,7 @@ QByteArray RadioSim::Receive(const QByteArray& bytes) {
   for (char sent : bytes) {
     ++receivedCount_;
     if (receivedCount_ == Faults.DropByte) continue;
-    const char c = receivedCount_ == Faults.CorruptByte ? static_cast<char>(sent ^ static_cast<char>(Faults.CorruptXor)) : sent;
+    const char c = static_cast<char>(sent ^ static_cast<char>(Faults.CorruptMask(receivedCount_)));
     out.append(c);  // the programming cable returns every byte
     // A radio that is off, or that hears the line at other settings, understands nothing.
     if (Faults.Silent || !LineSettingsMatch) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 struct RadioSimIdentity {
   QByteArray Model = "Brenvik";  // up to 7 bytes
@@ -32,6 +33,11 @@ struct RadioSimFaults {
   long DropByte = 0;
   long CorruptByte = 0;
   uint8_t CorruptXor = 0x01;
+  // Further bytes changed on the line, each with its own bits: with CorruptByte, two faults in
+  // one frame (an address bit and a data bit that leave its checksum as it was, say).
+  QList<std::pair<long, uint8_t>> AlsoCorrupt;
+  // The bits flipped in the n-th byte received (0: none).
+  uint8_t CorruptMask(long n) const;
 };
 
 class RadioSim {

@@ -68,7 +68,7 @@ frmLink::frmLink(AppContext& ctx, const PortList& ports, SerialLink& port, Reply
     endTimer_.start(100);
   };
   probe_->OnNoAnswer = [this] {
-    ctx_.Notify.Show(LinkProbe::NoAnswerText(ctx_.Lang, ctx_.ComPortNumber), QString(), Notifier::Icon::None,
+    ctx_.Notify.Show(probe_->WaitFailureText(ctx_.Lang, ctx_.ComPortNumber), QString(), Notifier::Icon::None,
                      Notifier::Buttons::Ok);
   };
   endTimer_.setSingleShot(true);
