@@ -15,6 +15,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -44,18 +45,65 @@ ReportHeaderTexts ReportHeaderFromContext(const AppContext& ctx, const QDateTime
   return h;
 }
 
+namespace {
+
+// What a box of the print selection prints: the builder that fills its section of the content.
+struct SectionBuilder {
+  PrintSection Section;
+  void (*Build)(AppContext& ctx, ReportContent& content);
+};
+
+template <auto Member, auto Make>
+constexpr SectionBuilder Builds(PrintSection section) {
+  return {section, [](AppContext& ctx, ReportContent& content) { content.*Member = Make(ctx); }};
+}
+
+// One row per shown box, in the dialog's order, which is also the order the sections are built
+// in (loading a dialog may repair what the next one reads). The hidden legacy boxes have none.
+constexpr std::array SectionBuilders = {
+    Builds<&ReportContent::Channels, &ChannelSectionFromContext>(ChannelSection),
+    Builds<&ReportContent::Options, &OptionSectionForPrint>(OptionSection),
+    Builds<&ReportContent::Dtmf, &DtmfSectionForPrint>(DtmfSection),
+    Builds<&ReportContent::TwoTone, &TwoToneSectionForPrint>(TwoToneSection),
+    Builds<&ReportContent::FiveTone, &FiveToneSectionForPrint>(FiveToneSection),
+    Builds<&ReportContent::CommBook, &CommBookSectionFromContext>(CommBookSection),
+    Builds<&ReportContent::Embedded, &EmbeddedSectionFromContext>(EmbeddedSection),
+    Builds<&ReportContent::Alert, &AlertSectionForPrint>(AlertSection),
+};
+
+// How many rows build the section of a box.
+constexpr int BuildersOf(std::size_t section) {
+  int rows = 0;
+  for (const SectionBuilder& row : SectionBuilders) {
+    if (row.Section == section && row.Build != nullptr) ++rows;
+  }
+  return rows;
+}
+
+constexpr bool EveryShownBoxBuildsOneSection() {
+  for (std::size_t section = 0; section < PrintSectionCount; ++section) {
+    if (!IsHiddenLegacySection(section) && BuildersOf(section) != 1) return false;
+  }
+  return true;
+}
+
+constexpr bool NoHiddenBoxBuildsASection() {
+  for (std::size_t section = 0; section < PrintSectionCount; ++section) {
+    if (IsHiddenLegacySection(section) && BuildersOf(section) != 0) return false;
+  }
+  return true;
+}
+
+static_assert(EveryShownBoxBuildsOneSection(), "a shown box of the print selection needs exactly one row in SectionBuilders");
+static_assert(NoHiddenBoxBuildsASection(), "a hidden legacy box of the print selection prints nothing");
+
+}  // namespace
+
 ReportContent ReportContentFromContext(AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection) {
-  const auto selected = [&selection](PrintSection section) { return selection[section] != 0; };
   ReportContent c;
-  // The hidden legacy sections have no content.
-  if (selected(ChannelSection)) c.Channels = ChannelSectionFromContext(ctx);
-  if (selected(OptionSection)) c.Options = OptionSectionForPrint(ctx);
-  if (selected(DtmfSection)) c.Dtmf = DtmfSectionForPrint(ctx);
-  if (selected(TwoToneSection)) c.TwoTone = TwoToneSectionForPrint(ctx);
-  if (selected(FiveToneSection)) c.FiveTone = FiveToneSectionForPrint(ctx);
-  if (selected(CommBookSection)) c.CommBook = CommBookSectionFromContext(ctx);
-  if (selected(EmbeddedSection)) c.Embedded = EmbeddedSectionFromContext(ctx);
-  if (selected(AlertSection)) c.Alert = AlertSectionForPrint(ctx);
+  for (const SectionBuilder& row : SectionBuilders) {
+    if (selection[row.Section] != 0) row.Build(ctx, c);
+  }
   return c;
 }
 

@@ -9,7 +9,7 @@ QString Titled(const QString& label) { return QStringLiteral("Channel number ") 
 
 TEST_F(ReportTest, ChannelsPrintInAscendingNumberWithTheirLabels) {
   for (int n : {12, 3, 7, 758, 1, 756, 757, 755}) AddChannel(n);
-  const RecordingSurface s = Print({0});
+  const RecordingSurface s = Print({ChannelSection});
   std::vector<QString> titles;
   for (const auto& t : s.texts) {
     if (t.Value.startsWith(QStringLiteral("Channel number "))) titles.push_back(t.Value);
@@ -35,7 +35,7 @@ TEST_F(ReportTest, AChannelBlockPlacesItsCellsOnTheirColumns) {
   ch.ScanSkip = 2;
   ch.TxInhibit = 1;
   ch.Compander = 2;  // a damaged switch: on, as the radio receives it
-  const RecordingSurface s = Print({0});
+  const RecordingSurface s = Print({ChannelSection});
   const int w = 15704;
   const auto row = [&](const QString& label) { return LineOf(s, *s.Find(label)); };
 
@@ -100,7 +100,7 @@ TEST(ChannelPrintLabel, NumbersFromZeroAndTheThreeNamedChannels) {
 }
 
 TEST_F(ReportTest, NoChannelPrintsOnePageWithTheHeading) {
-  const RecordingSurface s = Print({0});
+  const RecordingSurface s = Print({ChannelSection});
   EXPECT_EQ(s.pages, 1);
   EXPECT_NE(s.Find(QStringLiteral("Channel Information")), nullptr);
   EXPECT_NE(s.Find(QStringLiteral("- 1 -")), nullptr);
@@ -110,7 +110,7 @@ TEST_F(ReportTest, NoChannelPrintsOnePageWithTheHeading) {
 TEST_F(ReportTest, ChannelPagesBreakBeforeABlockWouldPassTheFoot) {
   for (int n = 1; n <= MaxNormalChannels; ++n) AddChannel(n);
   const int height = 10772;
-  const RecordingSurface s = Print({0}, 15704, height);
+  const RecordingSurface s = Print({ChannelSection}, 15704, height);
   const int foot = height - height * 5 / 100;
   // Every page: the heading again, nothing but the footer below 95 % of the height, and each
   // channel's title on the page of its ten rows.
