@@ -219,9 +219,7 @@ EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx) {
   const EmbeddedInfoModel view(ctx);
   const auto text = [&view](int i) { return view.Text1[static_cast<std::size_t>(i)].Text; };
   const auto label = [&view](int i) { return view.Label1[static_cast<std::size_t>(i)]; };
-  const auto listText = [&view](int i) {
-    return view.Combo1[static_cast<std::size_t>(i)].Text();
-  };
+  const auto listText = [&view](std::size_t i) { return view.Combo1[i].Text(); };
   EmbeddedSectionContent c;
   c.Heading = PrintCell(ctx.PrintTexts.EmbeddedMessageText(), ctx.Lang.LangIndex);
   // The rows in the order of the printed form, not that of the window's controls.
@@ -229,8 +227,8 @@ EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx) {
       {view.Label2, text(0)},
       {label(0), text(6)},
       {label(9), text(7)},
-      {label(1), listText(0)},
-      {label(2), listText(1)},
+      {label(1), listText(EmbeddedInfoModel::ModelList)},
+      {label(2), listText(EmbeddedInfoModel::BandList)},
       {label(3), text(1)},
       {label(4), text(2)},
       {label(5), text(3)},
