@@ -29,6 +29,17 @@ ChannelDialogModel::ChannelDialogModel(AppContext& ctx, int tableType, int chann
   LoadEditData();
 }
 
+void ChannelDialogModel::LoadChannel(int channelNo) {
+  number_ = channelNo;
+  LoadEditData();
+}
+
+QString ChannelDialogModel::NameText() const {
+  QString name;
+  for (const DialogText& box : NameBoxes) name += box.Text;
+  return name;
+}
+
 void ChannelDialogModel::FillLists() {
   const AppContext& c = ctx_;
   captions_.Form = Lang(c, 1300);

@@ -34,6 +34,10 @@ class ChannelDialogModel {
   ChannelDialogModel(AppContext& ctx, int tableType, int channelNo,
                      LegacyCodec codec = LegacyCodec::ForSystemLocale());
 
+  // Shows another channel of the same table as the dialog opened on it would; the captions and
+  // the lists' items stay as they were filled. The printed report walks the channels this way.
+  void LoadChannel(int channelNo);
+
   int TableType() const { return table_; }
   int ChannelNo() const { return number_; }
   // The record the dialog was filled from.
@@ -62,6 +66,8 @@ class ChannelDialogModel {
   DialogList Direction;  // hidden: text 1210, "-", "+"
   DialogCheck TxInhibit, Compander, Reverse, Talkaround;
   int16_t AmAuto = 0;  // hidden and out of the user's reach: stored back as loaded
+  // The name as its seven boxes show it, one character each.
+  QString NameText() const;
   // Check7, the hidden box that shows AmAuto.
   DialogCheck AmAutoBox() const { return DialogCheck{ShownTicked(AmAuto), fieldsEnabled_, false}; }
 

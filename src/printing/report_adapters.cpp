@@ -3,29 +3,17 @@
 #include "app/app_context.h"
 #include "app/channel_lists.h"
 #include "app/dialog_state.h"
-#include "app/freq_forms.h"
-#include "app/legacy_codec.h"
 #include "app/shown_value.h"
 #include "channeledit/channel_dialog_model.h"
 #include "printing/report_dialog_texts.h"
 #include "settings/comm_book_model.h"
 #include "settings/embedded_info_model.h"
 
-#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <vector>
-
-namespace {
-
-template <std::size_t N>
-QString RecordText(const LegacyCodec& codec, const FixedText<N>& field) {
-  return TrimNullStr(codec.Decode(field.Raw()));
-}
-
-
-}  // namespace
 
 ReportHeaderTexts ReportHeaderFromContext(const AppContext& ctx, const QDateTime& now) {
   const int lang = ctx.Lang.LangIndex;
@@ -44,18 +32,65 @@ ReportHeaderTexts ReportHeaderFromContext(const AppContext& ctx, const QDateTime
   return h;
 }
 
+namespace {
+
+// What a box of the print selection prints: the builder that fills its section of the content.
+struct SectionBuilder {
+  PrintSection Section;
+  void (*Build)(AppContext& ctx, ReportContent& content);
+};
+
+template <auto Member, auto Make>
+constexpr SectionBuilder Builds(PrintSection section) {
+  return {section, [](AppContext& ctx, ReportContent& content) { content.*Member = Make(ctx); }};
+}
+
+// One row per shown box, in the dialog's order, which is also the order the sections are built
+// in (loading a dialog may repair what the next one reads). The hidden legacy boxes have none.
+constexpr std::array SectionBuilders = {
+    Builds<&ReportContent::Channels, &ChannelSectionFromContext>(ChannelSection),
+    Builds<&ReportContent::Options, &OptionSectionForPrint>(OptionSection),
+    Builds<&ReportContent::Dtmf, &DtmfSectionForPrint>(DtmfSection),
+    Builds<&ReportContent::TwoTone, &TwoToneSectionForPrint>(TwoToneSection),
+    Builds<&ReportContent::FiveTone, &FiveToneSectionForPrint>(FiveToneSection),
+    Builds<&ReportContent::CommBook, &CommBookSectionFromContext>(CommBookSection),
+    Builds<&ReportContent::Embedded, &EmbeddedSectionFromContext>(EmbeddedSection),
+    Builds<&ReportContent::Alert, &AlertSectionForPrint>(AlertSection),
+};
+
+// How many rows build the section of a box.
+constexpr int BuildersOf(std::size_t section) {
+  int rows = 0;
+  for (const SectionBuilder& row : SectionBuilders) {
+    if (row.Section == section && row.Build != nullptr) ++rows;
+  }
+  return rows;
+}
+
+constexpr bool EveryShownBoxBuildsOneSection() {
+  for (std::size_t section = 0; section < PrintSectionCount; ++section) {
+    if (!IsHiddenLegacySection(section) && BuildersOf(section) != 1) return false;
+  }
+  return true;
+}
+
+constexpr bool NoHiddenBoxBuildsASection() {
+  for (std::size_t section = 0; section < PrintSectionCount; ++section) {
+    if (IsHiddenLegacySection(section) && BuildersOf(section) != 0) return false;
+  }
+  return true;
+}
+
+static_assert(EveryShownBoxBuildsOneSection(), "a shown box of the print selection needs exactly one row in SectionBuilders");
+static_assert(NoHiddenBoxBuildsASection(), "a hidden legacy box of the print selection prints nothing");
+
+}  // namespace
+
 ReportContent ReportContentFromContext(AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection) {
-  const auto selected = [&selection](PrintSection section) { return selection[section] != 0; };
   ReportContent c;
-  // The hidden legacy sections have no content.
-  if (selected(ChannelSection)) c.Channels = ChannelSectionFromContext(ctx);
-  if (selected(OptionSection)) c.Options = OptionSectionForPrint(ctx);
-  if (selected(DtmfSection)) c.Dtmf = DtmfSectionForPrint(ctx);
-  if (selected(TwoToneSection)) c.TwoTone = TwoToneSectionForPrint(ctx);
-  if (selected(FiveToneSection)) c.FiveTone = FiveToneSectionForPrint(ctx);
-  if (selected(CommBookSection)) c.CommBook = CommBookSectionFromContext(ctx);
-  if (selected(EmbeddedSection)) c.Embedded = EmbeddedSectionFromContext(ctx);
-  if (selected(AlertSection)) c.Alert = AlertSectionForPrint(ctx);
+  for (const SectionBuilder& row : SectionBuilders) {
+    if (selection[row.Section] != 0) row.Build(ctx, c);
+  }
   return c;
 }
 
@@ -93,21 +128,14 @@ ChannelSectionContent ChannelSectionFromContext(AppContext& ctx) {
   const int count = std::clamp<int>(ctx.Config.RadioData.NormalCHCount, 0, MaxNormalChannels);
   std::vector<int16_t> numbers;
   numbers.reserve(static_cast<std::size_t>(count));
-  // The first record holding a number is the one printed for it.
-  QHash<int16_t, int> firstOf;
-  for (int i = 0; i < count; ++i) {
-    const int16_t number = channels[static_cast<std::size_t>(i)].CHNo;
-    numbers.push_back(number);
-    if (!firstOf.contains(number)) firstOf.insert(number, i);
-  }
+  for (int i = 0; i < count; ++i) numbers.push_back(channels[static_cast<std::size_t>(i)].CHNo);
   std::sort(numbers.begin(), numbers.end());
   if (numbers.empty()) return c;
 
-  // The single-channel dialog as it loads: its captions, and the items of its lists, which a
-  // field's value picks by position (a value without an item prints an empty cell). The fields
-  // packed with others into a byte of the image print as the radio receives them, as the dialog
-  // shows them: a value outside its list as the first item, a switch on for any value but 0.
-  const ChannelDialogModel dialog(ctx, NormalTable, numbers.front());
+  // The single-channel dialog, loaded once for its captions and lists and then shown on each
+  // channel in turn: a channel prints as the dialog opened on it shows it (for a number held
+  // twice, the first record holding it).
+  ChannelDialogModel dialog(ctx, NormalTable, numbers.front());
   const ChannelDialogCaptions& k = dialog.Captions();
   ChannelPrintFields& labels = c.Captions.Labels;
   labels.RxFre = k.Rx;
@@ -134,36 +162,40 @@ ChannelSectionContent ChannelSectionFromContext(AppContext& ctx) {
   ctcss.append(lang.GetLangText(4031));
   const QStringList dcs = DcsCodeTexts();
   const QString none = lang.GetLangText(1206);
-  const LegacyCodec codec = LegacyCodec::ForSystemLocale();
   const PrintTexts& texts = ctx.PrintTexts;
   const int li = lang.LangIndex;
   const QString mhz = QStringLiteral(" MHz");
+  const auto onOff = [&texts, li](const DialogCheck& box) { return OffOnCell(texts, box.Checked ? 1 : 0, li); };
   c.Channels.reserve(numbers.size());
   for (int16_t number : numbers) {
-    const FreData& ch = channels[static_cast<std::size_t>(firstOf.value(number))];
+    dialog.LoadChannel(number);
+    const FreData& ch = dialog.EditFreData();
     ChannelPrintRow row;
     row.Label = ChannelPrintLabel(number);
     ChannelPrintFields& r = row.Values;
-    r.RxFre = FreDataToShow(TrimNullStr(ch.RxFre), ctx.Bands) + mhz;
-    r.Offset = ItemAtOrFirst(dialog.Direction.Items, ch.OffsetDir) + QLatin1Char(' ') +
-               OffsetDataToShow(TrimNullStr(ch.OffsetFre), ctx.Bands) + mhz;
-    r.Name = RecordText(codec, ch.CHName);
+    // What the dialog's controls show.
+    r.RxFre = dialog.Rx.Text + mhz;
+    r.Offset = dialog.Direction.Text() + QLatin1Char(' ') + dialog.Offset.Text + mhz;
+    r.Name = dialog.NameText();
+    r.Bandwidth = dialog.Bandwidth.Text();
+    r.Power = dialog.Power.Text();
+    r.PttId = dialog.PttId.Text();
+    r.BusyLock = dialog.BusyLock.Text();
+    r.ScanSkip = dialog.ScanSkip.Text();
+    r.TxInhibit = onOff(dialog.TxInhibit);
+    r.Compander = onOff(dialog.Compander);
+    r.Reverse = onOff(dialog.Reverse);
+    r.Talkaround = onOff(dialog.Talkaround);
+    // The item of the dialog's list at the stored value, which need not be the item the list
+    // shows: a value without an item prints an empty cell, and the squelch mode prints as stored
+    // from the list of all five, offered or not.
     r.Step = ItemAt(dialog.Step.Items, ch.FreStep);
-    r.Bandwidth = ItemAtOrFirst(dialog.Bandwidth.Items, ch.WideNarrow);
-    r.Power = ItemAtOrFirst(dialog.Power.Items, ch.Power);
+    r.SquelchMode = ItemAt(dialog.SquelchFull.Items, ch.SqlMode);
+    r.Scrambler = ItemAt(dialog.Scrambler.Items, ch.Scrambler);
+    // The tones from the main window's tone lists, the signalling as the grid shows it.
     r.DecodeTone = ChannelToneText(ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.De_CDCSS_Inv, ctcss, dcs, none);
     r.EncodeTone = ChannelToneText(ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_CDCSS_Inv, ctcss, dcs, none);
     r.Signalling = ChannelSignallingText(ch.OptSig, ch.DTMFCodeNo, ch.TwoToneNo, ch.FiveToneNo, none);
-    r.SquelchMode = ItemAt(dialog.SquelchFull.Items, ch.SqlMode);
-    r.PttId = ItemAtOrFirst(dialog.PttId.Items, ch.PTTID);
-    r.BusyLock = ItemAtOrFirst(dialog.BusyLock.Items, ch.BusyLock);
-    r.Scrambler = ItemAt(dialog.Scrambler.Items, ch.Scrambler);
-    const auto onOff = [&texts, li](int16_t value) { return OffOnCell(texts, ShownTicked(value) ? 1 : 0, li); };
-    r.TxInhibit = onOff(ch.TxInhibit);
-    r.Compander = onOff(ch.Compander);
-    r.Reverse = onOff(ch.Reverse);
-    r.Talkaround = onOff(ch.Talkaround);
-    r.ScanSkip = ItemAtOrFirst(dialog.ScanSkip.Items, ch.ScanSkip);
     c.Channels.push_back(std::move(row));
   }
   return c;
@@ -187,9 +219,7 @@ EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx) {
   const EmbeddedInfoModel view(ctx);
   const auto text = [&view](int i) { return view.Text1[static_cast<std::size_t>(i)].Text; };
   const auto label = [&view](int i) { return view.Label1[static_cast<std::size_t>(i)]; };
-  const auto listText = [&view](int i) {
-    return view.Combo1[static_cast<std::size_t>(i)].Text();
-  };
+  const auto listText = [&view](std::size_t i) { return view.Combo1[i].Text(); };
   EmbeddedSectionContent c;
   c.Heading = PrintCell(ctx.PrintTexts.EmbeddedMessageText(), ctx.Lang.LangIndex);
   // The rows in the order of the printed form, not that of the window's controls.
@@ -197,8 +227,8 @@ EmbeddedSectionContent EmbeddedSectionFromContext(const AppContext& ctx) {
       {view.Label2, text(0)},
       {label(0), text(6)},
       {label(9), text(7)},
-      {label(1), listText(0)},
-      {label(2), listText(1)},
+      {label(1), listText(EmbeddedInfoModel::ModelList)},
+      {label(2), listText(EmbeddedInfoModel::BandList)},
       {label(3), text(1)},
       {label(4), text(2)},
       {label(5), text(3)},

@@ -21,8 +21,9 @@ ReportHeaderTexts ReportHeaderFromContext(const AppContext& ctx, const QDateTime
 // The sections whose flag (indexed by PrintSection) is set; the hidden legacy ones print nothing.
 ReportContent ReportContentFromContext(AppContext& ctx, const std::array<int16_t, PrintState::FlagCount>& selection);
 
-// The normal channels in use, in ascending order of number.
-// Loads the single-channel dialog once for its captions and list items, as opening it would.
+// The normal channels in use, in ascending order of number, each as the single-channel dialog
+// opened on it shows it: the dialog is loaded once for its captions and lists and shown on each
+// channel in turn.
 ChannelSectionContent ChannelSectionFromContext(AppContext& ctx);
 // The title label of a channel number: "VFO", "PA", "PB" for 758, 756, 757, else number - 1.
 QString ChannelPrintLabel(int number);

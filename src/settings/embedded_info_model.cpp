@@ -37,7 +37,7 @@ constexpr std::array<Pair, 14> kLabel1{{
 EmbeddedInfoModel::EmbeddedInfoModel(const AppContext& ctx) {
   for (DialogText& box : Text1) box.Enabled = false;
   for (DialogList& list : Combo1) list.Enabled = false;
-  Combo1[1].Items = {QStringLiteral("Band 1"), QStringLiteral("Band 2")};
+  Combo1[BandList].Items = {QStringLiteral("Band 1"), QStringLiteral("Band 2")};
   ShowCaptionByLanguage(ctx.Lang.LangIndex);
   CloseCaption = InLang(ctx.Messages.CloseCaptionText, ctx.Lang.LangIndex);
   HelpCaption = InLang(ctx.Messages.HelpCaptionText, ctx.Lang.LangIndex);
@@ -52,10 +52,10 @@ void EmbeddedInfoModel::ShowCaptionByLanguage(int langIndex) {
 }
 
 void EmbeddedInfoModel::ShowByData(const EmbeddedInfo& info, const QString& modelDisplayName) {
-  Combo1[0].Items = {modelDisplayName};
-  Combo1[0].Index = 0;
+  Combo1[ModelList].Items = {modelDisplayName};
+  Combo1[ModelList].Index = 0;
   // A band index the list does not hold shows the first band.
-  Combo1[1].SetAtOrFirst(info.BandIndex);
+  Combo1[BandList].SetAtOrFirst(info.BandIndex);
   Text1[0].Text = TrimNullStr(info.AreaCode);
   Text1[1].Text = TrimNullStr(info.SerialNo);
   Text1[2].Text = TrimNullStr(info.FactoryDate);

@@ -36,6 +36,8 @@ class EmbeddedInfoModel {
   // 5 version, 6 production batch, 7 customer code, 8 dealer code, 9 stock-in date, 10 sale
   // date, 11 handler.
   std::array<DialogText, 12> Text1;
-  // Combo1(0) the model (one item), Combo1(1) the band.
+  // Combo1(ModelList) the model (one item), Combo1(BandList) the band.
+  static constexpr std::size_t ModelList = 0;
+  static constexpr std::size_t BandList = 1;
   std::array<DialogList, 2> Combo1;
 };

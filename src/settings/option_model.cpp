@@ -11,10 +11,7 @@
 
 namespace {
 
-constexpr std::array<int16_t OptionData::*, OptionModel::CheckCount> kCheckFields = {
-    &OptionData::KeyLock,  &OptionData::ClearMemoryLock, &OptionData::MicLock, &OptionData::SetupLock,
-    &OptionData::TXSpread, &OptionData::AMOption,        &OptionData::Beep,    &OptionData::TailElimNoSig};
-static_assert(EveryMemberNamed(kCheckFields));
+static_assert(EveryMemberNamed(OptionModel::CheckFields));
 
 bool AllDigits(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -121,7 +118,7 @@ void OptionModel::ShowOptionData() {
   // A check box shows any value but 0 ticked, as the radio receives it; its click stores what it
   // shows, so a damaged value becomes 1.
   for (std::size_t i = 0; i < check1_.size(); ++i) {
-    int16_t& field = edit_.*kCheckFields[i];
+    int16_t& field = edit_.*CheckFields[i];
     field = ShownTicked(field) ? int16_t{1} : int16_t{0};
     check1_[i].Checked = field == 1;
     check1_[i].Visible = i == 1 || i == 6 || i == 7;
@@ -205,7 +202,7 @@ void OptionModel::TickSetting(int i, bool ticked) {
   if (!InRange(i, CheckCount)) return;
   const auto at = static_cast<std::size_t>(i);
   check1_[at].Checked = ticked;
-  edit_.*kCheckFields[at] = ticked ? 1 : 0;
+  edit_.*CheckFields[at] = ticked ? 1 : 0;
 }
 
 void OptionModel::TickPowerOnPassword(bool ticked) {

@@ -57,6 +57,17 @@ class OptionModel {
  public:
   static constexpr int ListCount = OptionListCount;  // Combo1(0)..Combo1(27)
   static constexpr int CheckCount = 8;        // Check1(0)..Check1(7)
+  // The field each check box stores into, Check1(0) first.
+  static constexpr std::array<int16_t OptionData::*, CheckCount> CheckFields = {
+      &OptionData::KeyLock,  &OptionData::ClearMemoryLock, &OptionData::MicLock, &OptionData::SetupLock,
+      &OptionData::TXSpread, &OptionData::AMOption,        &OptionData::Beep,    &OptionData::TailElimNoSig};
+  // The check box storing into field; -1 when none does.
+  static constexpr int CheckOf(int16_t OptionData::*field) {
+    for (std::size_t i = 0; i < CheckFields.size(); ++i) {
+      if (CheckFields[i] == field) return static_cast<int>(i);
+    }
+    return -1;
+  }
   static constexpr int PowerOnBoxCount = 14;  // Text1(0)..Text1(13)
   static constexpr int PowerOnShownBoxes = 7;
   static constexpr int DisplayModeList = OptionListOf(&OptionData::DisplayMode);

@@ -19,7 +19,7 @@ TEST_F(PrintSelectionModelTest, StartsUntickedWithBoxesOneAndTwoHidden) {
   for (std::size_t i = 0; i < PrintSelectionModel::BoxCount; ++i) {
     EXPECT_FALSE(model.Check1[i].Checked) << i;
     EXPECT_TRUE(model.Check1[i].Enabled) << i;
-    EXPECT_EQ(model.Check1[i].Visible, i != 1 && i != 2) << i;
+    EXPECT_EQ(model.Check1[i].Visible, i != HiddenVhfChannelSection && i != HiddenRadioChannelSection) << i;
   }
 }
 
@@ -27,19 +27,19 @@ TEST_F(PrintSelectionModelTest, StartsUntickedWithBoxesOneAndTwoHidden) {
 TEST_F(PrintSelectionModelTest, OkRefusesOnlyAnEmptySelection) {
   struct Case {
     const char* name;
-    std::initializer_list<std::size_t> ticked;
+    std::initializer_list<PrintSection> ticked;
     bool refused;
   };
   const Case cases[] = {
       {"nothing", {}, true},
-      {"the first section", {0}, false},
-      {"the last box", {9}, false},
-      {"a hidden box only", {1}, false},
-      {"several", {3, 7, 8}, false},
+      {"the first section", {ChannelSection}, false},
+      {"the last box", {AlertSection}, false},
+      {"a hidden box only", {HiddenVhfChannelSection}, false},
+      {"several", {OptionSection, CommBookSection, EmbeddedSection}, false},
   };
   for (const Case& c : cases) {
     PrintSelectionModel model;
-    for (std::size_t box : c.ticked) model.Check1[box].Checked = true;
+    for (PrintSection box : c.ticked) model.Check1[box].Checked = true;
     const auto refusal = model.OkRefusal(ctx.PrintTexts, LangTexts::English);
     EXPECT_EQ(refusal.has_value(), c.refused) << c.name;
     if (refusal) {
@@ -54,7 +54,7 @@ TEST_F(PrintSelectionModelTest, SelectAllAndClearAllTakeTheHiddenBoxesAlong) {
   PrintSelectionModel model;
   model.SetAll(true);
   for (const DialogCheck& box : model.Check1) EXPECT_TRUE(box.Checked);
-  model.Check1[0].Checked = false;
+  model.Check1[ChannelSection].Checked = false;
   model.SetAll(false);
   for (const DialogCheck& box : model.Check1) EXPECT_FALSE(box.Checked);
   EXPECT_TRUE(model.OkRefusal(ctx.PrintTexts, LangTexts::English).has_value());
@@ -62,11 +62,14 @@ TEST_F(PrintSelectionModelTest, SelectAllAndClearAllTakeTheHiddenBoxesAlong) {
 
 TEST_F(PrintSelectionModelTest, StoresEveryBoxAsZeroOrOne) {
   PrintSelectionModel model;
-  for (std::size_t box : {0, 2, 4, 9}) model.Check1[box].Checked = true;
+  std::array<int16_t, PrintState::FlagCount> expected{};
+  for (PrintSection box : {ChannelSection, HiddenRadioChannelSection, DtmfSection, AlertSection}) {
+    model.Check1[box].Checked = true;
+    expected[box] = 1;
+  }
   PrintState print;
   print.PrintSelection.fill(7);
   model.StoreSelection(print);
-  const std::array<int16_t, PrintState::FlagCount> expected = {1, 0, 1, 0, 1, 0, 0, 0, 0, 1};
   EXPECT_EQ(print.PrintSelection, expected);
 }
 
@@ -75,13 +78,13 @@ TEST_F(PrintSelectionModelTest, CaptionsComeFromTheReportTablesAndTheLastFromThe
     ctx.Lang.SetLanguage(lang);
     const PrintSelectionCaptions captions = MakePrintSelectionCaptions(ctx.PrintTexts, ctx.Lang);
     const bool zh = lang == LangTexts::Chinese;
-    EXPECT_EQ(captions.Check1[0], QString::fromUtf8(zh ? "信道信息" : "Channel Infomation"));
-    EXPECT_EQ(captions.Check1[7], QString::fromUtf8(zh ? "通信簿" : "Communication Book"));
+    EXPECT_EQ(captions.Check1[ChannelSection], QString::fromUtf8(zh ? "信道信息" : "Channel Infomation"));
+    EXPECT_EQ(captions.Check1[CommBookSection], QString::fromUtf8(zh ? "通信簿" : "Communication Book"));
     for (std::size_t i = 0; i < ctx.PrintTexts.PrintItemText.size(); ++i) {
       EXPECT_EQ(captions.Check1[i], PrintCell(ctx.PrintTexts.PrintItemText[i], lang)) << i;
     }
-    EXPECT_EQ(captions.Check1[9], ctx.Lang.GetLangText(2600));
-    EXPECT_FALSE(captions.Check1[9].isEmpty());
+    EXPECT_EQ(captions.Check1[AlertSection], ctx.Lang.GetLangText(2600));
+    EXPECT_FALSE(captions.Check1[AlertSection].isEmpty());
     EXPECT_EQ(captions.ClearAll, QString::fromUtf8(zh ? "清除所有(&C)" : "&Clear All"));
     EXPECT_EQ(captions.SelectAll, PrintCell(ctx.PrintTexts.SelectAllButtonText, lang));
     EXPECT_EQ(captions.Setup, PrintCell(ctx.PrintTexts.SetupButtonText, lang));

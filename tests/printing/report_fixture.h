@@ -22,17 +22,29 @@ struct ReportTest : ::testing::Test, TestContext {
     ctx.Link.ModelName = QStringLiteral("Brenvik");
   }
 
-  static std::array<int16_t, PrintState::FlagCount> Flags(std::initializer_list<int> flags) {
-    std::array<int16_t, PrintState::FlagCount> selection{};
-    for (int f : flags) selection[static_cast<std::size_t>(f)] = 1;
+  using Selection = std::array<int16_t, PrintState::FlagCount>;
+
+  // The boxes of these sections ticked.
+  static Selection Flags(std::initializer_list<PrintSection> sections) {
+    Selection selection{};
+    for (PrintSection s : sections) selection[s] = 1;
+    return selection;
+  }
+  // Every box ticked, the hidden ones too, as Select All leaves them.
+  static Selection EveryBox() {
+    Selection selection{};
+    selection.fill(1);
     return selection;
   }
 
-  RecordingSurface Print(std::initializer_list<int> flags, int width = 15704, int height = 10772) {
+  RecordingSurface Print(const Selection& selection, int width = 15704, int height = 10772) {
     RecordingSurface surface(width, height);
     PrintReportPages(surface, ReportHeaderFromContext(ctx, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))),
-                     ReportContentFromContext(ctx, Flags(flags)));
+                     ReportContentFromContext(ctx, selection));
     return surface;
+  }
+  RecordingSurface Print(std::initializer_list<PrintSection> sections, int width = 15704, int height = 10772) {
+    return Print(Flags(sections), width, height);
   }
 
   // Appends a channel in use with this number.

@@ -6,7 +6,7 @@ namespace {
 
 TEST_F(ReportTest, ThePageHeaderCentresTheTitleAndPlacesItsRows) {
   const int w = 15704, h = 10772;
-  const RecordingSurface s = Print({8}, w, h);
+  const RecordingSurface s = Print({EmbeddedSection}, w, h);
   const auto* title = s.Find(QStringLiteral("Taldrin Radio Programming Information"));
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->PointSize, 25);
@@ -41,7 +41,7 @@ TEST_F(ReportTest, ThePageHeaderCentresTheTitleAndPlacesItsRows) {
 TEST_F(ReportTest, TheFooterOfPageTwelveIsCentredAtNinetySevenPercent) {
   for (int n = 1; n <= 40; ++n) AddChannel(n);
   const int w = 15704, h = 10772;
-  const RecordingSurface s = Print({0}, w, h);
+  const RecordingSurface s = Print({ChannelSection}, w, h);
   ASSERT_GE(s.pages, 12);
   const auto* footer = s.Find(QStringLiteral("- 12 -"));
   ASSERT_NE(footer, nullptr);
@@ -52,8 +52,8 @@ TEST_F(ReportTest, TheFooterOfPageTwelveIsCentredAtNinetySevenPercent) {
 }
 
 TEST_F(ReportTest, SectionsFollowTheReportOrderEachOnItsOwnPage) {
-  // Every flag set, in any order; the hidden flags 1 and 2 print nothing.
-  const RecordingSurface s = Print({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+  // Every flag set; the two hidden flags print nothing.
+  const RecordingSurface s = Print(EveryBox());
   const QStringList headings = {QStringLiteral("Channel Information"), ctx.Lang.GetLangText(1701),
                                 QStringLiteral("DTMF"), ctx.Lang.SectionText("OPTION", "60051"),
                                 ctx.Lang.SectionText("OPTION", "60052"), QStringLiteral("Communication Book"),
@@ -80,15 +80,34 @@ TEST_F(ReportTest, SectionsFollowTheReportOrderEachOnItsOwnPage) {
 }
 
 TEST_F(ReportTest, OnlyTheHiddenFlagsPrintNothingAtAll) {
-  const RecordingSurface s = Print({1, 2});
+  const RecordingSurface s = Print({HiddenVhfChannelSection, HiddenRadioChannelSection});
   EXPECT_TRUE(s.texts.empty());
   EXPECT_EQ(s.pages, 1);
 }
 
-TEST_F(ReportTest, OptionsAloneIsOnePageAndChannelsThenOptionsContinueTheCount) {
-  EXPECT_EQ(Print({3}).pages, 1);
+// A shown box alone prints a section of its own: something, and not what another box prints. A
+// box without a builder, a builder whose section the layout never prints, or two boxes building
+// one section fail here.
+TEST_F(ReportTest, EveryShownBoxPrintsASectionOfItsOwn) {
   AddChannel(1);
-  const RecordingSurface s = Print({0, 3});
+  std::vector<std::pair<std::size_t, std::vector<QString>>> printed;
+  for (std::size_t box = 0; box < PrintSectionCount; ++box) {
+    if (IsHiddenLegacySection(box)) continue;
+    const RecordingSurface s = Print({static_cast<PrintSection>(box)});
+    std::vector<QString> texts;
+    for (const auto& t : s.texts) texts.push_back(t.Value);
+    EXPECT_FALSE(texts.empty()) << "box " << box << " alone prints nothing";
+    for (const auto& [other, otherTexts] : printed) {
+      EXPECT_NE(texts, otherTexts) << "boxes " << other << " and " << box << " print the same section";
+    }
+    printed.emplace_back(box, std::move(texts));
+  }
+}
+
+TEST_F(ReportTest, OptionsAloneIsOnePageAndChannelsThenOptionsContinueTheCount) {
+  EXPECT_EQ(Print({OptionSection}).pages, 1);
+  AddChannel(1);
+  const RecordingSurface s = Print({ChannelSection, OptionSection});
   EXPECT_EQ(s.pages, 2);
   const auto* footer = s.Find(QStringLiteral("- 2 -"));
   ASSERT_NE(footer, nullptr);
@@ -101,7 +120,7 @@ TEST_F(ReportTest, ThePowerOnPasswordIsNeverPrinted) {
   o.PowerOnPass.SetAscii(QStringLiteral("8642135"));
   o.PowerOnText.SetAscii(QStringLiteral("AB C"));
   AddChannel(1).CHName.SetAscii(QStringLiteral("8642135"));  // the same digits elsewhere are fine
-  const RecordingSurface s = Print({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  const RecordingSurface s = Print(EveryBox());
   int seen = 0;
   for (const auto& t : s.texts) {
     if (t.Value.contains(QStringLiteral("8642135"))) ++seen;
@@ -125,7 +144,7 @@ TEST(OffOnCell, AnIndexOutsideTheTablePrintsAnEmptyCell) {
 TEST_F(ReportTest, ChineseUsesTheChineseTextsOfEveryTable) {
   ctx.Lang.SetLanguage(LangTexts::Chinese);
   ctx.Config.RadioData.SettingsPart.OptionData.ClearMemoryLock = 1;
-  const RecordingSurface s = Print({3, 7, 8});
+  const RecordingSurface s = Print({OptionSection, CommBookSection, EmbeddedSection});
   EXPECT_NE(s.Find(QString::fromUtf8("Taldrin 对讲机编程信息")), nullptr);
   EXPECT_NE(s.Find(QString::fromUtf8("机型类型")), nullptr);
   EXPECT_NE(s.Find(QString::fromUtf8("通信簿")), nullptr);

@@ -31,7 +31,7 @@ TEST_F(ReportTest, TheFiveToneCallListPrintsCodesCutToTheirLength) {
     e.ToneTime = static_cast<uint8_t>(c.toneLength);
     e.Standard = 6;
   }
-  const RecordingSurface s = Print({6});
+  const RecordingSurface s = Print({FiveToneSection});
   for (const Case& c : cases) {
     const QString number = QString::fromLatin1(c.number);
     if (number.isEmpty()) continue;
@@ -78,7 +78,7 @@ TEST_F(ReportTest, ALongCallListBreaksWithTheListHeadingAndItsColumnHeadings) {
   }
   // A page tall enough for the settings, decode codes and PTT ID rows before the list.
   const int h = 11906;
-  const RecordingSurface s = Print({6}, 15704, h);
+  const RecordingSurface s = Print({FiveToneSection}, 15704, h);
   ASSERT_GT(s.pages, 2);
   EXPECT_EQ(s.pages, LastDrawnPage(s));
   ExpectNothingBelowTheFoot(s, h);
@@ -105,7 +105,7 @@ TEST_F(ReportTest, TheBookPairsEntryRWithEntryRPlusFiftyAcrossPages) {
   book[50].CallID.SetBytes("50505");
   book[99].CallName.SetBytes("Zed");
   const int w = 15704, h = 10772;
-  const RecordingSurface s = Print({7}, w, h);
+  const RecordingSurface s = Print({CommBookSection}, w, h);
   // Entry 50 has no name; entry 49 and entry 99's call ID are empty cells.
   ExpectLine(LineOf(s, *s.Find(QStringLiteral("Ann"))), {{10, "0"}, {18, "12"}, {28, "Ann"}, {38, "50"}, {46, "50505"}});
   ExpectLine(LineOf(s, *s.Find(QStringLiteral("Zed"))), {{10, "49"}, {38, "99"}, {56, "Zed"}});
@@ -122,7 +122,7 @@ TEST_F(ReportTest, EmbeddedInformationPrintsFourteenRowsInItsOrder) {
   info.BatchNo = QStringLiteral("B7");
   info.Version = QStringLiteral("V1 ");
   info.BandIndex = 5;  // no such band: the first
-  const RecordingSurface s = Print({8});
+  const RecordingSurface s = Print({EmbeddedSection});
   const int w = 15704;
   std::vector<QString> labels;
   for (const auto& t : s.texts) {
@@ -154,7 +154,7 @@ TEST_F(ReportTest, DtmfCodesPrintAsTheBoxesShowThem) {
   EXPECT_EQ(c.Codes[1].Value, QString());
   EXPECT_EQ(c.Codes[19].Value, QStringLiteral("0123456789ABCD"));
   EXPECT_EQ(c.Settings.size(), 12u);
-  const RecordingSurface s = Print({4});
+  const RecordingSurface s = Print({DtmfSection});
   ExpectLine(LineOf(s, *s.Find(QStringLiteral("M1"))), {{10, "M1"}, {35, "12*#"}});
 }
 
@@ -169,7 +169,7 @@ TEST_F(ReportTest, TwoToneEntriesGoTwoToALineKeepingTheirNumbers) {
   d.Entry[3].Tone2.value = 20000;
   d.Entry[3].Divider2.value = 1;
   d.Entry[7].Tone2.value = 20007;  // without its divider the second tone is not shown
-  const RecordingSurface s = Print({5});
+  const RecordingSurface s = Print({TwoToneSection});
   // Entry 0 without a second tone or name on the left, entry 3 on the right; entry 7 alone below.
   ASSERT_NE(s.Find(QStringLiteral("1000.0")), nullptr);
   ASSERT_NE(s.Find(QStringLiteral("1000.7")), nullptr);
@@ -185,7 +185,7 @@ TEST_F(ReportTest, TheAlarmHasNineRowsAndTheLoneWorkerGroup) {
   EXPECT_EQ(c.Alarm.size(), 9u);
   EXPECT_EQ(c.LoneWorker.size(), 3u);
   EXPECT_EQ(c.LoneWorker[0].Value, QStringLiteral("ON"));
-  const RecordingSurface s = Print({9});
+  const RecordingSurface s = Print({AlertSection});
   const auto* on = s.Find(QStringLiteral("ON"));
   ASSERT_NE(on, nullptr);
   EXPECT_EQ(on->X, 15704 * 50 / 100);

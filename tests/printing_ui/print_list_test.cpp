@@ -71,9 +71,12 @@ struct PrintListTest : ::testing::Test, TestContext {
 TEST_F(PrintListTest, TheBoxesBecomeThePrintSelectionAndACancelKeepsTheDialogOpen) {
   acceptDialog = false;
   FrmPrintList dlg(ctx, printer, Runner());
-  for (int i : {0, 4, 9}) dlg.Check1(i)->setChecked(true);
+  std::array<int16_t, PrintState::FlagCount> expected{};
+  for (PrintSection box : {ChannelSection, DtmfSection, AlertSection}) {
+    dlg.Check1(box)->setChecked(true);
+    expected[box] = 1;
+  }
   dlg.Command1()->click();
-  const std::array<int16_t, 10> expected = {1, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   EXPECT_EQ(ctx.Print.PrintSelection, expected);
   EXPECT_EQ(dialogsShown, 1);
   EXPECT_FALSE(ctx.Print.PrintDone);
@@ -81,7 +84,7 @@ TEST_F(PrintListTest, TheBoxesBecomeThePrintSelectionAndACancelKeepsTheDialogOpe
   EXPECT_TRUE(notifier.shown.empty());
   EXPECT_FALSE(QFile::exists(Pdf()));
   // The boxes stay as they were, and OK shows the print dialog again.
-  EXPECT_TRUE(dlg.Check1(4)->isChecked());
+  EXPECT_TRUE(dlg.Check1(DtmfSection)->isChecked());
   dlg.Command1()->click();
   EXPECT_EQ(dialogsShown, 2);
 }
@@ -103,8 +106,11 @@ TEST_F(PrintListTest, NothingCheckedWarnsAndPrintsNothing) {
 TEST_F(PrintListTest, TheHiddenBoxesCountAfterSelectAll) {
   FrmPrintList dlg(ctx, printer, Runner());
   dlg.CommandSelAll()->click();
-  for (int i : {0, 3, 4, 5, 6, 7, 8, 9}) dlg.Check1(i)->setChecked(false);
-  EXPECT_FALSE(dlg.Check1(1)->isVisibleTo(&dlg));
+  for (int i = 0; i < FrmPrintList::BoxCount; ++i) {
+    if (dlg.Check1(i)->isVisibleTo(&dlg)) dlg.Check1(i)->setChecked(false);
+  }
+  EXPECT_FALSE(dlg.Check1(HiddenVhfChannelSection)->isVisibleTo(&dlg));
+  EXPECT_FALSE(dlg.Check1(HiddenRadioChannelSection)->isVisibleTo(&dlg));
   dlg.Command1()->click();
   EXPECT_EQ(dialogsShown, 1);
   EXPECT_TRUE(ctx.Print.PrintDone);
@@ -113,8 +119,8 @@ TEST_F(PrintListTest, TheHiddenBoxesCountAfterSelectAll) {
 
 TEST_F(PrintListTest, AJobThatRanToItsEndClosesTheDialog) {
   FrmPrintList dlg(ctx, printer, Runner());
-  dlg.Check1(8)->setChecked(true);
-  dlg.Check1(7)->setChecked(true);
+  dlg.Check1(EmbeddedSection)->setChecked(true);
+  dlg.Check1(CommBookSection)->setChecked(true);
   dlg.Command1()->click();
   EXPECT_TRUE(ctx.Print.PrintDone);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -128,7 +134,7 @@ TEST_F(PrintListTest, AJobThatRanToItsEndClosesTheDialog) {
 TEST_F(PrintListTest, AFailedJobIsReportedAndLeavesTheDialogOpen) {
   printer.setOutputFileName(dir.filePath(QStringLiteral("no such folder/report.pdf")));
   FrmPrintList dlg(ctx, printer, Runner());
-  dlg.Check1(8)->setChecked(true);
+  dlg.Check1(EmbeddedSection)->setChecked(true);
   dlg.Command1()->click();
   EXPECT_FALSE(ctx.Print.PrintDone);
   EXPECT_NE(dlg.result(), QDialog::Accepted);
@@ -143,9 +149,9 @@ TEST_F(PrintListTest, CaptionsFollowTheLanguageAndTheTitleNever) {
     FrmPrintList dlg(ctx, printer, Runner());
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("打印列表"));
     const bool zh = lang == LangTexts::Chinese;
-    EXPECT_EQ(dlg.Check1(0)->text(), QString::fromUtf8(zh ? "信道信息" : "Channel Infomation"));
-    EXPECT_EQ(dlg.Check1(7)->text(), QString::fromUtf8(zh ? "通信簿" : "Communication Book"));
-    EXPECT_EQ(dlg.Check1(9)->text(), ctx.Lang.GetLangText(2600));
+    EXPECT_EQ(dlg.Check1(ChannelSection)->text(), QString::fromUtf8(zh ? "信道信息" : "Channel Infomation"));
+    EXPECT_EQ(dlg.Check1(CommBookSection)->text(), QString::fromUtf8(zh ? "通信簿" : "Communication Book"));
+    EXPECT_EQ(dlg.Check1(AlertSection)->text(), ctx.Lang.GetLangText(2600));
     EXPECT_EQ(dlg.Command1()->text(), QString::fromUtf8(zh ? "确定(&O)" : "&OK"));
     EXPECT_EQ(dlg.Command2()->text(), QString::fromUtf8(zh ? "取消(&C)" : "&Cancel"));
     EXPECT_EQ(dlg.CommandClrAll()->text(), QString::fromUtf8(zh ? "清除所有(&C)" : "&Clear All"));

@@ -65,7 +65,7 @@ TEST_P(ChannelPagesOnPaper, ThreeChannelBlocksFitAPageAboveTheFoot) {
   SpySurface spy(surface);
   ASSERT_GT(spy.ScaleWidth(), spy.ScaleHeight());
   PrintReportPages(spy, ReportHeaderFromContext(ctx, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))),
-                   ReportContentFromContext(ctx, Flags({0})));
+                   ReportContentFromContext(ctx, Flags({ChannelSection})));
   painter.end();
 
   // Nine channels, three a page, "0" to "2" on the first.

@@ -53,10 +53,10 @@ TEST_F(EmbeddedInfoModelTest, ShowsTheBlockDecodedFromTheRadio) {
   const std::array<QString, 12> expected = {"0755",    "SN12345678", "2026-01-02", "", "SCREEN REPLACED", "V1.00",
                                             "B-7",     "C001",       "  D 9",      "", "2026-03-04",      "LI"};
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(view.Text1[i].Text, expected[i]) << "Text1(" << i << ")";
-  EXPECT_EQ(view.Combo1[0].Items, QStringList{ctx.ModelDisplayName});
-  EXPECT_EQ(view.Combo1[0].Index, 0);
-  EXPECT_EQ(view.Combo1[1].Items, (QStringList{"Band 1", "Band 2"}));
-  EXPECT_EQ(view.Combo1[1].Index, 1);
+  EXPECT_EQ(view.Combo1[EmbeddedInfoModel::ModelList].Items, QStringList{ctx.ModelDisplayName});
+  EXPECT_EQ(view.Combo1[EmbeddedInfoModel::ModelList].Index, 0);
+  EXPECT_EQ(view.Combo1[EmbeddedInfoModel::BandList].Items, (QStringList{"Band 1", "Band 2"}));
+  EXPECT_EQ(view.Combo1[EmbeddedInfoModel::BandList].Index, 1);
 }
 
 TEST_F(EmbeddedInfoModelTest, BandIndexOutsideTheListShowsTheFirstBand) {
@@ -66,7 +66,7 @@ TEST_F(EmbeddedInfoModelTest, BandIndexOutsideTheListShowsTheFirstBand) {
   } cases[] = {{0, 0}, {1, 1}, {2, 0}, {-1, 0}, {255, 0}, {INT16_MIN, 0}};
   for (const auto& c : cases) {
     ctx.Config.EmbeddedInfo.BandIndex = c.band;
-    EXPECT_EQ(EmbeddedInfoModel(ctx).Combo1[1].Index, c.shown) << c.band;
+    EXPECT_EQ(EmbeddedInfoModel(ctx).Combo1[EmbeddedInfoModel::BandList].Index, c.shown) << c.band;
   }
 }
 
@@ -80,7 +80,7 @@ TEST_F(EmbeddedInfoModelTest, BeforeAnyReadItShowsTheStartUpDefaults) {
   EXPECT_EQ(view.Text1[5].Text, "V1.00");
   EXPECT_EQ(view.Text1[6].Text, "12-1-E-1");
   EXPECT_EQ(view.Text1[7].Text, "001A");
-  EXPECT_EQ(view.Combo1[1].Index, 0);
+  EXPECT_EQ(view.Combo1[EmbeddedInfoModel::BandList].Index, 0);
 }
 
 TEST_F(EmbeddedInfoModelTest, EveryControlOnlyShows) {

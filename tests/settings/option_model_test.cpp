@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const LegacyCodec kWestern(LegacyCodec::Page::Windows1252);
@@ -24,6 +27,12 @@ class OptionModelTest : public ::testing::Test, protected TestContext {
 };
 
 QByteArray Bytes(const char* text, int size) { return QByteArray(text, size); }
+
+// The list storing into a field (Combo1(i)), as the option list table places it.
+int List(int16_t OptionData::*field) { return OptionListOf(field); }
+
+// The check box storing into a field (Check1(i)).
+int Check(int16_t OptionData::*field) { return OptionModel::CheckOf(field); }
 
 TEST(ScramblerConversion, EveryWholeHzUpTo9999ComesBackAsTyped) {
   for (int hz = 0; hz <= 9999; ++hz) {
@@ -105,36 +114,36 @@ TEST_F(OptionModelTest, DefaultRecordShowsFirstItemsAndTheWelcomeText) {
 
 TEST_F(OptionModelTest, ListsAndCaptionsInTheLanguage) {
   OptionModel model = Model();
-  EXPECT_EQ(model.Label1(0), ctx.Lang.GetLangText(1702));
-  EXPECT_EQ(model.Label1(17), ctx.Lang.GetLangText(1719));
+  EXPECT_EQ(model.Label1(OptionModel::DisplayModeList), ctx.Lang.GetLangText(1702));
+  EXPECT_EQ(model.Label1(List(&OptionData::PAKeyFun)), ctx.Lang.GetLangText(1719));
   EXPECT_EQ(model.Label1(OptionModel::DisplayDetailList), "");
-  EXPECT_EQ(model.Label1(19), ctx.Lang.GetLangText(1720));
-  EXPECT_EQ(model.Label1(24), ctx.Lang.GetLangText(1725));
-  EXPECT_EQ(model.Label1(27), ctx.Lang.GetLangText(8012));
-  EXPECT_EQ(model.Check1Caption(7), ctx.Lang.GetLangText(1737));
-  const QStringList timeOut = model.Combo1(7).Items;
+  EXPECT_EQ(model.Label1(List(&OptionData::PBKeyFun)), ctx.Lang.GetLangText(1720));
+  EXPECT_EQ(model.Label1(List(&OptionData::KeyLightLevel)), ctx.Lang.GetLangText(1725));
+  EXPECT_EQ(model.Label1(List(&OptionData::BackColorB)), ctx.Lang.GetLangText(8012));
+  EXPECT_EQ(model.Check1Caption(Check(&OptionData::TailElimNoSig)), ctx.Lang.GetLangText(1737));
+  const QStringList timeOut = model.Combo1(List(&OptionData::TOT)).Items;
   EXPECT_EQ(timeOut.front(), "Off");
   EXPECT_EQ(timeOut.at(1), "1min");
   EXPECT_EQ(timeOut.back(), "30min");
   EXPECT_EQ(timeOut.size(), 31);
-  const QStringList powerOff = model.Combo1(9).Items;
+  const QStringList powerOff = model.Combo1(List(&OptionData::AutoPowerOff)).Items;
   EXPECT_EQ(powerOff.at(1), "0.5h");
   EXPECT_EQ(powerOff.at(2), "1.0h");
   EXPECT_EQ(powerOff.back(), "12.0h");
-  EXPECT_EQ(model.Combo1(1).Items.back(), "20");
-  EXPECT_EQ(model.Combo1(25).Items.front(), "1");
-  EXPECT_EQ(model.Combo1(25).Items.back(), "32");
-  const QStringList keys = model.Combo1(17).Items;
+  EXPECT_EQ(model.Combo1(List(&OptionData::SquelchL)).Items.back(), "20");
+  EXPECT_EQ(model.Combo1(List(&OptionData::BackColorR)).Items.front(), "1");
+  EXPECT_EQ(model.Combo1(List(&OptionData::BackColorR)).Items.back(), "32");
+  const QStringList keys = model.Combo1(List(&OptionData::PAKeyFun)).Items;
   EXPECT_EQ(keys.size(), 19);
   EXPECT_EQ(keys.at(1), ctx.Lang.GetLangText(1784));
   EXPECT_EQ(keys.at(16), ctx.Lang.GetLangText(1850));
-  EXPECT_EQ(model.Combo1(19).Items, keys);
-  EXPECT_EQ(model.Combo1(22).Items, (QStringList{"Off", "S-2", "S-5", "S-9", "FULL"}));
+  EXPECT_EQ(model.Combo1(List(&OptionData::PBKeyFun)).Items, keys);
+  EXPECT_EQ(model.Combo1(List(&OptionData::RFSquelchL)).Items, (QStringList{"Off", "S-2", "S-5", "S-9", "FULL"}));
 
   ctx.Lang.SetLanguage(2);
   OptionModel chinese = Model();
   EXPECT_EQ(chinese.Caption(), QString::fromUtf8("功能设置"));
-  EXPECT_EQ(chinese.Combo1(10).Items.front(), QString::fromUtf8("1.0秒"));
+  EXPECT_EQ(chinese.Combo1(OptionModel::LongPressList).Items.front(), QString::fromUtf8("1.0秒"));
 }
 
 // Each list stores the picked item into the field of its row and nowhere else: pick the last item
@@ -168,13 +177,13 @@ TEST_F(OptionModelTest, DamagedValuesShowTheFirstItemOrUnticked) {
   data.KeyLock = -1;
   data.PowerOnPassOn = 5;
   OptionModel model = Model();
-  EXPECT_EQ(model.Combo1(1).Index, 0);
-  EXPECT_EQ(model.Combo1(6).Index, 0);
-  EXPECT_EQ(model.Combo1(17).Index, 0);
-  EXPECT_EQ(model.Combo1(18).Index, 0);
+  EXPECT_EQ(model.Combo1(List(&OptionData::SquelchL)).Index, 0);
+  EXPECT_EQ(model.Combo1(List(&OptionData::TBSTFre)).Index, 0);
+  EXPECT_EQ(model.Combo1(List(&OptionData::PAKeyFun)).Index, 0);
+  EXPECT_EQ(model.Combo1(OptionModel::DisplayDetailList).Index, 0);
   // A packed check box shows any value but 0 ticked, as the radio receives it.
-  EXPECT_TRUE(model.Check1(6).Checked);
-  EXPECT_TRUE(model.Check1(0).Checked);
+  EXPECT_TRUE(model.Check1(Check(&OptionData::Beep)).Checked);
+  EXPECT_TRUE(model.Check1(Check(&OptionData::KeyLock)).Checked);
   EXPECT_FALSE(model.Check2().Checked);
   EXPECT_FALSE(model.Text2().Visible);
   const OptionData stored = model.Stored();
@@ -187,13 +196,15 @@ TEST_F(OptionModelTest, DamagedValuesShowTheFirstItemOrUnticked) {
   EXPECT_EQ(stored.Beep, 1);
   EXPECT_EQ(stored.KeyLock, 1);
   EXPECT_EQ(stored.PowerOnPassOn, 0);
-  model.ChooseSetting(1, 20);
+  const int squelchL = List(&OptionData::SquelchL);
+  model.ChooseSetting(squelchL, 20);
   EXPECT_EQ(model.Stored().SquelchL, 20);
-  // Choices outside the controls change nothing.
-  model.ChooseSetting(1, 21);
-  model.ChooseSetting(28, 0);
+  // Choices outside the controls change nothing: past a list's last item, one past the last list
+  // or check box, before the first.
+  model.ChooseSetting(squelchL, 21);
+  model.ChooseSetting(OptionModel::ListCount, 0);
   model.ChooseSetting(-1, 0);
-  model.TickSetting(8, true);
+  model.TickSetting(OptionModel::CheckCount, true);
   EXPECT_EQ(model.Stored().SquelchL, 20);
 }
 
@@ -395,7 +406,10 @@ TEST_F(OptionModelTest, WhichControlsShow) {
     if (i == OptionModel::DisplayDetailList) continue;  // follows the display mode
     EXPECT_EQ(model.Combo1(i).Visible, i != OptionModel::ArtsAlarmList) << i;
   }
-  for (int i = 0; i < OptionModel::CheckCount; ++i) EXPECT_EQ(model.Check1(i).Visible, i == 1 || i == 6 || i == 7) << i;
+  const int shownChecks[] = {Check(&OptionData::ClearMemoryLock), Check(&OptionData::Beep), Check(&OptionData::TailElimNoSig)};
+  for (int i = 0; i < OptionModel::CheckCount; ++i) {
+    EXPECT_EQ(model.Check1(i).Visible, std::find(std::begin(shownChecks), std::end(shownChecks), i) != std::end(shownChecks)) << i;
+  }
   for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) {
     EXPECT_EQ(model.Text1(i).Visible, i < OptionModel::PowerOnShownBoxes) << i;
   }

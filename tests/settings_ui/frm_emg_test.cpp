@@ -53,16 +53,16 @@ TEST_F(FrmEMGTest, ShowsTheRecordReadOnly) {
   EXPECT_FALSE(d.RepairReason()->isEnabled());
   EXPECT_EQ(d.Text1(11)->text(), "WANG");
   EXPECT_EQ(d.Text1(1)->text(), "2026050600000001");
-  EXPECT_EQ(d.Combo1(1)->currentText(), "Band 1");
-  EXPECT_EQ(d.Combo1(0)->currentText(), ctx.ModelDisplayName);
-  EXPECT_FALSE(d.Combo1(0)->isEnabled());
+  EXPECT_EQ(d.Combo1(EmbeddedInfoModel::BandList)->currentText(), "Band 1");
+  EXPECT_EQ(d.Combo1(EmbeddedInfoModel::ModelList)->currentText(), ctx.ModelDisplayName);
+  EXPECT_FALSE(d.Combo1(EmbeddedInfoModel::ModelList)->isEnabled());
   EXPECT_FALSE(d.CommandHelp()->isVisible());
   EXPECT_TRUE(d.CommandClose()->isVisible());
   // ShowByData reads the record again.
   ctx.Config.EmbeddedInfo.BandIndex = 1;
   d.ShowByData();
-  EXPECT_EQ(d.Combo1(1)->currentText(), "Band 2");
-  EXPECT_EQ(d.Combo1(1)->count(), 2);
+  EXPECT_EQ(d.Combo1(EmbeddedInfoModel::BandList)->currentText(), "Band 2");
+  EXPECT_EQ(d.Combo1(EmbeddedInfoModel::BandList)->count(), 2);
   d.CommandClose()->click();
   EXPECT_FALSE(d.isVisible());
 }
@@ -90,7 +90,8 @@ TEST_F(FrmEMGTest, LabelsEndTheirGapBeforeTheBoxesInBothLanguages) {
       EXPECT_GE(d.Label1(i)->x(), 0) << i;
       EXPECT_EQ(d.Label1(i)->parentWidget(), d.Frame1());
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{d.Frame1(), d.CommandClose(), d.RepairReason(), d.Combo1(1)}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{d.Frame1(), d.CommandClose(), d.RepairReason(),
+                                                      d.Combo1(EmbeddedInfoModel::BandList)}) {
       EXPECT_TRUE(d.rect().contains(w->geometry())) << w->objectName().toStdString();
     }
     for (int i = 8; i <= 11; ++i) EXPECT_TRUE(d.Frame1()->rect().contains(d.Text1(i)->geometry())) << i;

@@ -103,10 +103,10 @@ TEST_F(SettingsWindows, OptionsOkStoresWhatWasChanged) {
   const bool opened = WithDialogOfNode<FrmOption>(main, "N4", [](FrmOption& dialog) {
     EXPECT_EQ(dialog.Text1(0)->text(), "W");
     EXPECT_FALSE(dialog.Text1(7)->isVisibleTo(&dialog));
-    EXPECT_FALSE(dialog.Combo1(18)->isVisibleTo(&dialog));
-    Choose(dialog.Combo1(0), 1);
-    EXPECT_TRUE(dialog.Combo1(18)->isVisibleTo(&dialog));
-    Choose(dialog.Combo1(6), 2);
+    EXPECT_FALSE(dialog.Combo1(OptionModel::DisplayDetailList)->isVisibleTo(&dialog));
+    Choose(dialog.Combo1(OptionModel::DisplayModeList), 1);
+    EXPECT_TRUE(dialog.Combo1(OptionModel::DisplayDetailList)->isVisibleTo(&dialog));
+    Choose(dialog.Combo1(OptionListOf(&OptionData::TBSTFre)), 2);
     // The password box shows up with its switch and never shows the password.
     EXPECT_FALSE(dialog.Text2()->isVisibleTo(&dialog));
     dialog.Check2()->click();
@@ -145,8 +145,8 @@ TEST_F(SettingsWindows, CancelStoresNothing) {
   BindProgramCommands(main, ctx);
   main.show();
   ASSERT_TRUE(WithDialogOfNode<FrmOption>(main, "N4", [](FrmOption& dialog) {
-    Choose(dialog.Combo1(6), 2);
-    dialog.Check1(6)->click();
+    Choose(dialog.Combo1(OptionListOf(&OptionData::TBSTFre)), 2);
+    dialog.Check1(OptionModel::CheckOf(&OptionData::Beep))->click();
     dialog.CommandCancel()->click();
   }));
   ASSERT_TRUE(WithDialogOfNode<FrmAlert>(main, "N11", [](FrmAlert& dialog) {
@@ -219,8 +219,8 @@ TEST_F(SettingsWindows, BothLanguagesShowEveryCaptionWhole) {
     ctx.Lang.SetLanguage(lang);
     FrmOption option(ctx);
     option.Check2()->click();  // the password row too
-    option.Combo1(0)->setCurrentIndex(1);
-    emit option.Combo1(0)->activated(1);
+    option.Combo1(OptionModel::DisplayModeList)->setCurrentIndex(1);
+    emit option.Combo1(OptionModel::DisplayModeList)->activated(1);
     FrmAlert alert(ctx);
     FrmScan scan(ctx);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&option, &alert, &scan}) {
@@ -256,21 +256,21 @@ TEST_F(SettingsWindows, OptionWindowKeepsItsWidthWhenTheDetailListShowsOrHides) 
     option.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&option));
     const int width = widthOf(option);
-    Choose(option.Combo1(0), 1);
-    ASSERT_TRUE(option.Combo1(18)->isVisibleTo(&option));
+    Choose(option.Combo1(OptionModel::DisplayModeList), 1);
+    ASSERT_TRUE(option.Combo1(OptionModel::DisplayDetailList)->isVisibleTo(&option));
     EXPECT_EQ(widthOf(option), width);
     ExpectNothingCut(&option);
-    Choose(option.Combo1(0), 2);
-    ASSERT_FALSE(option.Combo1(18)->isVisibleTo(&option));
+    Choose(option.Combo1(OptionModel::DisplayModeList), 2);
+    ASSERT_FALSE(option.Combo1(OptionModel::DisplayDetailList)->isVisibleTo(&option));
     EXPECT_EQ(widthOf(option), width);
 
     ctx.Config.RadioData.SettingsPart.OptionData.DisplayMode = 1;
     FrmOption shownAtOpen(ctx);
     shownAtOpen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shownAtOpen));
-    ASSERT_TRUE(shownAtOpen.Combo1(18)->isVisibleTo(&shownAtOpen));
+    ASSERT_TRUE(shownAtOpen.Combo1(OptionModel::DisplayDetailList)->isVisibleTo(&shownAtOpen));
     EXPECT_EQ(widthOf(shownAtOpen), width);
-    Choose(shownAtOpen.Combo1(0), 0);
+    Choose(shownAtOpen.Combo1(OptionModel::DisplayModeList), 0);
     EXPECT_EQ(widthOf(shownAtOpen), width);
   }
 }

@@ -27,11 +27,11 @@ TEST_F(FiveToneModelTest, LoadFillsEveryControlAndShowsTheEndCodesStandard) {
   EXPECT_TRUE(m.Text1.startsWith("EIA\r\n"));
   EXPECT_EQ(m.Combo5[1].Text(), "90");   // the stored length, not the standard's 33
   EXPECT_EQ(m.Combo5[0].Text(), "70");   // a stored length outside 30..100
-  EXPECT_EQ(m.Combo1[1].Text(), "ZVEI1");
-  EXPECT_EQ(m.Combo1[1].Items.at(15), ctx.Lang.GetLangText(3102));
-  EXPECT_EQ(m.Combo1[4].Text(), "200");  // stored 20 ms steps of 10
-  EXPECT_EQ(m.Combo1[7].Text(), "10");
-  EXPECT_FALSE(m.Combo1[9].Enabled);     // no pause code
+  EXPECT_EQ(m.Combo1[M::StandardList].Text(), "ZVEI1");
+  EXPECT_EQ(m.Combo1[M::StandardList].Items.at(15), ctx.Lang.GetLangText(3102));
+  EXPECT_EQ(m.Combo1[M::FirstToneLengthList].Text(), "200");  // stored 20 ms steps of 10
+  EXPECT_EQ(m.Combo1[M::AutoResetList].Text(), "10");
+  EXPECT_FALSE(m.Combo1[M::PauseTimeList].Enabled);     // no pause code
   EXPECT_EQ(m.CurInfoCodeID, 1);
   EXPECT_EQ(m.Frame3Caption, ctx.Lang.GetLangText(3005) + "1");
   EXPECT_EQ(m.CurTone5Row, 0);
@@ -52,11 +52,11 @@ TEST_F(FiveToneModelTest, ValuesWithoutAnItemShowTheFirstItem) {
   Working().CallList[0].Standard = 77;
   Working().CallList[0].ToneTime = 101;
   FiveToneModel m(ctx);
-  EXPECT_EQ(m.Combo1[1].Index, 0);
-  EXPECT_EQ(m.Combo1[2].Index, 0);
-  EXPECT_EQ(m.Combo1[3].Text(), "70");
-  EXPECT_EQ(m.Combo1[7].Index, 0);
-  EXPECT_EQ(m.Combo1[10].Index, 0);
+  EXPECT_EQ(m.Combo1[M::StandardList].Index, 0);
+  EXPECT_EQ(m.Combo1[M::DecodeResponseList].Index, 0);
+  EXPECT_EQ(m.Combo1[M::ToneLengthList].Text(), "70");
+  EXPECT_EQ(m.Combo1[M::AutoResetList].Index, 0);
+  EXPECT_EQ(m.Combo1[M::PauseCodeList].Index, 0);
   EXPECT_EQ(m.Combo7[0].Index, 0);
   EXPECT_EQ(m.Combo7[1].Index, 0);
   EXPECT_EQ(m.Combo4[0].Index, 0);
@@ -162,7 +162,7 @@ TEST_F(FiveToneModelTest, ShortSelfIdIsRefusedAndNothingStored) {
   const RadioData before = ctx.Config.RadioData;
   FiveToneModel m(ctx);
   m.Text2.Text = "1234";
-  m.Combo1[11].Index = 50;
+  m.Combo1[M::DecodeTimeList].Index = 50;
   EXPECT_FALSE(m.SelfIdLeft());
   bool refused = false;
   EXPECT_FALSE(m.Ok(nullptr, &refused));
@@ -193,7 +193,7 @@ TEST_F(FiveToneModelTest, FailedDecodeCheckKeepsTheWorkingSettingsButNotTheDecod
   Working().InfoCode[0].CodeLen = 3;
   const SettingsPart before = ctx.Config.RadioData.SettingsPart;
   FiveToneModel m(ctx);
-  m.Combo1[11].Index = 7;
+  m.Combo1[M::DecodeTimeList].Index = 7;
   EXPECT_FALSE(m.Ok(nullptr));
   EXPECT_EQ(notifier.Texts(), QStringList{Option(60300)});
   EXPECT_EQ(ctx.Config.RadioData.SettingsPart, before);

@@ -202,8 +202,8 @@ TEST_F(Frm5ToneTest, ScrollThenSpecialCallThenOkKeepsTheSpecialCode) {
   bool seen = false;
   WhenModal<FrmSpecial>([&seen](FrmSpecial& special) {
     seen = true;
-    EXPECT_EQ(special.Combo1(0)->currentText(), "2");
-    SetListIndex(special.Combo1(1), FiveToneSpecialModel::PttId);
+    EXPECT_EQ(special.Combo1(FrmSpecial::RowCombo)->currentText(), "2");
+    SetListIndex(special.Combo1(FrmSpecial::KindCombo), FiveToneSpecialModel::PttId);
     special.CommandOK()->click();
   });
   dlg->Command(1)->click();

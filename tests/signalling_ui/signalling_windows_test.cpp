@@ -106,8 +106,8 @@ TEST_P(SignallingWindowsTest, FiveToneCallListOpensAtItsFirstRow) {
   QObject::connect(timer, &QTimer::timeout, [timer, &offered] {
     if (auto* special = qobject_cast<FrmSpecial*>(QApplication::activeModalWidget())) {
       timer->stop();
-      offered = special->Combo1(0)->currentText() == "0";
-      SetListIndex(special->Combo1(1), FiveToneSpecialModel::PttId);
+      offered = special->Combo1(FrmSpecial::RowCombo)->currentText() == "0";
+      SetListIndex(special->Combo1(FrmSpecial::KindCombo), FiveToneSpecialModel::PttId);
       special->CommandOK()->click();
     }
   });

@@ -27,6 +27,43 @@ constexpr std::array<BoxPlace, PrintSelectionModel::BoxCount> BoxPlaces = {{{480
                                                                             {3000, 3255}}};
 constexpr int BoxLeft = 480;
 constexpr int BoxHeight = 225;
+constexpr int WindowWidth = 6795;
+constexpr int WindowHeight = 3705;
+
+// Whether two boxes of the one column share a strip of the dialog.
+constexpr bool BoxesOverlap(const BoxPlace& a, const BoxPlace& b) {
+  return a.Top < b.Top + BoxHeight && b.Top < a.Top + BoxHeight;
+}
+
+constexpr bool EveryBoxHasAWidth() {
+  for (const BoxPlace& place : BoxPlaces) {
+    if (place.Width <= 0) return false;
+  }
+  return true;
+}
+
+constexpr bool NoTwoBoxesOverlap() {
+  for (std::size_t i = 0; i < BoxPlaces.size(); ++i) {
+    for (std::size_t j = i + 1; j < BoxPlaces.size(); ++j) {
+      if (BoxesOverlap(BoxPlaces[i], BoxPlaces[j])) return false;
+    }
+  }
+  return true;
+}
+
+// The hidden boxes may lie below the window's edge; the shown ones lie inside it.
+constexpr bool ShownBoxesInsideTheWindow() {
+  for (std::size_t i = 0; i < BoxPlaces.size(); ++i) {
+    if (IsHiddenLegacySection(i)) continue;
+    const BoxPlace& place = BoxPlaces[i];
+    if (place.Top < 0 || place.Top + BoxHeight > WindowHeight || BoxLeft + place.Width > WindowWidth) return false;
+  }
+  return true;
+}
+
+static_assert(EveryBoxHasAWidth(), "a box of the print selection has no width");
+static_assert(NoTwoBoxesOverlap(), "two boxes of the print selection overlap");
+static_assert(ShownBoxesInsideTheWindow(), "a shown box of the print selection lies outside the window");
 }  // namespace
 
 FrmPrintList::FrmPrintList(AppContext& ctx, QPrinter& printer, PrintDialogRunner showPrintDialog, QWidget* parent)
@@ -42,7 +79,7 @@ FrmPrintList::FrmPrintList(AppContext& ctx, QPrinter& printer, PrintDialogRunner
   setObjectName(QStringLiteral("FrmPrintList"));
   // The same title in both languages.
   setWindowTitle(QString::fromUtf8("打印列表"));
-  setFixedSize(TwipsToPixels(this, 6795), TwipsToPixels(this, 3705));
+  setFixedSize(TwipsToPixels(this, WindowWidth), TwipsToPixels(this, WindowHeight));
   for (std::size_t i = 0; i < check1_.size(); ++i) {
     auto* box = new QCheckBox(this);
     box->setObjectName(QStringLiteral("Check1_%1").arg(i));

@@ -94,9 +94,9 @@ void FrmEMG::LayOut() {
   row(text1_[0], label2_, rowHeight);
   row(text1_[6], label1_[0], rowHeight);
   row(text1_[7], label1_[9], rowHeight);
-  const int comboHeight = std::max(rowHeight, combo1_[0]->sizeHint().height());
-  row(combo1_[0], label1_[1], comboHeight);
-  row(combo1_[1], label1_[2], comboHeight);
+  const int comboHeight = std::max(rowHeight, combo1_[EmbeddedInfoModel::ModelList]->sizeHint().height());
+  row(combo1_[EmbeddedInfoModel::ModelList], label1_[1], comboHeight);
+  row(combo1_[EmbeddedInfoModel::BandList], label1_[2], comboHeight);
   row(text1_[1], label1_[3], rowHeight);
   row(text1_[2], label1_[4], rowHeight);
   row(text1_[3], label1_[5], rowHeight);

@@ -51,7 +51,7 @@ FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int g
   combo3_->setObjectName(QStringLiteral("Combo3"));
   ani->addRow(model_.Label2, text1_[1]);
   ani->addRow(model_.Label5, combo3_);
-  for (QComboBox* box : {combo1_[0], combo1_[1], combo3_}) SetupEnterAsTab(box);
+  for (QComboBox* box : {combo1_[RowCombo], combo1_[KindCombo], combo3_}) SetupEnterAsTab(box);
 
   commandOK_ = new QPushButton(model_.CommandOK);
   commandCancel_ = new QPushButton(model_.CommandCancel);
@@ -68,9 +68,9 @@ FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int g
     connect(text1_[i], &QLineEdit::textChanged, this, [this, i](const QString& text) { model_.CalleeId[i].Text = text; });
   }
   connect(text2_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.DataText.Text = text; });
-  OnListClick(combo1_[0], [this] { model_.RowList.Index = combo1_[0]->currentIndex(); });
-  OnListClick(combo1_[1], [this] {
-    model_.ChooseKind(combo1_[1]->currentIndex());
+  OnListClick(combo1_[RowCombo], [this] { model_.RowList.Index = combo1_[RowCombo]->currentIndex(); });
+  OnListClick(combo1_[KindCombo], [this] {
+    model_.ChooseKind(combo1_[KindCombo]->currentIndex());
     Refresh();
   });
   OnListClick(combo3_, [this] { model_.Separator.Index = combo3_->currentIndex(); });
@@ -82,8 +82,8 @@ FrmSpecial::FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int g
 }
 
 void FrmSpecial::Refresh() {
-  ShowDialogList(combo1_[0], model_.RowList);
-  ShowDialogList(combo1_[1], model_.KindList);
+  ShowDialogList(combo1_[RowCombo], model_.RowList);
+  ShowDialogList(combo1_[KindCombo], model_.KindList);
   ShowDialogList(combo3_, model_.Separator);
   for (std::size_t i = 0; i < text1_.size(); ++i) ShowDialogText(text1_[i], model_.CalleeId[i]);
   ShowDialogText(text2_, model_.DataText);

@@ -19,6 +19,10 @@ class FrmSpecial : public QDialog {
  public:
   FrmSpecial(FiveToneModel& owner, FiveToneSpecialTarget target, int gridRow, QWidget* parent = nullptr);
 
+  // Combo1(RowCombo) shows the model's row list, Combo1(KindCombo) its kind list.
+  static constexpr int RowCombo = 0;
+  static constexpr int KindCombo = 1;
+
   FiveToneSpecialModel& Model() { return model_; }
   QComboBox* Combo1(int i) const { return combo1_[static_cast<std::size_t>(i)]; }
   QLineEdit* Text1(int i) const { return text1_[static_cast<std::size_t>(i)]; }
