@@ -12,6 +12,7 @@
 #include "app/test_data_files.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -48,20 +49,70 @@ bool NormalNumbersValid(const std::vector<FreData>& channels) {
   return true;
 }
 
-// The companions of a data path, or false when one would be missing or be the data file itself.
-bool CompanionsOf(const QString& dataPath, bool testMode, QString& frePath, QString& tedPath, FileFailure* failure) {
+// The files of a set: the file the record goes to (a symbolic link followed), its channel file
+// and, in test mode, its test data file, all beside the record's file.
+struct SetFiles {
+  QString Data;
+  QString Channels;
+  QString Test;  // empty outside test mode
+};
+
+// The files of the set at `dataPath`, or false when one would be missing or be the data file
+// itself, or the links of the path lead nowhere.
+bool FilesOf(const QString& dataPath, bool testMode, bool writing, SetFiles& files, FileFailure* failure) {
   const QStringList set = DataFileSetPaths(dataPath);
+  if (set.isEmpty() && !dataPath.isEmpty()) return FailWithErrno(failure, ELOOP, writing, dataPath);
   if (set.isEmpty() || set[1].isEmpty()) return Fail(failure, FileFault::Missing, dataPath);
-  frePath = set[1];
-  if (SameFilePath(frePath, dataPath)) return Fail(failure, FileFault::OwnCompanion, dataPath);
-  tedPath.clear();
+  files = SetFiles{set[0], set[1], QString()};
+  if (SameFilePath(files.Channels, files.Data)) return Fail(failure, FileFault::OwnCompanion, dataPath);
   if (testMode) {
-    tedPath = set[2];
-    if (tedPath.isEmpty() || SameFilePath(tedPath, dataPath) || SameFilePath(tedPath, frePath)) {
+    files.Test = set[2];
+    if (files.Test.isEmpty() || SameFilePath(files.Test, files.Data) || SameFilePath(files.Test, files.Channels)) {
       return Fail(failure, FileFault::OwnCompanion, dataPath);
     }
   }
   return true;
+}
+
+// Saves and opens of one data file take turns, in this program and in any other: each holds the
+// lock file beside the record's file ("radio.dat.lock", both spellings of a linked file taking the
+// same one) while it reads or writes the set, so the pair on disk is always one save's and is
+// never read half committed. A save holds it for milliseconds; a lock whose program has ended is
+// taken over at once, and one that cannot be told apart from that (left on another machine) once
+// it is older than any save can take.
+constexpr int TurnWaitMs = 3000;
+constexpr int StaleTurnMs = 30000;
+
+QString LockFilePath(const QString& recordPath) { return recordPath + QStringLiteral(".lock"); }
+
+// Waits for the turn. False, naming the data file, only when another program keeps it past the
+// wait. A folder that takes no lock file (no permission, read-only, missing) is no reason to
+// fail: the read or the save then goes on and fails or succeeds on its own.
+bool TakeTurn(QLockFile& lock, const QString& recordPath, FileFailure* failure) {
+  lock.setStaleLockTime(StaleTurnMs);
+  if (lock.tryLock(TurnWaitMs) || lock.error() != QLockFile::LockFailedError) return true;
+  return Fail(failure, FileFault::BeingSaved, recordPath);
+}
+
+// Reads and checks the record and the channels of a set.
+std::unique_ptr<DataFileSet> ReadSet(const SetFiles& files, BandVariantCheck check, FileFailure* failure) {
+  std::unique_ptr<::RadioData> radio = ReadDataFileRecord(files.Data, check, failure);
+  if (!radio) return nullptr;
+
+  auto set = std::make_unique<DataFileSet>();
+  set->Radio = *radio;
+  const int count = radio->NormalCHCount;
+  const std::optional<QByteArray> channelBytes =
+      ReadFileStart(files.Channels, static_cast<qint64>(count) * FreDataDiskSize, failure);
+  if (!channelBytes) return nullptr;
+  set->Channels.resize(static_cast<std::size_t>(count));
+  ByteReader reader(*channelBytes);
+  for (FreData& r : set->Channels) reader(r);
+  if (!reader.Ok() || !NormalNumbersValid(set->Channels)) {
+    Fail(failure, FileFault::NotThisRadio, files.Channels);
+    return nullptr;
+  }
+  return set;
 }
 
 // One file of a save: its new content waits in a temporary until every file of the set is
@@ -140,26 +191,9 @@ std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVar
 }
 
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check, FileFailure* failure) {
-  QString frePath;
-  QString tedPath;
-  if (!CompanionsOf(dataPath, false, frePath, tedPath, failure)) return nullptr;
-  std::unique_ptr<::RadioData> radio = ReadDataFileRecord(dataPath, check, failure);
-  if (!radio) return nullptr;
-
-  auto set = std::make_unique<DataFileSet>();
-  set->Radio = *radio;
-  const int count = radio->NormalCHCount;
-  const std::optional<QByteArray> channelBytes =
-      ReadFileStart(frePath, static_cast<qint64>(count) * FreDataDiskSize, failure);
-  if (!channelBytes) return nullptr;
-  set->Channels.resize(static_cast<std::size_t>(count));
-  ByteReader reader(*channelBytes);
-  for (FreData& r : set->Channels) reader(r);
-  if (!reader.Ok() || !NormalNumbersValid(set->Channels)) {
-    Fail(failure, FileFault::NotThisRadio, frePath);
-    return nullptr;
-  }
-  return set;
+  SetFiles files;
+  if (!FilesOf(dataPath, false, false, files, failure)) return nullptr;
+  return ReadSet(files, check, failure);
 }
 
 bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path) {
@@ -172,10 +206,9 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
 
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit) {
   const bool testMode = cfg.TestModeEnabled != 0;
-  QString frePath;
-  QString tedPath;
+  SetFiles files;
   FileFailure failure;
-  if (!CompanionsOf(path, testMode, frePath, tedPath, &failure)) {
+  if (!FilesOf(path, testMode, true, files, &failure)) {
     report.Show(failure);
     return false;
   }
@@ -183,7 +216,7 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   // is "radio.fre", and writing it would pair the open data file with channels it was not saved
   // with. The open data file itself, under any name, is saved again.
   if (!SameFilePath(path, cfg.DataFileName)) {
-    for (const QString& member : {path, frePath, tedPath}) {
+    for (const QString& member : {path, files.Channels, files.Test}) {
       if (!member.isEmpty() && IsOpenDataFileSet(cfg, member)) {
         Fail(&failure, FileFault::OpenDataFile, member);
         report.Show(failure);
@@ -205,12 +238,19 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   // or a size limit fails the save with all old files untouched. The data file is committed last:
   // it holds the count. Should its rename still fail, the companions already committed are put
   // back as they were (or removed), so the old data file never opens with new channels.
-  StagedFile freFile(frePath);
-  StagedFile tedFile(testMode ? tedPath : QString());
-  StagedFile dataFile(path);
+  // All of it under the set's lock: another program's save of the same set waits, so the files
+  // committed here are never paired with one of its files.
+  StagedFile freFile(files.Channels);
+  StagedFile tedFile(files.Test);
+  StagedFile dataFile(files.Data);
   std::vector<StagedFile*> order{&freFile};
   if (testMode) order.push_back(&tedFile);
   order.push_back(&dataFile);
+  QLockFile lock(LockFilePath(files.Data));
+  if (!TakeTurn(lock, files.Data, &failure)) {
+    report.Show(failure);
+    return false;
+  }
   bool ok = Stage(freFile, channels.Take(), &failure) && (!testMode || Stage(tedFile, testBytes, &failure)) &&
             Stage(dataFile, ToBytes(*radio), &failure);
   for (StagedFile* staged : order) {
@@ -224,12 +264,13 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
       if (staged->Committed) Restore(*staged);
       else staged->File.cancelWriting();
     }
+    lock.unlock();  // not held while the message waits for the user
     report.Show(failure);
     return false;
   }
 
   CopyToOldData(cfg);
-  if (testMode) cfg.TestDataPath = tedPath;
+  if (testMode) cfg.TestDataPath = files.Test;
   cfg.DataFileName = path;
   cfg.DataFileUntitled = 0;
   return true;
@@ -243,14 +284,18 @@ bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report) {
 bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, const FileErrorReport& report,
                     MainRedraw* redraw) {
   const bool testMode = cfg.TestModeEnabled != 0;
-  QString frePath;
-  QString tedPath;
+  SetFiles files;
   FileFailure failure;
-  std::unique_ptr<DataFileSet> set;
-  if (CompanionsOf(path, testMode, frePath, tedPath, &failure)) {
-    set = ReadDataFileSet(path, BandVariantCheck::Required, &failure);
+  if (!FilesOf(path, testMode, false, files, &failure)) {
+    report.Show(failure);
+    return false;
   }
+  // Read in the set's turn, so a save of another program is never caught half committed.
+  QLockFile lock(LockFilePath(files.Data));
+  std::unique_ptr<DataFileSet> set;
+  if (TakeTurn(lock, files.Data, &failure)) set = ReadSet(files, BandVariantCheck::Required, &failure);
   if (!set) {
+    lock.unlock();
     report.Show(failure);
     return false;
   }
@@ -258,7 +303,8 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
   // (too short, not a regular file) is passed over and the test bytes in use stay.
   FactoryTestBytes testBytes = cfg.SavedFactoryTestData;
   TestFileRead testRead = TestFileRead::Missing;
-  if (testMode) testRead = ReadTestDataFile(cfg, tedPath, testBytes);
+  if (testMode) testRead = ReadTestDataFile(cfg, files.Test, testBytes);
+  lock.unlock();
 
   cfg.OldRadioData = set->Radio;
   std::copy(set->Channels.begin(), set->Channels.end(), cfg.OldNormalChannels.begin());

@@ -67,7 +67,10 @@ bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path);
 // become `path` and the data count as titled; otherwise the file error is shown and nothing
 // changes (the previous files survive). A path whose companion would be the data file itself
 // is refused the same way. Each file is overwritten from its start and never shortened: records
-// of a longer earlier file stay after the new ones and are never read.
+// of a longer earlier file stay after the new ones and are never read. A path that is a symbolic
+// link writes the file it names and the companions beside that file. The files are written
+// holding the lock beside the data file (radio.dat.lock), so a save of another program waits for
+// this one; a save that cannot have its turn within a few seconds fails the same way.
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report);
 bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report);
 
@@ -78,8 +81,10 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
 
 // Reads the set at `path` (in test mode its test data file too, when it can be read) and, when it
 // is whole, makes it the saved copy and the working data, takes its band variant, sets the name
-// and redraws. A damaged or missing set shows the file error and changes nothing; a test data
-// file that is missing or cannot be read is passed over, keeping the test bytes in use.
+// and redraws. The set is read holding the lock a save holds, never half committed. A damaged or
+// missing set, or one that another program keeps saving, shows the file error and changes
+// nothing; a test data file that is missing or cannot be read is passed over, keeping the test
+// bytes in use.
 bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, const FileErrorReport& report,
                     MainRedraw* redraw);
 bool OpenDataFile(ConfigData& cfg, BandRules& rules, const FileErrorReport& report, MainRedraw* redraw);

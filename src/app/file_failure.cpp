@@ -47,6 +47,7 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::OpenDataFile: return OpenDataFile;
     case FileFault::OwnCompanion: return OwnCompanion;
     case FileFault::ReadFailed: return ReadFailed;
+    case FileFault::BeingSaved: return BeingSaved;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }

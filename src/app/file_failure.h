@@ -21,6 +21,7 @@ enum class FileFault {
   OwnCompanion,    // a data file name whose channel or test data file would be the data file itself
   ReadFailed,
   WriteFailed,
+  BeingSaved,      // another program holds the data file's lock beyond the wait
 };
 
 struct FileFailure {
@@ -51,6 +52,7 @@ inline constexpr int16_t OpenDataFile = 9507;
 inline constexpr int16_t OwnCompanion = 9508;
 inline constexpr int16_t ReadFailed = 9509;
 inline constexpr int16_t WriteFailed = 9510;
+inline constexpr int16_t BeingSaved = 9515;
 }  // namespace FileFailureTexts
 
 // "/home/me/radio.dat: there is no such file or folder."; "" for no failure.

@@ -5,8 +5,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <optional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 QString CompanionPath(const QString& dataPath, const QString& ending) {
   const QString name = QFileInfo(dataPath).fileName();
@@ -16,9 +20,61 @@ QString CompanionPath(const QString& dataPath, const QString& ending) {
   return ending.startsWith(QLatin1Char('.')) ? dataPath + ending : dataPath + QLatin1Char('.') + ending;
 }
 
-QString ChannelFilePath(const QString& dataPath) { return CompanionPath(dataPath, QStringLiteral("fre")); }
+namespace {
 
-QString TestDataFilePath(const QString& dataPath) { return CompanionPath(dataPath, QStringLiteral(".ted")); }
+// As many links as the system follows in one path before it gives up with ELOOP.
+constexpr int MaxLinkHops = 40;
+
+// What the link `path` holds, as it holds it; nothing when it cannot be read.
+std::optional<QString> LinkText(const QByteArray& path, qint64 size) {
+  QByteArray text(static_cast<qsizetype>(std::max<qint64>(size, PATH_MAX)) + 1, '\0');
+  const ssize_t n = ::readlink(path.constData(), text.data(), static_cast<size_t>(text.size()));
+  if (n < 0 || n >= text.size()) return std::nullopt;
+  text.truncate(static_cast<qsizetype>(n));
+  return QFile::decodeName(text);
+}
+
+// The part of a path before its last slash, "." for a bare name; "/" stays "/".
+QString FolderPart(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  if (slash < 0) return QStringLiteral(".");
+  return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+}  // namespace
+
+QString LinkedFilePath(const QString& path) {
+  QString current = path;
+  for (int hop = 0; !current.isEmpty(); ++hop) {
+    const QByteArray native = QFile::encodeName(current);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      if (hop == 0) return current;
+      // The folder as the system reached it: a ".." after a linked folder goes up from where the
+      // link leads, which is not what cleaning the text would give.
+      char* real = ::realpath(QFile::encodeName(FolderPart(current)).constData(), nullptr);
+      if (!real) return current;
+      const QString folder = QFile::decodeName(real);
+      std::free(real);
+      const QString name = current.mid(current.lastIndexOf(QLatin1Char('/')) + 1);
+      return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    }
+    if (hop == MaxLinkHops) break;
+    const std::optional<QString> target = LinkText(native, info.st_size);
+    if (!target || target->isEmpty()) break;
+    // A relative link is taken from the folder that holds the link, as the system takes it.
+    current = target->startsWith(QLatin1Char('/')) ? *target : FolderPart(current) + QLatin1Char('/') + *target;
+  }
+  return QString();
+}
+
+QString ChannelFilePath(const QString& dataPath) {
+  return CompanionPath(LinkedFilePath(dataPath), QStringLiteral("fre"));
+}
+
+QString TestDataFilePath(const QString& dataPath) {
+  return CompanionPath(LinkedFilePath(dataPath), QStringLiteral(".ted"));
+}
 
 QString WithDataExtension(const QString& path) {
   const QString name = QFileInfo(path).fileName();
@@ -54,13 +110,16 @@ bool SameFilePath(const QString& a, const QString& b) {
 }
 
 QStringList DataFileSetPaths(const QString& dataPath) {
-  if (dataPath.isEmpty()) return {};
-  return {dataPath, ChannelFilePath(dataPath), TestDataFilePath(dataPath)};
+  // Resolved once, so the three files are beside one file even while a link changes.
+  const QString record = LinkedFilePath(dataPath);
+  if (record.isEmpty()) return {};
+  return {record, CompanionPath(record, QStringLiteral("fre")), CompanionPath(record, QStringLiteral(".ted"))};
 }
 
 bool IsInDataFileSet(const QString& dataPath, const QString& path) {
   const QStringList set = DataFileSetPaths(dataPath);
-  return std::any_of(set.begin(), set.end(), [&](const QString& member) { return SameFilePath(member, path); });
+  return SameFilePath(dataPath, path) ||
+         std::any_of(set.begin(), set.end(), [&](const QString& member) { return SameFilePath(member, path); });
 }
 
 QString FindShippedFile(const QStringList& folders, const QString& relativePath) {

@@ -9,8 +9,20 @@
 // for the test data file). A file name with an extension keeps the rule existing pairs were made
 // by: the path's last ending-length characters are replaced (radio.dat -> radio.fre, radio.ted).
 // Any other name gets the ending appended in the same folder (radio -> radio.fre). A path with
-// no file name has no companion: "".
+// no file name has no companion: "". The names alone: no link is followed.
 QString CompanionPath(const QString& dataPath, const QString& ending);
+
+// The file a path stands for when it is written or read: a symbolic link, or a chain of them
+// (relative ones taken from the folder of the link), followed to the file it names, which need
+// not exist yet; that file's folder is then spelled with its links resolved. Any other path is
+// returned as it is. "" for an empty path and for links that go round in a loop or run deeper
+// than the system follows them.
+QString LinkedFilePath(const QString& path);
+
+// The companions of the data file at `dataPath`: beside the file the record is written to, so a
+// data file reached through a symbolic link keeps the channels and test bytes of the file the
+// link names (link.dat -> radio.dat pairs with radio.fre, never link.fre). A hard link is a name
+// of its own and keeps its own companions.
 QString ChannelFilePath(const QString& dataPath);
 QString TestDataFilePath(const QString& dataPath);
 
@@ -24,9 +36,10 @@ QString WithDataExtension(const QString& path);
 // path with the folder's links resolved. An empty path names no file.
 bool SameFilePath(const QString& a, const QString& b);
 
-// The files a save of the data file writes: the data file, its channel file, its test data file.
+// The files a save of the data file writes: the file the record goes to (LinkedFilePath), its
+// channel file, its test data file. Empty when the data path names no file (see LinkedFilePath).
 QStringList DataFileSetPaths(const QString& dataPath);
-// True when `path` names one of them (SameFilePath).
+// True when `path` names the data file or one of those files (SameFilePath).
 bool IsInDataFileSet(const QString& dataPath, const QString& path);
 
 // The first folder of `folders` that holds `relativePath`, joined with it; "" when none does.

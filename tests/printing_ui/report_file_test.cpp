@@ -7,6 +7,7 @@
 #include "printing/staged_report_file.h"
 #include "printing/ui/print_job.h"
 #include "support/child_process.h"
+#include "support/open_data_file_names.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -70,24 +71,30 @@ TEST_F(ReportFileTest, AJobCutShortByTheFileSizeLimitKeepsTheEarlierReport) {
 }
 
 // The report written as the open data file would replace it with a PDF: the data file and its
-// companions are refused under any name that reaches them, and nothing is written.
+// companions are refused under any name that reaches them, also while the data file is open
+// through a link in another folder, and nothing is written.
 TEST_F(ReportFileTest, AReportNeverReplacesTheOpenDataFileOrItsCompanions) {
   const QString data = dir.filePath(QStringLiteral("radio.dat"));
   ASSERT_TRUE(SaveDataFileAs(ctx.Config, data, FileErrorReport{}));
   const QByteArray before = ProgramFolders::ReadAll(data);
   const QByteArray channels = ProgramFolders::ReadAll(dir.filePath(QStringLiteral("radio.fre")));
-  for (const QString& name : {data, dir.filePath(QStringLiteral("radio.fre")), dir.path() + QStringLiteral("/./radio.dat")}) {
-    SCOPED_TRACE(name.toStdString());
-    notifier.Clear();
-    printer.setOutputFileName(name);
-    Print();
-    EXPECT_FALSE(ctx.Print.PrintDone);
-    ASSERT_EQ(notifier.shown.size(), 1u);
-    EXPECT_TRUE(notifier.shown[0].text.contains(
-        FileFailureLine(ctx.Lang, FileFailure{FileFault::OpenDataFile, name})));
-    EXPECT_EQ(ProgramFolders::ReadAll(data), before);
-    EXPECT_EQ(ProgramFolders::ReadAll(dir.filePath(QStringLiteral("radio.fre"))), channels);
-    EXPECT_EQ(printer.outputFileName(), name);
+  QTemporaryDir elsewhere;
+  for (const QString& open : {data, LinkToOpenDataFile(dir.path(), elsewhere.path())}) {
+    ctx.Config.DataFileName = open;
+    for (const QString& name :
+         {data, dir.filePath(QStringLiteral("radio.fre")), dir.path() + QStringLiteral("/./radio.dat")}) {
+      SCOPED_TRACE((open + " open, " + name).toStdString());
+      notifier.Clear();
+      printer.setOutputFileName(name);
+      Print();
+      EXPECT_FALSE(ctx.Print.PrintDone);
+      ASSERT_EQ(notifier.shown.size(), 1u);
+      EXPECT_TRUE(notifier.shown[0].text.contains(
+          FileFailureLine(ctx.Lang, FileFailure{FileFault::OpenDataFile, name})));
+      EXPECT_EQ(ProgramFolders::ReadAll(data), before);
+      EXPECT_EQ(ProgramFolders::ReadAll(dir.filePath(QStringLiteral("radio.fre"))), channels);
+      EXPECT_EQ(printer.outputFileName(), name);
+    }
   }
   EXPECT_EQ(Folder(), (QStringList{QStringLiteral("radio.dat"), QStringLiteral("radio.fre")}));
 }

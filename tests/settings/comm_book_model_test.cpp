@@ -447,7 +447,8 @@ TEST_F(CommBookModelTest, ExportRemembersThePathAndStoresTheOpenCellFirst) {
 
 // The book written over the open data file would take its first 1,400 bytes and leave the rest,
 // a damaged file that still opens. The open data file and its companions are refused under every
-// name that reaches them, and nothing is written; other files keep the tail of a longer file.
+// name that reaches them, also while the data file is open through a link in another folder, and
+// nothing is written; other files keep the tail of a longer file.
 TEST_F(CommBookModelTest, ExportNeverWritesOverTheOpenDataFileOrItsCompanions) {
   ctx.Config.TestModeEnabled = -1;
   ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("radio.dat"), FileErrorReport{}));
@@ -458,12 +459,16 @@ TEST_F(CommBookModelTest, ExportNeverWritesOverTheOpenDataFileOrItsCompanions) {
   const OpenDataFileSetBytes files = ReadOpenDataFileSet(dir.path());
   CommBookModel model(ctx);
   model.SaveEditCell(1, 2, "NEW");
-  for (const QString& name : names) {
-    SCOPED_TRACE(name.toStdString());
-    const CommBookModel::Exported exported = model.ExportBook(ctx.Config, name, QString());
-    EXPECT_FALSE(exported.Written);
-    EXPECT_EQ(exported.Failure, (FileFailure{FileFault::OpenDataFile, name}));
-    EXPECT_EQ(ReadOpenDataFileSet(dir.path()), files);
+  QTemporaryDir elsewhere;
+  for (const QString& open : {dir.filePath("radio.dat"), LinkToOpenDataFile(dir.path(), elsewhere.path())}) {
+    ctx.Config.DataFileName = open;
+    for (const QString& name : names) {
+      SCOPED_TRACE((open + " open, " + name).toStdString());
+      const CommBookModel::Exported exported = model.ExportBook(ctx.Config, name, QString());
+      EXPECT_FALSE(exported.Written);
+      EXPECT_EQ(exported.Failure, (FileFailure{FileFault::OpenDataFile, name}));
+      EXPECT_EQ(ReadOpenDataFileSet(dir.path()), files);
+    }
   }
   // Another data file is any other longer file: the book takes its front, the rest stays.
   ASSERT_TRUE(QFile::copy(dir.filePath("radio.dat"), dir.filePath("other.dat")));

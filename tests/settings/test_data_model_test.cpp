@@ -194,8 +194,9 @@ TEST_F(TestDataModelTest, SaveWritesTheReadBoxesOrIsTheFileError) {
 }
 
 // The 32 bytes saved over the open data file would replace its first bytes and leave the rest.
-// The open data file and its companions are refused under every name that reaches them; the
-// path is not remembered and nothing is written.
+// The open data file and its companions are refused under every name that reaches them, also
+// while the data file is open through a link in another folder; the path is not remembered and
+// nothing is written.
 TEST_F(TestDataModelTest, SaveNeverWritesOverTheOpenDataFileOrItsCompanions) {
   QTemporaryDir dir;
   ctx.Config.TestModeEnabled = -1;
@@ -209,13 +210,17 @@ TEST_F(TestDataModelTest, SaveNeverWritesOverTheOpenDataFileOrItsCompanions) {
   TestDataModel model(ctx);
   model.SetBoxText(2, "A5");
   ASSERT_EQ(model.ReadBoxes(), TestDataOutcome{});
-  for (const QString& name : names) {
-    SCOPED_TRACE(name.toStdString());
-    const TestDataOutcome outcome = model.Save(ctx.Config, name);
-    EXPECT_EQ(outcome.What, Kind::FileError);
-    EXPECT_EQ(outcome.File, (FileFailure{FileFault::OpenDataFile, name}));
-    EXPECT_EQ(ctx.Config.TestDataPath, "before.ted");
-    EXPECT_EQ(ReadOpenDataFileSet(dir.path()), files);
+  QTemporaryDir elsewhere;
+  for (const QString& open : {dir.filePath("radio.dat"), LinkToOpenDataFile(dir.path(), elsewhere.path())}) {
+    ctx.Config.DataFileName = open;
+    for (const QString& name : names) {
+      SCOPED_TRACE((open + " open, " + name).toStdString());
+      const TestDataOutcome outcome = model.Save(ctx.Config, name);
+      EXPECT_EQ(outcome.What, Kind::FileError);
+      EXPECT_EQ(outcome.File, (FileFailure{FileFault::OpenDataFile, name}));
+      EXPECT_EQ(ctx.Config.TestDataPath, "before.ted");
+      EXPECT_EQ(ReadOpenDataFileSet(dir.path()), files);
+    }
   }
   // Any other file keeps what a longer file holds after the 32 bytes.
   ASSERT_TRUE(QFile::copy(dir.filePath("radio.dat"), dir.filePath("other.dat")));

@@ -2,7 +2,8 @@
 // Runs a piece of a test in a child process, for failures that only a real system gives:
 // - a file-size limit, as on a full disk: a write past the limit fails with EFBIG (SIGXFSZ is
 //   ignored, so the child is not killed), and no root is needed;
-// - a time limit: a call that would block for ever (a FIFO opened as a file) ends the child.
+// - a time limit: a call that would block for ever (a FIFO opened as a file) ends the child;
+// - another program at work on the same files at the same time (children started side by side).
 // The parent then looks at the exit code and at what the child left on disk.
 
 #include <functional>
@@ -25,18 +26,20 @@ struct ChildEnd {
   int Signal = 0;
 };
 
-// Runs `body` in a child under the file-size limit and the time limit, with SIGXFSZ set to
-// `fileSizeSignal`, and waits for it.
-inline ChildEnd RunInChildUntilItEnds(const std::function<int()>& body, rlim_t fileSizeLimit,
-                                      unsigned timeLimitSeconds, void (*fileSizeSignal)(int)) {
+// Starts `body` in a child process and returns at once: the child's id, or -1 when it could not
+// be started. The child ends with body's result (0..255), or by SIGALRM after `timeLimitSeconds`,
+// so a child that would wait for ever still ends. Several children run side by side.
+inline pid_t StartChild(const std::function<int()>& body, unsigned timeLimitSeconds = 20) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    std::signal(SIGXFSZ, fileSizeSignal);
-    const rlimit limit{fileSizeLimit, fileSizeLimit};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(255);
     ::alarm(timeLimitSeconds);
     ::_exit(body() & 0xFF);
   }
+  return pid;
+}
+
+// Waits for a child of StartChild to end.
+inline ChildEnd WaitForChild(pid_t pid) {
   ChildEnd end;
   if (pid < 0) return end;
   int status = 0;
@@ -47,6 +50,20 @@ inline ChildEnd RunInChildUntilItEnds(const std::function<int()>& body, rlim_t f
   end.ExitCode = end.Exited ? WEXITSTATUS(status) : -1;
   end.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return end;
+}
+
+// Runs `body` in a child under the file-size limit and the time limit, with SIGXFSZ set to
+// `fileSizeSignal`, and waits for it.
+inline ChildEnd RunInChildUntilItEnds(const std::function<int()>& body, rlim_t fileSizeLimit,
+                                      unsigned timeLimitSeconds, void (*fileSizeSignal)(int)) {
+  return WaitForChild(StartChild(
+      [&] {
+        std::signal(SIGXFSZ, fileSizeSignal);
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 255;
+        return body();
+      },
+      timeLimitSeconds));
 }
 
 // The child's exit code (body's result, 0..254), or -1 when it was killed, the time limit too.

@@ -40,3 +40,11 @@ inline OpenDataFileSetBytes ReadOpenDataFileSet(const QString& folder) {
   };
   return {read("radio.dat"), read("radio.fre"), read("radio.ted")};
 }
+
+// Makes link.dat in `linkFolder`, a symbolic link to radio.dat in `folder`, and gives its path:
+// the open data file reached through it still has radio.fre and radio.ted as its companions.
+inline QString LinkToOpenDataFile(const QString& folder, const QString& linkFolder) {
+  const QString link = QDir(linkFolder).filePath(QStringLiteral("link.dat"));
+  QFile::link(QDir(folder).filePath(QStringLiteral("radio.dat")), link);
+  return link;
+}
