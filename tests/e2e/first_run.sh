@@ -25,21 +25,22 @@ trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
 mkdir -p "$home/language"
 sed "s|^comPort=.*|comPort=$device|" "$(dirname "$program")/language/mysetup.ini" >"$home/language/mysetup.ini"
 grep -q '^IsFirstRun=1' "$home/language/mysetup.ini"
-env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=2500 QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-wait_for '"Initial Setup"' 20 || { echo "no first-run window ($tag)"; exit 1; }
-e2e_shoot "$out/firstrun-$tag.png" 0.5
-# Press OK (Enter on the default button); again if a busy machine lost the key press.
-shown=0
-for attempt in 1 2 3; do
-  win=$(xdotool search --name 'Initial Setup' | head -n 1 || true)
-  [ -n "$win" ] && xdotool windowfocus --sync "$win" key Return || true
-  if wait_for 'Veskor\[Morlanda\]' 10; then shown=1; break; fi
-done
-[ "$shown" = 1 ] || { echo "no main window after the link test ($tag)"; exit 1; }
-e2e_shoot "$out/firstrun-main-$tag.png" 0.8
-wait "$pid"
+link_test() {
+  e2e_shoot "$out/firstrun-$tag.png" 0.5 || return
+  # Press OK (Enter on the default button); again if a busy machine lost the key press.
+  local attempt win
+  for attempt in 1 2 3; do
+    win=$(xdotool search --name 'Initial Setup' | head -n 1 || true)
+    [ -n "$win" ] && xdotool windowfocus --sync "$win" key Return || true
+    if wait_for "$E2E_MAIN_WINDOW" 10; then
+      e2e_shoot "$out/firstrun-main-$tag.png" 0.8
+      return
+    fi
+  done
+  echo "no main window after the link test ($tag)"
+  return 1
+}
+e2e_run "$home" "$locale" '"Initial Setup"' link_test TALDRIN_AUTOCLOSE_MS=2500 -- "$program"
 grep -q '^IsFirstRun=0' "$home/language/mysetup.ini" || { echo "first run not recorded ($tag)"; exit 1; }
 INNER
   rm -rf "$home"
