@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
   SetUpProgramLook(ctx.Lang.LangIndex);
   if (!StartupBeforeSplash(ctx, services)) return 0;
 
-  // A data file named on the command line is opened once the main window shows.
+  // A data file named on the command line is opened once the main window shows and the start
+  // picture has gone.
   const QString startFile = commandLine.DataFile;
 
   // The window placement lives with the other per-user settings.
@@ -63,8 +64,15 @@ int main(int argc, char** argv) {
     radio = std::make_unique<RadioCommands>(ctx, mainWindow.get(), mainWindow.get(), mainWindow.get());
     BindProgramCommands(*mainWindow, ctx, radio.get());
     mainWindow->show();
+    // The data file opens in the main window's own turn of the event loop, once the start picture
+    // has closed: its file error then waits for the user like any other message, with no window of
+    // the start left to cover or end it. Queued before the start variables, which follow it.
+    if (!startFile.isEmpty()) {
+      QMetaObject::invokeMethod(
+          mainWindow.get(), [&mainWindow, startFile] { mainWindow->OpenNamedFile(startFile); },
+          Qt::QueuedConnection);
+    }
     ApplyStartVariables(*mainWindow, ctx);
-    if (!startFile.isEmpty()) mainWindow->OpenNamedFile(startFile);
   });
   splash->setAttribute(Qt::WA_DeleteOnClose);
   splash->show();
