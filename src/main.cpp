@@ -24,14 +24,18 @@
 
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
-  // --help and --version need no display: answered before the toolkit starts.
-  const CommandLine early = ParseCommandLine(CommandLineArguments(argc, argv), QStringLiteral(TALDRIN_VERSION));
+  // --help, --version and an option nobody knows need no display: answered before the toolkit
+  // starts, its own options let through.
+  const CommandLine early = ParseCommandLine(CommandLineArguments(argc, argv), QStringLiteral(TALDRIN_VERSION),
+                                             ToolkitOptions::StillIn);
   if (early.AnswersAtOnce()) return PrintCommandLineAnswer(early);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Taldrin"));
   QApplication::setApplicationVersion(QStringLiteral(TALDRIN_VERSION));
-  // Qt has taken its own options (-platform, -style, ...) out of these.
-  const CommandLine commandLine = ParseCommandLine(QApplication::arguments(), QStringLiteral(TALDRIN_VERSION));
+  // Qt has taken out the options it uses (-platform, -style, ...); one it left (an X11 option on
+  // another platform) is refused here.
+  const CommandLine commandLine = ParseCommandLine(QApplication::arguments(), QStringLiteral(TALDRIN_VERSION),
+                                                   ToolkitOptions::TakenOut);
   if (commandLine.What != CommandLine::Action::Run) return PrintCommandLineAnswer(commandLine);
 
   MessageBoxNotifier notifier;
@@ -46,7 +50,8 @@ int main(int argc, char** argv) {
   SetUpProgramLook(ctx.Lang.LangIndex);
   if (!StartupBeforeSplash(ctx, services)) return 0;
 
-  // A data file named on the command line is opened once the main window shows.
+  // A data file named on the command line is opened once the main window shows and the start
+  // picture has gone.
   const QString startFile = commandLine.DataFile;
 
   // The window placement lives with the other per-user settings.
@@ -59,8 +64,15 @@ int main(int argc, char** argv) {
     radio = std::make_unique<RadioCommands>(ctx, mainWindow.get(), mainWindow.get(), mainWindow.get());
     BindProgramCommands(*mainWindow, ctx, radio.get());
     mainWindow->show();
+    // The data file opens in the main window's own turn of the event loop, once the start picture
+    // has closed: its file error then waits for the user like any other message, with no window of
+    // the start left to cover or end it. Queued before the start variables, which follow it.
+    if (!startFile.isEmpty()) {
+      QMetaObject::invokeMethod(
+          mainWindow.get(), [&mainWindow, startFile] { mainWindow->OpenNamedFile(startFile); },
+          Qt::QueuedConnection);
+    }
     ApplyStartVariables(*mainWindow, ctx);
-    if (!startFile.isEmpty()) mainWindow->OpenNamedFile(startFile);
   });
   splash->setAttribute(Qt::WA_DeleteOnClose);
   splash->show();

@@ -21,6 +21,57 @@ const char* const UsageText =
     "The files the program writes (language/mysetup.ini with the serial port, Setting.ini,\n"
     "BatchFun.ini) are kept in $TALDRIN_HOME when it is set, else in ~/.config/Taldrin/.\n";
 
+// The toolkit's own options, as it takes them out of the line with one "-" or two: those of every
+// application, then those of the X11 platform. Those that take a value take the next word
+// whatever it is, and a few also come as "-name=value".
+struct ToolkitOption {
+  const char* Name;
+  bool TakesValue;
+  bool JoinedValue;
+};
+constexpr ToolkitOption ToolkitOptionTable[] = {
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"session", true, false},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"qmljsdebugger", true, true},
+    {"reverse", false, false},
+    {"widgetcount", false, false},
+    {"testability", false, false},
+    {"qdevel", false, false},
+    {"qdebug", false, false},
+    // X11
+    {"display", true, false},
+    {"geometry", true, false},
+    {"title", true, false},
+    {"icon", true, false},
+    {"name", true, false},
+    {"visual", true, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+};
+
+// How many words a toolkit option at this word takes (the option and its value): 0 when the word
+// is none of the toolkit's.
+int ToolkitWords(const QString& word) {
+  const QString bare = word.mid(word.startsWith(QLatin1String("--")) ? 2 : 1);
+  for (const ToolkitOption& option : ToolkitOptionTable) {
+    const QLatin1String name(option.Name);
+    if (bare == name) return option.TakesValue ? 2 : 1;
+    if (option.JoinedValue && bare.startsWith(name) && bare.size() > name.size() &&
+        bare.at(name.size()) == QLatin1Char('=')) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
 CommandLine Refused(const QString& why) {
   CommandLine line;
   line.What = CommandLine::Action::Error;
@@ -31,7 +82,7 @@ CommandLine Refused(const QString& why) {
 
 }  // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments, const QString& version) {
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& version, ToolkitOptions toolkit) {
   bool help = false;
   bool showVersion = false;
   QString unknown;
@@ -48,6 +99,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
       help = true;
     } else if (word == QLatin1String("-v") || word == QLatin1String("--version")) {
       showVersion = true;
+    } else if (const int words = toolkit == ToolkitOptions::StillIn ? ToolkitWords(word) : 0; words > 0) {
+      i += words - 1;  // the toolkit's, value and all
     } else if (unknown.isEmpty()) {
       unknown = word;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the program's command line asks for: run (with a data file to open, or none), print the
-// help or the version and stop, or refuse an option it does not know. The help and the version
-// need no display, so main() answers them before the toolkit starts.
+// help or the version and stop, or refuse an option it does not know. None of these answers needs
+// a display, so main() gives them before the toolkit starts.
 
 #include <QString>
 #include <QStringList>
@@ -16,14 +16,21 @@ struct CommandLine {
   // The exit code of Help and Version (0) and Error (2, a usage error).
   int ExitCode = 0;
 
-  // Help and version are answered without starting the program.
-  bool AnswersAtOnce() const { return What == Action::Help || What == Action::Version; }
+  // Help, version and a refused line are answered without starting the program.
+  bool AnswersAtOnce() const { return What != Action::Run; }
 };
+
+// Whether the toolkit's own options (-platform, -style, -display, ...) are still in the line. Before
+// the toolkit starts they are: each is passed over with its value, so that an option neither the
+// program nor the toolkit knows is refused without a display. Once the toolkit has started it has
+// taken out those it uses, and any option left is refused.
+enum class ToolkitOptions { StillIn, TakenOut };
 
 // arguments[0] is the program. Options: -h/--help and -v/--version, wherever they stand before
 // "--" (help wins); "--" ends the options, so a file named "-x.dat" can still be opened. Any other
 // word beginning with "-" is an unknown option; at most one data file.
-CommandLine ParseCommandLine(const QStringList& arguments, const QString& version);
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& version,
+                             ToolkitOptions toolkit = ToolkitOptions::TakenOut);
 
 // The arguments of main() as texts, in the system's encoding of file names.
 QStringList CommandLineArguments(int argc, const char* const* argv);

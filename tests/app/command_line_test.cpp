@@ -38,13 +38,55 @@ TEST(CommandLine, WhatEachLineAsksFor) {
     EXPECT_EQ(line.What, c.what);
     EXPECT_EQ(line.ExitCode, c.exitCode);
     EXPECT_EQ(line.DataFile, QString::fromUtf8(c.dataFile));
-    EXPECT_EQ(line.AnswersAtOnce(), c.what == Action::Help || c.what == Action::Version);
+    EXPECT_EQ(line.AnswersAtOnce(), c.what != Action::Run);
     if (c.what == Action::Run) {
       EXPECT_TRUE(line.Text.isEmpty());
     } else {
       EXPECT_TRUE(line.Text.startsWith(QString::fromUtf8(c.textStart))) << line.Text.toStdString();
       EXPECT_TRUE(line.Text.endsWith('\n'));
     }
+  }
+}
+
+// Before the toolkit starts, its own options pass with their values, so that a line it would take
+// runs and anything else is refused without a display; once it has started, an option it left is
+// refused.
+TEST(CommandLine, ToolkitOptionsPassOnlyBeforeTheToolkitStarts) {
+  const struct {
+    QStringList words;  // after the program's name
+    Action before;
+    const char* dataFile;  // of the line judged before
+    const char* text;      // the start of what is printed before, "" for a run
+    Action after;
+  } cases[] = {
+      {{"-style", "fusion", "radio.dat"}, Action::Run, "radio.dat", "", Action::Error},
+      {{"--platform", "offscreen"}, Action::Run, "", "", Action::Error},
+      {{"-style=fusion", "-stylesheet=a.qss", "-reverse", "--widgetcount"}, Action::Run, "", "", Action::Error},
+      {{"-display", ":1", "-name", "taldrin", "-geometry", "800x600", "a.dat"}, Action::Run, "a.dat", "", Action::Error},
+      // The value is taken whatever it looks like, as the toolkit takes it.
+      {{"-qwindowtitle", "--bogus"}, Action::Run, "", "", Action::Error},
+      {{"-platform"}, Action::Run, "", "", Action::Error},
+      {{"-style", "fusion", "--bogus"}, Action::Error, "", "taldrin: unknown option '--bogus'\n", Action::Error},
+      {{"-styles"}, Action::Error, "", "taldrin: unknown option '-styles'\n", Action::Error},
+      {{"-reverse=1"}, Action::Error, "", "taldrin: unknown option '-reverse=1'\n", Action::Error},
+      {{"-style", "a.dat", "b.dat"}, Action::Run, "b.dat", "", Action::Error},
+      {{"-plugin", "x", "a.dat", "b.dat"}, Action::Error, "", "taldrin: one data file at a time, not 2\n", Action::Error},
+      {{"--", "-style"}, Action::Run, "-style", "", Action::Run},
+      {{"-style", "fusion", "--version"}, Action::Version, "", "taldrin 1.2.3\n", Action::Version},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words.join(' ').toStdString());
+    const QStringList line = QStringList{"taldrin"} + c.words;
+    const CommandLine before = ParseCommandLine(line, "1.2.3", ToolkitOptions::StillIn);
+    EXPECT_EQ(before.What, c.before);
+    EXPECT_EQ(before.DataFile, QString::fromUtf8(c.dataFile));
+    if (c.before == Action::Run) {
+      EXPECT_TRUE(before.Text.isEmpty());
+    } else {
+      EXPECT_TRUE(before.Text.startsWith(QString::fromUtf8(c.text))) << before.Text.toStdString();
+    }
+    EXPECT_EQ(before.AnswersAtOnce(), c.before != Action::Run);
+    EXPECT_EQ(ParseCommandLine(line, "1.2.3", ToolkitOptions::TakenOut).What, c.after);
   }
 }
 

@@ -22,17 +22,10 @@ run_one() {  # shot name, locale, start command, screen size
   xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$data/many.dat" "$command" <<'INNER'
 source "$E2E_HEAD"
 program=$1 out=$2 shot=$3 locale=$4 home=$5 file=$6 command=$7
-env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=3500 TALDRIN_START_COMMAND="$command" TALDRIN_START_CHANNEL=5 QT_QPA_PLATFORM=xcb \
-    "$program" "$file" &
-pid=$!
-if wait_for 'Veskor\[Morlanda\]' 20; then
-  # The dialog opens once the main window shows.
-  e2e_shoot "$out/$shot.png" 1.5
-else
-  echo "no main window seen ($shot)"
-fi
-wait "$pid"
+# The dialog opens once the main window shows.
+shoot() { e2e_shoot "$out/$shot.png" 1.5; }
+e2e_run "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_AUTOCLOSE_MS=3500 TALDRIN_START_COMMAND="$command" \
+    TALDRIN_START_CHANNEL=5 -- "$program" "$file"
 INNER
   rm -rf "$home"
 }

@@ -1,6 +1,6 @@
 # The head of every e2e script, sourced first by the script and by its part that runs inside the
 # virtual display: strict mode, the shared waits, the tool check, the user folder a run starts
-# the program with, the screenshot, and the window manager.
+# the program with, a run of the program, the screenshot, and the window manager.
 set -euo pipefail
 E2E_HEAD=$(realpath "${BASH_SOURCE[0]}")
 E2E_WAIT_FOR="$(dirname "$E2E_HEAD")/wait_for.sh"
@@ -31,6 +31,55 @@ past_first_run() {
   for expression in "$@"; do edits+=(-e "$expression"); done
   mkdir -p "$home/language"
   sed "${edits[@]}" "$setup" >"$home/language/mysetup.ini"
+}
+
+# The main window's caption begins with this; the start picture is a 9435 x 6660 twip window:
+# 629 x 444 at 96 dpi.
+E2E_MAIN_WINDOW='Veskor\[Morlanda\]'
+E2E_START_PICTURE=' 629x444+'
+
+# e2e_run [-p ON_PICTURE] HOME LOCALE PATTERN ON_SEEN [NAME=VALUE...] -- PROGRAM [ARGUMENT...]:
+# starts PROGRAM on the virtual display as a user whose folder is HOME (its settings in
+# HOME/config) in the locale LOCALE, with the variables NAME=VALUE besides. With -p, ON_PICTURE runs
+# as soon as the start picture shows (nothing runs when it does not within 20 s). Once a window
+# whose line in the window tree matches PATTERN is there (within 20 s), ON_SEEN runs; then the
+# program is waited for. ON_PICTURE and ON_SEEN are commands without arguments (":" for nothing);
+# E2E_PID holds the program's process id while they run. False when the window did not show
+# (saying so, with the windows that did), when ON_PICTURE or ON_SEEN failed, or when the program
+# ended badly.
+e2e_run() {
+  local e2e_picture="" e2e_home e2e_locale e2e_pattern e2e_seen e2e_vars=() e2e_status=0 e2e_ended=0
+  if [ "$1" = -p ]; then
+    e2e_picture=$2
+    shift 2
+  fi
+  e2e_home=$1 e2e_locale=$2 e2e_pattern=$3 e2e_seen=$4
+  shift 4
+  while [ "$1" != -- ]; do
+    e2e_vars+=("$1")
+    shift
+  done
+  shift
+  env TALDRIN_HOME="$e2e_home" XDG_CONFIG_HOME="$e2e_home/config" LANG="$e2e_locale" LC_ALL="$e2e_locale" LANGUAGE= \
+      QT_QPA_PLATFORM=xcb "${e2e_vars[@]}" "$@" &
+  E2E_PID=$!
+  if [ -n "$e2e_picture" ]; then
+    if wait_for "$E2E_START_PICTURE" 20; then
+      "$e2e_picture" || e2e_status=$?
+    else
+      echo "no start picture seen (${e2e_vars[*]} $*)"
+    fi
+  fi
+  if wait_for "$e2e_pattern" 20; then
+    "$e2e_seen" || e2e_status=$?
+  else
+    echo "no window matching '$e2e_pattern' seen (${e2e_vars[*]} $*); windows there:" \
+        "$(xwininfo -root -tree 2>/dev/null | grep -o '"[^"]*"' | sort -u | head -n 20 | tr '\n' ' ' || true)"
+    e2e_status=1
+  fi
+  wait "$E2E_PID" || e2e_ended=$?
+  ((e2e_status)) && return "$e2e_status"
+  return "$e2e_ended"
 }
 
 # start_openbox: starts the window manager for the rest of the script and waits until it is up.

@@ -28,27 +28,28 @@ grep -q '^IsFirstRun=1' "$home/language/mysetup.ini"
 # The cable's stable name, as /dev/serial/by-id/ would hold it, leads to the same port.
 mkdir -p "$home/by-id"
 ln -s "$device" "$home/by-id/usb-Silicon_Labs_CP2102N_USB_to_UART_Bridge_Controller_4c3b2a1908f7ec11a7d1e2c3b4a59687-if00-port0"
-env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_STABLE_PORTS="$home/by-id" TALDRIN_AUTOCLOSE_MS=2500 QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-wait_for '"Initial Setup"' 20 || { echo "no first-run window ($tag)"; exit 1; }
-e2e_shoot "$out/firstrun-$tag.png" 0.5
-# The port list dropped down and closed again by F4 in the port box, which has the focus (F4, not
-# Escape: should the list not have opened, Escape would close the window).
-win=$(xdotool search --name 'Initial Setup' | head -n 1 || true)
-[ -n "$win" ] && xdotool windowfocus --sync "$win" key F4 || true
-e2e_shoot "$out/firstrun-ports-$tag.png" 0.8
-[ -n "$win" ] && xdotool key F4 || true
-# Press OK (Enter on the default button); again if a busy machine lost the key press.
-shown=0
-for attempt in 1 2 3; do
+link_test() {
+  e2e_shoot "$out/firstrun-$tag.png" 0.5 || return
+  # The port list dropped down and closed again by F4 in the port box, which has the focus (F4,
+  # not Escape: should the list not have opened, Escape would close the window).
+  local attempt win
   win=$(xdotool search --name 'Initial Setup' | head -n 1 || true)
-  [ -n "$win" ] && xdotool windowfocus --sync "$win" key Return || true
-  if wait_for 'Veskor\[Morlanda\]' 10; then shown=1; break; fi
-done
-[ "$shown" = 1 ] || { echo "no main window after the link test ($tag)"; exit 1; }
-e2e_shoot "$out/firstrun-main-$tag.png" 0.8
-wait "$pid"
+  [ -n "$win" ] && xdotool windowfocus --sync "$win" key F4 || true
+  e2e_shoot "$out/firstrun-ports-$tag.png" 0.8 || return
+  [ -n "$win" ] && xdotool key F4 || true
+  # Press OK (Enter on the default button); again if a busy machine lost the key press.
+  for attempt in 1 2 3; do
+    win=$(xdotool search --name 'Initial Setup' | head -n 1 || true)
+    [ -n "$win" ] && xdotool windowfocus --sync "$win" key Return || true
+    if wait_for "$E2E_MAIN_WINDOW" 10; then
+      e2e_shoot "$out/firstrun-main-$tag.png" 0.8
+      return
+    fi
+  done
+  echo "no main window after the link test ($tag)"
+  return 1
+}
+e2e_run "$home" "$locale" '"Initial Setup"' link_test TALDRIN_STABLE_PORTS="$home/by-id" TALDRIN_AUTOCLOSE_MS=2500 -- "$program"
 grep -q '^IsFirstRun=0' "$home/language/mysetup.ini" || { echo "first run not recorded ($tag)"; exit 1; }
 INNER
   rm -rf "$home"

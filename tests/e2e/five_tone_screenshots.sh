@@ -44,41 +44,44 @@ keys() {  # window, keys...
   xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w" 2>/dev/null || true
   xdotool key --clearmodifiers "$@"
 }
-env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=30000 TALDRIN_START_COMMAND=MnuView5Tone QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-if dialog=$(find_window "$title"); then
-  sleep 0.6
-  frame_on_screen "$dialog" || echo "$title ($lang)" >>"$out/five-tone-off-screen.txt"
-  shoot settings
-  keys "$dialog" ctrl+Tab
-  shoot list
-  # The special call of the list's current row (the first, as the list opens): Tab from the tab
-  # bar to the grid, then to the button below it.
-  keys "$dialog" Tab Tab space
-  if win=$(find_window "$special"); then
-    shoot special
-    # A data message for the first row, confirmed with OK's access key: its kind shows whole.
-    keys "$win" alt+o
-    shoot list-special
+# The dialog opens once the main window shows; the program is ended when the dialogs are shot
+# (a missing shot fails the script), so its exit code does not count.
+shoot_dialogs() {
+  local dialog win
+  if dialog=$(find_window "$title"); then
+    sleep 0.6
+    frame_on_screen "$dialog" || echo "$title ($lang)" >>"$out/five-tone-off-screen.txt"
+    shoot settings
+    keys "$dialog" ctrl+Tab
+    shoot list
+    # The special call of the list's current row (the first, as the list opens): Tab from the tab
+    # bar to the grid, then to the button below it.
+    keys "$dialog" Tab Tab space
+    if win=$(find_window "$special"); then
+      shoot special
+      # A data message for the first row, confirmed with OK's access key: its kind shows whole.
+      keys "$win" alt+o
+      shoot list-special
+    else
+      echo "no special call seen ($lang)"
+    fi
+    sleep 0.3
+    keys "$dialog" alt+d
+    if win=$(find_window "$standard"); then
+      shoot standard
+      keys "$win" alt+c
+    else
+      echo "no user standard seen ($lang)"
+    fi
+    sleep 0.3
+    keys "$dialog" alt+c
   else
-    echo "no special call seen ($lang)"
+    echo "no 5-Tone dialog seen ($lang)"
   fi
-  sleep 0.3
-  keys "$dialog" alt+d
-  if win=$(find_window "$standard"); then
-    shoot standard
-    keys "$win" alt+c
-  else
-    echo "no user standard seen ($lang)"
-  fi
-  sleep 0.3
-  keys "$dialog" alt+c
-else
-  echo "no 5-Tone dialog seen ($lang)"
-fi
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
+  kill "$E2E_PID" 2>/dev/null || true
+}
+e2e_run "$home" "$locale" "$E2E_MAIN_WINDOW" shoot_dialogs TALDRIN_AUTOCLOSE_MS=30000 TALDRIN_START_COMMAND=MnuView5Tone \
+    -- "$program" || true
 INNER
   rm -rf "$home"
 }

@@ -68,19 +68,8 @@ run_one() {  # shot name, locale, window caption pattern
       "$locale" "$home" "$caption") <<'INNER' || fail "$shot: the installed program's main window did not show its texts"
 source "$E2E_HEAD"
 program=$1 out=$2 shot=$3 locale=$4 home=$5 caption=$6
-env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=4000 QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-seen=0
-if wait_for "$caption" 20; then
-  e2e_shoot "$out/$shot.png" 1.0
-  seen=1
-else
-  echo "no main window with the caption $caption seen ($shot)"
-  xwininfo -root -tree | grep -i veskor || true
-fi
-wait "$pid"
-[ $seen -eq 1 ]
+shoot() { e2e_shoot "$out/$shot.png" 1.0; }
+e2e_run "$home" "$locale" "$caption" shoot TALDRIN_AUTOCLOSE_MS=4000 -- "$program"
 INNER
 }
 # The caption's "File" comes from the language file: without it the caption reads "[:new.dat]".

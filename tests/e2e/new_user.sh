@@ -34,30 +34,26 @@ program=$1 out=$2 many=$3 popup=$4 size=$5
 start_openbox
 read -r sw sh < <(echo "$size" | tr 'x' ' ')
 placement() { grep -E '^Main(Left|Top|Width|Height)=' "$home/config/Taldrin/Taldrin.conf" | sort | tr '\n' ' '; }
+# A click on the start picture shows the main window at once, as it does for a user.
+click_start() { xdotool mousemove $((sw / 2)) $((sh / 2)) click 1; }
+# The frame settles and the list drops down at 300 ms.
+shoot() {
+  [ -n "$shot" ] || return 0
+  e2e_shoot "$out/$shot.png" 1.0
+  # A black screen: the window had gone before the shot.
+  if [ "$(convert "$out/$shot.png" -format '%[fx:mean>0]' info:)" != 1 ]; then
+    echo "$tag: the window was gone before the shot of start $n"
+    ok=1
+  fi
+}
 start() {  # start number, shot or "", data file or "", start table, popup, autoclose ms
   local n=$1 shot=$2 file=$3 table=$4 pop=$5 close=$6 args=()
   [ -n "$file" ] && args+=("$file")
-  env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-      TALDRIN_AUTOCLOSE_MS="$close" TALDRIN_START_TABLE="$table" TALDRIN_START_POPUP="$pop" QT_QPA_PLATFORM=xcb \
-      "$program" "${args[@]}" &
-  local pid=$!
-  # A click on the start picture shows the main window at once, as it does for a user.
-  if wait_for ' 629x444+' 20; then xdotool mousemove $((sw / 2)) $((sh / 2)) click 1; fi
-  if ! wait_for 'Veskor\[Morlanda\]' 20; then
-    echo "$tag: no main window seen at start $n"
-    wait "$pid" || true
+  if ! e2e_run -p click_start "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_AUTOCLOSE_MS="$close" \
+      TALDRIN_START_TABLE="$table" TALDRIN_START_POPUP="$pop" -- "$program" "${args[@]}"; then
+    echo "$tag: start $n went wrong"
     return 1
   fi
-  # The frame settles and the list drops down at 300 ms.
-  if [ -n "$shot" ]; then
-    e2e_shoot "$out/$shot.png" 1.0
-    # A black screen: the window had gone before the shot.
-    if [ "$(convert "$out/$shot.png" -format '%[fx:mean>0]' info:)" != 1 ]; then
-      echo "$tag: the window was gone before the shot of start $n"
-      ok=1
-    fi
-  fi
-  wait "$pid"
   stored[$n]=$(placement)
 }
 ok=0

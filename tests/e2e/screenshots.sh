@@ -31,28 +31,19 @@ source "$E2E_HEAD"
 program=$1 out=$2 shot=$3 locale=$4 home=$5 file=$6 table=$7 start=$8 cell=$9
 args=()
 [ -n "$file" ] && args+=("$file")
-# A new user: no user folder, no stored settings.
-env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=2000 TALDRIN_START_TABLE="$table" TALDRIN_START_POPUP="$cell" QT_QPA_PLATFORM=xcb \
-    "$program" "${args[@]}" &
-pid=$!
-# The start picture is a 9435 x 6660 twip window: 629 x 444 at 96 dpi.
+shoot_start() { e2e_shoot "$out/start-${shot#main-}.png" 0.3; }
+# Not shot: a click on the start picture shows the main window at once, as it does for a user.
+click_start() { xdotool mousemove 640 400 click 1; }
+shoot() { e2e_shoot "$out/$shot.png" 1.0; }
+picture=()
 if [ "$start" = 1 ]; then
-  if wait_for ' 629x444+' 20; then
-    e2e_shoot "$out/start-${shot#main-}.png" 0.3
-  else
-    echo "no start picture seen ($shot)"
-  fi
-elif command -v xdotool >/dev/null && wait_for ' 629x444+' 20; then
-  # Not shot: a click on the start picture shows the main window at once, as it does for a user.
-  xdotool mousemove 640 400 click 1
+  picture=(-p shoot_start)
+elif command -v xdotool >/dev/null; then
+  picture=(-p click_start)
 fi
-if wait_for 'Veskor\[Morlanda\]' 20; then
-  e2e_shoot "$out/$shot.png" 1.0
-else
-  echo "no main window seen ($shot)"
-fi
-wait "$pid"
+# A new user: no user folder, no stored settings.
+e2e_run "${picture[@]}" "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_AUTOCLOSE_MS=2000 \
+    TALDRIN_START_TABLE="$table" TALDRIN_START_POPUP="$cell" -- "$program" "${args[@]}"
 INNER
   rm -rf "$home"
 }

@@ -19,16 +19,10 @@ run_one() {  # shot name, locale, start command, screen size
   xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$command" <<'INNER'
 source "$E2E_HEAD"
 program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6
-env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=3000 TALDRIN_START_COMMAND="$command" QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-if wait_for 'Veskor\[Morlanda\]' 20; then
-  # The dialog opens once the main window shows; give it time to be drawn.
-  e2e_shoot "$out/$shot.png" 1.2
-else
-  echo "no main window seen ($shot)"
-fi
-wait "$pid"
+# The dialog opens once the main window shows; give it time to be drawn.
+shoot() { e2e_shoot "$out/$shot.png" 1.2; }
+e2e_run "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_AUTOCLOSE_MS=3000 TALDRIN_START_COMMAND="$command" \
+    -- "$program"
 INNER
   rm -rf "$home"
 }

@@ -22,8 +22,10 @@ program=$1 radiosim=$2 out=$3 suffix=$4
 coproc SIM { exec "$radiosim"; }
 read -r -t 10 device <&"${SIM[0]}"
 trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
+# The dialog opens once the window shows (the embedded information after its read).
+shoot() { e2e_shoot "$out/$shot.png" 1.5; }
 run_one() {  # shot name, locale, start command
-  local shot=$1 locale=$2 command=$3 home pid
+  local shot=$1 locale=$2 command=$3 home
   home=$(mktemp -d)
   rm -f "$out/$shot.png"
   # Past the first run, the cable's port chosen; test mode through a marker of this script's own.
@@ -31,16 +33,9 @@ run_one() {  # shot name, locale, start command
   past_first_run "$home" "$(dirname "$program")/language/mysetup.ini" "s|^comPort=.*|comPort=$device|"
   printf '[Settings]\nTestModeMarker=taldrin-e2e-marker\n' >"$home/config/Taldrin/Taldrin.conf"
   printf 'taldrin-e2e-marker' >"$home/TestData.ini"
-  env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-      TALDRIN_AUTOCLOSE_MS=3000 TALDRIN_START_COMMAND="$command" QT_QPA_PLATFORM=xcb "$program" &
-  pid=$!
-  if wait_for 'Veskor\[Morlanda\]' 20; then
-    # The dialog opens once the window shows (the embedded information after its read).
-    e2e_shoot "$out/$shot.png" 1.5
-  else
-    echo "no main window seen ($shot)"
-  fi
-  wait "$pid" || true
+  # A missing shot fails the script.
+  e2e_run "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_AUTOCLOSE_MS=3000 TALDRIN_START_COMMAND="$command" \
+      -- "$program" || true
   rm -rf "$home"
 }
 for lang in en zh; do

@@ -28,25 +28,20 @@ program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6 title=$7 special=$8 wm=$9
 if [ "$wm" = 1 ]; then
   start_openbox
 fi
-env TALDRIN_HOME="$home" XDG_CONFIG_HOME="$home/config" LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-    TALDRIN_AUTOCLOSE_MS=3500 TALDRIN_START_COMMAND="$command" QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-if wait_for "\"$title\"" 20; then
+shoot() {
+  local window settle=0.7
   if [ "$special" = 1 ]; then
     sleep 0.5
-    window=$(xdotool search --name "^$title\$" | head -n 1)
+    window=$(xdotool search --name "^$title\$" | head -n 1) || return
     xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --window "$window" alt+s
+    xdotool key --window "$window" alt+s || return
     if ! wait_for '"DTMF Special Call"' 10; then echo "no special-call dialog seen ($shot)"; fi
   fi
   # Under the window manager the frame comes a moment after the window.
-  settle=0.7
   [ "$wm" = 1 ] && settle=1.5
   e2e_shoot "$out/$shot.png" "$settle"
-else
-  echo "no \"$title\" window seen ($shot)"
-fi
-wait "$pid"
+}
+e2e_run "$home" "$locale" "\"$title\"" shoot TALDRIN_AUTOCLOSE_MS=3500 TALDRIN_START_COMMAND="$command" -- "$program"
 INNER
   rm -rf "$home"
 }

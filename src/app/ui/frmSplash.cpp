@@ -72,9 +72,10 @@ void frmSplash::Finish() {
   if (finished_) return;
   finished_ = true;
   timer1_.stop();
-  // Out of sight first, so nothing the main window shows as it opens (the file error of a data
-  // file named on the command line) lies beneath the picture; closed only after the main window
-  // is up, as closing the only window would end the program.
+  // Out of sight first, so nothing the main window shows as it opens lies beneath the picture;
+  // closed only after the main window is up, as closing the only window would end the program.
+  // A message of the main window's start (the file error of a data file named on the command
+  // line) is queued by showMain, so it shows once this window has closed.
   hide();
   if (showMain_) showMain_();
   close();
