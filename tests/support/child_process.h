@@ -2,7 +2,8 @@
 // Runs a piece of a test in a child process, for failures that only a real system gives:
 // - a file-size limit, as on a full disk: a write past the limit fails with EFBIG (SIGXFSZ is
 //   ignored, so the child is not killed), and no root is needed;
-// - a time limit: a call that would block for ever (a FIFO opened as a file) ends the child.
+// - a time limit: a call that would block for ever (a FIFO opened as a file) ends the child;
+// - a signal sent while the child works (StartChild, then WaitForChild).
 // The parent then looks at the exit code and at what the child left on disk.
 
 #include <functional>
@@ -25,6 +26,33 @@ struct ChildEnd {
   int Signal = 0;
 };
 
+// Waits for the child `pid` and tells how it ended.
+inline ChildEnd WaitForChild(pid_t pid) {
+  ChildEnd end;
+  if (pid < 0) return end;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return end;
+  }
+  end.Exited = WIFEXITED(status);
+  end.ExitCode = end.Exited ? WEXITSTATUS(status) : -1;
+  end.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return end;
+}
+
+// Starts `body` in a child with the default actions of SIGTERM and SIGINT, as a program started
+// from a terminal has them, and returns at once: the child's id (-1 when none was started), for
+// WaitForChild once the test has done what it does while the child runs.
+inline pid_t StartChild(const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    ::_exit(body() & 0xFF);
+  }
+  return pid;
+}
+
 // Runs `body` in a child under the file-size limit and the time limit, with SIGXFSZ set to
 // `fileSizeSignal`, and waits for it.
 inline ChildEnd RunInChildUntilItEnds(const std::function<int()>& body, rlim_t fileSizeLimit,
@@ -37,16 +65,7 @@ inline ChildEnd RunInChildUntilItEnds(const std::function<int()>& body, rlim_t f
     ::alarm(timeLimitSeconds);
     ::_exit(body() & 0xFF);
   }
-  ChildEnd end;
-  if (pid < 0) return end;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return end;
-  }
-  end.Exited = WIFEXITED(status);
-  end.ExitCode = end.Exited ? WEXITSTATUS(status) : -1;
-  end.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-  return end;
+  return WaitForChild(pid);
 }
 
 // The child's exit code (body's result, 0..254), or -1 when it was killed, the time limit too.
