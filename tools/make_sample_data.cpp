@@ -9,8 +9,11 @@
 #include "app/channel_ops.h"
 #include "app/config_data.h"
 #include "app/data_files.h"
+#include "app/file_failure.h"
 #include "app/file_size_signal.h"
+#include "app/lang_texts.h"
 #include "app/legacy_codec.h"
+#include "app/program_paths.h"
 #include "app/start_templates.h"
 
 #include <QCoreApplication>
@@ -98,8 +101,16 @@ int main(int argc, char** argv) {
     }
   }
   // The program's own save: the earlier pair stays whole until the new one is written in full.
-  if (!SaveDataFileAs(*cfg, args.at(1), FileErrorReport{})) {
-    std::fprintf(stderr, "could not write %s\n", qPrintable(args.at(1)));
+  // The file named is the one that failed, the channel file as often as the data file.
+  FileFailure failure;
+  FileErrorReport report;
+  report.Failure = &failure;
+  if (!SaveDataFileAs(*cfg, args.at(1), report)) {
+    const ProgramPaths paths = ProgramPaths::FromEnvironment();
+    const LangTexts english(paths);
+    const QString reason = FileFailureReason(english, failure);
+    const QString failed = failure.Path.isEmpty() ? args.at(1) : failure.Path;
+    std::fprintf(stderr, "could not write %s%s\n", qPrintable(failed), qPrintable(reason.isEmpty() ? reason : ": " + reason));
     return 1;
   }
   std::printf("%s: %d channels\n", qPrintable(args.at(1)), count);

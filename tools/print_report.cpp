@@ -1,13 +1,15 @@
 // Writes the printed report of a data file to a PDF file, through the same report code and the
 // same printer back end as the program's print command, in the language of the locale:
 //   print_report <data file> <PDF file>
-// Every section is printed. Prints the page count on success.
+// Every section is printed. Prints the page count on success. Stopped by SIGTERM or SIGINT, it
+// leaves no temporary file beside the PDF, and an earlier PDF of that name as it was.
 
 #include "app/app_context.h"
 #include "app/config_defaults.h"
 #include "app/data_files.h"
 #include "app/file_size_signal.h"
 #include "app/startup.h"
+#include "printing/staged_report_file.h"
 #include "printing/ui/print_job.h"
 #include "printing/ui/printer_surface.h"
 
@@ -33,6 +35,7 @@ class StderrNotifier : public Notifier {
 
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
+  RemoveReportTemporaryOnStopSignals();
   // A PDF needs no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -153,6 +153,7 @@ void Restore(StagedFile& staged) {
 }  // namespace
 
 void FileErrorReport::Show(const FileFailure& failure) const {
+  if (Failure) *Failure = failure;
   if (!Notify) return;
   QString text = Text;
   if (Lang && failure.Failed()) text += QLatin1Char('\n') + FileFailureLine(*Lang, failure);

@@ -27,6 +27,7 @@ struct FileErrorReport {
   QString Text = QStringLiteral("file error.");
   QString Title;  // the application's title
   const LangTexts* Lang = nullptr;
+  FileFailure* Failure = nullptr;  // also given the failure, for a caller that words it itself
   void Show(const FileFailure& failure) const;
 };
 

@@ -34,6 +34,19 @@ FileFault FaultOfErrno(int error, bool writing) {
   }
 }
 
+FileFailure NewCopyFailure(const QString& path, bool fileExists, int fileError, const QString& folder,
+                           int folderError) {
+  if (fileExists && fileError != 0) return FileFailure{FaultOfErrno(fileError, true), path};
+  if (folderError == 0) return FileFailure{FileFault::WriteFailed, path};
+  const FileFault fault = FaultOfErrno(folderError, true);
+  // A new file is refused by its folder in plain words; an existing one would be "denied" though
+  // the user may write it.
+  if (!fileExists || fault != FileFault::NoPermission) return FileFailure{fault, path};
+  FileFailure failure{FileFault::FolderTakesNoNewFile, path};
+  failure.Folder = folder;
+  return failure;
+}
+
 namespace {
 
 int16_t ReasonText(FileFault fault) {
@@ -48,6 +61,7 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::OwnCompanion: return OwnCompanion;
     case FileFault::ReadFailed: return ReadFailed;
     case FileFault::BeingSaved: return BeingSaved;
+    case FileFault::FolderTakesNoNewFile: return FolderTakesNoNewFile;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }
@@ -56,9 +70,19 @@ int16_t ReasonText(FileFault fault) {
 
 }  // namespace
 
+QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
+  if (!failure.Failed()) return QString();
+  switch (failure.Fault) {
+    case FileFault::TooShort:
+      // Every kind of file needs more than one byte; the file itself may hold just one.
+      return lang.GetLangText(failure.Size == 1 ? TooShortOneByte : TooShort).arg(failure.Size).arg(failure.Needed);
+    case FileFault::FolderTakesNoNewFile:
+      return lang.GetLangText(FolderTakesNoNewFile).arg(QDir::toNativeSeparators(failure.Folder));
+    default: return lang.GetLangText(ReasonText(failure.Fault));
+  }
+}
+
 QString FileFailureLine(const LangTexts& lang, const FileFailure& failure) {
   if (!failure.Failed()) return QString();
-  QString reason = lang.GetLangText(ReasonText(failure.Fault));
-  if (failure.Fault == FileFault::TooShort) reason = reason.arg(failure.Size).arg(failure.Needed);
-  return lang.GetLangText(FileAndReason).arg(QDir::toNativeSeparators(failure.Path), reason);
+  return lang.GetLangText(FileAndReason).arg(QDir::toNativeSeparators(failure.Path), FileFailureReason(lang, failure));
 }

@@ -22,6 +22,7 @@ enum class FileFault {
   ReadFailed,
   WriteFailed,
   BeingSaved,      // another program holds the data file's lock beyond the wait
+  FolderTakesNoNewFile,  // the file may be written, but a save makes its new copy in Folder first
 };
 
 struct FileFailure {
@@ -29,6 +30,7 @@ struct FileFailure {
   QString Path;
   qint64 Size = 0;    // TooShort: the bytes the file holds
   qint64 Needed = 0;  // TooShort: the bytes its kind needs
+  QString Folder{};   // FolderTakesNoNewFile: where the new copy was to be made
   bool Failed() const { return Fault != FileFault::None; }
   bool operator==(const FileFailure&) const = default;
 };
@@ -39,6 +41,14 @@ bool Fail(FileFailure* out, FileFault fault, const QString& path);
 bool FailWithErrno(FileFailure* out, int error, bool writing, const QString& path);
 // The fault of a system error: ENOENT Missing, EACCES Permission, ENOSPC DiskFull, ...
 FileFault FaultOfErrno(int error, bool writing);
+
+// Why a save could not make the new copy that it writes beside the file at `path` before the copy
+// takes the file's name. `fileError` is the system's answer (errno) to whether the file may be
+// written, 0 when it may or when there is no file; `folderError` its answer to whether `folder`
+// takes a new file, 0 when it does. A file of the user's that may be written, in a folder that
+// takes no new file, is not said to be denied: the folder is named, and why a save needs it.
+FileFailure NewCopyFailure(const QString& path, bool fileExists, int fileError, const QString& folder,
+                           int folderError);
 
 namespace FileFailureTexts {
 inline constexpr int16_t FileAndReason = 9500;
@@ -53,7 +63,12 @@ inline constexpr int16_t OwnCompanion = 9508;
 inline constexpr int16_t ReadFailed = 9509;
 inline constexpr int16_t WriteFailed = 9510;
 inline constexpr int16_t BeingSaved = 9515;
+inline constexpr int16_t TooShortOneByte = 9511;  // TooShort when the file holds a single byte
+inline constexpr int16_t FolderTakesNoNewFile = 9512;
 }  // namespace FileFailureTexts
 
 // "/home/me/radio.dat: there is no such file or folder."; "" for no failure.
 QString FileFailureLine(const LangTexts& lang, const FileFailure& failure);
+// The reason alone, "there is no such file or folder.", for a message that names the file in
+// words of its own; "" for no failure.
+QString FileFailureReason(const LangTexts& lang, const FileFailure& failure);

@@ -65,11 +65,24 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* fail
 
 namespace {
 
-// Why a temporary could not be made beside `path`: the folder is missing or takes no new file.
+// Where QSaveFile makes its temporary: beside the file that a link (or a chain of links) names.
+QString NewCopyFolder(const QString& path) {
+  QFileInfo file(path);
+  for (int depth = 0; depth < 128 && file.isSymLink(); ++depth) file.setFile(file.symLinkTarget());
+  return file.absolutePath();
+}
+
+// Why QSaveFile made no temporary for `path`: it refuses a file the user may not write, and the
+// folder must take a new file.
 bool FailToCreate(FileFailure* failure, const QString& path) {
-  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-  if (::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0) return FailWithErrno(failure, errno, true, path);
-  return Fail(failure, FileFault::WriteFailed, path);
+  const QByteArray file = QFile::encodeName(path);
+  const bool exists = ::faccessat(AT_FDCWD, file.constData(), F_OK, AT_EACCESS) == 0;
+  const int fileError = exists && ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0 ? errno : 0;
+  const QString folder = NewCopyFolder(path);
+  const int folderError =
+      ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0 ? errno : 0;
+  if (failure) *failure = NewCopyFailure(path, exists, fileError, folder, folderError);
+  return false;
 }
 
 }  // namespace

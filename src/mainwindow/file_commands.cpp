@@ -9,6 +9,8 @@
 #include "app/text_helpers.h"
 #include "mainwindow/main_commands.h"
 
+#include <QDir>
+
 namespace {
 
 // Sets a 16-bit Boolean for the life of a scope, also when an exception leaves it.
@@ -25,6 +27,10 @@ class FlagScope {
 
 // The save question of New is read from the language file's MSG section, as it stands there.
 constexpr int SaveQuestionMaxChars = 511;
+
+// The name a data file is kept and shown by: "dir/../other/copy.dat" as "other/copy.dat". Only the
+// spelling is cleaned; a link in the path stays as the user chose it.
+QString KeptDataFileName(const QString& name) { return QDir::cleanPath(name); }
 
 }  // namespace
 
@@ -83,7 +89,7 @@ bool FileCommands::Open() {
 bool FileCommands::OpenNamed(const QString& path) {
   CommitOpenEdit();
   // A damaged or missing file shows the file error and keeps the data and their name.
-  return OpenDataFileAt(ctx_.Config, ctx_.Bands, path, Report(), redraw_);
+  return OpenDataFileAt(ctx_.Config, ctx_.Bands, KeptDataFileName(path), Report(), redraw_);
 }
 
 bool FileCommands::Save() {
@@ -103,7 +109,7 @@ bool FileCommands::SaveAs() {
   const std::optional<QString> name = dialogs_.SaveFileName(ctx_.Config.DataFileName, DataFileBox(ctx_));
   if (!name || name->isEmpty()) return false;
   // A name whose channel file would be the data file itself is refused with the file error.
-  if (!SaveDataFileAs(ctx_.Config, WithDataExtension(*name), Report())) return false;
+  if (!SaveDataFileAs(ctx_.Config, KeptDataFileName(WithDataExtension(*name)), Report())) return false;
   if (nameChanged_) nameChanged_();
   return true;
 }

@@ -9,10 +9,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <atomic>
+#include <list>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +29,58 @@ constexpr int CannotReplaceText = 9353;
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+constexpr int StopSignals[] = {SIGTERM, SIGINT};
+
+// The temporary the stop signals remove, as a C string made before the handler can see it. A
+// name once given to the handler is kept for the life of the process: a handler running on
+// another thread may still read it after the file let go of it.
+std::atomic<const char*> signalTemp{nullptr};
+const char* KeptForSignals(const QString& path) {
+  static auto* const kept = new std::list<QByteArray>;
+  return kept->emplace_back(QFile::encodeName(path)).constData();
+}
+static_assert(std::atomic<const char*>::is_always_lock_free, "the handler may only read a lock-free atomic");
+std::atomic<bool> stopSignalsHandled{false};
+
+// Only async-signal-safe calls: the handler was reset to the default action on entry (SA_RESETHAND),
+// so the signal raised again ends the process once the handler returns.
+void RemoveTemporaryAndStop(int signal) {
+  if (const char* path = signalTemp.load()) ::unlink(path);
+  ::raise(signal);
+}
+
+// Holds the stop signals back from this thread for a scope, so a file made in it is never left
+// between its making and its handing to the handler.
+class StopSignalsHeld {
+ public:
+  StopSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int s : StopSignals) sigaddset(&held, s);
+    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~StopSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  StopSignalsHeld(const StopSignalsHeld&) = delete;
+  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 }  // namespace
+
+void RemoveReportTemporaryOnStopSignals() {
+  for (const int s : StopSignals) {
+    struct sigaction now {};
+    if (::sigaction(s, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporaryAndStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = static_cast<int>(SA_RESETHAND);
+    ::sigaction(s, &action, nullptr);
+  }
+  stopSignalsHandled = true;
+}
 
 StagedReportFile::StagedReportFile(const QString& target, const LangTexts& lang) : lang_(lang), target_(target) {
   const QFileInfo info(target);
@@ -39,9 +94,10 @@ StagedReportFile::StagedReportFile(const QString& target, const LangTexts& lang)
   // Like every other writer of the program, a report never takes the place of a FIFO, a device
   // or a folder: the rename would put the report where something else was.
   if (exists && !S_ISREG(old.st_mode)) {
-    throw PrintJobError(Failure(CannotReplaceText, SystemReason(S_ISDIR(old.st_mode) ? EISDIR : EINVAL)).toStdString());
+    throw PrintJobError(Failure(CannotReplaceText, FileFailure{FileFault::NotRegularFile, target_}).toStdString());
   }
   const bool hadFile = exists;
+  const StopSignalsHeld held;
   int error = 0;
   for (int attempt = 0; attempt < 16; ++attempt) {
     const QString name = QLatin1Char('.') + chosen.fileName() + QLatin1Char('.') +
@@ -54,19 +110,34 @@ StagedReportFile::StagedReportFile(const QString& target, const LangTexts& lang)
       if (hadFile) ::fchmod(fd, old.st_mode & 07777);
       ::close(fd);
       temp_ = path;
+      if (stopSignalsHandled) {
+        signalName_ = KeptForSignals(path);
+        signalTemp = signalName_;
+      }
       return;
     }
     error = errno;
     if (error != EEXIST) break;
   }
-  throw PrintJobError(Failure(CannotMakeText, SystemReason(error)).toStdString());
+  const FileFailure failure = NewCopyFailure(target_, hadFile, 0, chosen.absolutePath(), error);
+  throw PrintJobError(Failure(CannotMakeText, failure, error).toStdString());
 }
 
 StagedReportFile::~StagedReportFile() {
   if (!committed_ && !temp_.isEmpty()) QFile::remove(temp_);
+  ReleaseFromStopSignals();
 }
 
-QString StagedReportFile::Failure(int textId, const QString& reason) const {
+void StagedReportFile::ReleaseFromStopSignals() {
+  // Only once the temporary is gone or renamed: a signal in between removes a name that is free.
+  const char* mine = signalName_;
+  if (mine) signalTemp.compare_exchange_strong(mine, nullptr);
+  signalName_ = nullptr;
+}
+
+QString StagedReportFile::Failure(int textId, const FileFailure& failure, int error) const {
+  QString reason = FileFailureReason(lang_, failure);
+  if (reason.isEmpty() && error != 0) reason = SystemReason(error);
   QString pattern = lang_.GetLangText(static_cast<int16_t>(textId));
   // Without its language text the message still names the file and the system's reason.
   if (pattern.isEmpty()) pattern = reason.isEmpty() ? QStringLiteral("%1") : QStringLiteral("%1: %2");
@@ -81,9 +152,11 @@ void StagedReportFile::ThrowNotWritten() const { throw PrintJobError(Failure(Not
 void StagedReportFile::Commit(bool documentEnded) {
   if (!documentEnded || !IsWholePdfFile(temp_)) ThrowNotWritten();
   if (std::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(target_).constData()) != 0) {
-    throw PrintJobError(Failure(CannotReplaceText, SystemReason(errno)).toStdString());
+    const int error = errno;
+    throw PrintJobError(Failure(CannotReplaceText, FileFailure{FaultOfErrno(error, true), target_}, error).toStdString());
   }
   committed_ = true;
+  ReleaseFromStopSignals();
 }
 
 bool IsWholePdfFile(const QString& path) {

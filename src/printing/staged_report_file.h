@@ -3,6 +3,9 @@
 // chosen name only after it was written to its end. A printer engine writes straight to a file
 // name and cannot tell a cut-off file from a whole one, so on a full disk or under a file-size
 // limit an earlier report of that name would otherwise be lost to a useless half of a new one.
+// The reasons a failure gives are those of every other file error (app/file_failure.h).
+
+#include "app/file_failure.h"
 
 #include <QString>
 
@@ -11,7 +14,8 @@ class LangTexts;
 class StagedReportFile {
  public:
   // Makes the temporary file beside `target` (a link is followed to the file it names). Throws
-  // PrintJobError, in the language's words, when the folder takes no new file.
+  // PrintJobError, in the language's words, when the folder takes no new file. While it exists,
+  // the temporary is the one a stop signal removes (RemoveReportTemporaryOnStopSignals).
   StagedReportFile(const QString& target, const LangTexts& lang);
   // Removes the temporary file unless it was committed.
   ~StagedReportFile();
@@ -29,13 +33,21 @@ class StagedReportFile {
   [[noreturn]] void ThrowNotWritten() const;
 
  private:
-  QString Failure(int textId, const QString& reason = QString()) const;
+  QString Failure(int textId, const FileFailure& reason = FileFailure{}, int error = 0) const;
+  // The temporary is no longer the stop signals' to remove.
+  void ReleaseFromStopSignals();
 
   const LangTexts& lang_;
   QString target_;
   QString temp_;
+  const char* signalName_ = nullptr;  // the temporary's name as the stop signals' handler takes it
   bool committed_ = false;
 };
+
+// For a program that writes a report without a window to stop it (print_report): SIGTERM and
+// SIGINT remove the temporary of the report being written, then end the process as they would
+// have. A signal the process ignores stays ignored.
+void RemoveReportTemporaryOnStopSignals();
 
 // True when the file ends with a PDF trailer whose cross-reference offset points at the
 // cross-reference table: a document cut short, or one that lost a write on its way, fails.

@@ -8,6 +8,8 @@
 #include "app/file_names.h"
 #include "app/lang_texts.h"
 #include "app/saved_copy.h"
+#include "app/test_data_files.h"
+#include "settings/comm_book_file.h"
 
 #include "support/child_process.h"
 #include "support/config_fixture.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -142,6 +145,169 @@ TEST_F(FileErrors, ASaveNamesTheFileAndTheReason) {
     return notifier.Texts() == QStringList{Expected(Path("locked/a.fre"), Reason(NoPermission))} ? 0 : 2;
   });
   EXPECT_EQ(denied, 0);
+}
+
+// A file of one byte is too short for every kind of file, and the line says "1 byte", in the
+// data file, the channel file, the test data file and the book file alike.
+TEST_F(FileErrors, AFileOfOneByteIsTooShortInTheSingular) {
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("good.dat"), FileErrorReport{}));
+  ASSERT_TRUE(QFile::copy(Path("good.dat"), Path("one-fre.dat")));
+  for (const char* name : {"one.dat", "one-fre.fre", "one.ted", "one.cb"}) {
+    ASSERT_TRUE(WriteWholeFile(Path(name), QByteArray(1, '\x01')));
+  }
+  const struct {
+    const char* name;
+    QString failed;
+    qint64 needed;
+    std::function<FileFailure()> read;
+  } cases[] = {
+      {"data file", Path("one.dat"), RadioDataDiskSize,
+       [&] {
+         FileFailure failure;
+         EXPECT_FALSE(ReadDataFileSet(Path("one.dat"), BandVariantCheck::Required, &failure));
+         return failure;
+       }},
+      {"channel file", Path("one-fre.fre"), qint64{cfg.RadioData.NormalCHCount} * FreDataDiskSize,
+       [&] {
+         FileFailure failure;
+         EXPECT_FALSE(ReadDataFileSet(Path("one-fre.dat"), BandVariantCheck::Required, &failure));
+         return failure;
+       }},
+      {"test data file", Path("one.ted"), FactoryTestDataSize,
+       [&] {
+         FileFailure failure;
+         FactoryTestBytes bytes{};
+         EXPECT_EQ(ReadTestDataFile(cfg, Path("one.ted"), bytes, &failure), TestFileRead::Damaged);
+         return failure;
+       }},
+      {"book file", Path("one.cb"), CommBookFileSize,
+       [&] {
+         FileFailure failure;
+         CommBookArray book{};
+         EXPECT_FALSE(ReadCommBookFile(Path("one.cb"), book, &failure));
+         return failure;
+       }},
+  };
+  ASSERT_GT(cfg.RadioData.NormalCHCount, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FileFailure failure = c.read();
+    EXPECT_EQ(failure, (FileFailure{FileFault::TooShort, c.failed, 1, c.needed}));
+    lang.SetLanguage(LangTexts::English);
+    EXPECT_EQ(FileFailureLine(lang, failure),
+              QStringLiteral("%1: the file is too short: it holds 1 byte, and %2 are needed.").arg(c.failed).arg(c.needed));
+    lang.SetLanguage(LangTexts::Chinese);
+    EXPECT_EQ(FileFailureLine(lang, failure),
+              QString::fromUtf8("%1：文件太短：只有 1 字节，需要 %2 字节。").arg(c.failed).arg(c.needed));
+  }
+  lang.SetLanguage(LangTexts::English);
+  // More bytes than one keep the plural.
+  EXPECT_EQ(FileFailureLine(lang, FileFailure{FileFault::TooShort, QStringLiteral("a.dat"), 2, 89}),
+            QStringLiteral("a.dat: the file is too short: it holds 2 bytes, and 89 are needed."));
+}
+
+// Why a save made no new copy of a file, as the system answered for the file and for its folder:
+// a file the user may write, in a folder that takes no new file, is not said to be denied; the
+// folder is named, and why a save needs it. Fed the system's answers, so it holds for root too.
+TEST_F(FileErrors, WhyNoNewCopyWasMadeFollowsTheSystemsAnswers) {
+  const QString file = QStringLiteral("/d/few.fre");
+  const QString folder = QStringLiteral("/d");
+  FileFailure inFolder{FileFault::FolderTakesNoNewFile, file};
+  inFolder.Folder = folder;
+  const struct {
+    const char* name;
+    bool exists;
+    int fileError;
+    int folderError;
+    FileFailure expected;
+  } cases[] = {
+      {"a writable file in a locked folder", true, 0, EACCES, inFolder},
+      {"a writable file on a read-only disk", true, 0, EROFS, inFolder},
+      {"a read-only file", true, EACCES, 0, {FileFault::NoPermission, file}},
+      {"a read-only file in a locked folder", true, EACCES, EACCES, {FileFault::NoPermission, file}},
+      {"a new file in a locked folder", false, 0, EACCES, {FileFault::NoPermission, file}},
+      {"a new file in no folder", false, 0, ENOENT, {FileFault::Missing, file}},
+      {"nothing the system could tell", true, 0, 0, {FileFault::WriteFailed, file}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NewCopyFailure(file, c.exists, c.fileError, folder, c.folderError), c.expected);
+  }
+  lang.SetLanguage(LangTexts::English);
+  EXPECT_EQ(FileFailureLine(lang, inFolder),
+            "/d/few.fre: the folder /d does not allow new files; a save writes a new copy beside the file first.");
+  lang.SetLanguage(LangTexts::Chinese);
+  EXPECT_EQ(FileFailureLine(lang, inFolder),
+            QString::fromUtf8("/d/few.fre：文件夹 /d 不允许新建文件；保存时要先在文件旁写一份新副本。"));
+  lang.SetLanguage(LangTexts::English);
+}
+
+// Each save that writes a new copy beside its file first, where it really fails: a writable file
+// in a folder that takes no new file names the folder, a read-only file is denied. The data file
+// and its channel file, the test data file and the book file (root may write anywhere: the child
+// gives that up). The files stay as they were.
+TEST_F(FileErrors, ASaveThatCannotMakeItsNewCopyNamesTheFolderOrTheFile) {
+  const QString locked = Path("locked");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+  cfg.TestModeEnabled = -1;
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("locked/few.dat"), FileErrorReport{}));
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("readonly.dat"), FileErrorReport{}));
+  cfg.TestModeEnabled = 0;
+  const CommBookArray book{};
+  ASSERT_TRUE(WriteCommBookFile(Path("locked/few.cb"), book));
+  ASSERT_TRUE(QFile::setPermissions(Path("readonly.dat"), QFileDevice::ReadOwner));
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const auto inLocked = [&](const QString& name) {
+    FileFailure failure{FileFault::FolderTakesNoNewFile, Path(name)};
+    failure.Folder = locked;
+    return failure;
+  };
+  const auto saved = [&](const QString& path) {
+    notifier.Clear();
+    SaveDataFileAs(cfg, path, report);
+    return notifier.Texts().join(QStringLiteral(" | "));
+  };
+  const auto line = [&](const std::function<bool(FileFailure*)>& write) {
+    FileFailure failure;
+    return write(&failure) ? QStringLiteral("written") : FileFailureLine(lang, failure);
+  };
+  const struct {
+    const char* name;
+    std::function<QString()> save;
+    QString expected;
+  } cases[] = {
+      {"data file", [&] { return saved(Path("locked/few.dat")); },
+       Expected(Path("locked/few.fre"), FileFailureReason(lang, inLocked("locked/few.fre")))},
+      {"read-only data file", [&] { return saved(Path("readonly.dat")); },
+       Expected(Path("readonly.dat"), Reason(NoPermission))},
+      {"test data file",
+       [&] { return line([&](FileFailure* f) { return WriteTestDataFile(cfg, Path("locked/few.ted"), {}, f); }); },
+       FileFailureLine(lang, inLocked("locked/few.ted"))},
+      {"book file", [&] { return line([&](FileFailure* f) { return WriteCommBookFile(Path("locked/few.cb"), book, f); }); },
+       FileFailureLine(lang, inLocked("locked/few.cb"))},
+  };
+  QStringList names{"few.cb", "few.dat", "few.fre", "few.ted"};
+  std::vector<QByteArray> before;
+  for (const QString& name : names) before.push_back(ReadWholeFile(QDir(locked).filePath(name)));
+  const QString said = Path("said.txt");
+  const QChar Apart(0x1E);  // between the messages, which hold line breaks
+  const int child = RunInChild([&] {
+    if (!DropPermissionOverride()) return 9;
+    QStringList lines;
+    for (const auto& c : cases) lines << c.save();
+    return WriteWholeFile(said, lines.join(Apart).toUtf8()) ? 0 : 8;
+  });
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  ASSERT_EQ(child, 0);
+  const QStringList lines = QString::fromUtf8(ReadWholeFile(said)).split(Apart);
+  ASSERT_EQ(lines.size(), static_cast<qsizetype>(std::size(cases)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(lines[static_cast<qsizetype>(i)], cases[i].expected);
+  }
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(ReadWholeFile(QDir(locked).filePath(names[i])), before[static_cast<std::size_t>(i)]) << names[i].toStdString();
+  }
 }
 
 // A copy saved under another name keeps its hands off the open set: "radio.bak" has the channel

@@ -30,7 +30,8 @@ QStringList FilesIn(const QString& folder) {
 const char* const SampleMaker = TALDRIN_BINARY_DIR "/make_sample_data";
 
 // make_sample_data over an earlier pair, with room for neither new file: it ends by itself with
-// its message, and the earlier pair stays as it was (it used to delete it before writing).
+// its message, which names the file that failed, and the earlier pair stays as it was (it used to
+// delete it before writing).
 TEST(FileSizeLimit, TheSampleMakerFailsItsWriteAndKeepsTheEarlierPair) {
   QTemporaryDir dir;
   const QString folder = dir.filePath(QStringLiteral("data"));
@@ -57,7 +58,10 @@ TEST(FileSizeLimit, TheSampleMakerFailsItsWriteAndKeepsTheEarlierPair) {
     });
     EXPECT_TRUE(end.Exited) << "ended by signal " << end.Signal;
     EXPECT_EQ(end.ExitCode, 1);
-    EXPECT_TRUE(ReadWholeFile(QString::fromStdString(errors)).contains("could not write"));
+    // The channel file, written first, is the one that failed, and the message names it.
+    const QByteArray said = ReadWholeFile(QString::fromStdString(errors));
+    EXPECT_TRUE(said.contains("could not write " + QFile::encodeName(ChannelFilePath(data)) + ": the disk is full"))
+        << said.toStdString();
     EXPECT_EQ(ReadWholeFile(data), earlierData);
     EXPECT_EQ(ReadWholeFile(ChannelFilePath(data)), earlierChannels);
     EXPECT_EQ(FilesIn(folder), (QStringList{"many.dat", "many.fre"}));

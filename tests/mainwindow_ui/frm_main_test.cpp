@@ -229,6 +229,40 @@ TEST_F(FrmMainTest, FileCommandsFromToolbarAndCaptionAfterSaveAs) {
   EXPECT_EQ(notifier.shown.back().text, "\"many.dat\"file will be Overwrite,Continue?");
 }
 
+// The caption and the stored name show a name as cleaned of "." and "..", after Save As and
+// after an open alike; a link in the name stays a link.
+TEST_F(FrmMainTest, TheCaptionShowsTheCleanedNameOfTheDataFile) {
+  auto w = MakeWindow();
+  ASSERT_TRUE(QDir(dir.path()).mkpath("dir"));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("other"));
+  ASSERT_TRUE(QFile::link(dir.filePath("other"), dir.filePath("link")));
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"dir/../other/copy.dat", "other/copy.dat"},
+      {"dir/./../other/./second", "other/second.dat"},
+      {"link/third.dat", "link/third.dat"},
+  };
+  const auto caption = [&](const char* name) { return "Veskor[Morlanda][File:" + dir.filePath(name) + "]"; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialogs.names.push_back(dir.path() + "/" + c.typed);
+    w->RunCommand(MainCommand::FileSaveAs);
+    EXPECT_TRUE(notifier.shown.empty()) << notifier.Texts().join(" | ").toStdString();
+    EXPECT_EQ(ctx.Config.DataFileName, dir.filePath(c.shown));
+    EXPECT_EQ(w->windowTitle(), caption(c.shown));
+    EXPECT_TRUE(QFile::exists(dir.filePath(c.shown)));
+  }
+  EXPECT_TRUE(QFileInfo(dir.filePath("link")).isSymLink());
+
+  NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
+  ASSERT_EQ(w->windowTitle(), "Veskor[Morlanda][File:new.dat]");
+  EXPECT_TRUE(w->OpenNamedFile(dir.filePath("dir/../other/copy.dat")));
+  EXPECT_EQ(ctx.Config.DataFileName, dir.filePath("other/copy.dat"));
+  EXPECT_EQ(w->windowTitle(), caption("other/copy.dat"));
+}
+
 TEST_F(FrmMainTest, ANamedFileOpensAndAMissingOneLeavesTheDataAsTheyWere) {
   auto w = MakeWindow();
   ctx.Config.NormalChannels[0].Power = 1;

@@ -10,14 +10,20 @@
 #include "support/open_data_file_names.h"
 #include "support/test_context.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -137,6 +143,32 @@ TEST_F(ReportFileTest, AFolderThatTakesNoFileIsNamedInTheMessageInEitherLanguage
   }
 }
 
+// An earlier report the user may write, in a folder that takes no new file: the report is drawn
+// beside it first, so the message names the folder and why, in the words of the other file errors,
+// and the earlier report stays (root may write anywhere: the child gives that up).
+TEST_F(ReportFileTest, AnEarlierReportInAFolderThatTakesNoNewFileNamesTheFolder) {
+  const QString folder = dir.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString pdf = QDir(folder).filePath(QStringLiteral("report.pdf"));
+  ASSERT_TRUE(ProgramFolders::WriteAll(pdf, "an earlier report"));
+  ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  printer.setOutputFileName(pdf);
+  FileFailure inFolder{FileFault::FolderTakesNoNewFile, pdf};
+  inFolder.Folder = folder;
+  const QString expected = ctx.Lang.GetLangText(9350).arg(pdf, FileFailureReason(ctx.Lang, inFolder));
+  const int child = RunInChild([&] {
+    if (!DropPermissionOverride()) return 9;
+    notifier.Clear();
+    Print();
+    if (ctx.Print.PrintDone || notifier.shown.size() != 1) return 1;
+    return notifier.shown[0].text.contains(expected) ? 0 : 2;
+  });
+  ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  EXPECT_EQ(child, 0);
+  EXPECT_EQ(ProgramFolders::ReadAll(pdf), "an earlier report");
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+}
+
 // A FIFO or a folder under the chosen name is not replaced: the job fails and names it.
 TEST_F(ReportFileTest, ANameThatIsNoRegularFileIsNotReplaced) {
   const QString fifo = dir.filePath(QStringLiteral("pipe.pdf"));
@@ -153,12 +185,66 @@ TEST_F(ReportFileTest, ANameThatIsNoRegularFileIsNotReplaced) {
     const QString replace = ctx.Lang.GetLangText(9353);
     EXPECT_TRUE(notifier.shown[0].text.contains(replace.left(replace.indexOf(QStringLiteral("%1"))) + target))
         << notifier.shown[0].text.toStdString();
+    // In the words of every other file error.
+    EXPECT_TRUE(notifier.shown[0].text.contains(replace.arg(target, ctx.Lang.GetLangText(FileFailureTexts::NotRegularFile))))
+        << notifier.shown[0].text.toStdString();
   }
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
   EXPECT_TRUE(QFileInfo(folder).isDir());
   EXPECT_EQ(Folder(), (QStringList{QStringLiteral("folder.pdf"), QStringLiteral("pipe.pdf")}));
+}
+
+// print_report stopped by SIGTERM or SIGINT while it writes a long report (758 channels, some 260
+// pages): the signal still ends it, its temporary file goes with it, and the earlier PDF of that
+// name stays as it was.
+TEST(StoppedReportTool, AStopSignalLeavesNoTemporaryAndTheEarlierReport) {
+  QTemporaryDir dir;
+  const QString data = dir.filePath(QStringLiteral("many.dat"));
+  QProcess maker;
+  maker.start(QStringLiteral(TALDRIN_BINARY_DIR "/make_sample_data"), {data, QStringLiteral("758")});
+  ASSERT_TRUE(maker.waitForFinished(60000));
+  ASSERT_EQ(maker.exitCode(), 0);
+  const QString folder = dir.filePath(QStringLiteral("out"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString pdf = QDir(folder).filePath(QStringLiteral("report.pdf"));
+  const QByteArray earlier = "%PDF-1.4 an earlier report";
+  ASSERT_TRUE(ProgramFolders::WriteAll(pdf, earlier));
+  const QString home = dir.filePath(QStringLiteral("home"));
+  const std::string errors = QFile::encodeName(dir.filePath(QStringLiteral("errors.txt"))).toStdString();
+  const auto inFolder = [&] {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  };
+  for (const int stop : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(stop == SIGTERM ? "SIGTERM" : "SIGINT");
+    const pid_t pid = StartChild([&] {
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      ::setenv("TALDRIN_HOME", QFile::encodeName(home).constData(), 1);
+      return ExecWithErrorOutput(TALDRIN_BINARY_DIR "/print_report",
+                                 {QFile::encodeName(data).toStdString(), QFile::encodeName(pdf).toStdString()},
+                                 errors.c_str());
+    }, 120);
+    ASSERT_GT(pid, 0);
+    // Until the report's temporary stands beside the PDF: then the tool is writing pages.
+    bool writing = false;
+    bool ended = false;
+    QDeadlineTimer deadline(120000);
+    while (!writing && !ended && !deadline.hasExpired()) {
+      writing = !inFolder().filter(QStringLiteral(".part")).isEmpty();
+      int status = 0;
+      ended = !writing && ::waitpid(pid, &status, WNOHANG) == pid;
+      if (!writing && !ended) ::usleep(1000);
+    }
+    ASSERT_FALSE(ended) << "print_report ended before its temporary was seen";
+    ASSERT_TRUE(writing);
+    ASSERT_EQ(::kill(pid, stop), 0);
+    const ChildEnd end = WaitForChild(pid);
+    EXPECT_FALSE(end.Exited) << "exit code " << end.ExitCode;
+    EXPECT_EQ(end.Signal, stop);
+    EXPECT_EQ(inFolder().join(QLatin1Char(' ')).toStdString(), "report.pdf");
+    EXPECT_EQ(ProgramFolders::ReadAll(pdf), earlier);
+  }
 }
 
 // A PDF is whole when its trailer ends the file and points at its cross-reference table.

@@ -3,7 +3,8 @@
 // - a file-size limit, as on a full disk: a write past the limit fails with EFBIG (SIGXFSZ is
 //   ignored, so the child is not killed), and no root is needed;
 // - a time limit: a call that would block for ever (a FIFO opened as a file) ends the child;
-// - another program at work on the same files at the same time (children started side by side).
+// - another program at work on the same files at the same time (children started side by side);
+// - a signal sent while the child works (StartChild, then WaitForChild).
 // The parent then looks at the exit code and at what the child left on disk.
 
 #include <functional>
@@ -28,10 +29,13 @@ struct ChildEnd {
 
 // Starts `body` in a child process and returns at once: the child's id, or -1 when it could not
 // be started. The child ends with body's result (0..255), or by SIGALRM after `timeLimitSeconds`,
-// so a child that would wait for ever still ends. Several children run side by side.
+// so a child that would wait for ever still ends. Several children run side by side. The child
+// has the default actions of SIGTERM and SIGINT, as a program started from a terminal has them.
 inline pid_t StartChild(const std::function<int()>& body, unsigned timeLimitSeconds = 20) {
   const pid_t pid = ::fork();
   if (pid == 0) {
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
     ::alarm(timeLimitSeconds);
     ::_exit(body() & 0xFF);
   }
