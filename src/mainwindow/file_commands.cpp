@@ -10,6 +10,7 @@
 #include "mainwindow/main_commands.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -29,8 +30,16 @@ class FlagScope {
 constexpr int SaveQuestionMaxChars = 511;
 
 // The name a data file is kept and shown by: "dir/../other/copy.dat" as "other/copy.dat". Only the
-// spelling is cleaned; a link in the path stays as the user chose it.
-QString KeptDataFileName(const QString& name) { return QDir::cleanPath(name); }
+// spelling is cleaned; a link in the path stays as the user chose it. A ".." after a linked
+// folder goes up from the link's target, as the system goes: where cleaning the spelling would
+// name another folder, the folder is named as the system finds it.
+QString KeptDataFileName(const QString& name) {
+  const QString cleaned = QDir::cleanPath(name);
+  const QFileInfo typed(name);
+  const QString folder = typed.absoluteDir().canonicalPath();
+  if (folder.isEmpty() || folder == QFileInfo(cleaned).absoluteDir().canonicalPath()) return cleaned;
+  return QDir(folder).filePath(typed.fileName());
+}
 
 }  // namespace
 

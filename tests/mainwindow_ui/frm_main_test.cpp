@@ -236,6 +236,8 @@ TEST_F(FrmMainTest, TheCaptionShowsTheCleanedNameOfTheDataFile) {
   ASSERT_TRUE(QDir(dir.path()).mkpath("dir"));
   ASSERT_TRUE(QDir(dir.path()).mkpath("other"));
   ASSERT_TRUE(QFile::link(dir.filePath("other"), dir.filePath("link")));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("deep/inner"));
+  ASSERT_TRUE(QFile::link(dir.filePath("deep/inner"), dir.filePath("deeplink")));
   const struct {
     const char* typed;
     const char* shown;
@@ -243,6 +245,8 @@ TEST_F(FrmMainTest, TheCaptionShowsTheCleanedNameOfTheDataFile) {
       {"dir/../other/copy.dat", "other/copy.dat"},
       {"dir/./../other/./second", "other/second.dat"},
       {"link/third.dat", "link/third.dat"},
+      // ".." after a linked folder goes up from where the link leads, as the system goes.
+      {"deeplink/../fourth.dat", "deep/fourth.dat"},
   };
   const auto caption = [&](const char* name) { return "Veskor[Morlanda][File:" + dir.filePath(name) + "]"; };
   for (const auto& c : cases) {
