@@ -11,9 +11,6 @@
 #include "app/link_state.h"
 #include "app/comm_book_sort.h"
 
-// The image holds a slot for every normal channel.
-static_assert(ImageMap::NormalSlotCount == MaxNormalChannels);
-
 bool SetAllCommData(CommImage& image, ConfigData& config, const AreaSwitches& switches, const ImageCodingContext& ctx) {
   RadioData& radio = config.RadioData;
   if (switches.ScanFunEnabled) SetScanCommData(image, radio.SettingsPart.ScanData);

@@ -33,13 +33,13 @@ constexpr int ScanSkipItems = 3;    // off, skip, priority scan
 // travels in byte 9: the encoder sets En_CDCSS_Hi and De_CDCSS_Hi from the codes first.
 template <class V, class R>
 void PackedSlotRows(V& v, R& r, int a) {
-  v.Bits(a + 9, Check(0, r.TxInhibit), Check(1, r.Reverse), List(2, 2, BandwidthItems, r.WideNarrow),
-         Check(4, r.En_CDCSS_Inv), Check(5, r.De_CDCSS_Inv), Check(6, r.En_CDCSS_Hi), Check(7, r.De_CDCSS_Hi));
-  v.Bits(a + 10, List(0, 2, DirectionItems, r.OffsetDir), List(2, 2, PowerItems, r.Power),
-         List(4, 1, ModulationItems, r.AMMode), Check(5, r.AMAuto), Check(6, r.Compander), Check(7, r.Talkaround));
-  v.Bits(a + 11, List(0, 2, ToneTypeItems, r.En_CTC_Type), List(2, 2, ToneTypeItems, r.De_CTC_Type),
-         List(4, 4, DtmfCodeCount, r.DTMFCodeNo));
-  v.Bits(a + 16, List(0, 4, BusyLockItems, r.BusyLock), List(4, 4, PttIdItems, r.PTTID));
+  v.Bits(a + 9, Check<0>(r.TxInhibit), Check<1>(r.Reverse), List<2, 2, BandwidthItems>(r.WideNarrow),
+         Check<4>(r.En_CDCSS_Inv), Check<5>(r.De_CDCSS_Inv), Check<6>(r.En_CDCSS_Hi), Check<7>(r.De_CDCSS_Hi));
+  v.Bits(a + 10, List<0, 2, DirectionItems>(r.OffsetDir), List<2, 2, PowerItems>(r.Power),
+         List<4, 1, ModulationItems>(r.AMMode), Check<5>(r.AMAuto), Check<6>(r.Compander), Check<7>(r.Talkaround));
+  v.Bits(a + 11, List<0, 2, ToneTypeItems>(r.En_CTC_Type), List<2, 2, ToneTypeItems>(r.De_CTC_Type),
+         List<4, 4, DtmfCodeCount>(r.DTMFCodeNo));
+  v.Bits(a + 16, List<0, 4, BusyLockItems>(r.BusyLock), List<4, 4, PttIdItems>(r.PTTID));
 }
 
 // Four BCD bytes from a digit text: padded with "0" to 8 characters, the first 8 used.

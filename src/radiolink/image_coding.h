@@ -57,6 +57,15 @@ struct EncodePlace {
   QString Label;      // the entry's label where its window shows one in place of a number
 };
 
+// Where a row of an area writes: size bytes from address, of each only the bits of mask, and
+// what an encoder failure there names (ImageRows::PlaceLister lists them).
+struct ImagePlace {
+  int Address = 0;
+  int Size = 1;
+  uint8_t Mask = 0xFF;
+  EncodePlace At;
+};
+
 // Texts the failures of several encoders name.
 namespace EncodeTexts {
 inline constexpr int16_t Name = 9592;          // the name field of an entry

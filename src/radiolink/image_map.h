@@ -2,6 +2,8 @@
 // The radio memory as the program uses it: every area's first address in one place. The coders
 // name these constants, so each coder reads like the address table it implements.
 
+#include "app/channel_record.h"
+
 namespace ImageMap {
 
 inline constexpr int ImageSize = 32768;
@@ -133,15 +135,18 @@ inline constexpr int TvEntries = 1792;  // entry n (1..128) at 1792 + 4(n - 1)
 inline constexpr int TvEntrySize = 4;
 inline constexpr int TvListCount = 128;
 
-// Channels.
+// Channels: a slot for every normal channel, then the limit channels' slots, which end where the
+// flag nibbles do; the band-memory channels' slots lie apart.
 inline constexpr int HyperChannels = 1344;  // slots 768..779
 inline constexpr int ChannelSlots = 8192;   // slots 0..767
 inline constexpr int ChannelSlotSize = 32;
-inline constexpr int NormalSlotCount = 758;
+inline constexpr int NormalSlotCount = MaxNormalChannels;
 inline constexpr int FlaggedSlotCount = 768;  // normal and limit slots
-inline constexpr int FirstLimitSlot = 758;
+inline constexpr int FirstLimitSlot = NormalSlotCount;
 inline constexpr int FirstHyperSlot = 768;
 inline constexpr int SlotCount = 780;
+static_assert(FirstLimitSlot + LimitChannelCount == FlaggedSlotCount,
+              "the normal and limit channels' slots do not fill the flagged slots of the image");
 
 // Never written by a write.
 inline constexpr int NeverWritten = 3200;

@@ -9,11 +9,14 @@
 //   Word(address, field)               16 bits, low byte first
 //   WordBe(address, field)             16 bits, high byte first
 //   ByteAtMost(address, most, field)   one byte; read back as 0 when above most
-//   Bits(address, Check(n, field)..., List(n, width, items, field)...)
-//                                      one byte of several fields, each at its lowest bit n
+//   Bits(address, Check<n>(field)..., List<n, width, items>(field)...)
+//                                      one byte of several fields, each at its lowest bit n;
+//                                      two fields sharing a bit, or one reaching past the byte,
+//                                      stop the build
 //   Text(address, length, field)       a text of length bytes
-// Every row but Bits may end with the place it writes (an EncodePlace), which an encoder that
-// reports failure names; the reader ignores it.
+// Every row, and every field of a Bits row, may end with the place it writes (an EncodePlace),
+// which an encoder that reports failure names and the list of an area's places (PlaceLister)
+// gives; the reader ignores it. A packed field never fails: its place only names it in that list.
 // A writer writes in row order, so an encoder that stops at a failure has written the rows
 // before it and nothing after.
 
@@ -26,6 +29,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace ImageRows {
 
@@ -35,29 +40,53 @@ namespace ImageRows {
 // - a list of `items` entries in `width` bits shows a value outside the list as its first item and
 //   travels as that item, 0.
 // Read back, a field is the value of its bits.
-template <class F>
+template <int Bit, int Width, int Items, class F>
 struct Packed {
-  int bit;
-  int width;
-  int items;
-  F& field;
+  static_assert(Bit >= 0 && Width >= 1 && Bit + Width <= 8, "a packed field reaches past its byte");
+  static_assert(Items == 0 ? Width == 1 : Items <= (1 << Width), "a packed list has more items than its bits hold");
+  static constexpr int bit = Bit;
+  static constexpr int mask = ((1 << Width) - 1) << Bit;
+  using Field = F;
 
-  long Shown() const { return items == 0 ? (ShownTicked(field) ? 1 : 0) : ShownItem(field, items); }
-  long Read(uint8_t byte) const { return (byte >> bit) & ((1L << width) - 1); }
+  F& field;
+  EncodePlace at;  // names the field in the list of the area's places
+
+  long Shown() const { return Items == 0 ? (ShownTicked(field) ? 1 : 0) : ShownItem(field, Items); }
+  long Read(uint8_t byte) const { return (byte >> Bit) & ((1L << Width) - 1); }
 };
-template <class F>
-Packed<F> Check(int bit, F& field) {
-  return {bit, 1, 0, field};
+template <int Bit, class F>
+Packed<Bit, 1, 0, F> Check(F& field, EncodePlace at = {}) {
+  return {field, std::move(at)};
 }
-template <class F>
-Packed<F> List(int bit, int width, int items, F& field) {
-  return {bit, width, items, field};
+template <int Bit, int Width, int Items, class F>
+Packed<Bit, Width, Items, F> List(F& field, EncodePlace at = {}) {
+  return {field, std::move(at)};
+}
+
+// Whether the packed fields of one byte keep to bits of their own.
+template <class... P>
+constexpr bool ShareNoBit() {
+  const int masks[] = {P::mask...};
+  int taken = 0;
+  for (const int mask : masks) {
+    if ((taken & mask) != 0) return false;
+    taken |= mask;
+  }
+  return true;
+}
+
+// Every visitor's Bits runs this check (the writers through PackedByte), so no row table builds
+// with two fields on one bit.
+template <class... P>
+constexpr void RequireOwnBits() {
+  static_assert(ShareNoBit<P...>(), "two fields of one packed byte share a bit");
 }
 
 // The byte of packed fields as their controls show them.
-template <class... F>
-uint8_t PackedByte(Packed<F>... fields) {
-  return static_cast<uint8_t>((0L | ... | (fields.Shown() << fields.bit)));
+template <class... P>
+uint8_t PackedByte(const P&... fields) {
+  RequireOwnBits<P...>();
+  return static_cast<uint8_t>((0L | ... | (fields.Shown() << P::bit)));
 }
 
 // The low byte of a value that has no failure report of its own.
@@ -93,8 +122,8 @@ class CheckedWriter {
     image_.SetWordBe(address, static_cast<uint16_t>(value));
   }
   void ByteAtMost(int address, long /*most*/, long value, const EncodePlace& at = {}) { Byte(address, value, at); }
-  template <class... F>
-  void Bits(int address, Packed<F>... fields) {
+  template <class... P>
+  void Bits(int address, const P&... fields) {
     image_.SetByte(address, PackedByte(fields...));
   }
   template <std::size_t N>
@@ -125,8 +154,8 @@ class LowBitsWriter {
 
   void Byte(int address, long value) { image_.SetByte(address, Low(value)); }
   void Word(int address, long value) { image_.SetWordLe(address, static_cast<uint16_t>(value & 0xFFFF)); }
-  template <class... F>
-  void Bits(int address, Packed<F>... fields) {
+  template <class... P>
+  void Bits(int address, const P&... fields) {
     image_.SetByte(address, PackedByte(fields...));
   }
 
@@ -162,10 +191,11 @@ class ImageReader {
   void WordBe(int address, F& field, const EncodePlace& = {}) {
     field = static_cast<F>(image_.WordBe(address));
   }
-  template <class... F>
-  void Bits(int address, Packed<F>... fields) {
+  template <class... P>
+  void Bits(int address, const P&... fields) {
+    RequireOwnBits<P...>();
     const uint8_t byte = image_.Byte(address);
-    ((fields.field = static_cast<F>(fields.Read(byte))), ...);
+    ((fields.field = static_cast<typename P::Field>(fields.Read(byte))), ...);
   }
   template <std::size_t N>
   void Text(int address, int length, FixedText<N>& field, const EncodePlace& = {}) {
@@ -176,6 +206,48 @@ class ImageReader {
 
  private:
   const CommImage& image_;
+};
+
+// The places an area's rows write, each with what it is named by, in row order: one entry per row,
+// and one per field of a Bits row, with that field's bits as its mask.
+class PlaceLister {
+ public:
+  template <class F>
+  void Byte(int address, const F&, const EncodePlace& at = {}) {
+    Add(address, 1, 0xFF, at);
+  }
+  template <class F>
+  void ByteTimes(int address, long, const F&, const EncodePlace& at = {}) {
+    Add(address, 1, 0xFF, at);
+  }
+  template <class F>
+  void ByteAtMost(int address, long, const F&, const EncodePlace& at = {}) {
+    Add(address, 1, 0xFF, at);
+  }
+  template <class F>
+  void Word(int address, const F&, const EncodePlace& at = {}) {
+    Add(address, 2, 0xFF, at);
+  }
+  template <class F>
+  void WordBe(int address, const F&, const EncodePlace& at = {}) {
+    Add(address, 2, 0xFF, at);
+  }
+  template <class... P>
+  void Bits(int address, const P&... fields) {
+    RequireOwnBits<P...>();
+    (Add(address, 1, P::mask, fields.at), ...);
+  }
+  template <class F>
+  void Text(int address, int length, const F&, const EncodePlace& at = {}) {
+    Add(address, length, 0xFF, at);
+  }
+
+  std::vector<ImagePlace> Places;
+
+ private:
+  void Add(int address, int size, int mask, const EncodePlace& at) {
+    Places.push_back(ImagePlace{address, size, static_cast<uint8_t>(mask), at});
+  }
 };
 
 }  // namespace ImageRows

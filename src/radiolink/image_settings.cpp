@@ -12,7 +12,9 @@ namespace {
 constexpr int TwoItems = 2;
 
 // What a failure of the options encoder names: the options by their labels in the function
-// options window, and the two DTMF values of the area by theirs in the DTMF window.
+// options window, and the two DTMF values of the area by theirs in the DTMF window. The packed
+// fields never fail, but are named all the same, so that the list of the area's places
+// (OptionAreaPlaces) ties every control of the window to its bits by its label.
 namespace Texts {
 constexpr int16_t FunctionOptions = 1701;
 constexpr int16_t DisplayMode = 1702;
@@ -27,6 +29,10 @@ constexpr int16_t PttKeyLock = 1710;
 constexpr int16_t AutoPowerOff = 1711;
 constexpr int16_t LongPressTime = 1712;
 constexpr int16_t SubBandMute = 1713;
+constexpr int16_t ArtsAlarm = 1714;
+constexpr int16_t ClockShift = 1715;
+constexpr int16_t RightBandKey = 1716;
+constexpr int16_t SqlKey = 1717;
 constexpr int16_t TailElimination = 1718;
 constexpr int16_t PaKey = 1719;
 constexpr int16_t PbKey = 1720;
@@ -35,6 +41,14 @@ constexpr int16_t PdKey = 1722;
 constexpr int16_t RfSquelchLeft = 1723;
 constexpr int16_t RfSquelchRight = 1724;
 constexpr int16_t KeyLightLevel = 1725;
+constexpr int16_t KeyLock = 1730;
+constexpr int16_t ClearMemoryLock = 1731;
+constexpr int16_t MicLock = 1732;
+constexpr int16_t SetupLock = 1733;
+constexpr int16_t TxSpread = 1734;
+constexpr int16_t AmOption = 1735;
+constexpr int16_t Beep = 1736;
+constexpr int16_t TailElimNoSignalling = 1737;
 constexpr int16_t PowerOnPassword = 1740;
 constexpr int16_t Password = 1741;
 constexpr int16_t PowerOnText = 1742;
@@ -48,6 +62,9 @@ constexpr int16_t DtmfSendTime = 1621;
 }  // namespace Texts
 
 EncodePlace Option(int16_t label) { return EncodePlace{Texts::FunctionOptions, 0, label, false}; }
+// The display detail list has no label of its own (it stands beside the display mode's list):
+// it is named by the window alone.
+EncodePlace OptionWithoutLabel() { return EncodePlace{Texts::FunctionOptions, 0, 0, false}; }
 
 template <class V, RecordOf<RadioData> R>
 void OptionRows(V& v, R& radio) {
@@ -69,11 +86,15 @@ void OptionRows(V& v, R& radio) {
   v.Byte(Options + 13, o.KeyLightLevel, Option(Texts::KeyLightLevel));
   v.ByteTimes(Options + 14, 10, o.LongPressTime, Option(Texts::LongPressTime));  // in ten-millisecond units
   v.Byte(Options + 15, o.SubChannelMute, Option(Texts::SubBandMute));
-  v.Bits(OptionPackedA, List(7, 1, TwoItems, o.DisplaySubMode), Check(5, o.KeyLock), Check(3, o.ClearMemoryLock),
-         Check(2, o.MicLock), Check(1, o.SetupLock), Check(0, o.TXSpread));
-  v.Bits(OptionPackedB, List(7, 1, TwoItems, o.ARTSAlarm), List(5, 1, TwoItems, o.CLKShift), Check(4, o.AMOption),
-         List(3, 1, TwoItems, o.RightBandKey), Check(2, o.Beep), Check(1, o.TailElimNoSig),
-         List(0, 1, TwoItems, o.SQLKeyFun));
+  v.Bits(OptionPackedA, List<7, 1, TwoItems>(o.DisplaySubMode, OptionWithoutLabel()),
+         Check<5>(o.KeyLock, Option(Texts::KeyLock)), Check<3>(o.ClearMemoryLock, Option(Texts::ClearMemoryLock)),
+         Check<2>(o.MicLock, Option(Texts::MicLock)), Check<1>(o.SetupLock, Option(Texts::SetupLock)),
+         Check<0>(o.TXSpread, Option(Texts::TxSpread)));
+  v.Bits(OptionPackedB, List<7, 1, TwoItems>(o.ARTSAlarm, Option(Texts::ArtsAlarm)),
+         List<5, 1, TwoItems>(o.CLKShift, Option(Texts::ClockShift)), Check<4>(o.AMOption, Option(Texts::AmOption)),
+         List<3, 1, TwoItems>(o.RightBandKey, Option(Texts::RightBandKey)), Check<2>(o.Beep, Option(Texts::Beep)),
+         Check<1>(o.TailElimNoSig, Option(Texts::TailElimNoSignalling)),
+         List<0, 1, TwoItems>(o.SQLKeyFun, Option(Texts::SqlKey)));
   v.Byte(DtmfPreSendDelay, d.PreSendDelay, DtmfSettingPlace(Texts::DtmfPreSendDelay));
   v.Byte(DtmfSendTime, d.SendTime, DtmfSettingPlace(Texts::DtmfSendTime));
   v.Byte(Options + 20, o.TailElimMode, Option(Texts::TailElimination));
@@ -135,10 +156,10 @@ void HyperSetRows(V& v, R& h, int b) {
   v.Byte(b + 9, h.HomeReturnR);
   v.Byte(b + 10, h.VFOBandL);
   v.Byte(b + 11, h.VFOBandR);
-  v.Bits(b + 13, Check(6, h.VFOTrack), Check(5, h.HyperAutoSave), Check(4, h.AutoRepeaterSplit), Check(3, h.AMAuto),
-         List(2, 1, TwoItems, h.MainSide), Check(1, h.VFOBandEdge));
-  v.Bits(b + 14, List(4, 1, TwoItems, h.VFOCHSelect), Check(3, h.TvOpen), Check(2, h.TvBackground),
-         Check(1, h.TvPriority), Check(0, h.TvFunction));
+  v.Bits(b + 13, Check<6>(h.VFOTrack), Check<5>(h.HyperAutoSave), Check<4>(h.AutoRepeaterSplit), Check<3>(h.AMAuto),
+         List<2, 1, TwoItems>(h.MainSide), Check<1>(h.VFOBandEdge));
+  v.Bits(b + 14, List<4, 1, TwoItems>(h.VFOCHSelect), Check<3>(h.TvOpen), Check<2>(h.TvBackground),
+         Check<1>(h.TvPriority), Check<0>(h.TvFunction));
 }
 
 int HyperBase(int setNo) { return setNo == 1 ? HyperSettings1 : HyperSettings2; }
@@ -155,6 +176,13 @@ bool SetCommDataByOption(CommImage& image, const RadioData& radio, const ImageCo
 void SetOptionByCommData(const CommImage& image, RadioData& radio) {
   ImageReader r(image);
   OptionRows(r, radio);
+}
+
+std::vector<ImagePlace> OptionAreaPlaces() {
+  PlaceLister lister;
+  const RadioData radio;
+  OptionRows(lister, radio);
+  return lister.Places;
 }
 
 void SetAlertCommData(CommImage& image, const AlertData& alert) {

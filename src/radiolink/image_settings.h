@@ -5,6 +5,8 @@
 #include "app/radio_record.h"
 #include "radiolink/image_coding.h"
 
+#include <vector>
+
 // Encoders read the records and write only the image. The option encoder fails with
 // "SetCommDataByOptionError" on a value that does not fit its byte; the alarm, scan and
 // band-memory set encoders keep each value's low bits, as they have no failure report. A field
@@ -13,6 +15,10 @@
 // its neighbours.
 bool SetCommDataByOption(CommImage& image, const RadioData& radio, const ImageCodingContext& ctx);
 void SetOptionByCommData(const CommImage& image, RadioData& radio);
+// Where the options encoder writes each value, in row order, named as its failure would name it:
+// an option by its label in the function options window (the display detail, which has none, by
+// the window alone), a packed field by its own bits.
+std::vector<ImagePlace> OptionAreaPlaces();
 
 void SetAlertCommData(CommImage& image, const AlertData& alert);
 void SetAlertByCommData(const CommImage& image, AlertData& alert);
