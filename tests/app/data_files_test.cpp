@@ -10,6 +10,7 @@
 #include "support/fake_notifier.h"
 #include "support/child_process.h"
 #include "support/program_folders.h"
+#include "support/record_diff.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,14 +48,14 @@ TEST_F(DataFiles, RoundTripIsByteExact) {
 
   ConfigFixture other;
   ASSERT_TRUE(OpenDataFileAt(*other.cfg, other.rules, Path("a.dat"), report, nullptr));
-  EXPECT_EQ(other.cfg->RadioData, cfg.RadioData);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(other.cfg->NormalChannels[i], cfg.NormalChannels[i]);
+  EXPECT_TRUE(SameRecord(other.cfg->RadioData, cfg.RadioData));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(SameRecord(other.cfg->NormalChannels[i], cfg.NormalChannels[i])) << i;
   EXPECT_FALSE(IsDataModified(*other.cfg));
   EXPECT_EQ(other.cfg->DataFileUntitled, 0);
 
   ASSERT_TRUE(SaveDataFileAs(*other.cfg, Path("b.dat"), report));
-  EXPECT_EQ(ReadWholeFile(Path("b.dat")), data);
-  EXPECT_EQ(ReadWholeFile(Path("b.fre")), channels);
+  EXPECT_TRUE(SameRecordBytes<RadioData>(ReadWholeFile(Path("b.dat")), data));
+  EXPECT_TRUE(SameRecordBytes<FreData>(ReadWholeFile(Path("b.fre")), channels, 3));
 }
 
 TEST_F(DataFiles, OpeningAVariantOneFileSwitchesTheBands) {
@@ -159,7 +160,7 @@ TEST_F(DataFiles, AFailedSaveKeepsThePreviousFilesAndTheChange) {
   EXPECT_EQ(notifier.shown[0].title, "Taldrin");
   EXPECT_TRUE(IsDataModified(cfg));
   EXPECT_EQ(cfg.OldRadioData.SettingsPart.OptionData.Beep, 0);
-  EXPECT_EQ(ReadWholeFile(Path("a.dat")), before);
+  EXPECT_TRUE(SameRecordBytes<RadioData>(ReadWholeFile(Path("a.dat")), before));
 
   // A save into a folder that does not exist fails the same way and keeps the old name.
   ASSERT_TRUE(QDir(dir.path()).rmdir("a.fre"));
@@ -184,8 +185,8 @@ TEST_F(DataFiles, ASaveThatFailsWhileWritingKeepsThePreviousFiles) {
   const QByteArray channels = ReadWholeFile(Path("a.fre"));
   cfg.RadioData.SettingsPart.OptionData.TOT = 9;
   EXPECT_EQ(RunWithFileSizeLimit(4096, [&] { return SaveDataFileAs(cfg, Path("a.dat"), report) ? 0 : 1; }), 1);
-  EXPECT_EQ(ReadWholeFile(Path("a.dat")), data);
-  EXPECT_EQ(ReadWholeFile(Path("a.fre")), channels);
+  EXPECT_TRUE(SameRecordBytes<RadioData>(ReadWholeFile(Path("a.dat")), data));
+  EXPECT_TRUE(SameRecordBytes<FreData>(ReadWholeFile(Path("a.fre")), channels, 3));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.dat", "a.fre"}));
 }
 
@@ -306,16 +307,16 @@ TEST_F(DataFiles, DamagedFilesAreRefusedWholesale) {
 
     EXPECT_FALSE(OpenDataFileAt(cfg, f.rules, dat, report, nullptr)) << c.name;
     EXPECT_EQ(notifier.Texts(), QStringList{"file error."}) << c.name;
-    EXPECT_EQ(cfg.RadioData, *radioBefore) << c.name;
-    EXPECT_EQ(cfg.OldRadioData, *savedBefore) << c.name;
-    EXPECT_EQ(cfg.NormalChannels[0], channelBefore) << c.name;
+    EXPECT_TRUE(SameRecord(cfg.RadioData, *radioBefore)) << c.name;
+    EXPECT_TRUE(SameRecord(cfg.OldRadioData, *savedBefore)) << c.name;
+    EXPECT_TRUE(SameRecord(cfg.NormalChannels[0], channelBefore)) << c.name;
     EXPECT_EQ(cfg.DataFileName, Path("current.dat")) << c.name;
     EXPECT_EQ(cfg.BandVariant, 0) << c.name;
     EXPECT_TRUE(IsDataModified(cfg)) << c.name;
     EXPECT_EQ(QFileInfo::exists(dat), datExisted) << c.name;  // opening never creates a file
     EXPECT_EQ(QFileInfo::exists(fre), freExisted) << c.name;
-    EXPECT_EQ(ReadWholeFile(dat), datBytes) << c.name;
-    EXPECT_EQ(ReadWholeFile(fre), freBytes) << c.name;
+    EXPECT_TRUE(SameRecordBytes<RadioData>(ReadWholeFile(dat), datBytes)) << c.name;
+    EXPECT_TRUE(SameRecordBytes<FreData>(ReadWholeFile(fre), freBytes, 3)) << c.name;
   }
 }
 
@@ -410,15 +411,15 @@ TEST_F(DataFiles, AFileOfTodaysSizeOpensAndSavesBackUnchanged) {
     ASSERT_EQ(OpenDataFileAt(*other.cfg, other.rules, Path("x.dat"), otherReport, nullptr), c.opens);
     if (!c.opens) {
       EXPECT_EQ(otherNotes.Texts(), QStringList{"file error."});
-      EXPECT_EQ(ReadWholeFile(Path("x.dat")), c.file);
+      EXPECT_TRUE(SameRecordBytes<RadioData>(ReadWholeFile(Path("x.dat")), c.file));
       continue;
     }
-    EXPECT_EQ(other.cfg->RadioData, cfg.RadioData);
+    EXPECT_TRUE(SameRecord(other.cfg->RadioData, cfg.RadioData));
     EXPECT_FALSE(IsDataModified(*other.cfg));
 
     ASSERT_TRUE(SaveDataFile(*other.cfg, otherReport));
     const QByteArray saved = ReadWholeFile(Path("x.dat"));
-    EXPECT_EQ(saved.left(TodaysSize), record);
+    EXPECT_TRUE(SameRecordBytes<RadioData>(saved.left(TodaysSize), record));
     EXPECT_EQ(saved.mid(TodaysSize), c.file.mid(TodaysSize));
     EXPECT_EQ(ReadWholeFile(Path("x.fre")), channels);
   }

@@ -1,31 +1,60 @@
 #!/usr/bin/env bash
 # The layers of the sources, read from their #include lines:
-#   check_layering.sh SOURCE_ROOT
+#   check_layering.sh SOURCE_ROOT QT_HEADERS
 # SOURCE_ROOT holds one folder per subsystem (app, mainwindow, radiolink, ...), each with its
-# windows in ui/. An include names its folder first ("app/band_rules.h"). The rules:
-#   - app includes no other folder: every other folder builds on it;
-#   - mainwindow includes no editing subsystem (channeledit, settings, signalling, printing): the
-#     program binds their commands to its dispatcher;
-#   - a core file (outside ui/) includes no ui/ header: the core builds without widgets;
-#   - no folders include each other, directly or round a longer circle.
+# windows in ui/; the files beside the folders (main.cpp, program_commands.*) are the wiring and may
+# include anything. QT_HEADERS is the folder of Qt's module folders (QtCore/, QtWidgets/, ...).
+#
+# Every include is resolved as the compiler finds it: a quoted one first beside the including file
+# (so "../mainwindow/x.h", "./x.h" and "ui/x.h" name the file they reach), then from SOURCE_ROOT.
+# The file it reaches must belong to the including folder itself or be allowed by the folder's row
+# of the table below, edge by edge. A core file (outside ui/) may include the Qt headers of Qt Core
+# and Serial Port only, however the header is spelt (<QWidget>, <QtWidgets/QWidget>, <QtWidgets>,
+# <qwidget.h>). Folders that include each other, directly or round a longer circle, are named too.
+#
 # Prints one line per break ("file:line: what") and exits 1 when there is any, 0 when none,
-# 2 when SOURCE_ROOT is no folder.
+# 2 when SOURCE_ROOT or QT_HEADERS is no folder.
 set -u
+set -f  # paths are split on "/" below; a "*" in an include must stay a character
+
+# What each folder may include besides its own files, as docs/DESIGN.md ("What each folder may
+# include") states it: folders, or single files where only that file is allowed.
+allowed_table='
+app             :
+app/ui          : app
+mainwindow      : app
+mainwindow/ui   : app app/ui mainwindow
+channeledit     : app
+channeledit/ui  : channeledit app app/ui mainwindow/command_dispatch.h
+settings        : app
+settings/ui     : settings app app/ui mainwindow/command_dispatch.h
+signalling      : app
+signalling/ui   : signalling app app/ui mainwindow/command_dispatch.h
+printing        : app channeledit settings signalling
+printing/ui     : printing app app/ui mainwindow/command_dispatch.h
+radiolink       : app
+radiolink/ui    : radiolink app app/ui
+'
+core_qt_modules=" QtCore QtSerialPort "
 
 root=${1:-}
-if [[ -z $root || ! -d $root ]]; then
-  echo "usage: check_layering.sh SOURCE_ROOT" >&2
+qt=${2:-}
+if [[ -z $root || ! -d $root || -z $qt || ! -d $qt/QtCore ]]; then
+  echo "usage: check_layering.sh SOURCE_ROOT QT_HEADERS (the folder that holds QtCore/)" >&2
   exit 2
 fi
-root=${root%/}
+root=$(cd "$root" && pwd -P)
+qt=${qt%/}
+set +f
+qt_module_dirs=("$qt"/Qt*/)
+set -f
 
-editing_subsystems=" channeledit settings signalling printing "
-
-declare -A is_folder=()
-for dir in "$root"/*/; do
-  name=$(basename "$dir")
-  is_folder[$name]=1
-done
+declare -A allowed=()
+while IFS=: read -r from targets; do
+  from=${from//[[:space:]]/}
+  [[ -n $from ]] || continue
+  allowed[$from]=$(echo $targets)
+done <<<"$allowed_table"
 
 breaks=0
 report() {
@@ -33,36 +62,140 @@ report() {
   breaks=$((breaks + 1))
 }
 
+# normalize PATH: PATH without "." and ".." parts, in $normal.
+normalize() {
+  local IFS=/ part
+  local -a parts=()
+  for part in $1; do
+    case $part in
+      '' | .) ;;
+      ..) if [[ ${#parts[@]} -gt 0 && ${parts[-1]} != .. ]]; then unset 'parts[-1]'; else parts+=(..); fi ;;
+      *) parts+=("$part") ;;
+    esac
+  done
+  normal="/${parts[*]}"
+}
+
+# layer_of REL: the layer of a file below the root, in $layer: "app", "app/ui", ..., or "" for the
+# wiring beside the folders.
+layer_of() {
+  local rel=$1
+  if [[ $rel != */* ]]; then
+    layer=""
+  elif [[ /${rel#*/} == */ui/* ]]; then
+    layer=${rel%%/*}/ui
+  else
+    layer=${rel%%/*}
+  fi
+}
+
+# resolve DIR TARGET QUOTED: the file below the root that the include reaches, relative to the
+# root, in $resolved; empty when it reaches none (a system or Qt header).
+resolve() {
+  local dir=$1 target=$2 quoted=$3
+  resolved=""
+  if [[ $quoted == 1 ]]; then
+    normalize "$root/$dir/$target"
+    if [[ -f $normal || $target == ./* || $target == ../* ]]; then
+      [[ $normal == "$root"/* ]] && resolved=${normal#"$root"/}
+      return
+    fi
+  fi
+  normalize "$root/$target"
+  [[ $normal == "$root"/* ]] || return
+  if [[ -f $normal || ( $target == */* && -d $root/${target%%/*} ) ]]; then
+    resolved=${normal#"$root"/}
+  fi
+}
+
+# qt_module_of TARGET: the Qt module folder a header that is not ours comes from, in $module;
+# empty when it is none of Qt's. A part of the path that names a module folder decides
+# (<QtWidgets/QWidget>, <qt6/QtWidgets/QWidget>, <QtWidgets>); a bare name is looked up in the
+# module folders, those of the core first, as the compiler of a core file would.
+qt_module_of() {
+  local target=$1 part dir
+  module=""
+  local IFS=/
+  local -a parts=($target)
+  unset IFS
+  for part in "${parts[@]}"; do
+    if [[ $part == Qt* && -d $qt/$part ]]; then
+      module=$part
+      return
+    fi
+  done
+  [[ $target == */* ]] && return
+  for part in $core_qt_modules; do
+    [[ -f $qt/$part/$target ]] && module=$part && return
+  done
+  for dir in "${qt_module_dirs[@]}"; do
+    [[ -f $dir$target ]] && module=$(basename "$dir") && return
+  done
+}
+
+# allows FROM TO FILE: whether the row of FROM names TO's folder or the file itself.
+allows() {
+  local from=$1 to=$2 file=$3 entry
+  [[ $to == "$from" ]] && return 0
+  for entry in ${allowed[$from]}; do
+    [[ $entry == "$to" || $entry == "$file" ]] && return 0
+  done
+  return 1
+}
+
+declare -A no_row=()
 edge_list=""
 edges=$(mktemp)
 trap 'rm -f "$edges"' EXIT
 
 # Every include line of every source file below the root, read by one grep as
 # "file:line:text"; the lines are taken apart in the shell.
-include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]+)[">]'
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">]'
 while IFS= read -r hit; do
   file=${hit%%:*}
   rest=${hit#*:}
   line=${rest%%:*}
   text=${rest#*:}
   [[ $text =~ $include_re ]] || continue
-  target=${BASH_REMATCH[1]}
+  quoted=0
+  [[ ${BASH_REMATCH[1]} == '"' ]] && quoted=1
+  target=${BASH_REMATCH[2]}
   rel=${file#"$root"/}
-  [[ $rel == */* ]] || continue  # a file beside the folders belongs to none
-  folder=${rel%%/*}
-  if [[ /$rel != */ui/* && ( $target == ui/* || $target == */ui/* ) ]]; then
-    report "$rel:$line: core file includes the window header \"$target\""
+  layer_of "$rel"
+  from=$layer
+  [[ -n $from ]] || continue  # the wiring includes anything
+  if [[ -z ${allowed[$from]+row} ]]; then
+    if [[ -z ${no_row[$from]:-} ]]; then
+      report "$rel: the folder $from has no row in the table of allowed includes (tests/layering/check_layering.sh)"
+      no_row[$from]=1
+    fi
+    continue
   fi
-  [[ $target == */* ]] || continue
-  to=${target%%/*}
-  [[ -n ${is_folder[$to]:-} ]] || continue
-  [[ $to == "$folder" ]] && continue
-  edge_list+="$folder $to"$'\n'
-  if [[ $folder == app ]]; then
-    report "$rel:$line: app includes \"$target\" of folder $to"
+
+  dir=${rel%/*}
+  resolve "$dir" "$target" "$quoted"
+  if [[ -z $resolved ]]; then
+    if [[ $from != */ui ]]; then
+      qt_module_of "$target"
+      if [[ -n $module && $core_qt_modules != *" $module "* ]]; then
+        report "$rel:$line: core file includes <$target> of $module; the core builds on Qt Core and Serial Port only"
+      fi
+    fi
+    continue
   fi
-  if [[ $folder == mainwindow && $editing_subsystems == *" $to "* ]]; then
-    report "$rel:$line: mainwindow includes \"$target\" of the editing subsystem $to"
+
+  layer_of "$resolved"
+  to=$layer
+  written=""
+  [[ $target != "$resolved" ]] && written=" (written \"$target\")"
+  if ! allows "$from" "$to" "$resolved"; then
+    only=${allowed[$from]}
+    report "$rel:$line: $from includes $resolved$written: $from includes only its own files${only:+ and ${only// /, }}"
+  fi
+  from_folder=${from%/ui}
+  to_folder=${to%/ui}
+  if [[ -n $to_folder && $to_folder != "$from_folder" ]]; then
+    edge_list+="$from_folder $to_folder"$'\n'
   fi
 done < <(grep -rnE --include='*.h' --include='*.cpp' "$include_re" "$root" | LC_ALL=C sort -t: -k1,1 -k2,2n)
 

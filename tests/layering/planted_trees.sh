@@ -1,74 +1,145 @@
 #!/usr/bin/env bash
-# The layering check on small source trees: a clean tree passes, and each tree with one planted
-# include fails with the break named.
-#   planted_trees.sh CHECKER CASE
-# CASE is clean, app, app_ui, mainwindow, core_ui, pair, circle or no_root.
+# The layering check on small source trees: a clean tree passes, and each tree with planted
+# includes fails with every break named.
+#   planted_trees.sh CHECKER QT_HEADERS CASE
+# CASE is one of the names in the case list below.
 set -u
 
 checker=$1
-case_name=$2
+qt=$2
+case_name=$3
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
+
+include_line() {  # <x> stays as written, anything else is quoted
+  if [[ $1 == "<"* ]]; then echo "#include $1"; else echo "#include \"$1\""; fi
+}
 
 put() {  # put FILE INCLUDE...: a source file with those includes
   local file=$tree/src/$1
   shift
   mkdir -p "$(dirname "$file")"
   : >"$file"
-  for target in "$@"; do echo "#include \"$target\"" >>"$file"; done
+  for target in "$@"; do include_line "$target" >>"$file"; done
 }
 
-# A tree that keeps every rule: app at the bottom, the main window on app, editing subsystems on
-# both, a core file including its own folder's header relatively, and system headers.
-put app/a.h
-put app/a.cpp app/a.h "<QString>"
-put app/ui/w.h app/a.h
-put mainwindow/m.h app/a.h
-put mainwindow/ui/frm.h mainwindow/m.h app/ui/w.h
-put settings/s.h app/a.h s_parts.h
-put settings/s_parts.h
-put settings/ui/f.h settings/s.h mainwindow/m.h app/ui/w.h
-put signalling/t.h app/a.h
-put printing/p.h settings/s.h signalling/t.h
-put radiolink/r.h app/a.h
+# A tree that keeps every rule: each folder includes what its row allows, the windows of the
+# editing subsystems and of the report bind to mainwindow/command_dispatch.h, the report reads the
+# editing cores, the wiring includes everything, and includes are written relatively ("../s.h",
+# "./t_parts.h", "f_parts.h"), in angle brackets and as Qt Core and Serial Port headers in core.
+put app/a.h "<QString>" "<vector>"
+put app/a.cpp app/a.h "<QtCore/QString>" "<QtCore>"
+put app/ui/w.h app/a.h "<QWidget>" "<QtWidgets/QDialog>"
+put mainwindow/m.h "<app/a.h>"
+put mainwindow/command_dispatch.h app/a.h
+put mainwindow/ui/frm.h mainwindow/m.h ../m.h app/ui/w.h "<QMainWindow>"
 put channeledit/c.h app/a.h
-sed -i 's/#include "<QString>"/#include <QString>/' "$tree/src/app/a.cpp"
+put channeledit/ui/e.h channeledit/c.h app/ui/w.h mainwindow/command_dispatch.h
+put settings/s.h app/a.h s_parts.h "<QSerialPort>"
+put settings/s_parts.h
+put settings/ui/f.h ../s.h mainwindow/command_dispatch.h app/ui/w.h f_parts.h "<QPrinter>"
+put settings/ui/f_parts.h
+put signalling/t.h app/a.h ./t_parts.h
+put signalling/t_parts.h
+put signalling/ui/g.h signalling/t.h ../../mainwindow/command_dispatch.h
+put printing/p.h settings/s.h signalling/t.h channeledit/c.h ../app/a.h
+put printing/ui/q.h printing/p.h app/ui/w.h mainwindow/command_dispatch.h
+put radiolink/r.h app/a.h "<QtSerialPort/QSerialPort>"
+put radiolink/ui/x.h radiolink/r.h app/ui/w.h app/a.h
+put program_commands.h mainwindow/ui/frm.h channeledit/ui/e.h settings/ui/f.h signalling/ui/g.h \
+  printing/ui/q.h radiolink/ui/x.h
+put main.cpp program_commands.h mainwindow/m.h radiolink/ui/x.h
 
-expect=""
+expect=()
+plant() {  # plant FILE INCLUDE WHAT: one more include, and the break it must be reported as
+  local file=$1 target=$2 what=$3
+  include_line "$target" >>"$tree/src/$file"
+  expect+=("$file:$(wc -l <"$tree/src/$file"): $what")
+}
+
 case $case_name in
   clean) ;;
-  app) put app/a.cpp app/a.h settings/s.h; expect='app/a.cpp:2: app includes "settings/s.h"' ;;
-  app_ui) put app/ui/w.h app/a.h mainwindow/m.h; expect='app/ui/w.h:2: app includes "mainwindow/m.h"' ;;
-  mainwindow) put mainwindow/ui/frm.h mainwindow/m.h signalling/t.h
-    expect='mainwindow/ui/frm.h:2: mainwindow includes "signalling/t.h" of the editing subsystem' ;;
-  core_ui) put settings/s.h app/a.h ui/f.h; expect='settings/s.h:2: core file includes the window header "ui/f.h"' ;;
+  app) plant app/a.cpp settings/s.h 'app includes settings/s.h: app includes only its own files' ;;
+  app_ui) plant app/ui/w.h mainwindow/m.h 'app/ui includes mainwindow/m.h: app/ui includes only its own files and app' ;;
+  mainwindow) plant mainwindow/ui/frm.h signalling/t.h 'mainwindow/ui includes signalling/t.h' ;;
+  mainwindow_editing_window) plant mainwindow/ui/frm.h settings/ui/f.h 'mainwindow/ui includes settings/ui/f.h' ;;
+  mainwindow_radiolink)
+    plant mainwindow/m.h radiolink/r.h 'mainwindow includes radiolink/r.h: mainwindow includes only its own files and app'
+    plant mainwindow/ui/frm.h radiolink/ui/x.h 'mainwindow/ui includes radiolink/ui/x.h' ;;
+  editing_core)
+    plant settings/s.h channeledit/c.h 'settings includes channeledit/c.h'
+    plant channeledit/c.h app/ui/w.h 'channeledit includes app/ui/w.h' ;;
+  editing_core_mainwindow)
+    plant signalling/t.h mainwindow/command_dispatch.h 'signalling includes mainwindow/command_dispatch.h' ;;
+  editing_ui)
+    plant channeledit/ui/e.h mainwindow/m.h 'channeledit/ui includes mainwindow/m.h'
+    plant signalling/ui/g.h settings/s.h 'signalling/ui includes settings/s.h'
+    plant settings/ui/f.h signalling/ui/g.h 'settings/ui includes signalling/ui/g.h' ;;
+  printing)
+    plant printing/p.h mainwindow/m.h \
+      'printing includes mainwindow/m.h: printing includes only its own files and app, channeledit, settings, signalling'
+    plant printing/p.h radiolink/r.h 'printing includes radiolink/r.h' ;;
+  printing_ui)
+    plant printing/ui/q.h settings/s.h 'printing/ui includes settings/s.h'
+    plant printing/ui/q.h mainwindow/m.h 'printing/ui includes mainwindow/m.h' ;;
+  radiolink)
+    plant radiolink/r.h mainwindow/m.h 'radiolink includes mainwindow/m.h: radiolink includes only its own files and app'
+    plant radiolink/ui/x.h mainwindow/command_dispatch.h 'radiolink/ui includes mainwindow/command_dispatch.h'
+    plant radiolink/ui/x.h settings/ui/f.h 'radiolink/ui includes settings/ui/f.h' ;;
+  core_ui)
+    plant settings/s.h ui/f.h 'settings includes settings/ui/f.h (written "ui/f.h")'
+    plant radiolink/r.h radiolink/ui/x.h 'radiolink includes radiolink/ui/x.h' ;;
+  relative)
+    plant settings/ui/f.h ../../mainwindow/m.h 'settings/ui includes mainwindow/m.h (written "../../mainwindow/m.h")'
+    plant printing/p.h ../../src/mainwindow/m.h 'printing includes mainwindow/m.h (written "../../src/mainwindow/m.h")'
+    plant mainwindow/m.h ./ui/frm.h 'mainwindow includes mainwindow/ui/frm.h (written "./ui/frm.h")'
+    plant app/ui/w.h "<app/../settings/s.h>" 'app/ui includes settings/s.h (written "app/../settings/s.h")' ;;
+  core_qt)
+    for header in "<QWidget>" "<QtWidgets/QWidget>" "<QtWidgets>" "<qwidget.h>" "<QPrinter>" '"QPainter"' \
+      "<QtGui/QColor>" "<$(basename "$qt")/QtGui/QFont>" "<QtPrintSupport>"; do
+      module=QtWidgets
+      [[ $header == *Print* ]] && module=QtPrintSupport
+      [[ $header == *Gui* || $header == *QPainter* ]] && module=QtGui
+      written=${header//\"/}
+      written=${written#<}
+      plant channeledit/c.h "${header//\"/}" "core file includes <${written%>}> of $module"
+    done ;;
+  wiring_included) plant radiolink/ui/x.h program_commands.h 'radiolink/ui includes program_commands.h' ;;
+  no_row) put tools/z.h app/a.h; expect=('tools/z.h: the folder tools has no row in the table of allowed includes') ;;
   pair) put radiolink/r.h app/a.h channeledit/c.h; put channeledit/c.h radiolink/r.h
-    expect='channeledit and radiolink include each other' ;;
+    expect=('channeledit and radiolink include each other') ;;
   circle) put signalling/t.h app/a.h radiolink/r.h; put radiolink/r.h printing/p.h
-    expect='folders include each other round a circle' ;;
+    expect=('folders include each other round a circle') ;;
   no_root)
-    bash "$checker" "$tree/none" >/dev/null 2>&1
-    rc=$?
-    [[ $rc -eq 2 ]] && exit 0
-    echo "a missing source root gave exit code $rc, not 2"
-    exit 1 ;;
+    for args in "$tree/none $qt" "$tree/src $tree/none" "$tree/src"; do
+      bash "$checker" $args >/dev/null 2>&1
+      rc=$?
+      if [[ $rc -ne 2 ]]; then
+        echo "check_layering.sh $args gave exit code $rc, not 2"
+        exit 1
+      fi
+    done
+    exit 0 ;;
   *) echo "unknown case $case_name"; exit 1 ;;
 esac
 
-output=$(bash "$checker" "$tree/src" 2>&1)
+output=$(bash "$checker" "$tree/src" "$qt" 2>&1)
 rc=$?
 echo "$output"
-if [[ -z $expect ]]; then
+if [[ ${#expect[@]} -eq 0 ]]; then
   [[ $rc -eq 0 ]] && exit 0
   echo "the clean tree failed (exit code $rc)"
   exit 1
 fi
 if [[ $rc -ne 1 ]]; then
-  echo "the planted include passed (exit code $rc)"
+  echo "the planted includes passed (exit code $rc)"
   exit 1
 fi
-if [[ $output != *"$expect"* ]]; then
-  echo "the break was not named as: $expect"
-  exit 1
-fi
-exit 0
+missed=0
+for what in "${expect[@]}"; do
+  if [[ $output != *"$what"* ]]; then
+    echo "the break was not named as: $what"
+    missed=1
+  fi
+done
+exit $missed
