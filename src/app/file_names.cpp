@@ -41,6 +41,23 @@ QString FolderPart(const QString& path) {
   return slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
+// The folder part of `path` as the system reaches it, its links and ".." resolved as the system
+// resolves them (a ".." after a linked folder goes up from where the link leads, which is not
+// what cleaning the text would give); "" when it does not exist.
+QString RealFolder(const QString& path) {
+  char* real = ::realpath(QFile::encodeName(FolderPart(path)).constData(), nullptr);
+  if (!real) return QString();
+  const QString folder = QFile::decodeName(real);
+  std::free(real);
+  return folder;
+}
+
+// `name` in `folder`.
+QString InFolder(const QString& folder, const QString& path) {
+  const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
 }  // namespace
 
 QString LinkedFilePath(const QString& path) {
@@ -50,14 +67,8 @@ QString LinkedFilePath(const QString& path) {
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
       if (hop == 0) return current;
-      // The folder as the system reached it: a ".." after a linked folder goes up from where the
-      // link leads, which is not what cleaning the text would give.
-      char* real = ::realpath(QFile::encodeName(FolderPart(current)).constData(), nullptr);
-      if (!real) return current;
-      const QString folder = QFile::decodeName(real);
-      std::free(real);
-      const QString name = current.mid(current.lastIndexOf(QLatin1Char('/')) + 1);
-      return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+      const QString folder = RealFolder(current);
+      return folder.isEmpty() ? current : InFolder(folder, current);
     }
     if (hop == MaxLinkHops) break;
     const std::optional<QString> target = LinkText(native, info.st_size);
@@ -66,6 +77,13 @@ QString LinkedFilePath(const QString& path) {
     current = target->startsWith(QLatin1Char('/')) ? *target : FolderPart(current) + QLatin1Char('/') + *target;
   }
   return QString();
+}
+
+QString CleanFilePath(const QString& path) {
+  const QString cleaned = QDir::cleanPath(path);
+  const QString folder = RealFolder(path);
+  if (folder.isEmpty() || folder == RealFolder(cleaned)) return cleaned;
+  return InFolder(folder, path);
 }
 
 QString ChannelFilePath(const QString& dataPath) {

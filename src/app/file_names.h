@@ -19,6 +19,11 @@ QString CompanionPath(const QString& dataPath, const QString& ending);
 // than the system follows them.
 QString LinkedFilePath(const QString& path);
 
+// A path spelled clean, "dir/../other/copy.dat" as "other/copy.dat", naming the file the system
+// reaches: where a ".." follows a linked folder, the folder is spelled as the system finds it.
+// The file name itself stays as it is, a link too.
+QString CleanFilePath(const QString& path);
+
 // The companions of the data file at `dataPath`: beside the file the record is written to, so a
 // data file reached through a symbolic link keeps the channels and test bytes of the file the
 // link names (link.dat -> radio.dat pairs with radio.fre, never link.fre). A hard link is a name

@@ -9,8 +9,6 @@
 #include "app/text_helpers.h"
 #include "mainwindow/main_commands.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -28,18 +26,6 @@ class FlagScope {
 
 // The save question of New is read from the language file's MSG section, as it stands there.
 constexpr int SaveQuestionMaxChars = 511;
-
-// The name a data file is kept and shown by: "dir/../other/copy.dat" as "other/copy.dat". Only the
-// spelling is cleaned; a link in the path stays as the user chose it. A ".." after a linked
-// folder goes up from the link's target, as the system goes: where cleaning the spelling would
-// name another folder, the folder is named as the system finds it.
-QString KeptDataFileName(const QString& name) {
-  const QString cleaned = QDir::cleanPath(name);
-  const QFileInfo typed(name);
-  const QString folder = typed.absoluteDir().canonicalPath();
-  if (folder.isEmpty() || folder == QFileInfo(cleaned).absoluteDir().canonicalPath()) return cleaned;
-  return QDir(folder).filePath(typed.fileName());
-}
 
 }  // namespace
 
@@ -98,7 +84,7 @@ bool FileCommands::Open() {
 bool FileCommands::OpenNamed(const QString& path) {
   CommitOpenEdit();
   // A damaged or missing file shows the file error and keeps the data and their name.
-  return OpenDataFileAt(ctx_.Config, ctx_.Bands, KeptDataFileName(path), Report(), redraw_);
+  return OpenDataFileAt(ctx_.Config, ctx_.Bands, CleanFilePath(path), Report(), redraw_);
 }
 
 bool FileCommands::Save() {
@@ -118,7 +104,7 @@ bool FileCommands::SaveAs() {
   const std::optional<QString> name = dialogs_.SaveFileName(ctx_.Config.DataFileName, DataFileBox(ctx_));
   if (!name || name->isEmpty()) return false;
   // A name whose channel file would be the data file itself is refused with the file error.
-  if (!SaveDataFileAs(ctx_.Config, KeptDataFileName(WithDataExtension(*name)), Report())) return false;
+  if (!SaveDataFileAs(ctx_.Config, CleanFilePath(WithDataExtension(*name)), Report())) return false;
   if (nameChanged_) nameChanged_();
   return true;
 }
