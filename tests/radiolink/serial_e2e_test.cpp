@@ -45,6 +45,14 @@ class SerialEndToEnd : public ::testing::Test {
       }
     }
   }
+  // What a clean write of `config` leaves in an empty radio, the blocks it sends in order, and the
+  // image it sends them from. The encoders sort the book of `config` as a write does.
+  struct CleanWrite {
+    CommImage image;
+    QByteArray memory;
+    std::vector<long> order;
+  };
+  CleanWrite CleanWriteOf(ConfigData& config);
   bool StartSim(QStringList args) {
     device = sim.Start(args);
     ctx.ComPortNumber = device;
@@ -194,6 +202,20 @@ std::vector<long> WriteOrder(const SkipList& skips) {
   return order;
 }
 
+SerialEndToEnd::CleanWrite SerialEndToEnd::CleanWriteOf(ConfigData& config) {
+  CleanWrite write;
+  InitCommData(write.image);
+  EXPECT_TRUE(SetAllCommData(write.image, config, AreaSwitches{ctx.ScanFunEnabled != 0, ctx.AlertFunEnabled != 0},
+                             ImageCodingContext{ctx.Bands, codec, note}));
+  const RadioSim empty;
+  write.memory = QByteArray(reinterpret_cast<const char*>(empty.Memory().data()), RadioSim::MemorySize);
+  SkipList skips;
+  skips.InitWriteSkipList(config.RadioData, config.NormalChannels);
+  write.order = WriteOrder(skips);
+  for (long a : write.order) write.memory.replace(a, 16, write.image.Bytes(static_cast<int>(a), 16));
+  return write;
+}
+
 // A line that loses or changes one byte on its way to the radio. A write either writes every
 // block, the radio's memory then being what a clean line leaves, or ends as failed and names the
 // block the radio did not confirm; a read reads what the radio holds.
@@ -217,16 +239,9 @@ TEST_F(SerialEndToEnd, OneLostOrChangedByteOnTheLineToTheRadio) {
   ConfigData config = FullConfig();
   ctx.Bands.SetBandLimits(config.BandVariant);
   // The radio's memory before: what a write of the configuration leaves in an empty radio.
-  CommImage image;
-  InitCommData(image);
-  ASSERT_TRUE(SetAllCommData(image, config, AreaSwitches{ctx.ScanFunEnabled != 0, ctx.AlertFunEnabled != 0},
-                             ImageCodingContext{ctx.Bands, codec, note}));
-  const RadioSim empty;
-  QByteArray clean(reinterpret_cast<const char*>(empty.Memory().data()), RadioSim::MemorySize);
-  SkipList skips;
-  skips.InitWriteSkipList(config.RadioData, config.NormalChannels);
-  const std::vector<long> writeOrder = WriteOrder(skips);
-  for (long a : writeOrder) clean.replace(a, 16, image.Bytes(static_cast<int>(a), 16));
+  const CleanWrite cleanWrite = CleanWriteOf(config);
+  const QByteArray& clean = cleanWrite.memory;
+  const std::vector<long>& writeOrder = cleanWrite.order;
   ASSERT_TRUE(dir.isValid());
   const QString radioFile = dir.filePath("radio.bin");
   const QString loadFile = dir.filePath("before.bin");
@@ -292,16 +307,10 @@ TEST_F(SerialEndToEnd, OneLostOrChangedByteOnTheLineToTheRadio) {
 TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
   ConfigData config = FullConfig();
   ctx.Bands.SetBandLimits(config.BandVariant);
-  CommImage image;
-  InitCommData(image);
-  ASSERT_TRUE(SetAllCommData(image, config, AreaSwitches{ctx.ScanFunEnabled != 0, ctx.AlertFunEnabled != 0},
-                             ImageCodingContext{ctx.Bands, codec, note}));
-  const RadioSim empty;
-  QByteArray clean(reinterpret_cast<const char*>(empty.Memory().data()), RadioSim::MemorySize);
-  SkipList skips;
-  skips.InitWriteSkipList(config.RadioData, config.NormalChannels);
-  const std::vector<long> order = WriteOrder(skips);
-  for (long a : order) clean.replace(a, 16, image.Bytes(static_cast<int>(a), 16));
+  const CleanWrite cleanWrite = CleanWriteOf(config);
+  const CommImage& image = cleanWrite.image;
+  const QByteArray& clean = cleanWrite.memory;
+  const std::vector<long>& order = cleanWrite.order;
   const auto sent = [&](long a) { return std::find(order.begin(), order.end(), a) != order.end(); };
 
   // A block whose changed address falls into the area no write ever sends.
