@@ -420,6 +420,19 @@ TEST_F(PortWindows, PortListShowsStableNamesWhole) {
       w.box->hidePopup();
     }
     w.dialog->close();
+    // The window is as wide as with short names only, whenever the long name comes.
+    ports.stable = {};
+    const PortWindow plain = Open(which);
+    plain.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plain.dialog.get()));
+    ports.stable = {stable};
+    const PortWindow listed = Open(which);
+    listed.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(listed.dialog.get()));
+    EXPECT_EQ(listed.dialog->width(), plain.dialog->width());
+    EXPECT_EQ(listed.box->width(), plain.box->width());
+    plain.dialog->close();
+    listed.dialog->close();
   }
 }
 

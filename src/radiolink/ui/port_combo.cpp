@@ -78,6 +78,9 @@ void SetEntries(QComboBox* box, const QStringList& names) {
 void MakePortComboTypable(QComboBox* box) {
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
+  // A long stable name widens the list that drops down (FitListToEntries), never the box and its
+  // window, which would otherwise grow past a small screen.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   box->setCompleter(nullptr);
   box->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
 }
