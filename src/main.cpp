@@ -26,16 +26,17 @@ int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
   // --help, --version and an option nobody knows need no display: answered before the toolkit
   // starts, its own options let through.
-  const CommandLine early = ParseCommandLine(CommandLineArguments(argc, argv), QStringLiteral(TALDRIN_VERSION),
-                                             ToolkitOptions::StillIn);
+  const CommandLine early =
+      ParseProgramArguments(argc, argv, QStringLiteral(TALDRIN_VERSION), ToolkitOptions::StillIn);
   if (early.AnswersAtOnce()) return PrintCommandLineAnswer(early);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Taldrin"));
   QApplication::setApplicationVersion(QStringLiteral(TALDRIN_VERSION));
-  // Qt has taken out the options it uses (-platform, -style, ...); one it left (an X11 option on
-  // another platform) is refused here.
-  const CommandLine commandLine = ParseCommandLine(QApplication::arguments(), QStringLiteral(TALDRIN_VERSION),
-                                                   ToolkitOptions::TakenOut);
+  // Qt has taken out of argc and argv the options it uses (-platform, -style, ...); one it left
+  // (an X11 option on another platform) is refused here. The words are read as the system gave
+  // them, as before the start.
+  const CommandLine commandLine =
+      ParseProgramArguments(argc, argv, QStringLiteral(TALDRIN_VERSION), ToolkitOptions::TakenOut);
   if (commandLine.What != CommandLine::Action::Run) return PrintCommandLineAnswer(commandLine);
 
   MessageBoxNotifier notifier;

@@ -72,6 +72,27 @@ int ToolkitWords(const QString& word) {
   return 0;
 }
 
+// A name as the system gave it, its bytes that are not UTF-8 written as \xHH.
+QString EscapedName(const QByteArray& name) {
+  QString text;
+  for (qsizetype at = 0; at < name.size();) {
+    qsizetype length = 1;
+    // The shortest run of bytes from here that is a whole UTF-8 character, if any.
+    while (length <= 4 && at + length <= name.size() &&
+           QString::fromUtf8(name.mid(at, length)).toUtf8() != name.mid(at, length)) {
+      ++length;
+    }
+    if (length <= 4 && at + length <= name.size()) {
+      text += QString::fromUtf8(name.mid(at, length));
+      at += length;
+    } else {
+      text += QStringLiteral("\\x%1").arg(static_cast<uint>(static_cast<uchar>(name.at(at))), 2, 16, QLatin1Char('0'));
+      ++at;
+    }
+  }
+  return text;
+}
+
 CommandLine Refused(const QString& why) {
   CommandLine line;
   line.What = CommandLine::Action::Error;
@@ -85,24 +106,31 @@ CommandLine Refused(const QString& why) {
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& version, ToolkitOptions toolkit) {
   bool help = false;
   bool showVersion = false;
-  QString unknown;
+  QString refusal;  // why the first word refused is refused
   QStringList files;
+  qsizetype fileWord = -1;
   bool optionsEnded = false;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& word = arguments.at(i);
+    const int toolkitWords = ToolkitWords(word);
     // A lone "-" is a name, not an option.
     if (optionsEnded || !word.startsWith(QLatin1Char('-')) || word == QLatin1String("-")) {
       files << word;
+      fileWord = i;
     } else if (word == QLatin1String("--")) {
       optionsEnded = true;
     } else if (word == QLatin1String("-h") || word == QLatin1String("--help")) {
       help = true;
     } else if (word == QLatin1String("-v") || word == QLatin1String("--version")) {
       showVersion = true;
-    } else if (const int words = toolkit == ToolkitOptions::StillIn ? ToolkitWords(word) : 0; words > 0) {
-      i += words - 1;  // the toolkit's, value and all
-    } else if (unknown.isEmpty()) {
-      unknown = word;
+    } else if (toolkitWords == 2 && i == arguments.size() - 1) {
+      // The toolkit's option with its value missing: before the toolkit starts, it would fail
+      // on it (or end the program); after, it has left the option in the line.
+      if (refusal.isEmpty()) refusal = QStringLiteral("option '%1' needs a value").arg(word);
+    } else if (toolkit == ToolkitOptions::StillIn && toolkitWords > 0) {
+      i += toolkitWords - 1;  // the toolkit's, value and all
+    } else if (refusal.isEmpty()) {
+      refusal = QStringLiteral("unknown option '%1'").arg(word);
     }
   }
   CommandLine line;
@@ -116,9 +144,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     line.Text = QStringLiteral("taldrin ") + version + QLatin1Char('\n');
     return line;
   }
-  if (!unknown.isEmpty()) return Refused(QStringLiteral("unknown option '%1'").arg(unknown));
+  if (!refusal.isEmpty()) return Refused(refusal);
   if (files.size() > 1) return Refused(QStringLiteral("one data file at a time, not %1").arg(files.size()));
-  if (!files.isEmpty()) line.DataFile = files.front();
+  if (!files.isEmpty()) {
+    line.DataFile = files.front();
+    line.DataFileWord = fileWord;
+  }
   return line;
 }
 
@@ -126,6 +157,20 @@ QStringList CommandLineArguments(int argc, const char* const* argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QFile::decodeName(argv[i]);
   return arguments;
+}
+
+CommandLine ParseProgramArguments(int argc, const char* const* argv, const QString& version, ToolkitOptions toolkit) {
+  CommandLine line = ParseCommandLine(CommandLineArguments(argc, argv), version, toolkit);
+  if (line.What != CommandLine::Action::Run || line.DataFileWord < 0) return line;
+  const QByteArray given(argv[line.DataFileWord]);
+  if (QFile::encodeName(line.DataFile) == given) return line;
+  CommandLine refused;
+  refused.What = CommandLine::Action::Error;
+  refused.ExitCode = UsageErrorCode;
+  refused.Text = QStringLiteral("taldrin: cannot open '%1': its name is not UTF-8, the encoding this program reads "
+                                "file names in; rename the file and open it again\n")
+                     .arg(EscapedName(given));
+  return refused;
 }
 
 int PrintCommandLineAnswer(const CommandLine& line) {

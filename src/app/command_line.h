@@ -11,6 +11,8 @@ struct CommandLine {
   Action What = Action::Run;
   // The data file to open once the main window shows; "" for none.
   QString DataFile;
+  // The word of the arguments that names it (arguments[0] is the program); -1 for none.
+  qsizetype DataFileWord = -1;
   // What to print for Help, Version and Error (one or more lines, each ending in a line break).
   QString Text;
   // The exit code of Help and Version (0) and Error (2, a usage error).
@@ -28,12 +30,18 @@ enum class ToolkitOptions { StillIn, TakenOut };
 
 // arguments[0] is the program. Options: -h/--help and -v/--version, wherever they stand before
 // "--" (help wins); "--" ends the options, so a file named "-x.dat" can still be opened. Any other
-// word beginning with "-" is an unknown option; at most one data file.
+// word beginning with "-" is an unknown option, but for a toolkit option that takes a value and
+// stands last: it needs a value. At most one data file.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& version,
                              ToolkitOptions toolkit = ToolkitOptions::TakenOut);
 
 // The arguments of main() as texts, in the system's encoding of file names.
 QStringList CommandLineArguments(int argc, const char* const* argv);
+
+// ParseCommandLine over the arguments of main(), as the system gave them (after the toolkit has
+// started, as it left them). A data file whose name is not UTF-8 is refused: file names are
+// texts here, and its bytes would come back as another name, so another file would be opened.
+CommandLine ParseProgramArguments(int argc, const char* const* argv, const QString& version, ToolkitOptions toolkit);
 
 // Prints the answer (help and version to standard output, an error to standard error) and gives
 // the exit code.

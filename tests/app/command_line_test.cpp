@@ -1,6 +1,10 @@
 #include "app/command_line.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -65,7 +69,13 @@ TEST(CommandLine, ToolkitOptionsPassOnlyBeforeTheToolkitStarts) {
       {{"-display", ":1", "-name", "taldrin", "-geometry", "800x600", "a.dat"}, Action::Run, "a.dat", "", Action::Error},
       // The value is taken whatever it looks like, as the toolkit takes it.
       {{"-qwindowtitle", "--bogus"}, Action::Run, "", "", Action::Error},
-      {{"-platform"}, Action::Run, "", "", Action::Error},
+      // Its option with no value after it: named as such, before and after alike.
+      {{"-platform"}, Action::Error, "", "taldrin: option '-platform' needs a value\nTry 'taldrin --help'",
+       Action::Error},
+      {{"radio.dat", "-style"}, Action::Error, "", "taldrin: option '-style' needs a value\n", Action::Error},
+      {{"--display"}, Action::Error, "", "taldrin: option '--display' needs a value\n", Action::Error},
+      {{"-style", "-style"}, Action::Run, "", "", Action::Error},
+      {{"-reverse"}, Action::Run, "", "", Action::Error},
       {{"-style", "fusion", "--bogus"}, Action::Error, "", "taldrin: unknown option '--bogus'\n", Action::Error},
       {{"-styles"}, Action::Error, "", "taldrin: unknown option '-styles'\n", Action::Error},
       {{"-reverse=1"}, Action::Error, "", "taldrin: unknown option '-reverse=1'\n", Action::Error},
@@ -87,6 +97,55 @@ TEST(CommandLine, ToolkitOptionsPassOnlyBeforeTheToolkitStarts) {
     }
     EXPECT_EQ(before.AnswersAtOnce(), c.before != Action::Run);
     EXPECT_EQ(ParseCommandLine(line, "1.2.3", ToolkitOptions::TakenOut).What, c.after);
+  }
+}
+
+// The toolkit leaves an option whose value is missing in the line: it is named as needing one,
+// not as unknown.
+TEST(CommandLine, AToolkitOptionLeftWithoutItsValueNeedsOne) {
+  for (const char* option : {"-style", "-platform", "-qwindowtitle"}) {
+    SCOPED_TRACE(option);
+    const CommandLine line = ParseCommandLine({"taldrin", option}, "1.2.3", ToolkitOptions::TakenOut);
+    EXPECT_EQ(line.What, Action::Error);
+    EXPECT_EQ(line.ExitCode, 2);
+    EXPECT_TRUE(line.Text.startsWith(QStringLiteral("taldrin: option '%1' needs a value\n").arg(option)))
+        << line.Text.toStdString();
+  }
+}
+
+// The words of main() as the system gave them: a data file named in UTF-8 opens under its name,
+// a name that is not UTF-8 is refused and shown with its odd bytes written out; anything else
+// that is not UTF-8 (an option's value) does not matter.
+TEST(CommandLine, ADataFileNameThatIsNotUtf8IsRefused) {
+  const struct {
+    std::vector<const char*> words;  // after the program's name
+    Action what;
+    const char* dataFile;
+    const char* text;  // "" for a run
+  } cases[] = {
+      {{"caf\xc3\xa9.dat"}, Action::Run, "caf\xc3\xa9.dat", ""},
+      {{"/tmp/Donn\xc3\xa9\x65s/caf\xe9.dat"}, Action::Error, "",
+       "taldrin: cannot open '/tmp/Donn\xc3\xa9\x65s/caf\\xe9.dat': its name is not UTF-8"},
+      {{"--", "-caf\xe9\xc3.dat"}, Action::Error, "", "taldrin: cannot open '-caf\\xe9\\xc3.dat'"},
+      {{"-qwindowtitle", "caf\xe9", "radio.dat"}, Action::Run, "radio.dat", ""},
+      // What is refused anyway says so first.
+      {{"caf\xe9.dat", "--bogus"}, Action::Error, "", "taldrin: unknown option '--bogus'"},
+      {{"caf\xe9.dat", "--help"}, Action::Help, "", "Usage: taldrin"},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv{"taldrin"};
+    argv.insert(argv.end(), c.words.begin(), c.words.end());
+    SCOPED_TRACE(QByteArray(argv.back()).toHex().toStdString());
+    const CommandLine line =
+        ParseProgramArguments(static_cast<int>(argv.size()), argv.data(), "1.2.3", ToolkitOptions::StillIn);
+    EXPECT_EQ(line.What, c.what);
+    EXPECT_EQ(line.DataFile, QString::fromUtf8(c.dataFile));
+    if (c.what == Action::Run) {
+      EXPECT_EQ(QFile::encodeName(line.DataFile), QByteArray(c.dataFile));
+    } else {
+      EXPECT_TRUE(line.Text.startsWith(QString::fromUtf8(c.text))) << line.Text.toStdString();
+      EXPECT_EQ(line.ExitCode, c.what == Action::Error ? 2 : 0);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program's command line as a Linux user tries it: --help and --version print and exit 0
-# with no display at all, an unknown option is named and exits 2 (and starts nothing) with no
+# with no display at all, an unknown option, a Qt option without its value and a data file whose
+# name is not UTF-8 (a real file of that name) are named and exit 2 (and start nothing) with no
 # display too, and a data file named on the command line (here after "--", as its name begins
 # with "-", and after a Qt option) still opens in the main window under a virtual display. Exits
 # 77 (skipped) when xvfb-run or xwininfo is missing.
@@ -19,8 +20,9 @@ platform=""
 run_bare() {  # out, err, arguments...; prints the exit code
   local out=$1 err=$2 code=0
   shift 2
+  # A program that starts where it should have refused is ended (exit 124) rather than waited for.
   (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${platform:+QT_QPA_PLATFORM=$platform} \
-      TALDRIN_HOME="$work/home" "$program" "$@" >"$out" 2>"$err") || code=$?
+      TALDRIN_HOME="$work/home" timeout 60 "$program" "$@" >"$out" 2>"$err") || code=$?
   echo "$code"
 }
 for option in --help -h; do
@@ -32,15 +34,25 @@ done
 code=$(run_bare "$work/out" "$work/err" --version)
 [ "$code" = 0 ] || fail "--version: exit code $code"
 grep -qx 'taldrin [0-9]\+\.[0-9]\+\.[0-9]\+' "$work/out" || fail "--version printed: $(cat "$work/out")"
-# An unknown option is named and exits 2, starting nothing, with no display at all as with one (the
-# offscreen platform); Qt's own options (-platform, -style, ...) are let through, values and all.
+# A line refused is named and exits 2, starting nothing, with no display at all as with one (the
+# offscreen platform); Qt's own options (-platform, -style, ...) are let through, values and all,
+# but one whose value is missing says so. A data file whose name is not UTF-8 would otherwise be
+# opened under another name: it is refused, its odd byte written out.
+"$maker" "$work/sample.dat" 12 0 >/dev/null
+odd=$'caf\xe9'
+cp "$work/sample.dat" "$work/$odd.dat"
+cp "$work/sample.fre" "$work/$odd.fre"
 for platform in "" offscreen; do
-  for line in "--bogus:--bogus" "-style fusion --bogus:--bogus" "-platform offscreen -x:-x"; do
+  for line in "--bogus:unknown option '--bogus'" "-style fusion --bogus:unknown option '--bogus'" \
+      "-platform offscreen -x:unknown option '-x'" "-style:option '-style' needs a value" \
+      "radio.dat -platform:option '-platform' needs a value" \
+      "$odd.dat:cannot open 'caf\\xe9.dat': its name is not UTF-8" \
+      "-style fusion -- $work/$odd.dat:cannot open '$work/caf\\xe9.dat': its name is not UTF-8"; do
     what="${line%%:*} (${platform:-no display})"
     # shellcheck disable=SC2086
     code=$(run_bare "$work/out" "$work/err" ${line%%:*})
     [ "$code" = 2 ] || fail "$what: exit code $code"
-    grep -q "unknown option '${line#*:}'" "$work/err" || fail "$what: not named: $(cat "$work/err")"
+    grep -qF "taldrin: ${line#*:}" "$work/err" || fail "$what: not named: $(cat "$work/err")"
     [ ! -s "$work/out" ] || fail "$what: wrote to standard output"
     [ ! -e "$work/home" ] || fail "$what: the program started (it made its user folder)"
   done
