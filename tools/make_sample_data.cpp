@@ -17,6 +17,7 @@
 #include "app/start_templates.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -108,7 +109,13 @@ int main(int argc, char** argv) {
   if (!SaveDataFileAs(*cfg, args.at(1), report)) {
     const ProgramPaths paths = ProgramPaths::FromEnvironment();
     const LangTexts english(paths);
-    const QString reason = FileFailureReason(english, failure);
+    QString reason = FileFailureReason(english, failure);
+    // The reasons are texts of the language file: without it, what is missing is named instead.
+    if (reason.isEmpty() && !QFileInfo::exists(english.LangFilePath())) {
+      reason = QStringLiteral("no reason can be given, as the language file %1 is missing (a copy of the "
+                              "program's language folder belongs beside this tool)")
+                   .arg(english.LangFilePath());
+    }
     const QString failed = failure.Path.isEmpty() ? args.at(1) : failure.Path;
     std::fprintf(stderr, "could not write %s%s\n", qPrintable(failed), qPrintable(reason.isEmpty() ? reason : ": " + reason));
     return 1;

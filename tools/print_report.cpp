@@ -19,6 +19,7 @@
 #include <QPrinter>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -31,9 +32,19 @@ class StderrNotifier : public Notifier {
   }
 };
 
+constexpr const char* Usage =
+    "usage: print_report <data file> <PDF file>\n"
+    "Writes the printed report of the data file, every section, to the PDF file, in the language\n"
+    "of the locale, and prints the page count.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Help needs no display: answered before the toolkit starts.
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(Usage, stdout);
+    return 0;
+  }
   IgnoreFileSizeSignal();
   RemoveReportTemporaryOnStopSignals();
   // A PDF needs no display.
@@ -44,7 +55,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Taldrin"));
   const QStringList args = QApplication::arguments();
   if (args.size() != 3) {
-    std::fprintf(stderr, "usage: print_report <data file> <PDF file>\n");
+    std::fputs(Usage, stderr);
     return 2;
   }
 

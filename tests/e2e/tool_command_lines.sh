@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The command lines of the two tools as a user tries them: --help and -h print the usage and exit
+# 0 with no display, and make_sample_data, run from a folder with no language folder beside it,
+# still says why a write failed: it names the language file that is missing.
+#   tests/e2e/tool_command_lines.sh <print_report program> <make_sample_data program>
+source "$(dirname "$(realpath "$0")")/e2e_head.sh"
+report=$(realpath "$1")
+maker=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+fail() { echo "$1"; status=1; }
+
+for tool in "$report" "$maker"; do
+  for option in --help -h; do
+    what="$(basename "$tool") $option"
+    code=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TALDRIN_HOME="$work/home" \
+        timeout 60 "$tool" "$option" >"$work/out" 2>"$work/err" || code=$?
+    [ "$code" = 0 ] || fail "$what: exit code $code"
+    head -n 1 "$work/out" | grep -q "^usage: $(basename "$tool") " || fail "$what: no usage printed: $(cat "$work/out")"
+    [ ! -s "$work/err" ] || fail "$what: wrote to standard error: $(cat "$work/err")"
+  done
+done
+
+# A copy of make_sample_data alone in a folder, with an empty user folder: a folder in the data
+# file's place fails the write.
+mkdir -p "$work/alone" "$work/home" "$work/folder.dat"
+cp "$maker" "$work/alone/make_sample_data"
+code=0
+TALDRIN_HOME="$work/home" "$work/alone/make_sample_data" "$work/folder.dat" 12 >"$work/out" 2>"$work/err" || code=$?
+[ "$code" = 1 ] || fail "make_sample_data alone: exit code $code"
+grep -qF "could not write $work/folder.dat: no reason can be given, as the language file $work/alone/language/english.ini is missing" \
+    "$work/err" || fail "make_sample_data alone: the missing language file is not named: $(cat "$work/err")"
+# With the language folder beside it, the reason itself.
+cp -r "$(dirname "$maker")/language" "$work/alone/language"
+code=0
+TALDRIN_HOME="$work/home" "$work/alone/make_sample_data" "$work/folder.dat" 12 >"$work/out" 2>"$work/err" || code=$?
+[ "$code" = 1 ] || fail "make_sample_data with its language folder: exit code $code"
+grep -qF "could not write $work/folder.dat: this is not a regular file." "$work/err" ||
+    fail "make_sample_data with its language folder: no reason: $(cat "$work/err")"
+exit $status
