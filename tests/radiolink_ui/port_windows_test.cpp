@@ -349,6 +349,57 @@ TEST_F(PortWindows, RefreshLeavesWhatTheUserTypesAlone) {
   }
 }
 
+// A box emptied and then left (by Tab; in the first-run window also OK, which leaves the window
+// open when no port is chosen) stays empty while the list changes under it and the refreshes go on: the first
+// port is not put back, and a second OK does not try it.
+TEST_F(PortWindows, AnEmptiedBoxStaysEmptyAfterTheListChanges) {
+  for (const int which : {0, 1}) {
+    SCOPED_TRACE(kPortWindows[which]);
+    note.Clear();
+    link.Opens.clear();
+    ports.names = {"ttyS0", "ttyS1"};
+    ctx.ComPortNumber = "ttyS0";
+    const PortWindow w = Open(which);
+    QDialog* dialog = w.dialog.get();
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    w.box->setFocus();
+    QLineEdit* edit = w.box->lineEdit();
+    ASSERT_EQ(edit->text(), "ttyS0");
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    ASSERT_EQ(edit->text(), "");
+    const QString noPort = LinkProbe::OpenFailureText(ctx.Lang, QString(), QSerialPort::NoError);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_FALSE(w.box->hasFocus());
+    if (which == 1) {
+      QTest::mouseClick(w.ok, Qt::LeftButton);
+      EXPECT_EQ(note.Texts(), QStringList{noPort});
+    }
+    // A changed list (the chosen port unplugged), then ticks with the list as it stands, then
+    // another change.
+    for (const QStringList& list : {QStringList{"ttyS1", "ttyS2"}, QStringList{"ttyS1", "ttyS2"},
+                                    QStringList{"ttyS1", "ttyS2"}, QStringList{"ttyS0", "ttyS3"}}) {
+      ports.names = list;
+      ASSERT_TRUE(NextRefresh());
+      EXPECT_EQ(Items(w.box), list);
+      EXPECT_EQ(edit->text(), "");
+    }
+    QTest::mouseClick(w.ok, Qt::LeftButton);
+    EXPECT_EQ(ctx.ComPortNumber, "");
+    EXPECT_EQ(StoredPort(), "(none)");
+    if (which == 1) {
+      EXPECT_EQ(note.Texts(), QStringList({noPort, noPort}));
+      for (const SerialSettings& open : link.Opens) EXPECT_EQ(open.PortName, "");  // ttyS0 is never tried
+      EXPECT_TRUE(dialog->isVisible());
+    } else {
+      EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    }
+    dialog->close();
+  }
+}
+
 // A typed port that is not there says so (the cable is not plugged in, or the name is mistyped);
 // something that is there but no serial port device is named as that. Nothing is stored.
 TEST_F(PortWindows, TypedPortThatIsNotThereSaysSo) {

@@ -31,14 +31,21 @@ class EditState {
         modified_(edit->isModified()) {}
 
   // Puts it back when the box has changed it (a text put back loses the field's undo steps, so
-  // a field left as it was is not touched).
+  // a field left as it was is not touched). The box's own text resets "typed" even where it
+  // ends as the user's text (an emptied field, emptied again by the new list), so that flag is
+  // put back in any case: without it the next refresh, with the caret elsewhere, would take the
+  // text for the list's and show the first port again.
   void PutBack(QLineEdit* edit) const {
-    if (edit->text() == text_ && edit->cursorPosition() == caret_ && edit->selectionStart() == selectionStart_ &&
-        edit->selectedText().size() == selectionLength_) {
-      return;
+    if (edit->text() != text_ || edit->cursorPosition() != caret_ || edit->selectionStart() != selectionStart_ ||
+        edit->selectedText().size() != selectionLength_) {
+      PutBackText(edit);
     }
-    edit->setText(text_);
     edit->setModified(modified_);
+  }
+
+ private:
+  void PutBackText(QLineEdit* edit) const {
+    edit->setText(text_);
     if (selectionLength_ == 0) {
       edit->setCursorPosition(caret_);
     } else if (caret_ == selectionStart_) {
@@ -48,7 +55,6 @@ class EditState {
     }
   }
 
- private:
   QString text_;
   int caret_;
   int selectionStart_;
