@@ -30,6 +30,7 @@ FileFault FaultOfErrno(int error, bool writing) {
     case ENOSPC:
     case EFBIG:
     case EDQUOT: return FileFault::DiskFull;
+    case ELOOP: return FileFault::LinkLoop;
     default: return writing ? FileFault::WriteFailed : FileFault::ReadFailed;
   }
 }
@@ -62,6 +63,7 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::ReadFailed: return ReadFailed;
     case FileFault::BeingSaved: return BeingSaved;
     case FileFault::FolderTakesNoNewFile: return FolderTakesNoNewFile;
+    case FileFault::LinkLoop: return LinkLoop;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }

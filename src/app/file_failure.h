@@ -23,6 +23,7 @@ enum class FileFault {
   WriteFailed,
   BeingSaved,      // another program holds the data file's lock beyond the wait
   FolderTakesNoNewFile,  // the file may be written, but a save makes its new copy in Folder first
+  LinkLoop,        // symbolic links that lead round to one another (ELOOP)
 };
 
 struct FileFailure {
@@ -39,7 +40,7 @@ struct FileFailure {
 bool Fail(FileFailure* out, FileFault fault, const QString& path);
 // The same with the reason the system gave (errno) for a read or a write.
 bool FailWithErrno(FileFailure* out, int error, bool writing, const QString& path);
-// The fault of a system error: ENOENT Missing, EACCES Permission, ENOSPC DiskFull, ...
+// The fault of a system error: ENOENT Missing, EACCES Permission, ENOSPC DiskFull, ELOOP LinkLoop, ...
 FileFault FaultOfErrno(int error, bool writing);
 
 // Why a save could not make the new copy that it writes beside the file at `path` before the copy
@@ -65,6 +66,7 @@ inline constexpr int16_t WriteFailed = 9510;
 inline constexpr int16_t BeingSaved = 9515;
 inline constexpr int16_t TooShortOneByte = 9511;  // TooShort when the file holds a single byte
 inline constexpr int16_t FolderTakesNoNewFile = 9512;
+inline constexpr int16_t LinkLoop = 9516;
 }  // namespace FileFailureTexts
 
 // "/home/me/radio.dat: there is no such file or folder."; "" for no failure.

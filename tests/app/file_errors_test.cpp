@@ -70,6 +70,8 @@ TEST_F(FileErrors, AnOpenNamesTheFileAndTheReason) {
   ASSERT_TRUE(WriteWholeFile(Path("ff.dat"), QByteArray(RadioDataDiskSize, '\xFF')));
   ASSERT_TRUE(WriteWholeFile(Path("ff.fre"), QByteArray()));
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
+  ASSERT_TRUE(QFile::link(Path("loop-b.dat"), Path("loop-a.dat")));
+  ASSERT_TRUE(QFile::link(Path("loop-a.dat"), Path("loop-b.dat")));
   const struct {
     const char* name;
     QString open;
@@ -85,6 +87,7 @@ TEST_F(FileErrors, AnOpenNamesTheFileAndTheReason) {
       {"no channel file", Path("alone.dat"), Path("alone.fre"), Missing},
       {"short channel file", Path("short-fre.dat"), Path("short-fre.fre"), TooShort, 10, FreDataDiskSize},
       {"its own channel file", Path("x.fre"), Path("x.fre"), OwnCompanion},
+      {"links in a loop", Path("loop-a.dat"), Path("loop-a.dat"), LinkLoop},
   };
   for (const int language : {LangTexts::English, LangTexts::Chinese}) {
     lang.SetLanguage(language);
@@ -107,6 +110,8 @@ TEST_F(FileErrors, AnOpenNamesTheFileAndTheReason) {
 TEST_F(FileErrors, ASaveNamesTheFileAndTheReason) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
   ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+  ASSERT_TRUE(QFile::link(Path("loop-b.dat"), Path("loop-a.dat")));
+  ASSERT_TRUE(QFile::link(Path("loop-a.dat"), Path("loop-b.dat")));
   cfg.TestModeEnabled = -1;
   const auto saveIn = [&](const QString& path) { return SaveDataFileAs(cfg, path, report); };
   const struct {
@@ -119,6 +124,7 @@ TEST_F(FileErrors, ASaveNamesTheFileAndTheReason) {
       {"its own channel file", Path("x.fre"), Path("x.fre"), Reason(OwnCompanion)},
       {"its own test data file", Path("x.ted"), Path("x.ted"), Reason(OwnCompanion)},
       {"no such folder", Path("none/a.dat"), Path("none/a.fre"), Reason(Missing)},
+      {"links in a loop", Path("loop-a.dat"), Path("loop-a.dat"), Reason(LinkLoop)},
   };
   for (const auto& c : plain) {
     SCOPED_TRACE(c.name);
@@ -249,6 +255,8 @@ TEST_F(FileErrors, WhyNoNewCopyWasMadeFollowsTheSystemsAnswers) {
 TEST_F(FileErrors, ASaveThatCannotMakeItsNewCopyNamesTheFolderOrTheFile) {
   const QString locked = Path("locked");
   ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+  ASSERT_TRUE(QFile::link(Path("loop-b.dat"), Path("loop-a.dat")));
+  ASSERT_TRUE(QFile::link(Path("loop-a.dat"), Path("loop-b.dat")));
   cfg.TestModeEnabled = -1;
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("locked/few.dat"), FileErrorReport{}));
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("readonly.dat"), FileErrorReport{}));

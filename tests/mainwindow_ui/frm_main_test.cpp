@@ -280,6 +280,15 @@ TEST_F(FrmMainTest, ANamedFileOpensAndAMissingOneLeavesTheDataAsTheyWere) {
   EXPECT_EQ(ctx.Config.DataFileName, "new.dat");
   EXPECT_EQ(w->windowTitle(), "Veskor[Morlanda][File:new.dat]");
 
+  // Links that lead round to one another say so.
+  ASSERT_TRUE(QFile::link(dir.filePath("loop-b.dat"), dir.filePath("loop-a.dat")));
+  ASSERT_TRUE(QFile::link(dir.filePath("loop-a.dat"), dir.filePath("loop-b.dat")));
+  notifier.Clear();
+  EXPECT_FALSE(w->OpenNamedFile(dir.filePath("loop-a.dat")));
+  EXPECT_EQ(notifier.Texts(), QStringList{"file error.\n" + dir.filePath("loop-a.dat") +
+                                          ": the symbolic links of this name go round in a loop and lead to no file."});
+  EXPECT_EQ(ctx.Config.DataFileName, "new.dat");
+
   EXPECT_TRUE(w->OpenNamedFile(dir.filePath("good.dat")));
   EXPECT_EQ(ctx.Config.NormalChannels[0].Power, 1);
   EXPECT_EQ(w->windowTitle(), "Veskor[Morlanda][File:" + dir.filePath("good.dat") + "]");
