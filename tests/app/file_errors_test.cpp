@@ -255,8 +255,6 @@ TEST_F(FileErrors, WhyNoNewCopyWasMadeFollowsTheSystemsAnswers) {
 TEST_F(FileErrors, ASaveThatCannotMakeItsNewCopyNamesTheFolderOrTheFile) {
   const QString locked = Path("locked");
   ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
-  ASSERT_TRUE(QFile::link(Path("loop-b.dat"), Path("loop-a.dat")));
-  ASSERT_TRUE(QFile::link(Path("loop-a.dat"), Path("loop-b.dat")));
   cfg.TestModeEnabled = -1;
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("locked/few.dat"), FileErrorReport{}));
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("readonly.dat"), FileErrorReport{}));
