@@ -17,6 +17,7 @@
 #include "app/start_templates.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -76,6 +77,12 @@ int main(int argc, char** argv) {
   // An option is never taken for a file name: "--count" would otherwise be written as a file.
   if (args.size() < 2 || args.size() > 4 || args.at(1).startsWith(QLatin1Char('-'))) {
     std::fprintf(stderr, usage, MaxNormalChannels, MaxNormalChannels);
+    return 2;
+  }
+  // File names are texts here: a name that is not UTF-8 would come back as another name, and
+  // another file would be written.
+  if (QFile::encodeName(args.at(1)) != QByteArray(argv[1])) {
+    std::fprintf(stderr, "make_sample_data: the name %s is not UTF-8; give a name that is\n", argv[1]);
     return 2;
   }
   bool countOk = true;

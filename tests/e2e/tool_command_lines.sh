@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command lines of the two tools as a user tries them: --help and -h print the usage and exit
-# 0 with no display, and make_sample_data, run from a folder with no language folder beside it,
-# still says why a write failed: it names the language file that is missing.
+# 0 with no display; make_sample_data refuses a file name that is not UTF-8 (it would write
+# another name), and, run from a folder with no language folder beside it, still says why a write
+# failed: it names the language file that is missing.
 #   tests/e2e/tool_command_lines.sh <print_report program> <make_sample_data program>
 source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 report=$(realpath "$1")
@@ -22,6 +23,13 @@ for tool in "$report" "$maker"; do
     [ ! -s "$work/err" ] || fail "$what: wrote to standard error: $(cat "$work/err")"
   done
 done
+
+# A name that is not UTF-8 is refused, where it was written under another name.
+code=0
+(cd "$work" && "$maker" $'caf\xe9.dat' 12 >"$work/out" 2>"$work/err") || code=$?
+[ "$code" = 2 ] || fail "make_sample_data with a name that is not UTF-8: exit code $code"
+grep -q "is not UTF-8" "$work/err" || fail "make_sample_data with a name that is not UTF-8: $(cat "$work/err")"
+[ -z "$(find "$work" -maxdepth 1 -name 'caf*')" ] || fail "make_sample_data wrote $(find "$work" -maxdepth 1 -name 'caf*')"
 
 # A copy of make_sample_data alone in a folder, with an empty user folder: a folder in the data
 # file's place fails the write.
