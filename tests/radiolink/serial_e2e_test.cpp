@@ -316,10 +316,7 @@ TEST_F(SerialEndToEnd, OneLostOrChangedByteOnTheLineToTheRadio) {
     } else if (c.succeeds) {
       EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2005));
       EXPECT_EQ(WriteOrder(engine.Skips), writeOrder);
-      for (long a = 0; a < RadioSim::MemorySize; a += 16) {
-        if (radio.mid(a, 16) != clean.mid(a, 16)) differing.push_back(a);
-      }
-      EXPECT_EQ(differing, std::vector<long>()) << "blocks other than a clean write leaves them";
+      EXPECT_EQ(DifferingBlocks(radio, clean), std::vector<long>()) << "blocks other than a clean write leaves them";
     } else {
       EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, c.block));
     }

@@ -5,6 +5,7 @@
 #include "app/data_files.h"
 #include "app/saved_copy.h"
 #include "radiolink/password_check.h"
+#include "radiolink/port_failure.h"
 #include "app/comm_book_sort.h"
 #include "support/random_config.h"
 
@@ -226,10 +227,11 @@ TEST_F(TransferEngineTest, AnotherAddressInTheAnswerIsNamedAsAnswered) {
             "数据块可能在线路上被改变并存到了那里，对讲机在 0x06B0（频段记忆 2 的信道 R-400） 处的存储内容现在可能有误。");
 }
 
-// What one write leaves - a block the radio answered with another address, still to be written
-// again when the port went - is no part of the next: that write starts clean and sends what a
-// clean write sends, in the same order.
-TEST_F(TransferEngineTest, ASecondWriteStartsClean) {
+// What one transfer leaves is no part of the next. A block the radio answered with another
+// address, still to be written again when the port went: the next write starts clean and sends
+// what a clean write sends, in the same order. Answers that could not be read: the next read, of
+// a silent radio, says that the radio did not answer.
+TEST_F(TransferEngineTest, ANewTransferStartsClean) {
   PrepareRadio(7);
   // The radio answers the block at 0x0110 with the address 0x0100 (a whole frame, its checksum
   // right); the port goes while 0x0100 is written again.
@@ -258,6 +260,16 @@ TEST_F(TransferEngineTest, ASecondWriteStartsClean) {
                                                        WriteFrame(engine.CommData, 0x110, 16)}));
   EXPECT_EQ(CountWritten(WriteFrame(engine.CommData, 0x100, 16)), 1);
   EXPECT_EQ(ui.progress.back(), 100);
+
+  port.Alter = [](const QByteArray&, const QByteArray& back) { return Hex("FF") + back; };
+  note.Clear();
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(note.Texts().back(), Text(2006) + "\n" + SearchUnreadableLines(ctx.Lang, "ttyUSB0", PortFailureTexts::ExpectedModeAck, ports.names));
+  port.Alter = nullptr;
+  sim.Faults.Silent = true;
+  note.Clear();
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(note.Texts().back(), Text(2006) + "\n" + SearchNoAnswerLines(ctx.Lang, "ttyUSB0", ports.names));
 }
 
 struct IdentCase {
