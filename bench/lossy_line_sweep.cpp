@@ -8,10 +8,16 @@
 // Then writes with two faults in one frame that leave its checksum as it was (a bit of its
 // address and a data bit that moves the sum back), at random frames: the radio stores such a
 // block where the changed address says. Every write that ends as written must leave the radio
-// holding what a clean write leaves; one that fails names the block and the address.
+// holding what a clean write leaves; one that fails names the address.
 //
 //   build/bench/lossy_line_sweep [writes]   (a few minutes; needs the program built, for its
 //                                            language files; writes: the random writes, 100)
+//
+// With --ack-lost only the random writes run, and the radio's acknowledgement of each changed
+// frame is lost on its way back (radiosim --misplaced-ack drop): the echo alone tells where the
+// block went.
+//
+//   build/bench/lossy_line_sweep --ack-lost [writes]
 
 #include "app/app_context.h"
 #include "app/builtin_texts.h"
@@ -33,6 +39,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -58,6 +65,7 @@ struct Outcome {
   bool written = false;
   bool blockNamed = false;
   int blocksDiffering = 0;
+  QString text;  // the last message
 };
 
 struct Fault {
@@ -104,6 +112,7 @@ Outcome WriteOnce(const QStringList& simArgs, const QByteArray& clean, const QSt
   }
   sim.terminate();
   sim.waitForFinished(5000);
+  out.text = note.last;
   out.written = note.last == ctx.Lang.GetLangText(2005);
   out.blockNamed = !out.written && note.last.startsWith(ctx.Lang.GetLangText(2007) + QLatin1Char('\n'));
   const QByteArray radio = ReadFile(memory);
@@ -111,10 +120,69 @@ Outcome WriteOnce(const QStringList& simArgs, const QByteArray& clean, const QSt
   return out;
 }
 
+// Writes with two faults in one frame that keep its checksum, at random frames (a fixed seed: the
+// same writes every run), radiosim given `extra` besides. Prints the counts; true when every
+// write that ended as written left the radio holding what a clean write leaves.
+bool MisplacedWrites(int count, const QStringList& extra, const CommImage& image, const std::vector<long>& order,
+                     const QByteArray& clean, const QString& home) {
+  // Mode entry, identification request and password read come before the first block.
+  const long before = 7 + 1 + 4;
+  std::mt19937 random(20261215);
+  int written = 0, equal = 0, failed = 0, named = 0;
+  for (int w = 0; w < count; ++w) {
+    long block = 0;
+    int addressBit = 0;
+    int dataByte = -1;
+    while (dataByte < 0) {
+      const std::size_t index = std::uniform_int_distribution<std::size_t>(0, order.size() - 1)(random);
+      block = order[index];
+      addressBit = std::uniform_int_distribution<int>(0, 14)(random);
+      // Frame byte 1 is the address's high byte, 2 its low byte, 4 .. 19 the data: a data byte
+      // whose bit is the other way round moves the sum back when it flips.
+      const QByteArray frame = image.Bytes(static_cast<int>(block), 16);
+      const int bit = addressBit % 8;
+      const long addressByte = addressBit >= 8 ? block / 256 : block % 256;
+      std::vector<int> candidates;
+      for (int i = 0; i < 16; ++i) {
+        if (((static_cast<uint8_t>(frame.at(i)) >> bit) & 1) != ((addressByte >> bit) & 1)) candidates.push_back(4 + i);
+      }
+      if (!candidates.empty()) {
+        dataByte = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)];
+        const long at = before + 22 * static_cast<long>(index);
+        const QString mask = QString::number(1 << bit, 16).rightJustified(2, u'0');
+        const QStringList args{"--corrupt-xor", mask, "--corrupt-byte", QString::number(at + (addressBit >= 8 ? 1 : 2) + 1),
+                               "--corrupt-also", QString::number(at + dataByte + 1), mask};
+        const Outcome o = WriteOnce(args + extra, clean, home);
+        const long to = block ^ (1L << addressBit);
+        if (o.written) {
+          ++written;
+          equal += o.blocksDiffering == 0;
+          if (o.blocksDiffering != 0) {
+            std::printf("  block 0x%04lX stored at 0x%04lX: written, %d blocks differ\n", block, to, o.blocksDiffering);
+          }
+        } else {
+          ++failed;
+          const bool toNamed = o.text.contains(QStringLiteral("0x") + QString::number(to, 16).toUpper().rightJustified(4, u'0'));
+          named += toNamed;
+          std::printf("  block 0x%04lX stored at 0x%04lX: failed%s\n", block, to, toNamed ? ", the address named" : "");
+        }
+      }
+    }
+  }
+  std::printf("%-36s %6d %8d %14d %8d %12d\n", extra.isEmpty() ? "address and data bit, checksum kept" : "the same, acknowledgement lost",
+              count, written, equal, failed, named);
+  std::fflush(stdout);
+  return written == equal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // --ack-lost: only the random writes, each changed frame's acknowledgement lost.
+  const bool ackLost = argc > 1 && std::strcmp(argv[1], "--ack-lost") == 0;
+  const int countArg = ackLost ? 2 : 1;
+  const int randomWrites = argc > countArg ? std::atoi(argv[countArg]) : 100;
   QTemporaryDir home;
   RecordingNotifier note;
   AppContext ctx{note, ProgramPaths(home.path(), {QStringLiteral(TALDRIN_BINARY_DIR)})};
@@ -141,6 +209,11 @@ int main(int argc, char** argv) {
     order.push_back(a);
     clean.replace(a, 16, image.Bytes(static_cast<int>(a), 16));
   }
+  std::printf("%-36s %6s %8s %14s %8s %12s\n", "fault", "writes", "written", "written+equal", "failed", "block named");
+  if (ackLost) {
+    return MisplacedWrites(randomWrites, {"--misplaced-ack", "drop"}, image, order, clean, home.path()) ? 0 : 1;
+  }
+
   // Mode entry, identification request and password read come before the first block.
   const long before = 7 + 1 + 4;
   std::vector<long> positions;
@@ -155,7 +228,6 @@ int main(int argc, char** argv) {
       {"one bit changed (xor 01)", {"--corrupt-xor", "01", "--corrupt-byte"}},
       {"all bits changed (xor FF)", {"--corrupt-xor", "FF", "--corrupt-byte"}},
   };
-  std::printf("%-36s %6s %8s %14s %8s %12s\n", "fault", "writes", "written", "written+equal", "failed", "block named");
   for (const Fault& f : faults) {
     int written = 0, equal = 0, failed = 0, named = 0;
     for (long n : positions) {
@@ -173,51 +245,5 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
 
-  // Two faults in one frame that keep its checksum, at random frames (a fixed seed: the same
-  // writes every run).
-  const int randomWrites = argc > 1 ? std::atoi(argv[1]) : 100;
-  std::mt19937 random(20261215);
-  int written = 0, equal = 0, failed = 0, named = 0;
-  for (int w = 0; w < randomWrites; ++w) {
-    long block = 0;
-    int addressBit = 0;
-    int dataByte = -1;
-    while (dataByte < 0) {
-      const std::size_t index = std::uniform_int_distribution<std::size_t>(0, order.size() - 1)(random);
-      block = order[index];
-      addressBit = std::uniform_int_distribution<int>(0, 14)(random);
-      // Frame byte 1 is the address's high byte, 2 its low byte, 4 .. 19 the data: a data byte
-      // whose bit is the other way round moves the sum back when it flips.
-      const QByteArray frame = image.Bytes(static_cast<int>(block), 16);
-      const int bit = addressBit % 8;
-      const long addressByte = addressBit >= 8 ? block / 256 : block % 256;
-      std::vector<int> candidates;
-      for (int i = 0; i < 16; ++i) {
-        if (((static_cast<uint8_t>(frame.at(i)) >> bit) & 1) != ((addressByte >> bit) & 1)) candidates.push_back(4 + i);
-      }
-      if (!candidates.empty()) {
-        dataByte = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)];
-        const long at = before + 22 * static_cast<long>(index);
-        const QString mask = QString::number(1 << bit, 16).rightJustified(2, u'0');
-        const QStringList args{"--corrupt-xor", mask, "--corrupt-byte", QString::number(at + (addressBit >= 8 ? 1 : 2) + 1),
-                               "--corrupt-also", QString::number(at + dataByte + 1), mask};
-        const Outcome o = WriteOnce(args, clean, home.path());
-        const long to = block ^ (1L << addressBit);
-        if (o.written) {
-          ++written;
-          equal += o.blocksDiffering == 0;
-          if (o.blocksDiffering != 0) {
-            std::printf("  block 0x%04lX stored at 0x%04lX: written, %d blocks differ\n", block, to, o.blocksDiffering);
-          }
-        } else {
-          ++failed;
-          named += o.blockNamed;
-          std::printf("  block 0x%04lX stored at 0x%04lX: failed\n", block, to);
-        }
-      }
-    }
-  }
-  std::printf("%-36s %6d %8d %14d %8d %12d\n", "address and data bit, checksum kept", randomWrites, written, equal,
-              failed, named);
-  return written == equal ? 0 : 1;
+  return MisplacedWrites(randomWrites, {}, image, order, clean, home.path()) ? 0 : 1;
 }

@@ -154,11 +154,18 @@ std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const Li
 
 std::optional<BlockAnswer> ParseMisplacedWrite(const QByteArray& received, const LinkState& link) {
   const QByteArray& sent = link.SentFrame;
-  if (sent.isEmpty() || At(sent, 0) != BlockLeadByte) return std::nullopt;
-  if (received.size() != sent.size() + SingleByteReplyLen || At(received, received.size() - 1) != AckByte) return std::nullopt;
+  if (sent.isEmpty() || At(sent, 0) != BlockLeadByte || received.size() < sent.size()) return std::nullopt;
+  // Whatever follows the echo (the acknowledgement, changed or lost on its way back, noise)
+  // tells nothing about where the block went.
   const QByteArray echo = received.first(sent.size());
   if (echo == sent) return std::nullopt;
   return ParseBlockFrame(echo);
+}
+
+std::optional<long> BlockWriteAddress(const QByteArray& frame) {
+  const std::optional<BlockAnswer> block = ParseBlockFrame(frame);
+  if (!block) return std::nullopt;
+  return block->Address;
 }
 
 bool IsExpectedBlock(const LinkState& link, const BlockAnswer& block) {

@@ -67,11 +67,15 @@ struct BlockAnswer {
   QByteArray Data;
 };
 std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const LinkState& link);
-// A block write the radio took otherwise than it was sent: the buffer is not the echo of the
-// block write sent last but a whole block write of the same length with a right checksum (an
-// address and a data bit changed on the line, say, so the checksum still held), then the radio's
-// 0x06. The radio stored that block where its echo says; the result is that block.
+// A block write the radio may have taken otherwise than it was sent: the buffer does not begin
+// with the echo of the block write sent last but with a whole block write of the same length
+// with a right checksum (an address and a data bit changed on the line, say, so the checksum
+// still held). Whatever follows it - the radio's 0x06, that byte changed, nothing yet - the
+// radio may have stored that block where its echo says (the echo alone may have changed on its
+// way back, but that cannot be told); the result is that block.
 std::optional<BlockAnswer> ParseMisplacedWrite(const QByteArray& received, const LinkState& link);
+// The address of a well-formed block write frame.
+std::optional<long> BlockWriteAddress(const QByteArray& frame);
 
 bool IsProgramAck(const QByteArray& received, const LinkState& link);
 bool IsAckReply(const QByteArray& received, const LinkState& link);

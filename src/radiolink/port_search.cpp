@@ -25,55 +25,55 @@ constexpr int HandshakingModes = 4;
 
 void TransferEngine::StartCommSearch() {
   LinkState& link = Link();
-  SavedOperation = link.CommOperation;
+  now_.SavedOperation = link.CommOperation;
   link.CommOperation = CommOpSearch;
-  HasRemembered = false;
+  now_.HasRemembered = false;
   if (view_) {
-    SavedCaption = view_->Caption();
+    now_.SavedCaption = view_->Caption();
     view_->SetCaption(InLang(SearchCaptionText, ctx_.Lang.LangIndex));
     view_->SetCancelVisible(true);
   }
   svc_.Port.Close();
-  SearchPorts = svc_.Ports.PortNames().mid(0, MaxSearchPorts);
-  SearchPorts.removeAll(QString());
-  if (SearchPorts.isEmpty()) {
+  now_.SearchPorts = svc_.Ports.PortNames().mid(0, MaxSearchPorts);
+  now_.SearchPorts.removeAll(QString());
+  if (now_.SearchPorts.isEmpty()) {
     EndCommSearch();
     return;
   }
-  SearchPortIndex = 0;
-  TrialPort = SearchPorts.front();
-  TrialHandshaking = 0;
-  TrialStopBit = 1;
+  now_.SearchPortIndex = 0;
+  now_.TrialPort = now_.SearchPorts.front();
+  now_.TrialHandshaking = 0;
+  now_.TrialStopBit = 1;
   NextSearchSetting(false);
 }
 
 void TransferEngine::NextSearchSetting(bool advance) {
   if (advance) {
-    if (++TrialHandshaking >= HandshakingModes) {
-      TrialHandshaking = 0;
-      if (++TrialStopBit > 2) {
-        TrialStopBit = 1;
-        ++SearchPortIndex;
-        if (SearchPortIndex >= SearchPorts.size()) {
+    if (++now_.TrialHandshaking >= HandshakingModes) {
+      now_.TrialHandshaking = 0;
+      if (++now_.TrialStopBit > 2) {
+        now_.TrialStopBit = 1;
+        ++now_.SearchPortIndex;
+        if (now_.SearchPortIndex >= now_.SearchPorts.size()) {
           EndCommSearch();
           return;
         }
-        TrialPort = SearchPorts.at(SearchPortIndex);
+        now_.TrialPort = now_.SearchPorts.at(now_.SearchPortIndex);
       }
     }
   }
-  if (SearchPortIndex >= SearchPorts.size()) {
+  if (now_.SearchPortIndex >= now_.SearchPorts.size()) {
     EndCommSearch();
     return;
   }
-  bool ok = OpenSearchPort(TrialPort, TrialHandshaking, TrialStopBit);
+  bool ok = OpenSearchPort(now_.TrialPort, now_.TrialHandshaking, now_.TrialStopBit);
   // A port that cannot be opened is left at once, without its other settings.
-  while (!ok && SearchPortIndex + 1 < SearchPorts.size()) {
-    ++SearchPortIndex;
-    TrialPort = SearchPorts.at(SearchPortIndex);
-    TrialHandshaking = 0;
-    TrialStopBit = 1;
-    ok = OpenSearchPort(TrialPort, TrialHandshaking, TrialStopBit);
+  while (!ok && now_.SearchPortIndex + 1 < now_.SearchPorts.size()) {
+    ++now_.SearchPortIndex;
+    now_.TrialPort = now_.SearchPorts.at(now_.SearchPortIndex);
+    now_.TrialHandshaking = 0;
+    now_.TrialStopBit = 1;
+    ok = OpenSearchPort(now_.TrialPort, now_.TrialHandshaking, now_.TrialStopBit);
   }
   if (ok) StartSearchTry();
   else EndCommSearch();
@@ -84,8 +84,8 @@ bool TransferEngine::OpenSearchPort(const QString& port, int handshaking, int st
 }
 
 void TransferEngine::StartSearchTry() {
-  ModeEntryTries = Attempts;
-  IdentTries = Attempts;
+  now_.ModeEntryTries = Attempts;
+  now_.IdentTries = Attempts;
   SendSearchProgramCmd();
 }
 
@@ -93,18 +93,18 @@ void TransferEngine::SendSearchProgramCmd() {
   Link().CommStep = CommSteps::ModeEntry;
   // A write that opened the factory link searches with the factory entry, so the link found
   // is the one the test data need.
-  const QByteArray frame = FactoryEntrySent ? FactoryEntryBytes(ctx_.FactoryEntryText) : ModeEntryFrame();
+  const QByteArray frame = now_.FactoryEntrySent ? FactoryEntryBytes(ctx_.FactoryEntryText) : ModeEntryFrame();
   SendFrame(frame.isEmpty() ? ModeEntryFrame() : frame, ProgramAckLen);
 }
 
 void TransferEngine::OnSearchTimeout() {
   switch (Link().CommStep) {
     case CommSteps::ModeEntry:
-      if (--ModeEntryTries > 0) SendSearchProgramCmd();
+      if (--now_.ModeEntryTries > 0) SendSearchProgramCmd();
       else NextSearchSetting(true);
       break;
     case CommSteps::Ident:
-      if (--IdentTries > 0) SendIdentRequest();
+      if (--now_.IdentTries > 0) SendIdentRequest();
       else NextSearchSetting(true);
       break;
     default: break;
@@ -118,7 +118,7 @@ void TransferEngine::SearchStep(SearchAnswer answer) {
   // an old one).
   const bool expected = (link.CommStep == CommSteps::ModeEntry && answer == SearchAnswer::ModeAck) ||
                         (link.CommStep == CommSteps::Ident && answer == SearchAnswer::Ident);
-  if (!expected && !CommCancel) return;
+  if (!expected && !now_.CommCancel) return;
   if (StopTimerAndEndIfCancelled()) return;
   if (link.CommStep == CommSteps::ModeEntry) {
     link.CommStep = CommSteps::Ident;
@@ -129,14 +129,14 @@ void TransferEngine::SearchStep(SearchAnswer answer) {
     NextSearchSetting(true);
     return;
   }
-  link.CommOperation = SavedOperation;
+  link.CommOperation = now_.SavedOperation;
   link.CommStep = CommSteps::ModeEntry;
-  ctx_.ComPortNumber = TrialPort;
-  ctx_.ComHandshaking = TrialHandshaking;
-  ctx_.ComStopBit = TrialStopBit;
+  ctx_.ComPortNumber = now_.TrialPort;
+  ctx_.ComHandshaking = now_.TrialHandshaking;
+  ctx_.ComStopBit = now_.TrialStopBit;
   SaveComSettings();
   if (view_) {
-    view_->SetCaption(SavedCaption);
+    view_->SetCaption(now_.SavedCaption);
     view_->SetCancelVisible(false);
   }
   CommNextStep(-1);
@@ -146,29 +146,29 @@ bool TransferEngine::IsSearchModelOK() {
   svc_.Timer.Stop();
   const LinkState& link = Link();
   if (TrimNullStr(link.RadioModelText) == TrimNullStr(link.ModelName)) return true;
-  if (!HasRemembered) {
-    HasRemembered = true;
-    RememberedPort = TrialPort;
-    RememberedHandshaking = TrialHandshaking;
-    RememberedStopBit = TrialStopBit;
+  if (!now_.HasRemembered) {
+    now_.HasRemembered = true;
+    now_.RememberedPort = now_.TrialPort;
+    now_.RememberedHandshaking = now_.TrialHandshaking;
+    now_.RememberedStopBit = now_.TrialStopBit;
   }
   return false;
 }
 
 void TransferEngine::EndCommSearch() {
   LinkState& link = Link();
-  link.CommOperation = SavedOperation;
+  link.CommOperation = now_.SavedOperation;
   if (view_) {
-    view_->SetCaption(SavedCaption);
+    view_->SetCaption(now_.SavedCaption);
     view_->SetCancelVisible(false);
   }
-  if (HasRemembered) {
-    ctx_.ComPortNumber = RememberedPort;
-    ctx_.ComHandshaking = RememberedHandshaking;
-    ctx_.ComStopBit = RememberedStopBit;
+  if (now_.HasRemembered) {
+    ctx_.ComPortNumber = now_.RememberedPort;
+    ctx_.ComHandshaking = now_.RememberedHandshaking;
+    ctx_.ComStopBit = now_.RememberedStopBit;
     link.CommStep = CommSteps::ModeEntry;
     SaveComSettings();
-    if (OpenSearchPort(RememberedPort, RememberedHandshaking, RememberedStopBit)) {
+    if (OpenSearchPort(now_.RememberedPort, now_.RememberedHandshaking, now_.RememberedStopBit)) {
       SendProgramCmd();
       return;
     }
@@ -178,13 +178,13 @@ void TransferEngine::EndCommSearch() {
   }
   // The stored port, tried first, and every setting of the listed ports went unanswered; where
   // bytes came that could not be read, the radio may well have answered, and that is said.
-  if (UnreadableStep == CommSteps::ModeEntry || UnreadableStep == CommSteps::Ident) {
-    const int16_t expected = UnreadableStep == CommSteps::ModeEntry ? PortFailureTexts::ExpectedModeAck
+  if (now_.UnreadableStep == CommSteps::ModeEntry || now_.UnreadableStep == CommSteps::Ident) {
+    const int16_t expected = now_.UnreadableStep == CommSteps::ModeEntry ? PortFailureTexts::ExpectedModeAck
                                                                    : PortFailureTexts::ExpectedIdent;
-    EndComm(false, SearchUnreadableLines(ctx_.Lang, UnreadablePort, expected, SearchPorts));
+    EndComm(false, SearchUnreadableLines(ctx_.Lang, now_.UnreadablePort, expected, now_.SearchPorts));
     return;
   }
-  EndComm(false, SearchNoAnswerLines(ctx_.Lang, ctx_.ComPortNumber, SearchPorts));
+  EndComm(false, SearchNoAnswerLines(ctx_.Lang, ctx_.ComPortNumber, now_.SearchPorts));
 }
 
 void TransferEngine::SaveComSettings() {

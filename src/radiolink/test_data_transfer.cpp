@@ -10,29 +10,29 @@
 #include "radiolink/transfer_engine.h"
 
 void TransferEngine::StartReadTestData() {
-  TestAddress = -Link().ReadBlockLen;
+  now_.TestAddress = -Link().ReadBlockLen;
   ReadNextTestBlock();
 }
 
 void TransferEngine::ReadNextTestBlock() {
-  TestAddress += Link().ReadBlockLen;
-  if (TestAddress >= FactoryTestDataSize) {
+  now_.TestAddress += Link().ReadBlockLen;
+  if (now_.TestAddress >= FactoryTestDataSize) {
     CommNextStep(-1);
     return;
   }
-  Send(ReadRequestFrame(TestAddress, Link().ReadBlockLen), Link().ReadBlockLen + BlockFrameOverhead);
+  Send(ReadRequestFrame(now_.TestAddress, Link().ReadBlockLen), Link().ReadBlockLen + BlockFrameOverhead);
 }
 
 bool TransferEngine::IsTestDataBlock(const BlockAnswer& block) const {
   // Only the block just requested: any other address or length would put bytes outside the
   // 32 calibration bytes.
-  return ctx_.Link.CommOperation != CommOpReadInfo && block.Address == TestAddress &&
+  return ctx_.Link.CommOperation != CommOpReadInfo && block.Address == now_.TestAddress &&
          block.Length == ctx_.Link.ReadBlockLen && block.Address + block.Length <= FactoryTestDataSize;
 }
 
 void TransferEngine::StoreTestBlock(const BlockAnswer& block) {
   for (long i = 0; i < block.Length && block.Address + i < FactoryTestDataSize; ++i) {
-    ReadTestBuffer[static_cast<std::size_t>(block.Address + i)] = static_cast<uint8_t>(block.Data.at(i));
+    now_.ReadTestBuffer[static_cast<std::size_t>(block.Address + i)] = static_cast<uint8_t>(block.Data.at(i));
   }
 }
 
@@ -46,25 +46,25 @@ void TransferEngine::KeepRadioTestBytes(const BlockAnswer& block) {
 }
 
 void TransferEngine::StartWriteTestData() {
-  TestWriteDone = false;
-  TestAddress = -Link().WriteBlockLen;
+  now_.TestWriteDone = false;
+  now_.TestAddress = -Link().WriteBlockLen;
   WriteNextTestBlock();
 }
 
 void TransferEngine::WriteNextTestBlock() {
   const long len = Link().WriteBlockLen;
-  TestAddress += len;
-  if (TestAddress >= FactoryTestDataSize) {
-    TestWriteDone = true;
-    TestDataPending = false;
+  now_.TestAddress += len;
+  if (now_.TestAddress >= FactoryTestDataSize) {
+    now_.TestWriteDone = true;
+    now_.TestDataPending = false;
     CommNextStep(-1);
     return;
   }
   QByteArray data;
-  for (long i = 0; i < len && TestAddress + i < FactoryTestDataSize; ++i) {
-    data.append(static_cast<char>(ctx_.Config.FactoryTestData[static_cast<std::size_t>(TestAddress + i)]));
+  for (long i = 0; i < len && now_.TestAddress + i < FactoryTestDataSize; ++i) {
+    data.append(static_cast<char>(ctx_.Config.FactoryTestData[static_cast<std::size_t>(now_.TestAddress + i)]));
   }
-  Send(BlockFrame(TestAddress, data), SingleByteReplyLen);
+  Send(BlockFrame(now_.TestAddress, data), SingleByteReplyLen);
 }
 
 void TransferEngine::RetryTestWrite() {
@@ -79,7 +79,7 @@ void TransferEngine::RetryTestWrite() {
     return;
   }
   // The restarted link enters in normal mode and writes the memory without the test data;
-  // TestDataPending stays set, so the end reports that they were not written.
+  // now_.TestDataPending stays set, so the end reports that they were not written.
   ResetRetryCounters();
   RestartComm();
 }

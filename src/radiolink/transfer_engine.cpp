@@ -40,24 +40,40 @@ constexpr long InfoEndAddr = 255;
 }  // namespace
 
 namespace {
+QString AddressText(long address) {
+  return QStringLiteral("0x") + QString::number(address, 16).toUpper().rightJustified(4, u'0');
+}
+
+// The channel a block belongs to as the grid labels its row; empty for a block of no channel.
+QString ChannelOfBlock(const LangTexts& lang, const BandRules& bands, long address) {
+  using namespace ImageMap;
+  if (address >= ChannelSlots && address < ChannelSlots + ChannelSlotSize * FlaggedSlotCount) {
+    const long slot = (address - ChannelSlots) / ChannelSlotSize;
+    return slot < FirstLimitSlot ? lang.GetLangText(WriteFailureTexts::Channel).arg(slot + 1)
+                                 : lang.GetLangText(WriteFailureTexts::LimitChannel)
+                                       .arg(LimitChannelLabel(static_cast<int>(slot - FirstLimitSlot)));
+  }
+  if (address >= HyperChannels && address < HyperChannels + ChannelSlotSize * HyperSetCount * HyperChannelCount) {
+    const long k = (address - HyperChannels) / ChannelSlotSize;
+    return lang.GetLangText(WriteFailureTexts::BandMemoryChannel)
+        .arg(QString::number(k / HyperChannelCount + 1), bands.HyperBandCaption(static_cast<int>(k % HyperChannelCount) + 1));
+  }
+  return QString();
+}
+
 // A block line: plainText with the address, or channelText with the address and the channel of a
 // block of a channel.
 QString BlockLine(const LangTexts& lang, const BandRules& bands, long address, int16_t plainText, int16_t channelText) {
-  using namespace ImageMap;
-  const QString at = QStringLiteral("0x") + QString::number(address, 16).toUpper().rightJustified(4, u'0');
-  QString channel;
-  if (address >= ChannelSlots && address < ChannelSlots + ChannelSlotSize * FlaggedSlotCount) {
-    const long slot = (address - ChannelSlots) / ChannelSlotSize;
-    channel = slot < FirstLimitSlot ? lang.GetLangText(WriteFailureTexts::Channel).arg(slot + 1)
-                                    : lang.GetLangText(WriteFailureTexts::LimitChannel)
-                                          .arg(LimitChannelLabel(static_cast<int>(slot - FirstLimitSlot)));
-  } else if (address >= HyperChannels && address < HyperChannels + ChannelSlotSize * HyperSetCount * HyperChannelCount) {
-    const long k = (address - HyperChannels) / ChannelSlotSize;
-    channel = lang.GetLangText(WriteFailureTexts::BandMemoryChannel)
-                  .arg(QString::number(k / HyperChannelCount + 1), bands.HyperBandCaption(static_cast<int>(k % HyperChannelCount) + 1));
-  }
-  if (channel.isEmpty()) return lang.GetLangText(plainText).arg(at);
-  return lang.GetLangText(channelText).arg(at, channel);
+  const QString channel = ChannelOfBlock(lang, bands, address);
+  if (channel.isEmpty()) return lang.GetLangText(plainText).arg(AddressText(address));
+  return lang.GetLangText(channelText).arg(AddressText(address), channel);
+}
+
+// The address, and the channel of a block of a channel: "0x2AF0 (channel 88)".
+QString BlockName(const LangTexts& lang, const BandRules& bands, long address) {
+  const QString channel = ChannelOfBlock(lang, bands, address);
+  if (channel.isEmpty()) return AddressText(address);
+  return lang.GetLangText(WriteFailureTexts::NamedBlock).arg(AddressText(address), channel);
 }
 }  // namespace
 
@@ -69,8 +85,16 @@ QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long ad
   return BlockLine(lang, bands, address, WriteFailureTexts::PortLostBlock, WriteFailureTexts::PortLostChannelBlock);
 }
 
-QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
-  return BlockLine(lang, bands, address, WriteFailureTexts::MisplacedBlock, WriteFailureTexts::MisplacedChannelBlock);
+QString StoppedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return lang.GetLangText(WriteFailureTexts::StoppedAt).arg(BlockName(lang, bands, address));
+}
+
+QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address) {
+  return lang.GetLangText(WriteFailureTexts::MisplacedAnswer).arg(BlockName(lang, bands, block), BlockName(lang, bands, address));
+}
+
+QString MisplacedPendingLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return lang.GetLangText(WriteFailureTexts::MisplacedPending).arg(BlockName(lang, bands, address));
 }
 
 TransferEngine::TransferEngine(AppContext& ctx, TransferServices services) : ctx_(ctx), svc_(services) {
@@ -134,38 +158,31 @@ bool TransferEngine::OpenStoredPort() {
 
 bool TransferEngine::OpenCommPort() {
   LinkState& link = Link();
+  // A new transfer starts from nothing the last one left.
+  TransferState next;
   switch (link.CommOperation) {
     case CommOpRead:
-      CommStartAddr = ReadStartAddr;
-      CommEndAddr = LastBlockAddress;
+      next.CommStartAddr = ReadStartAddr;
+      next.CommEndAddr = LastBlockAddress;
       link.CommAddr = ReadStartAddr - link.ReadBlockLen;
       break;
     case CommOpWrite:
-      CommStartAddr = WriteStartAddr;
-      CommEndAddr = LastBlockAddress;
+      next.CommStartAddr = WriteStartAddr;
+      next.CommEndAddr = LastBlockAddress;
       link.CommAddr = WriteStartAddr - link.WriteBlockLen;
       break;
     case CommOpReadInfo:
-      CommStartAddr = ReadStartAddr;
-      CommEndAddr = InfoEndAddr;
+      next.CommStartAddr = ReadStartAddr;
+      next.CommEndAddr = InfoEndAddr;
       link.CommAddr = ReadStartAddr - link.ReadBlockLen;
       break;
     default: return false;
   }
-  CommCancel = false;
+  next.ReadTestBuffer = ctx_.Config.FactoryTestData;
+  now_ = std::move(next);
   svc_.Timer.Stop();
   link.CommStep = Idle;
   ResetRetryCounters();
-  FactoryEntrySent = false;
-  TestWriteDone = false;
-  TestDataPending = false;
-  TestAddress = FactoryTestDataSize;
-  ResendCount = 0;
-  UnconfirmedBlock = -1;
-  MisplacedBlocks.clear();
-  UnreadableStep = Idle;
-  UnreadablePort.clear();
-  ReadTestBuffer = ctx_.Config.FactoryTestData;
   if (!OpenStoredPort()) {
     ShowPortError();
     return false;
@@ -175,13 +192,13 @@ bool TransferEngine::OpenCommPort() {
 }
 
 void TransferEngine::ResetRetryCounters() {
-  ModeEntryTries = Attempts;
-  IdentTries = Attempts;
-  PasswordTries = Attempts;
+  now_.ModeEntryTries = Attempts;
+  now_.IdentTries = Attempts;
+  now_.PasswordTries = Attempts;
   const int16_t op = Link().CommOperation;
   if (op == CommOpRead || op == CommOpWrite || op == CommOpReadInfo) {
-    const long count = (CommEndAddr - CommStartAddr) / OperationBlockLen() + 1;
-    BlockRetries.assign(static_cast<std::size_t>(count > 0 ? count : 0), Attempts);
+    const long count = (now_.CommEndAddr - now_.CommStartAddr) / OperationBlockLen() + 1;
+    now_.BlockRetries.assign(static_cast<std::size_t>(count > 0 ? count : 0), Attempts);
   }
 }
 
@@ -212,20 +229,20 @@ void TransferEngine::OnPortLost() {
 
 void TransferEngine::PortFailed() {
   svc_.Timer.Stop();
-  if (Link().CommOperation == CommOpWrite && UnconfirmedBlock >= 0) {
-    // The write stopped at a block: one box says where, then the port and why it was lost.
-    const long block = std::exchange(UnconfirmedBlock, -1);
-    EndComm(false, PortLostBlockLine(ctx_.Lang, ctx_.Bands, block) + QLatin1Char('\n') +
-                       PortFailureLine(ctx_.Lang, ctx_.ComPortNumber, svc_.Port.LastError()));
-    return;
-  }
-  // From here the transfer only ends: what the port does while its error is shown changes
-  // nothing.
-  {
-    const QScopedValueRollback<bool> ending(ending_, true);
-    ShowPortError();
-  }
-  EndComm(false);
+  // One box: the operation failed; for a write, where it stopped and what is still to be written
+  // again; then the port and why it was lost.
+  QString lines;
+  if (Link().CommOperation == CommOpWrite) lines = TakeStoppedWriteLines(PortLostBlockLine);
+  if (!lines.isEmpty()) lines += QLatin1Char('\n');
+  EndComm(false, lines + PortFailureLine(ctx_.Lang, ctx_.ComPortNumber, svc_.Port.LastError()));
+}
+
+QString TransferEngine::TakeStoppedWriteLines(QString (*stopLine)(const LangTexts&, const BandRules&, long)) {
+  QStringList lines;
+  const long block = std::exchange(now_.UnconfirmedBlock, -1);
+  if (block >= 0) lines << stopLine(ctx_.Lang, ctx_.Bands, block);
+  for (long address : std::exchange(now_.MisplacedBlocks, {})) lines << MisplacedPendingLine(ctx_.Lang, ctx_.Bands, address);
+  return lines.join(QLatin1Char('\n'));
 }
 
 void TransferEngine::StartFromProgressLoad() {
@@ -238,7 +255,7 @@ void TransferEngine::StartFromProgressLoad() {
 void TransferEngine::SendProgramCmd() { SendEntry(false); }
 
 void TransferEngine::EnterTestMode() {
-  TestDataPending = true;
+  now_.TestDataPending = true;
   SendEntry(true);
 }
 
@@ -252,7 +269,7 @@ void TransferEngine::SendEntry(bool factory) {
   }
   Skips.ProgressPercent = 0;
   Link().CommStep = ModeEntry;
-  FactoryEntrySent = factory;
+  now_.FactoryEntrySent = factory;
   if (!SendFrame(frame, ProgramAckLen)) {
     // The entry counts as unanswered: the time-out sends it again.
     svc_.Timer.Stop();
@@ -272,8 +289,8 @@ void TransferEngine::SendReadRequest() {
 }
 
 void TransferEngine::SendWriteFrame() {
-  UnconfirmedBlock = Link().CommAddr;
-  const long address = MisplacedBlocks.empty() ? Link().CommAddr : MisplacedBlocks.front();
+  now_.UnconfirmedBlock = Link().CommAddr;
+  const long address = now_.MisplacedBlocks.empty() ? Link().CommAddr : now_.MisplacedBlocks.front();
   Send(WriteFrame(CommData, address, Link().WriteBlockLen), SingleByteReplyLen);
 }
 
@@ -288,7 +305,7 @@ void TransferEngine::ReadNextBlock() {
   link.CommAddr += link.ReadBlockLen;
   if (link.CommAddr == ImageMap::FlagAreaEnd) Skips.InitReadSkipList(true, CommData);
   link.CommAddr = Skips.SkipAddress(link.CommAddr);
-  if (link.CommAddr > CommEndAddr) {
+  if (link.CommAddr > now_.CommEndAddr) {
     FinishComm();
     return;
   }
@@ -305,7 +322,7 @@ void TransferEngine::WriteNextBlock() {
   LinkState& link = Link();
   link.CommAddr += link.WriteBlockLen;
   link.CommAddr = Skips.SkipAddress(link.CommAddr);
-  ResendCount = 0;
+  now_.ResendCount = 0;
   StepProgress();
   if (link.CommAddr > LastBlockAddress) {
     FinishComm();
@@ -331,8 +348,8 @@ void TransferEngine::RestartComm() {
 
 bool TransferEngine::StopTimerAndEndIfCancelled() {
   svc_.Timer.Stop();
-  if (!CommCancel) return false;
-  CommCancel = false;
+  if (!now_.CommCancel) return false;
+  now_.CommCancel = false;
   EndComm(false);
   return true;
 }
@@ -341,7 +358,7 @@ void TransferEngine::CommNextStep(int state) {
   if (StopTimerAndEndIfCancelled()) return;
   LinkState& link = Link();
   // An answer was taken: what could not be read before it no longer tells why the link fails.
-  UnreadableStep = Idle;
+  now_.UnreadableStep = Idle;
   if (state > 0) link.CommStep = static_cast<int16_t>(state);
   const int16_t op = link.CommOperation;
   const bool transfer = op == CommOpRead || op == CommOpWrite || op == CommOpReadInfo;
@@ -363,7 +380,7 @@ void TransferEngine::CommNextStep(int state) {
         if (ctx_.Config.TestModeEnabled != 0) StartReadTestData();
         else ReadNextBlock();
       } else if (op == CommOpWrite) {
-        if (ctx_.Config.TestModeEnabled != 0 && FactoryEntrySent) {
+        if (ctx_.Config.TestModeEnabled != 0 && now_.FactoryEntrySent) {
           link.CommStep = TestRead;
           StartReadTestData();
         } else {
@@ -379,18 +396,18 @@ void TransferEngine::CommNextStep(int state) {
       if (op == CommOpRead || op == CommOpReadInfo) {
         ReadNextBlock();
       } else if (op == CommOpWrite) {
-        if (FactoryEntrySent) {
+        if (now_.FactoryEntrySent) {
           // The test data are in; the link is entered again in normal mode for the memory.
           ResetRetryCounters();
           link.CommStep = ModeEntry;
           SendProgramCmd();
-        } else if (!MisplacedBlocks.empty()) {
+        } else if (!now_.MisplacedBlocks.empty()) {
           // A block stored at a wrong address is right again; the next one follows, then the
           // block that was taken elsewhere is sent again.
-          MisplacedBlocks.erase(MisplacedBlocks.begin());
+          now_.MisplacedBlocks.erase(now_.MisplacedBlocks.begin());
           SendWriteFrame();
         } else {
-          UnconfirmedBlock = -1;
+          now_.UnconfirmedBlock = -1;
           WriteNextBlock();
         }
       }
@@ -400,7 +417,7 @@ void TransferEngine::CommNextStep(int state) {
       StartWriteTestData();
       break;
     case TestWrite:
-      if (TestWriteDone) {
+      if (now_.TestWriteDone) {
         link.CommStep = Blocks;
         CommNextStep(-1);
       } else {
@@ -444,10 +461,7 @@ void TransferEngine::OnReceive() {
     }
   } else if (const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link)) {
     OnBlockAnswer(*block);
-  } else if (const std::optional<BlockAnswer> misplaced =
-                 op == CommOpWrite && link.CommStep == Blocks ? ParseMisplacedWrite(reply, link) : std::nullopt) {
-    OnMisplacedWrite(misplaced->Address);
-  } else {
+  } else if (!TakeMisplacedWrite(reply)) {
     // Anything else is ignored; the time-out decides.
     NoteUnreadable();
   }
@@ -456,36 +470,57 @@ void TransferEngine::OnReceive() {
 void TransferEngine::NoteUnreadable() {
   // The receive handler runs only once the echo and an answer's length have come: bytes that no
   // validator takes are an answer that could not be read, not a silent radio.
-  if (UnreadableStep != Idle) return;
-  UnreadableStep = Link().CommStep;
-  UnreadablePort = Link().CommOperation == CommOpSearch ? TrialPort : ctx_.ComPortNumber;
+  if (now_.UnreadableStep != Idle) return;
+  now_.UnreadableStep = Link().CommStep;
+  now_.UnreadablePort = Link().CommOperation == CommOpSearch ? now_.TrialPort : ctx_.ComPortNumber;
 }
 
 bool TransferEngine::WriteSends(long address, long length) const {
   const long blockLen = ctx_.Link.WriteBlockLen;
-  if (blockLen <= 0 || address < CommStartAddr || address + length > LastBlockAddress + blockLen) return false;
+  if (blockLen <= 0 || address < now_.CommStartAddr || address + length > LastBlockAddress + blockLen) return false;
   for (long block = address - address % blockLen; block < address + length; block += blockLen) {
     if (Skips.SkipAddress(block) != block) return false;
   }
   return true;
 }
 
-void TransferEngine::OnMisplacedWrite(long address) {
+bool TransferEngine::AwaitsBlockWrite() const {
+  const LinkState& link = ctx_.Link;
+  return link.CommOperation == CommOpWrite && (link.CommStep == Blocks || link.CommStep == TestWrite);
+}
+
+bool TransferEngine::TakeMisplacedWrite(const QByteArray& received) {
+  if (!AwaitsBlockWrite()) return false;
+  const std::optional<BlockAnswer> stored = ParseMisplacedWrite(received, Link());
+  const std::optional<long> sent = BlockWriteAddress(Link().SentFrame);
+  if (!stored || !sent) return false;
+  OnMisplacedWrite(*sent, stored->Address);
+  return true;
+}
+
+void TransferEngine::OnMisplacedWrite(long sent, long address) {
   svc_.Timer.Stop();
+  const long length = Link().WriteBlockLen;
+  const bool testData = Link().CommStep == TestWrite;
+  // What the step sends again anyway: the block at CommAddr, or the test data, which a step
+  // that failed leaves for the end to report as not written.
+  const bool sentAgain = testData ? address >= 0 && address + length <= FactoryTestDataSize : address == Link().CommAddr;
   // Where the write sends that block anyway, it is written again from the image; elsewhere the
-  // write cannot put right what the radio stored there.
-  if (!WriteSends(address, Link().WriteBlockLen)) {
-    EndComm(false, MisplacedBlockLine(ctx_.Lang, ctx_.Bands, address));
+  // write cannot put right what the radio may have stored there.
+  if (!sentAgain && !WriteSends(address, length)) {
+    const QString stopped = TakeStoppedWriteLines(StoppedBlockLine);
+    EndComm(false, MisplacedBlockLine(ctx_.Lang, ctx_.Bands, sent, address) +
+                       (stopped.isEmpty() ? QString() : QLatin1Char('\n') + stopped));
     return;
   }
-  // The block at CommAddr is sent again in any case, and a listed block needs one write.
-  if (address != Link().CommAddr &&
-      std::find(MisplacedBlocks.begin(), MisplacedBlocks.end(), address) == MisplacedBlocks.end()) {
-    MisplacedBlocks.push_back(address);
+  // A listed block needs one write.
+  if (!sentAgain && std::find(now_.MisplacedBlocks.begin(), now_.MisplacedBlocks.end(), address) == now_.MisplacedBlocks.end()) {
+    now_.MisplacedBlocks.push_back(address);
   }
   // The frame did not reach the radio as sent: that costs the block an attempt, as a lost
   // answer does.
-  RetryBlock();
+  if (testData) RetryTestWrite();
+  else RetryBlock();
 }
 
 void TransferEngine::OnBlockAnswer(const BlockAnswer& block) {
@@ -497,7 +532,7 @@ void TransferEngine::OnBlockAnswer(const BlockAnswer& block) {
     else KeepRadioTestBytes(block);
     svc_.Timer.Stop();
     ReadNextTestBlock();
-  } else if (link.CommAddr >= CommStartAddr && IsExpectedBlock(link, block)) {
+  } else if (link.CommAddr >= now_.CommStartAddr && IsExpectedBlock(link, block)) {
     // (Before the first block, CommAddr is one block short of the start; an answer for that
     // address is a stray test-data block, not an image block.)
     StoreReadBlock(block, link, CommData);
@@ -510,8 +545,8 @@ void TransferEngine::OnResendRequest() {
   svc_.Timer.Stop();
   // A radio that asks for the same block again and again is treated like one that does not
   // answer: after as many resends as a request has attempts, the user decides.
-  if (ResendCount < Attempts) {
-    ++ResendCount;
+  if (now_.ResendCount < Attempts) {
+    ++now_.ResendCount;
     ResendWriteBlock();
   } else {
     AskRetry(true);
@@ -543,14 +578,17 @@ void TransferEngine::OnReplyTimeout() {
     return;
   }
   if (op == CommOpNone) return;
+  // A block write whose echo came but not its acknowledgement (or only part of it): the radio
+  // may have stored it where its echo says.
+  if (AwaitsBlockWrite() && TakeMisplacedWrite(svc_.Port.ReadAll())) return;
   switch (link.CommStep) {
     case ModeEntry:
     case Ident: {
       const bool entry = link.CommStep == ModeEntry;
-      int& tries = entry ? ModeEntryTries : IdentTries;
+      int& tries = entry ? now_.ModeEntryTries : now_.IdentTries;
       if (--tries > 0) {
         // The entry that went unanswered is sent again, the factory entry included.
-        if (entry) SendEntry(FactoryEntrySent);
+        if (entry) SendEntry(now_.FactoryEntrySent);
         else SendIdentRequest();
       } else if (op == CommOpReadInfo) {
         EndComm(false);
@@ -560,7 +598,7 @@ void TransferEngine::OnReplyTimeout() {
       break;
     }
     case Password:
-      if (--PasswordTries > 0) SendPasswordRead();
+      if (--now_.PasswordTries > 0) SendPasswordRead();
       else if (op == CommOpReadInfo) EndComm(false);
       else AskRetry(false);
       break;
@@ -583,11 +621,11 @@ void TransferEngine::OnReplyTimeout() {
 void TransferEngine::RetryBlock() {
   const LinkState& link = Link();
   const int16_t op = link.CommOperation;
-  const long offset = link.CommAddr - CommStartAddr;
+  const long offset = link.CommAddr - now_.CommStartAddr;
   const long index = offset < 0 ? -1 : offset / OperationBlockLen();
-  if (index < 0 || index >= static_cast<long>(BlockRetries.size())) {
+  if (index < 0 || index >= static_cast<long>(now_.BlockRetries.size())) {
     EndComm(false);
-  } else if (--BlockRetries[static_cast<std::size_t>(index)] > 0) {
+  } else if (--now_.BlockRetries[static_cast<std::size_t>(index)] > 0) {
     if (op == CommOpWrite) ResendWriteBlock();
     else ResendReadRequest();
   } else if (op == CommOpReadInfo) {
@@ -625,19 +663,20 @@ void TransferEngine::EndComm(bool success, const QString& reason) {
   }
   svc_.Timer.Stop();
   svc_.Port.Close();
-  const int16_t op = link.CommOperation == CommOpSearch ? SavedOperation : link.CommOperation;
+  const int16_t op = link.CommOperation == CommOpSearch ? now_.SavedOperation : link.CommOperation;
   link.CommOperation = op;
   if (success) {
     ReportSuccess();
   } else {
     QString text = FailureText(op);
-    if (op == CommOpWrite && UnconfirmedBlock >= 0) text += QLatin1Char('\n') + UnconfirmedBlockLine(ctx_.Lang, ctx_.Bands, UnconfirmedBlock);
+    const QString stopped = op == CommOpWrite ? TakeStoppedWriteLines(UnconfirmedBlockLine) : QString();
+    if (!stopped.isEmpty()) text += QLatin1Char('\n') + stopped;
     if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
     ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
   }
   link.CommStep = Idle;
   link.CommOperation = CommOpNone;
-  CommCancel = false;
+  now_.CommCancel = false;
 }
 
 void TransferEngine::ReportSuccess() {
@@ -647,7 +686,7 @@ void TransferEngine::ReportSuccess() {
     const QString text = ctx_.Lang.GetLangText(TextReadDone);
     SetBandByRadio(Link(), config, ctx_.Bands);
     GetAllCommData(CommData, config, AreaSwitches{ctx_.ScanFunEnabled != 0, ctx_.AlertFunEnabled != 0}, svc_.Codec);
-    if (config.TestModeEnabled != 0) config.FactoryTestData = ReadTestBuffer;
+    if (config.TestModeEnabled != 0) config.FactoryTestData = now_.ReadTestBuffer;
     config.DataFileName = QStringLiteral("new.dat");
     config.DataFileUntitled = -1;
     CopyToOldData(config);
@@ -656,7 +695,7 @@ void TransferEngine::ReportSuccess() {
   } else if (op == CommOpWrite) {
     QString text = ctx_.Lang.GetLangText(TextWriteDone);
     // A restarted link goes on without the test data; the memory was written, they were not.
-    if (config.TestModeEnabled != 0 && TestDataPending) text += QStringLiteral("\r\n") + ctx_.Lang.GetLangText(TextTestDataNotWritten);
+    if (config.TestModeEnabled != 0 && now_.TestDataPending) text += QStringLiteral("\r\n") + ctx_.Lang.GetLangText(TextTestDataNotWritten);
     ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
   } else if (op == CommOpReadInfo) {
     SetRadioInfoByCommData(CommData, config.EmbeddedInfo, svc_.Codec);

@@ -40,18 +40,25 @@ inline constexpr int16_t LimitChannel = 9453;   // %1 its label in the grid
 inline constexpr int16_t BandMemoryChannel = 9454;  // %1 the band memory, %2 the channel's label in the grid
 inline constexpr int16_t PortLostBlock = 9455;         // %1 the address
 inline constexpr int16_t PortLostChannelBlock = 9456;  // %1 the address, %2 the channel
-inline constexpr int16_t MisplacedBlock = 9457;        // %1 the address
-inline constexpr int16_t MisplacedChannelBlock = 9458; // %1 the address, %2 the channel
+inline constexpr int16_t NamedBlock = 9476;        // %1 the address, %2 the channel
+inline constexpr int16_t MisplacedAnswer = 9477;   // %1 the block sent, %2 the address answered
+inline constexpr int16_t MisplacedPending = 9478;  // %1 the address answered
+inline constexpr int16_t StoppedAt = 9479;         // %1 the block
 }  // namespace WriteFailureTexts
 
 // The lines under a failed write's message name a block by its address ("0x2AF0") and, for a
 // block of a channel, that channel as the grid labels it:
 // the block the radio did not confirm;
 QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address);
-// the block the write stopped at when the port was lost;
+// the block the write stopped at when the port was lost (it may or may not be on the radio);
 QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long address);
-// an address the radio stored a block at that the write does not send.
-QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long address);
+// the block the write stopped at after the radio answered another address;
+QString StoppedBlockLine(const LangTexts& lang, const BandRules& bands, long address);
+// the radio answered the block write sent at `block` with another address, one this write does
+// not send: it may have stored the block there;
+QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address);
+// an address the radio answered a block with, still to be written again when the write ended.
+QString MisplacedPendingLine(const LangTexts& lang, const BandRules& bands, long address);
 
 // States of CommStep.
 namespace CommSteps {
@@ -73,10 +80,60 @@ struct TransferServices {
   const LegacyCodec& Codec;
 };
 
+inline constexpr int TransferAttempts = 3;
+
+// Everything one transfer keeps from its open to its end. OpenCommPort replaces it whole, so
+// nothing of a transfer that ended (a block still to be written again, a step's attempts, a
+// search's trial) reaches the next one.
+struct TransferState {
+  long CommStartAddr = 0;
+  long CommEndAddr = 0;
+  int ModeEntryTries = TransferAttempts;
+  int IdentTries = TransferAttempts;
+  int PasswordTries = TransferAttempts;
+  std::vector<int> BlockRetries;
+  // "Send again" answers to the block being written; bounded like the attempts.
+  int ResendCount = 0;
+  // The block write sent and not yet confirmed (-1: none): a write that fails names it.
+  long UnconfirmedBlock = -1;
+  // Addresses the radio may have stored a block write at other than the one sent (its echo
+  // said so): each is written again from the image, in this order, before the block at CommAddr
+  // is sent again and the write goes on. A write that fails names those still listed.
+  std::vector<long> MisplacedBlocks;
+  // The first answer since the last one taken that came but could not be read (Idle: none):
+  // the step that waited for it and the port it came on.
+  int16_t UnreadableStep = 0;
+  QString UnreadablePort;
+  bool CommCancel = false;
+
+  // Factory test data.
+  bool FactoryEntrySent = false;
+  bool TestWriteDone = false;
+  long TestAddress = 32;
+  // A write in test mode whose test data are not yet written: when it still is at a successful
+  // end (the link was restarted without them), the end says so.
+  bool TestDataPending = false;
+  // The test data a read brings in; they replace FactoryTestData only when the read succeeds.
+  FactoryTestBytes ReadTestBuffer{};
+
+  // Port-settings search.
+  int16_t SavedOperation = 0;
+  QString SavedCaption;
+  QStringList SearchPorts;
+  int SearchPortIndex = 0;
+  QString TrialPort;
+  int16_t TrialHandshaking = 0;
+  int16_t TrialStopBit = 1;
+  bool HasRemembered = false;
+  QString RememberedPort;
+  int16_t RememberedHandshaking = 0;
+  int16_t RememberedStopBit = 1;
+};
+
 class TransferEngine {
  public:
   static constexpr int ReplyTimeoutMs = 300;
-  static constexpr int Attempts = 3;
+  static constexpr int Attempts = TransferAttempts;
   // The search walks the whole system list, as far as the 256 ports a list can hold.
   static constexpr int MaxSearchPorts = 256;
   static constexpr long LastBlockAddress = 32752;
@@ -108,7 +165,7 @@ class TransferEngine {
   // The factory entry of a write in test mode.
   void EnterTestMode();
   // Cancel of the progress window: the transfer ends at its next answer or time-out.
-  void Cancel() { CommCancel = true; }
+  void Cancel() { now_.CommCancel = true; }
   // A transfer is in progress.
   bool IsBusy() const;
 
@@ -121,50 +178,6 @@ class TransferEngine {
   // Ends the transfer and reports the outcome; a failure's reason, when given, goes on the lines
   // under its text.
   void EndComm(bool success, const QString& reason = QString());
-
-  // Transfer variables.
-  long CommStartAddr = 0;
-  long CommEndAddr = 0;
-  int ModeEntryTries = Attempts;
-  int IdentTries = Attempts;
-  int PasswordTries = Attempts;
-  std::vector<int> BlockRetries;
-  // "Send again" answers to the block being written; bounded like the attempts.
-  int ResendCount = 0;
-  // The block write sent and not yet confirmed (-1: none): a write that fails names it.
-  long UnconfirmedBlock = -1;
-  // Addresses the radio stored a block write at other than the one sent (its echo said so):
-  // each is written again from the image, in this order, before the block at CommAddr is sent
-  // again and the write goes on.
-  std::vector<long> MisplacedBlocks;
-  // The first answer since the last one taken that came but could not be read (Idle: none):
-  // the step that waited for it and the port it came on.
-  int16_t UnreadableStep = 0;
-  QString UnreadablePort;
-  bool CommCancel = false;
-
-  // Factory test data.
-  bool FactoryEntrySent = false;
-  bool TestWriteDone = false;
-  long TestAddress = 32;
-  // A write in test mode whose test data are not yet written: when it still is at a successful
-  // end (the link was restarted without them), the end says so.
-  bool TestDataPending = false;
-  // The test data a read brings in; they replace FactoryTestData only when the read succeeds.
-  FactoryTestBytes ReadTestBuffer{};
-
-  // Port-settings search.
-  int16_t SavedOperation = 0;
-  QString SavedCaption;
-  QStringList SearchPorts;
-  int SearchPortIndex = 0;
-  QString TrialPort;
-  int16_t TrialHandshaking = 0;
-  int16_t TrialStopBit = 1;
-  bool HasRemembered = false;
-  QString RememberedPort;
-  int16_t RememberedHandshaking = 0;
-  int16_t RememberedStopBit = 1;
 
   // The failure text of an operation (2006 read, 2007 write, 2008 embedded information).
   QString FailureText(int16_t operation) const;
@@ -200,10 +213,18 @@ class TransferEngine {
   // A block request that went unanswered, or whose write the radio took otherwise: sent again
   // while it has attempts left, then the retry question (the embedded information fails).
   void RetryBlock();
-  // The radio stored the block write sent at another address.
-  void OnMisplacedWrite(long address);
+  // A block write is awaiting its acknowledgement (of the memory or of the test data).
+  bool AwaitsBlockWrite() const;
+  // The received bytes begin with another whole block write than the one sent: the radio may
+  // have stored it where it says, and that is dealt with (true).
+  bool TakeMisplacedWrite(const QByteArray& received);
+  // The radio may have stored the block write sent at `sent` at `address`.
+  void OnMisplacedWrite(long sent, long address);
   // The write sends every block of address .. address + length - 1.
   bool WriteSends(long address, long length) const;
+  // The lines of a failed write that name where it stopped (stopLine of the block sent and not
+  // confirmed) and every address still to be written again; taken, so they are said once.
+  QString TakeStoppedWriteLines(QString (*stopLine)(const LangTexts&, const BandRules&, long));
   // An answer no validator took: remembered when it is the first since the last one taken.
   void NoteUnreadable();
   void FinishComm();
@@ -245,6 +266,8 @@ class TransferEngine {
 
   AppContext& ctx_;
   TransferServices svc_;
+  // The transfer under way (or the last one).
+  TransferState now_;
   // The transfer is ending (its port error or its outcome is shown): port events are ignored.
   bool ending_ = false;
   TransferView* view_ = nullptr;

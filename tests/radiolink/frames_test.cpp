@@ -280,8 +280,9 @@ TEST(Frames, AnswersCountOnlyBehindTheExactEcho) {
 }
 
 // Two changes on the line that leave the checksum of a block write as it was: the radio stores
-// the frame as it arrived and acknowledges it, and only the echo tells where it went.
-TEST(Frames, AWholeWriteFrameOtherThanSentAndAcknowledgedIsAMisplacedWrite) {
+// the frame as it arrived, and only the echo tells where it went, whatever follows it (its
+// acknowledgement may be lost or changed on the way back as well).
+TEST(Frames, AWholeWriteFrameOtherThanSentIsAMisplacedWriteWhateverFollows) {
   const QByteArray write = BlockFrame(0x2AF0, Hex("00030003000000434830383820 20e705"));
   // Address low byte F0 -> E0 (-0x10) and data byte 1 03 -> 13 (+0x10).
   QByteArray elsewhere = write;
@@ -305,10 +306,12 @@ TEST(Frames, AWholeWriteFrameOtherThanSentAndAcknowledgedIsAMisplacedWrite) {
       {"at another address", write, elsewhere + Hex("06"), 0x2AE0},
       {"with other data at its own address", write, wrongData + Hex("06"), 0x2AF0},
       {"the exact echo", write, write + Hex("06"), std::nullopt},
-      {"asked for again", write, elsewhere + Hex("0A"), std::nullopt},
+      {"followed by another byte", write, elsewhere + Hex("0A"), 0x2AE0},
       {"a checksum that does not hold", write, badChecksum + Hex("06"), std::nullopt},
-      {"no acknowledgement", write, elsewhere, std::nullopt},
-      {"a byte more", write, elsewhere + Hex("0606"), std::nullopt},
+      {"no acknowledgement", write, elsewhere, 0x2AE0},
+      {"a byte more", write, elsewhere + Hex("0606"), 0x2AE0},
+      {"a byte short of a whole frame", write, elsewhere.left(elsewhere.size() - 1), std::nullopt},
+      {"the exact echo with something else after it", write, write + Hex("16"), std::nullopt},
       {"a read request sent", ReadRequestFrame(0x2AF0, 16), elsewhere + Hex("06"), std::nullopt},
   };
   for (const Case& c : cases) {

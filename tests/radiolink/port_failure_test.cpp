@@ -18,16 +18,16 @@ class PortFailureTest : public TransferRig {
   using TransferRig::port;
   using TransferRig::sim;
   using TransferRig::Text;
-  // The port error as the engine shows it: the fixed first line, then the port and the reason.
-  QString PortError(int reasonId, const QString& port = QStringLiteral("ttyUSB0")) const {
-    return Text(2002) + "\n" + Text(PortFailureTexts::PortAndReason).arg(port, Text(reasonId));
+  // A read that failed with its port: one box, the failure, then the port and the reason.
+  QString ReadFailed(int reasonId) const {
+    return Text(2006) + "\n" + Text(PortFailureTexts::PortAndReason).arg(QStringLiteral("ttyUSB0"), Text(reasonId));
   }
   QString Confirm() const { return InLang(ctx.Messages.ConfirmReadText, ctx.Lang.LangIndex); }
 };
 
 // The cable is pulled while a box of the transfer is open and the user is slow to answer: the
-// port's loss arrives behind the box. The transfer ends once: one port error, one failure, and
-// the progress window closes.
+// port's loss arrives behind the box. The transfer ends once: one box says it failed, with the
+// port and why, and the progress window closes.
 TEST_F(PortFailureTest, APortLostBehindAnOpenBoxEndsTheTransferOnce) {
   struct Case {
     const char* name;
@@ -37,10 +37,10 @@ TEST_F(PortFailureTest, APortLostBehindAnOpenBoxEndsTheTransferOnce) {
     QStringList (*expected)(const PortFailureTest&);
   };
   const std::vector<Case> cases = {
-      // The port went while a block was awaited; it is reported lost once more while its own
-      // error is still open.
-      {"behind the port error",
-       2002,
+      // The port went while a block was awaited; it is reported lost once more while the
+      // failure that names it is still open.
+      {"behind the failure",
+       2006,
        [](PortFailureTest& t) {
          int reads = 0;
          t.port.BeforeWrite = [&t, reads](const QByteArray& frame) mutable {
@@ -48,7 +48,7 @@ TEST_F(PortFailureTest, APortLostBehindAnOpenBoxEndsTheTransferOnce) {
          };
        },
        {},
-       [](const PortFailureTest& t) { return QStringList({t.Confirm(), t.PortError(9406), t.Text(2006)}); }},
+       [](const PortFailureTest& t) { return QStringList({t.Confirm(), t.ReadFailed(9406)}); }},
       // Behind the retry question: Retry then meets the closed port, which fails the read.
       {"behind the retry question",
        2003,
@@ -59,7 +59,7 @@ TEST_F(PortFailureTest, APortLostBehindAnOpenBoxEndsTheTransferOnce) {
        },
        {Notifier::Answer::Ok, Notifier::Answer::Retry},
        [](const PortFailureTest& t) {
-         return QStringList({t.Confirm(), t.Text(2003), t.PortError(9406), t.Text(2006)});
+         return QStringList({t.Confirm(), t.Text(2003), t.ReadFailed(9406)});
        }},
       // Behind the read's confirmation, the adapter gone for good: the progress window's load
       // cannot open it again; the window closes (it has no other way out).
@@ -67,7 +67,7 @@ TEST_F(PortFailureTest, APortLostBehindAnOpenBoxEndsTheTransferOnce) {
        -1,
        [](PortFailureTest&) {},
        {},
-       [](const PortFailureTest& t) { return QStringList({t.Confirm(), t.PortError(9401), t.Text(2006)}); }},
+       [](const PortFailureTest& t) { return QStringList({t.Confirm(), t.ReadFailed(9401)}); }},
       // Behind the read's own success message: the read has ended, nothing more is said.
       {"behind the outcome", 2004, [](PortFailureTest&) {}, {}, [](const PortFailureTest& t) {
          return QStringList({t.Confirm(), t.Text(2004)});
@@ -159,7 +159,7 @@ TEST_F(PortFailureTest, EveryPortFailureNamesThePortAndTheReason) {
     if (frame.startsWith('R') && ++reads == 2) port.FailWrites = 1;
   };
   ASSERT_TRUE(Read());
-  EXPECT_EQ(note.Texts(), QStringList({Confirm(), PortError(9408), Text(2006)}));
+  EXPECT_EQ(note.Texts(), QStringList({Confirm(), ReadFailed(9408)}));
   EXPECT_TRUE(note.Texts().at(1).contains(QStringLiteral("向端口写入数据失败")));
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
@@ -174,20 +176,39 @@ TEST_F(RadioSimTest, LostAndChangedBytesOnTheLine) {
 
 // Two changes in one frame that leave its checksum: an address bit and a data bit. The radio
 // stores the block where the changed address says and acknowledges it; the echo shows it so.
+// The misplaced-acknowledgement switch loses that 0x06 or changes it, and only that one: a frame
+// that arrives as it was sent is acknowledged as usual.
 TEST(RadioSimLine, TwoChangesThatKeepTheChecksumStoreTheBlockElsewhere) {
   const QByteArray sent = WriteFrame(0x2010, QByteArray(16, '\x07'));
-  RadioSim radio;
-  // "PROGRAM" is bytes 1..7, frame byte i is byte 8 + i: address low 10 -> 00, data 07 -> 17.
-  radio.Faults.CorruptByte = 8 + 2;
-  radio.Faults.CorruptXor = 0x10;
-  radio.Faults.AlsoCorrupt = {{8 + 5, 0x10}};
-  EXPECT_EQ(radio.Receive("PROGRAM"), QByteArray("PROGRAM") + Ack());
   QByteArray stored = sent;
   stored[2] = 0x00;
   stored[5] = 0x17;
-  EXPECT_EQ(radio.Receive(sent).toHex(), (stored + Hex("06")).toHex());
-  EXPECT_EQ(radio.Memory()[0x2001], 0x17);
-  EXPECT_EQ(radio.Memory()[0x2010], 0x00);
+  struct Case {
+    const char* name;
+    std::optional<QByteArray> misplacedAck;
+    QByteArray after;  // what follows the echo of the changed frame
+  };
+  const Case cases[] = {
+      {"acknowledged", std::nullopt, Hex("06")},
+      {"its acknowledgement lost", QByteArray(), QByteArray()},
+      {"its acknowledgement changed", Hex("16"), Hex("16")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioSim radio;
+    radio.Faults.MisplacedAck = c.misplacedAck;
+    // "PROGRAM" is bytes 1..7, frame byte i is byte 8 + i: address low 10 -> 00, data 07 -> 17.
+    radio.Faults.CorruptByte = 8 + 2;
+    radio.Faults.CorruptXor = 0x10;
+    radio.Faults.AlsoCorrupt = {{8 + 5, 0x10}};
+    EXPECT_EQ(radio.Receive("PROGRAM"), QByteArray("PROGRAM") + Ack());
+    EXPECT_EQ(radio.Receive(sent).toHex(), (stored + c.after).toHex());
+    EXPECT_EQ(radio.Memory()[0x2001], 0x17);
+    EXPECT_EQ(radio.Memory()[0x2010], 0x00);
+    // The same frame again, unchanged on the line: stored where it was sent, and acknowledged.
+    EXPECT_EQ(radio.Receive(sent).toHex(), (sent + Hex("06")).toHex());
+    EXPECT_EQ(radio.Memory()[0x2010], 0x07);
+  }
 }
 
 TEST(LineSettings, LinesMatchTheirExpectationAndNamesParse) {

@@ -141,8 +141,9 @@ TEST_F(SerialEndToEnd, SearchFindsTheRadioAtTwoStopBits) {
 }
 
 // The radio's end of the line closes after a few blocks, as a cable pulled mid-read: the
-// transfer ends at once as a failed port does (port closed, the port error and the failure
-// message, the data unchanged), without spinning on the dead line's read errors meanwhile.
+// transfer ends at once as a failed port does (port closed, one box that says the read failed
+// and names the port and why, the data unchanged), without spinning on the dead line's read
+// errors meanwhile.
 TEST_F(SerialEndToEnd, AVanishedPortEndsTheTransferWithLittleCpu) {
   ASSERT_TRUE(StartSim({"--hang-up-after", "5"}));
   ctx.Config.RadioData.NormalCHCount = 0;
@@ -166,12 +167,11 @@ TEST_F(SerialEndToEnd, AVanishedPortEndsTheTransferWithLittleCpu) {
   const double elapsed = static_cast<double>(wall.elapsed()) / 1000.0;
 
   EXPECT_FALSE(port.IsOpen());
-  // One port error, naming the port and why, and one failure.
-  ASSERT_EQ(note.Texts().size(), 3) << note.Texts().join(" | ").toStdString();
+  // One box: the read failed, then the port and why.
+  ASSERT_EQ(note.Texts().size(), 2) << note.Texts().join(" | ").toStdString();
   EXPECT_EQ(note.Texts().at(0), InLang(ctx.Messages.ConfirmReadText, 1));
-  EXPECT_TRUE(note.Texts().at(1).startsWith(ctx.Lang.GetLangText(2002) + "\n" + device + ": "))
+  EXPECT_TRUE(note.Texts().at(1).startsWith(ctx.Lang.GetLangText(2006) + "\n" + device + ": "))
       << note.Texts().at(1).toStdString();
-  EXPECT_EQ(note.Texts().at(2), ctx.Lang.GetLangText(2006));
   EXPECT_EQ(ctx.Config.RadioData, *before);
   EXPECT_FALSE(IsDataModified(ctx.Config));
   // A spinning loop would burn about as much CPU as time went by.
@@ -214,6 +214,33 @@ SerialEndToEnd::CleanWrite SerialEndToEnd::CleanWriteOf(ConfigData& config) {
   write.order = WriteOrder(skips);
   for (long a : write.order) write.memory.replace(a, 16, write.image.Bytes(static_cast<int>(a), 16));
   return write;
+}
+
+// radiosim's switches for two changes on the line in the block write `frame`, whose byte 0 is
+// byte number `frameStart` of all radiosim receives, that leave its checksum as it was: bit
+// `addressBit` of its address and a data bit that moves the sum back. Empty when no data bit can.
+QStringList MisplacingFaults(const QByteArray& frame, long frameStart, int addressBit) {
+  // Frame byte 1 is the address's high byte, 2 its low byte, 4 .. 19 the data.
+  const int addressByte = addressBit >= 8 ? 1 : 2;
+  const int bit = addressBit % 8;
+  const bool addressBitSet = (static_cast<uint8_t>(frame.at(addressByte)) >> bit) & 1;
+  int dataByte = -1;
+  for (int i = 4; i < 20 && dataByte < 0; ++i) {
+    if (((static_cast<uint8_t>(frame.at(i)) >> bit) & 1) != addressBitSet) dataByte = i;
+  }
+  if (dataByte < 0) return {};
+  const QString mask = QString::number(1 << bit, 16).rightJustified(2, '0');
+  return {"--corrupt-xor", mask, "--corrupt-byte", QString::number(frameStart + addressByte), "--corrupt-also",
+          QString::number(frameStart + dataByte), mask};
+}
+
+// The blocks of `memory` (32 KiB) from `from` on that differ from those of `clean`.
+std::vector<long> DifferingBlocks(const QByteArray& memory, const QByteArray& clean, long from = 0) {
+  std::vector<long> differing;
+  for (long a = from; a < RadioSim::MemorySize; a += 16) {
+    if (memory.mid(a, 16) != clean.mid(a, 16)) differing.push_back(a);
+  }
+  return differing;
 }
 
 // A line that loses or changes one byte on its way to the radio. A write either writes every
@@ -289,10 +316,7 @@ TEST_F(SerialEndToEnd, OneLostOrChangedByteOnTheLineToTheRadio) {
     } else if (c.succeeds) {
       EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2005));
       EXPECT_EQ(WriteOrder(engine.Skips), writeOrder);
-      for (long a = 0; a < RadioSim::MemorySize; a += 16) {
-        if (radio.mid(a, 16) != clean.mid(a, 16)) differing.push_back(a);
-      }
-      EXPECT_EQ(differing, std::vector<long>()) << "blocks other than a clean write leaves them";
+      EXPECT_EQ(DifferingBlocks(radio, clean), std::vector<long>()) << "blocks other than a clean write leaves them";
     } else {
       EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, c.block));
     }
@@ -301,9 +325,10 @@ TEST_F(SerialEndToEnd, OneLostOrChangedByteOnTheLineToTheRadio) {
 
 // Two changes in one block write that leave its checksum as it was: a bit of its address and a
 // data bit that moves the sum back. The radio stores the block where the changed address says,
-// acknowledges it, and the echo shows it so. A block stored where the write sends one is written
-// again from the image, and the radio ends up holding what a clean write leaves; an address the
-// write does not send ends the write as failed, naming the block and that address.
+// and the echo shows it so, whether the radio's acknowledgement behind it comes, is lost or comes
+// changed. A block stored where the write sends one is written again from the image, and the
+// radio ends up holding what a clean write leaves; an address the write does not send ends the
+// write as failed, naming the block and that address.
 TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
   ConfigData config = FullConfig();
   ctx.Bands.SetBandLimits(config.BandVariant);
@@ -334,12 +359,20 @@ TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
     long block;
     int addressBit;  // of the 16-bit address
     bool written;
+    QStringList ack;  // what radiosim does with the acknowledgement of the changed frame
   };
+  const QStringList acknowledged;
+  const QStringList ackLost{"--misplaced-ack", "drop"};
+  const QStringList ackChanged{"--misplaced-ack", "16"};
   const Case cases[] = {
-      {"onto the block before it (channel 88's other block)", 0x2AF0, 4, true},
-      {"onto another channel's block, by the address's high byte", 0x2AF0, 9, true},
-      {"onto the first block, written long before", 0x0110, 4, true},
-      {"into an area no write sends", intoUnsent, unsentBit, false},
+      {"onto the block before it (channel 88's other block)", 0x2AF0, 4, true, acknowledged},
+      {"onto another channel's block, by the address's high byte", 0x2AF0, 9, true, acknowledged},
+      {"onto the first block, written long before", 0x0110, 4, true, acknowledged},
+      {"into an area no write sends", intoUnsent, unsentBit, false, acknowledged},
+      {"onto another channel's block, its acknowledgement lost", 0x2AF0, 9, true, ackLost},
+      {"onto another channel's block, its acknowledgement changed", 0x2AF0, 9, true, ackChanged},
+      {"into an area no write sends, its acknowledgement lost", intoUnsent, unsentBit, false, ackLost},
+      {"into an area no write sends, its acknowledgement changed", intoUnsent, unsentBit, false, ackChanged},
   };
   ASSERT_TRUE(dir.isValid());
   const QString radioFile = dir.filePath("radio.bin");
@@ -347,26 +380,15 @@ TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(sent(c.block));
     const long to = c.block ^ (1L << c.addressBit);
-    // Frame byte 1 is the address's high byte, 2 its low byte, 4 .. 19 the data.
-    const int addressByte = c.addressBit >= 8 ? 1 : 2;
-    const int bit = c.addressBit % 8;
-    const QByteArray frame = WriteFrame(image, c.block, 16);
-    const bool addressBitSet = (static_cast<uint8_t>(frame.at(addressByte)) >> bit) & 1;
-    int dataByte = -1;
-    for (int i = 4; i < 20 && dataByte < 0; ++i) {
-      if (((static_cast<uint8_t>(frame.at(i)) >> bit) & 1) != addressBitSet) dataByte = i;
-    }
-    ASSERT_GE(dataByte, 0) << "no data bit to keep the checksum";
-    const QString mask = QString::number(1 << bit, 16).rightJustified(2, '0');
+    const QStringList faults =
+        MisplacingFaults(WriteFrame(image, c.block, 16), ByteNumber(CommOpWrite, order, c.block, 0), c.addressBit);
+    ASSERT_FALSE(faults.isEmpty()) << "no data bit to keep the checksum";
 
     note.Clear();
     ctx.Config = config;
     CopyToOldData(ctx.Config);
     QFile::remove(radioFile);
-    ASSERT_TRUE(StartSim({"--corrupt-xor", mask, "--corrupt-byte",
-                          QString::number(ByteNumber(CommOpWrite, order, c.block, addressByte)), "--corrupt-also",
-                          QString::number(ByteNumber(CommOpWrite, order, c.block, dataByte)), mask, "--save", radioFile,
-                          "--band", QString::number(config.BandVariant)}));
+    ASSERT_TRUE(StartSim(faults + QStringList{"--save", radioFile, "--band", QString::number(config.BandVariant)} + c.ack));
     ASSERT_TRUE(commands.PrepareWrite());
     ASSERT_TRUE(RunToEnd(60000));
     ASSERT_TRUE(sim.Stop());
@@ -374,51 +396,147 @@ TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
     ASSERT_EQ(radio.size(), RadioSim::MemorySize);
     if (c.written) {
       EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2005));
-      std::vector<long> differing;
-      for (long a = 0; a < RadioSim::MemorySize; a += 16) {
-        if (radio.mid(a, 16) != clean.mid(a, 16)) differing.push_back(a);
-      }
-      EXPECT_EQ(differing, std::vector<long>()) << "blocks other than a clean write leaves them";
+      EXPECT_EQ(DifferingBlocks(radio, clean), std::vector<long>()) << "blocks other than a clean write leaves them";
     } else {
-      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, c.block) +
-                                         "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, to));
+      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to) +
+                                         "\n" + StoppedBlockLine(ctx.Lang, ctx.Bands, c.block));
     }
   }
 }
 
-// The cable is pulled while a block write is on its way: one box after the confirmation says
-// where the write stopped, that this block and the ones after it were not written, and the port
-// and why it was lost.
+// A write in factory test mode whose second test-data frame changes on the line in an address bit
+// and a data bit that keep its checksum: the radio stores it where the changed address says.
+// Where the write sends a block anyway, that block is written again from the image once the
+// retry question is answered (the write goes on without the test data, and says so), and the
+// radio holds what a clean write leaves; elsewhere the write fails, naming the address.
+TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
+  const QByteArray entry = "QWERTYU";
+  ConfigData config = ctx.Config;
+  config.TestModeEnabled = -1;
+  // Every bit of the test data set: an address bit that goes from 0 to 1 finds a data bit to
+  // go the other way.
+  config.FactoryTestData.fill(0xFF);
+  const CleanWrite cleanWrite = CleanWriteOf(config);
+  const std::vector<long>& order = cleanWrite.order;
+  const auto sent = [&](long a) { return std::find(order.begin(), order.end(), a) != order.end(); };
+  const long testBlock = 0x0010;
+  const QByteArray frame = BlockFrame(testBlock, QByteArray(16, '\xFF'));
+  // Entry, identification request, password read, the two test-data reads, the first test-data
+  // write: then the frame, whose byte 0 is the next byte.
+  const long frameStart = 7 + 1 + 4 + 4 + 4 + 22 + 1;
+  int sentBit = -1;
+  int unsentBit = -1;
+  for (int bit = 8; bit < 15; ++bit) {
+    int& pick = sent(testBlock ^ (1L << bit)) ? sentBit : unsentBit;
+    if (pick < 0) pick = bit;
+  }
+  ASSERT_GE(sentBit, 0);
+  ASSERT_GE(unsentBit, 0);
+  struct Case {
+    const char* name;
+    int addressBit;
+    bool written;
+    QStringList ack;
+  };
+  const Case cases[] = {
+      {"onto a block the write sends", sentBit, true, {}},
+      {"onto a block the write sends, its acknowledgement lost", sentBit, true, {"--misplaced-ack", "drop"}},
+      {"onto an address the write does not send", unsentBit, false, {}},
+  };
+  ASSERT_TRUE(dir.isValid());
+  const QString radioFile = dir.filePath("radio.bin");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long to = testBlock ^ (1L << c.addressBit);
+    note.Clear();
+    ctx.Config = config;
+    ctx.FactoryEntryText = QString::fromLatin1(entry);
+    CopyToOldData(ctx.Config);
+    QFile::remove(radioFile);
+    ASSERT_TRUE(StartSim(MisplacingFaults(frame, frameStart, c.addressBit) +
+                         QStringList{"--factory-entry", entry, "--save", radioFile, "--band",
+                                     QString::number(config.BandVariant)} +
+                         c.ack));
+    // The write, then Retry to the question the test-data step asks when it goes on.
+    if (c.written) note.Script({Notifier::Answer::Ok, Notifier::Answer::Retry});
+    ASSERT_TRUE(commands.PrepareWrite());
+    ASSERT_TRUE(RunToEnd(60000));
+    ASSERT_TRUE(sim.Stop());
+    const QByteArray radio = ReadWholeFile(radioFile);
+    ASSERT_EQ(radio.size(), RadioSim::MemorySize);
+    if (c.written) {
+      EXPECT_EQ(note.Texts().mid(1), QStringList({ctx.Lang.GetLangText(2003),
+                                                  ctx.Lang.GetLangText(2005) + "\r\n" + ctx.Lang.GetLangText(2010)}));
+      // The test data are the radio's own business here; the memory after them is the point.
+      EXPECT_EQ(DifferingBlocks(radio, cleanWrite.memory, 32), std::vector<long>()) << "blocks other than a clean write leaves them";
+    } else {
+      EXPECT_EQ(note.Texts().mid(1), QStringList({ctx.Lang.GetLangText(2007) + "\n" +
+                                                  MisplacedBlockLine(ctx.Lang, ctx.Bands, testBlock, to)}));
+    }
+  }
+}
+
+// The cable is pulled while a write is under way: one box after the confirmation says the write
+// failed; where it stopped, that this block may or may not be on the radio and the ones after it
+// were not written; every block the radio answered with another address that was still to be
+// written again; and the port and why it was lost. Lost before the first block, only the port
+// and why follow the failure.
 TEST_F(SerialEndToEnd, ACablePulledDuringAWriteSaysWhereTheWriteStopped) {
-  ctx.Config = FullConfig();
-  ctx.Bands.SetBandLimits(ctx.Config.BandVariant);
-  CopyToOldData(ctx.Config);
-  SkipList skips;
-  skips.InitWriteSkipList(ctx.Config.RadioData, ctx.Config.NormalChannels);
-  const std::vector<long> order = WriteOrder(skips);
+  ConfigData config = FullConfig();
+  ctx.Bands.SetBandLimits(config.BandVariant);
+  const CleanWrite cleanWrite = CleanWriteOf(config);
+  const std::vector<long>& order = cleanWrite.order;
   const long block = 0x2AF0;
+  const long elsewhere = block ^ (1L << 9);  // another channel's block, which the write sends
   const auto at = std::find(order.begin(), order.end(), block);
   ASSERT_NE(at, order.end());
-  // The password read is the first block request; the line goes when channel 88's block comes.
+  ASSERT_NE(std::find(order.begin(), order.end(), elsewhere), order.end());
+  // The password read is the first block request; channel 88's block is request `request`.
   const long request = 1 + (at - order.begin()) + 1;
-  ASSERT_TRUE(StartSim({"--hang-up-at", QString::number(request), "--band", QString::number(ctx.Config.BandVariant)}));
-  ASSERT_TRUE(commands.PrepareWrite());
-  note.WhileShown = [](const FakeNotifier::Shown&) { QCoreApplication::processEvents(); };
-  ASSERT_TRUE(RunToEnd(60000));
-
-  EXPECT_FALSE(port.IsOpen());
-  ASSERT_EQ(note.Texts().size(), 2) << note.Texts().join(" | ").toStdString();
-  EXPECT_EQ(note.Texts().at(0), InLang(ctx.Messages.ConfirmWriteText, 1));
-  const QString stopped = ctx.Lang.GetLangText(2007) + "\n" + PortLostBlockLine(ctx.Lang, ctx.Bands, block) + "\n";
+  struct Case {
+    const char* name;
+    QStringList faults;
+    long hangUpAt;  // the block request the line goes with
+    QStringList lines;  // between the failure and the port
+  };
+  const Case cases[] = {
+      {"at channel 88's block", {}, request, {PortLostBlockLine(ctx.Lang, ctx.Bands, block)}},
+      {"at the password read, before the first block", {}, 1, {}},
+      {"while the block the radio answered with another address is written again",
+       MisplacingFaults(WriteFrame(cleanWrite.image, block, 16), ByteNumber(CommOpWrite, order, block, 0), 9),
+       request + 1,
+       {PortLostBlockLine(ctx.Lang, ctx.Bands, block), MisplacedPendingLine(ctx.Lang, ctx.Bands, elsewhere)}},
+  };
   EXPECT_EQ(PortLostBlockLine(ctx.Lang, ctx.Bands, block),
-            "The write stopped at the block at 0x2AF0 (channel 88): the communication port was lost. That block and "
-            "the ones after it were not written.");
-  // The port and why, as the system told it: the device went away or reading or writing it failed.
-  QStringList expected;
-  for (const QSerialPort::SerialPortError e : {QSerialPort::ResourceError, QSerialPort::ReadError, QSerialPort::WriteError}) {
-    expected << stopped + PortFailureLine(ctx.Lang, device, e);
+            "The write stopped at the block at 0x2AF0 (channel 88): the communication port was lost. That block may "
+            "or may not be on the radio, and the ones after it were not written; a new write sends them.");
+  EXPECT_EQ(MisplacedPendingLine(ctx.Lang, ctx.Bands, elsewhere),
+            "The radio answered a block with the address 0x28F0 (channel 72), which was still to be written again: "
+            "the radio's memory there may be wrong until a new write sends it.");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    note.Clear();
+    ctx.Config = config;
+    CopyToOldData(ctx.Config);
+    ASSERT_TRUE(StartSim(c.faults + QStringList{"--hang-up-at", QString::number(c.hangUpAt), "--band",
+                                                QString::number(config.BandVariant)}));
+    ASSERT_TRUE(commands.PrepareWrite());
+    note.WhileShown = [](const FakeNotifier::Shown&) { QCoreApplication::processEvents(); };
+    ASSERT_TRUE(RunToEnd(60000));
+    note.WhileShown = nullptr;
+    ASSERT_TRUE(sim.Stop());
+
+    EXPECT_FALSE(port.IsOpen());
+    ASSERT_EQ(note.Texts().size(), 2) << note.Texts().join(" | ").toStdString();
+    EXPECT_EQ(note.Texts().at(0), InLang(ctx.Messages.ConfirmWriteText, 1));
+    const QString stopped = QStringList(QStringList{ctx.Lang.GetLangText(2007)} + c.lines).join("\n") + "\n";
+    // The port and why, as the system told it: the device went away or reading or writing it failed.
+    QStringList expected;
+    for (const QSerialPort::SerialPortError e : {QSerialPort::ResourceError, QSerialPort::ReadError, QSerialPort::WriteError}) {
+      expected << stopped + PortFailureLine(ctx.Lang, device, e);
+    }
+    EXPECT_TRUE(expected.contains(note.Texts().at(1))) << note.Texts().at(1).toStdString();
   }
-  EXPECT_TRUE(expected.contains(note.Texts().at(1))) << note.Texts().at(1).toStdString();
 }
 
 }  // namespace

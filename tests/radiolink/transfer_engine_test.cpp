@@ -5,6 +5,7 @@
 #include "app/data_files.h"
 #include "app/saved_copy.h"
 #include "radiolink/password_check.h"
+#include "radiolink/port_failure.h"
 #include "app/comm_book_sort.h"
 #include "support/random_config.h"
 
@@ -50,6 +51,8 @@ class TransferEngineTest : public TransferRig {
   }
   // The port error naming ttyUSB0 and why it failed.
   QString PortError(int reasonId) const { return Text(2002) + "\n" + Text(9411).arg("ttyUSB0", Text(reasonId)); }
+  // A transfer that failed with its port: one box, the failure, then the port and why.
+  QString Failed(int failureId, int reasonId) const { return Text(failureId) + "\n" + Text(9411).arg("ttyUSB0", Text(reasonId)); }
   // The frames written after the first one equal to `frame` (which is included).
   QList<QByteArray> WrittenFrom(const QByteArray& frame, int count) const {
     const qsizetype i = port.Written.indexOf(frame);
@@ -204,6 +207,71 @@ TEST_F(TransferEngineTest, UnconfirmedBlockIsNamedWithItsChannel) {
             "对讲机没有确认地址 0x06B0 处的数据块（频段记忆 2 的信道 R-400）；该数据块及其后的数据块可能没有写入。");
 }
 
+// The lines of a write that stopped after the radio answered another address say what the
+// program knows: the radio answered with that address (it may have stored the block there, or
+// only the echo changed on its way back), and the block where the write stopped may not be
+// written. A block and its channel are named as in the other lines.
+TEST_F(TransferEngineTest, AnotherAddressInTheAnswerIsNamedAsAnswered) {
+  EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x2AF0, 0x0CF0),
+            "The radio answered the block at 0x2AF0 (channel 88) with another address, 0x0CF0, which this write does "
+            "not send: the block may have changed on the line and been stored there, so the radio's memory at 0x0CF0 "
+            "may now be wrong.");
+  EXPECT_EQ(StoppedBlockLine(ctx.Lang, ctx.Bands, 0x0100),
+            "The write stopped at the block at 0x0100; it and the blocks after it may not be written.");
+  EXPECT_EQ(MisplacedPendingLine(ctx.Lang, ctx.Bands, 0x7EC0),
+            "The radio answered a block with the address 0x7EC0 (limit channel L1), which was still to be written "
+            "again: the radio's memory there may be wrong until a new write sends it.");
+  ctx.Lang.SetLanguage(LangTexts::Chinese);
+  EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x0100, 0x06B0),
+            "对讲机对地址 0x0100 处的数据块应答了另一个地址 0x06B0（频段记忆 2 的信道 R-400），而本次写入不写这个地址："
+            "数据块可能在线路上被改变并存到了那里，对讲机在 0x06B0（频段记忆 2 的信道 R-400） 处的存储内容现在可能有误。");
+}
+
+// What one transfer leaves is no part of the next. A block the radio answered with another
+// address, still to be written again when the port went: the next write starts clean and sends
+// what a clean write sends, in the same order. Answers that could not be read: the next read, of
+// a silent radio, says that the radio did not answer.
+TEST_F(TransferEngineTest, ANewTransferStartsClean) {
+  PrepareRadio(7);
+  // The radio answers the block at 0x0110 with the address 0x0100 (a whole frame, its checksum
+  // right); the port goes while 0x0100 is written again.
+  bool answered = false;
+  port.Alter = [&](const QByteArray& frame, const QByteArray& back) {
+    if (answered || frame != WriteFrame(engine.CommData, 0x110, 16)) return back;
+    answered = true;
+    return BlockFrame(0x100, engine.CommData.Bytes(0x110, 16)) + Hex("06");
+  };
+  port.BeforeWrite = [&](const QByteArray& frame) {
+    if (answered && frame == WriteFrame(engine.CommData, 0x100, 16)) port.VanishAtNextDelivery();
+  };
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(note.Texts().back(), Text(2007) + "\n" + PortLostBlockLine(ctx.Lang, ctx.Bands, 0x110) + "\n" +
+                                     MisplacedPendingLine(ctx.Lang, ctx.Bands, 0x100) + "\n" +
+                                     Text(9411).arg("ttyUSB0", Text(9406)));
+
+  port.Alter = nullptr;
+  port.BeforeWrite = nullptr;
+  port.Written.clear();
+  note.Clear();
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(note.Texts().back(), Text(2005));
+  ASSERT_GE(port.Written.size(), 5);
+  EXPECT_EQ(port.Written.mid(0, 5), QList<QByteArray>({"PROGRAM", Hex("02"), Req(0x60), WriteFrame(engine.CommData, 0x100, 16),
+                                                       WriteFrame(engine.CommData, 0x110, 16)}));
+  EXPECT_EQ(CountWritten(WriteFrame(engine.CommData, 0x100, 16)), 1);
+  EXPECT_EQ(ui.progress.back(), 100);
+
+  port.Alter = [](const QByteArray&, const QByteArray& back) { return Hex("FF") + back; };
+  note.Clear();
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(note.Texts().back(), Text(2006) + "\n" + SearchUnreadableLines(ctx.Lang, "ttyUSB0", PortFailureTexts::ExpectedModeAck, ports.names));
+  port.Alter = nullptr;
+  sim.Faults.Silent = true;
+  note.Clear();
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(note.Texts().back(), Text(2006) + "\n" + SearchNoAnswerLines(ctx.Lang, "ttyUSB0", ports.names));
+}
+
 struct IdentCase {
   const char* name;
   int16_t operation;
@@ -287,8 +355,8 @@ TEST_F(TransferEngineTest, AnyBandCodeReadIsSavedAndReopened) {
   }
 }
 
-// The port vanishes in the middle of a read: the transfer ends at once as a failed port does,
-// with the port closed and the data as they were.
+// The port vanishes in the middle of a read: the transfer ends at once, in one box that says the
+// read failed and names the port and why, with the port closed and the data as they were.
 TEST_F(TransferEngineTest, AVanishedPortEndsTheTransferAsAFailedPort) {
   PrepareRadio(3);
   const auto before = std::make_unique<RadioData>(ctx.Config.RadioData);
@@ -300,7 +368,7 @@ TEST_F(TransferEngineTest, AVanishedPortEndsTheTransferAsAFailedPort) {
   EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
   EXPECT_FALSE(port.IsOpen());
   EXPECT_EQ(blockReads, 4);
-  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmReadText, 1), PortError(9406), Text(2006)}));
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmReadText, 1), Failed(2006, 9406)}));
   EXPECT_EQ(ctx.Config.RadioData, *before);
   EXPECT_EQ(ui.closed, 1);
 }
@@ -393,7 +461,7 @@ TEST_F(TransferEngineTest, PortLostBeforeTheWindowLoadsEndsTheTransfer) {
   engine.StartFromProgressLoad();
   EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
   EXPECT_EQ(ui.closed, 1);
-  EXPECT_EQ(note.Texts().mid(1), QStringList({PortError(9401), Text(2006)}));
+  EXPECT_EQ(note.Texts().mid(1), QStringList({Failed(2006, 9401)}));
   EXPECT_FALSE(timer.IsActive());
 }
 

@@ -49,6 +49,9 @@ void Usage() {
       "  --corrupt-xor HEX         the bits --corrupt-byte flips (default 01)\n"
       "  --corrupt-also N HEX      flip the bits HEX of the N-th byte received as well; may be\n"
       "                            given again (two faults in one frame, say)\n"
+      "  --misplaced-ack drop|HEX  after a block write the line changed (its echo differs from the\n"
+      "                            frame sent) and the radio stored as it arrived, lose the 0x06\n"
+      "                            (drop) or send the bytes HEX in its place\n"
       "  --hang-up-after N         close the simulator's end of the line once N block reads\n"
       "                            or writes are answered, as a cable pulled mid-transfer\n"
       "  --hang-up-at N            close it when the N-th block read or write arrives, before\n"
@@ -143,6 +146,16 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(arg, "--corrupt-xor") && ToMask(next(), sim.Faults.CorruptXor)) continue;
     else if (!std::strcmp(arg, "--corrupt-also") && ToLong(next(), n) && n > 0 && ToMask(next(), mask)) {
       sim.Faults.AlsoCorrupt.append({n, mask});
+    }
+    else if (!std::strcmp(arg, "--misplaced-ack")) {
+      const QByteArray value(next());
+      const QByteArray bytes = QByteArray::fromHex(value);
+      if (value == "drop") sim.Faults.MisplacedAck = QByteArray();
+      else if (!bytes.isEmpty() && bytes.toHex() == value.toLower()) sim.Faults.MisplacedAck = bytes;
+      else {
+        Usage();
+        return 2;
+      }
     }
     else if (!std::strcmp(arg, "--hang-up-after") && ToLong(next(), hangUpAfter) && hangUpAfter >= 0) continue;
     else if (!std::strcmp(arg, "--hang-up-at") && ToLong(next(), hangUpAt) && hangUpAt > 0) continue;

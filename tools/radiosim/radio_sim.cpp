@@ -58,10 +58,11 @@ QByteArray RadioSim::Receive(const QByteArray& bytes) {
     out.append(c);  // the programming cable returns every byte
     // A radio that is off, or that hears the line at other settings, understands nothing.
     if (Faults.Silent || !LineSettingsMatch) {
-      pending_.clear();
+      DropPending(pending_.size());
       continue;
     }
     pending_.append(c);
+    pendingChanged_.append(c != sent ? '\1' : '\0');
     QByteArray answer;
     while (TakeRequest(answer)) {
       if (answer.isEmpty()) continue;
@@ -74,6 +75,11 @@ QByteArray RadioSim::Receive(const QByteArray& bytes) {
     }
   }
   return out;
+}
+
+void RadioSim::DropPending(qsizetype n) {
+  pending_.remove(0, n);
+  pendingChanged_.remove(0, n);
 }
 
 bool RadioSim::TakeRequest(QByteArray& answer) {
@@ -90,7 +96,7 @@ bool RadioSim::TakeRequest(QByteArray& answer) {
       if (n < EntryLen) return false;
       need = EntryLen;
     } else if (mode_ == Mode::Idle) {
-      pending_.remove(0, 1);
+      DropPending(1);
       continue;
     } else if (static_cast<uint8_t>(c) == 0x02) {
       need = 1;
@@ -102,17 +108,18 @@ bool RadioSim::TakeRequest(QByteArray& answer) {
     } else if (c == 'E') {
       const qsizetype e = std::min<qsizetype>(pending_.size(), 3);
       if (pending_.left(e) != QByteArray("END").left(e)) {
-        pending_.remove(0, 1);
+        DropPending(1);
         continue;
       }
       need = 3;
     } else {
-      pending_.remove(0, 1);
+      DropPending(1);
       continue;
     }
     if (pending_.size() < need) return false;
     const QByteArray request = pending_.left(need);
-    pending_.remove(0, need);
+    requestChanged_ = pendingChanged_.left(need).contains('\1');
+    DropPending(need);
     requests_.append(request);
     answer = Answer(request);
     return true;
@@ -135,7 +142,11 @@ QByteArray RadioSim::Answer(const QByteArray& request) {
     if (length == 0 || address + length > MemorySize) return {};
     return BlockReply(address, length);
   }
-  if (c == 'W') return WriteReply(request);
+  if (c == 'W') {
+    const QByteArray reply = WriteReply(request);
+    if (requestChanged_ && Faults.MisplacedAck && reply == QByteArray(1, Ack)) return *Faults.MisplacedAck;
+    return reply;
+  }
   // "END"
   mode_ = Mode::Idle;
   ++endCount_;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 struct RadioSimIdentity {
@@ -36,6 +37,10 @@ struct RadioSimFaults {
   // Further bytes changed on the line, each with its own bits: with CorruptByte, two faults in
   // one frame (an address bit and a data bit that leave its checksum as it was, say).
   QList<std::pair<long, uint8_t>> AlsoCorrupt;
+  // The acknowledgement of a block write that the line changed on its way (so its echo differs
+  // from the frame sent) and that the radio stored as it arrived: unset, the 0x06 as usual;
+  // empty, it is lost; otherwise these bytes come in its place.
+  std::optional<QByteArray> MisplacedAck;
   // The bits flipped in the n-th byte received (0: none).
   uint8_t CorruptMask(long n) const;
 };
@@ -79,6 +84,8 @@ class RadioSim {
  private:
   // Tries to take one request from the front of the pending bytes; false when more are needed.
   bool TakeRequest(QByteArray& answer);
+  // Takes the first n pending bytes away.
+  void DropPending(qsizetype n);
   QByteArray Answer(const QByteArray& request);
   QByteArray IdentReply() const;
   QByteArray BlockReply(int address, int length) const;
@@ -86,6 +93,10 @@ class RadioSim {
 
   std::array<uint8_t, MemorySize> memory_{};
   QByteArray pending_;
+  // For each pending byte, whether the line changed it (1) or not (0).
+  QByteArray pendingChanged_;
+  // The line changed a byte of the request being answered.
+  bool requestChanged_ = false;
   Mode mode_ = Mode::Idle;
   QList<QByteArray> requests_;
   int endCount_ = 0;
