@@ -10,6 +10,7 @@
 #include "support/fake_notifier.h"
 #include "support/child_process.h"
 #include "support/program_folders.h"
+#include "support/random_config.h"
 #include "support/record_diff.h"
 
 #include <QDir>
@@ -56,6 +57,47 @@ TEST_F(DataFiles, RoundTripIsByteExact) {
   ASSERT_TRUE(SaveDataFileAs(*other.cfg, Path("b.dat"), report));
   EXPECT_TRUE(SameRecordBytes<RadioData>(ReadWholeFile(Path("b.dat")), data));
   EXPECT_TRUE(SameRecordBytes<FreData>(ReadWholeFile(Path("b.fre")), channels, 3));
+}
+
+// Configurations whose every setting holds a value of its own (random over each field's range, as
+// the image round trip makes them, and the fields only the file keeps set too), saved, opened and
+// compared field by field, then saved again byte for byte: a reader that loses any setting on open
+// fails here, not only one of the few the sample above sets.
+TEST_F(DataFiles, EverySettingOfRandomConfigurationsRoundTrips) {
+  for (const uint32_t seed : {21u, 22u, 23u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const ConfigData made = RandomConfig(seed).Make(true);
+    ConfigFixture source;
+    source.cfg->RadioData = made.RadioData;
+    source.cfg->NormalChannels = made.NormalChannels;
+    // What the radio does not carry: the DTMF ANI and PTT ID mode, the spare byte of every 5-Tone
+    // code and the empty flags of its PTT ID codes.
+    DtmfData& dtmf = source.cfg->RadioData.SettingsPart.DtmfData;
+    dtmf.ANI = 1;
+    dtmf.PTTIDMode = 2;
+    FiveToneData& five = source.cfg->RadioData.SettingsPart.FiveToneData;
+    five.PTTIDBegin.Byte2 = 0xB1;
+    five.PTTIDBegin.EmptyFlag = 1;
+    five.PTTIDEnd.Byte2 = 0xB2;
+    for (std::size_t p = 0; p < five.CallList.size(); ++p) five.CallList[p].Byte2 = static_cast<uint8_t>(p + 3);
+    const int count = source.cfg->RadioData.NormalCHCount;
+
+    const QString first = Path(QStringLiteral("first%1.dat").arg(seed));
+    ASSERT_TRUE(SaveDataFileAs(*source.cfg, first, report)) << notifier.Texts().join(", ").toStdString();
+    ConfigFixture opened;
+    ASSERT_TRUE(OpenDataFileAt(*opened.cfg, opened.rules, first, report, nullptr));
+    EXPECT_TRUE(SameRecord(opened.cfg->RadioData, source.cfg->RadioData));
+    ASSERT_EQ(opened.cfg->RadioData.NormalCHCount, count);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+      ASSERT_TRUE(SameRecord(opened.cfg->NormalChannels[i], source.cfg->NormalChannels[i])) << "channel " << i;
+    }
+
+    const QString second = Path(QStringLiteral("second%1.dat").arg(seed));
+    ASSERT_TRUE(SaveDataFileAs(*opened.cfg, second, report));
+    EXPECT_TRUE(SameRecordBytes<RadioData>(ReadWholeFile(second), ReadWholeFile(first)));
+    EXPECT_TRUE(SameRecordBytes<FreData>(ReadWholeFile(ChannelFilePath(second)), ReadWholeFile(ChannelFilePath(first)),
+                                         static_cast<std::size_t>(count)));
+  }
 }
 
 TEST_F(DataFiles, OpeningAVariantOneFileSwitchesTheBands) {

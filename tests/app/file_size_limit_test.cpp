@@ -10,6 +10,7 @@
 #include "app/saved_copy.h"
 #include "mainwindow/file_commands.h"
 
+#include "support/built_program.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
 #include "support/queued_file_dialogs.h"
@@ -27,12 +28,13 @@ QStringList FilesIn(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-const char* const SampleMaker = TALDRIN_BINARY_DIR "/make_sample_data";
+const char* const SampleMaker = BuiltProgram::SampleMaker;
 
 // make_sample_data over an earlier pair, with room for neither new file: it ends by itself with
 // its message, which names the file that failed, and the earlier pair stays as it was (it used to
 // delete it before writing).
 TEST(FileSizeLimit, TheSampleMakerFailsItsWriteAndKeepsTheEarlierPair) {
+  ASSERT_TRUE(IsBuilt(SampleMaker));
   QTemporaryDir dir;
   const QString folder = dir.filePath(QStringLiteral("data"));
   ASSERT_TRUE(QDir().mkdir(folder));

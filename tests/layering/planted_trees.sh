@@ -2,12 +2,15 @@
 # The layering check on small source trees: a clean tree passes, and each tree with planted
 # includes fails with every break named.
 #   planted_trees.sh CHECKER QT_HEADERS CASE
-# CASE is one of the names in the case list below.
+#   planted_trees.sh CHECKER QT_HEADERS forbidden ROW DESIGN_NOTES
+# CASE is one of the names in the case list below; "forbidden ROW" plants, from the folder ROW, an
+# include of every folder that the table of docs/DESIGN.md (DESIGN_NOTES) does not allow it.
 set -u
 
 checker=$1
 qt=$2
 case_name=$3
+row_name=${4:-}
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 
@@ -110,6 +113,56 @@ case $case_name in
     expect=('channeledit and radiolink include each other') ;;
   circle) put signalling/t.h app/a.h radiolink/r.h; put radiolink/r.h printing/p.h
     expect=('folders include each other round a circle') ;;
+  forbidden)
+    # The row of one folder as docs/DESIGN.md states it ("What each folder may include"): an
+    # include from the folder into every folder of that table the row does not name (a file of it
+    # that the row does not name either) and into the wiring must be named by the checker. So a
+    # row of the checker's table widened by any folder fails here; and the checker's row must name
+    # what the document's row names.
+    design=${5:-}
+    doc=$(sed -n '/^### What each folder may include/,/^### /p' "$design" 2>/dev/null | grep -E '^\| `')
+    if [[ -z $doc ]]; then
+      echo "no table of allowed includes in ${design:-the design notes (the fifth argument)}"
+      exit 1
+    fi
+    declare -A rule=()
+    layers=()
+    while IFS='|' read -r _ folder targets _; do
+      folder=${folder//[[:space:]\`]/}
+      rule[$folder]=" $(echo ${targets//\`/}) "
+      layers+=("$folder")
+    done <<<"$doc"
+    if [[ -z ${rule[$row_name]+row} ]]; then
+      echo "the table of $design has no row $row_name"
+      exit 1
+    fi
+    coded=$(sed -n "/^allowed_table='/,/^'/p" "$checker" | grep -E "^$row_name +:" | cut -d: -f2)
+    sorted() { tr ' ' '\n' <<<"$1" | grep -v '^$' | LC_ALL=C sort | tr '\n' ' '; }
+    if [[ $(sorted "$coded") != "$(sorted "${rule[$row_name]}")" ]]; then
+      echo "the row of $row_name in $checker names \"$(echo $coded)\"; $design states \"$(echo ${rule[$row_name]})\""
+      row_differs=1
+    fi
+    # The headers of each folder itself (not of its ui/), and of the wiring, in name order.
+    declare -A headers=()
+    for to in "${layers[@]}" ""; do
+      headers[${to:-.}]=$(cd "$tree/src" && find "./$to" -maxdepth 1 -type f -name '*.h' | sed 's|^\./||; s|^/||' | LC_ALL=C sort)
+    done
+    : >"$tree/src/$row_name/planted.h"
+    for to in "${layers[@]}" ""; do
+      [[ $to == "$row_name" ]] && continue
+      [[ -n $to && ${rule[$row_name]} == *" $to "* ]] && continue
+      target=""
+      for file in ${headers[${to:-.}]}; do
+        [[ ${rule[$row_name]} == *" $file "* ]] && continue
+        target=$file
+        break
+      done
+      if [[ -z $target ]]; then
+        echo "the planted tree has no file of ${to:-the wiring} for $row_name to include"
+        exit 1
+      fi
+      plant "$row_name/planted.h" "$target" "$row_name includes $target"
+    done ;;
   no_root)
     for args in "$tree/none $qt" "$tree/src $tree/none" "$tree/src"; do
       bash "$checker" $args >/dev/null 2>&1
@@ -142,4 +195,5 @@ for what in "${expect[@]}"; do
     missed=1
   fi
 done
+[[ ${row_differs:-0} -eq 1 ]] && missed=1
 exit $missed

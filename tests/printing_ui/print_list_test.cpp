@@ -4,6 +4,7 @@
 #include "program_commands.h"
 #include "printing/ui/FrmPrintList.h"
 #include "printing/ui/print_job.h"
+#include "support/built_program.h"
 #include "support/child_process.h"
 #include "support/test_context.h"
 
@@ -255,7 +256,9 @@ TEST(PrintJobAsTheProgramRunsIt, APdfThatCannotBeWrittenToItsEndFailsAndLeavesWh
   QTemporaryDir dir;
   const QString data = dir.filePath(QStringLiteral("many.dat"));
   QProcess maker;
-  maker.start(QStringLiteral(TALDRIN_BINARY_DIR "/make_sample_data"), {data, QStringLiteral("100"), QStringLiteral("0")});
+  ASSERT_TRUE(IsBuilt(BuiltProgram::SampleMaker));
+  ASSERT_TRUE(IsBuilt(BuiltProgram::ReportTool));
+  maker.start(QString::fromLocal8Bit(BuiltProgram::SampleMaker), {data, QStringLiteral("100"), QStringLiteral("0")});
   ASSERT_TRUE(maker.waitForFinished(60000));
   ASSERT_EQ(maker.exitCode(), 0);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -276,7 +279,7 @@ TEST(PrintJobAsTheProgramRunsIt, APdfThatCannotBeWrittenToItsEndFailsAndLeavesWh
       for (const QString& name : env.keys()) {
         ::setenv(name.toLocal8Bit().constData(), env.value(name).toLocal8Bit().constData(), 1);
       }
-      return ExecWithErrorOutput(TALDRIN_BINARY_DIR "/print_report",
+      return ExecWithErrorOutput(BuiltProgram::ReportTool,
                                  {QFile::encodeName(data).toStdString(), QFile::encodeName(pdf).toStdString()},
                                  errors.c_str());
     });

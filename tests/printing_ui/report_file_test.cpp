@@ -6,6 +6,7 @@
 #include "app/file_failure.h"
 #include "printing/staged_report_file.h"
 #include "printing/ui/print_job.h"
+#include "support/built_program.h"
 #include "support/child_process.h"
 #include "support/open_data_file_names.h"
 #include "support/test_context.h"
@@ -203,7 +204,9 @@ TEST(StoppedReportTool, AStopSignalLeavesNoTemporaryAndTheEarlierReport) {
   QTemporaryDir dir;
   const QString data = dir.filePath(QStringLiteral("many.dat"));
   QProcess maker;
-  maker.start(QStringLiteral(TALDRIN_BINARY_DIR "/make_sample_data"), {data, QStringLiteral("758")});
+  ASSERT_TRUE(IsBuilt(BuiltProgram::SampleMaker));
+  ASSERT_TRUE(IsBuilt(BuiltProgram::ReportTool));
+  maker.start(QString::fromLocal8Bit(BuiltProgram::SampleMaker), {data, QStringLiteral("758")});
   ASSERT_TRUE(maker.waitForFinished(60000));
   ASSERT_EQ(maker.exitCode(), 0);
   const QString folder = dir.filePath(QStringLiteral("out"));
@@ -221,7 +224,7 @@ TEST(StoppedReportTool, AStopSignalLeavesNoTemporaryAndTheEarlierReport) {
     const pid_t pid = StartChild([&] {
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       ::setenv("TALDRIN_HOME", QFile::encodeName(home).constData(), 1);
-      return ExecWithErrorOutput(TALDRIN_BINARY_DIR "/print_report",
+      return ExecWithErrorOutput(BuiltProgram::ReportTool,
                                  {QFile::encodeName(data).toStdString(), QFile::encodeName(pdf).toStdString()},
                                  errors.c_str());
     }, 120);

@@ -170,7 +170,8 @@ TEST_F(SettingsCoding, KnownConfigurationByteForByte) {
     h.SubDisplay = static_cast<int16_t>(n + 3);
     h.NormalIDL = static_cast<int16_t>(700 + n);
     h.NormalIDR = static_cast<int16_t>(0x7F00 + n);
-    h.HomeReturnL = h.HomeReturnR = n;
+    h.HomeReturnL = n;
+    h.HomeReturnR = static_cast<int16_t>(n + 6);
     h.VFOBandL = 3;
     h.VFOBandR = 5;
     h.VFOTrack = h.AutoRepeaterSplit = h.MainSide = h.TvOpen = h.TvPriority = static_cast<int16_t>(n - 1);
@@ -189,7 +190,7 @@ TEST_F(SettingsCoding, KnownConfigurationByteForByte) {
   };
   const Area areas[] = {
       {640, 32, "0B16212C37424D58636E79848F9AFAA5262EFF80B0BBC6D1DCE7F2FDDCFE0201"},
-      {688, 32, "01020304BD02017F01010305002A150002030405BE02027F0202030500540A00"},
+      {688, 32, "01020304BD02017F01070305002A150002030405BE02027F0208030500540A00"},
       {720, 7, "31323334353637"},
       {928, 13, "010203040506073412090A0B0C"},
       {944, 14, "C8C9CACBCCCDCECFD0D1F502FFFF"},

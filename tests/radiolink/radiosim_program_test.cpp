@@ -2,6 +2,7 @@
 // with plain file I/O by a client that knows only the frames of the protocol.
 
 #include "app/link_state.h"
+#include "support/built_program.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString SimPath = QStringLiteral(TALDRIN_BINARY_DIR "/tools/radiosim/radiosim");
+const QString SimPath = QString::fromLocal8Bit(BuiltProgram::Radiosim);
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 
@@ -40,6 +41,7 @@ class SimProcess : public ::testing::Test {
 
   // Starts the program and opens its device as a 9600 8N1 port.
   void Start(const QStringList& args, bool twoStopBits = false) {
+    ASSERT_TRUE(IsBuilt(BuiltProgram::Radiosim));
     proc_.start(SimPath, args);
     ASSERT_TRUE(proc_.waitForStarted(3000)) << SimPath.toStdString();
     QElapsedTimer t;

@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -88,7 +90,8 @@ inline ChildEnd RunWithDefaultFileSizeSignal(rlim_t fileSizeLimit, const std::fu
 }
 
 // In a child: runs the program (its path and arguments) in place of the child, its error output
-// going to the file `errorOutput`. Returns only when the program could not be started.
+// going to the file `errorOutput`. Returns only when the program could not be started, with a
+// line that names it in `errorOutput`.
 inline int ExecWithErrorOutput(const char* program, std::vector<std::string> args, const char* errorOutput) {
   // Opened before the program runs, so its messages are kept even past the limit's first write.
   const int fd = ::open(errorOutput, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -98,6 +101,7 @@ inline int ExecWithErrorOutput(const char* program, std::vector<std::string> arg
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   ::execv(program, argv.data());
+  std::fprintf(stderr, "cannot start %s: %s\n", program, std::strerror(errno));  // into errorOutput
   return 253;
 }
 

@@ -2,6 +2,8 @@
 // The radiosim program as a separate process on a pseudo-terminal, for tests and benchmarks that
 // go through the real serial port adapter.
 
+#include "support/built_program.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -10,14 +12,22 @@
 
 class RadioSimProcess {
  public:
-  static QString ProgramPath() { return QStringLiteral(TALDRIN_BINARY_DIR "/tools/radiosim/radiosim"); }
+  static QString ProgramPath() { return QString::fromLocal8Bit(BuiltProgram::Radiosim); }
 
   ~RadioSimProcess() { Stop(); }
 
-  // Starts it; returns the device path it prints, "" when it did not start.
+  // Starts it; returns the device path it prints, "" when it did not start (the test then fails
+  // naming the program when it is not built, or saying why it did not start).
   QString Start(const QStringList& args) {
+    if (!IsBuilt(BuiltProgram::Radiosim)) {
+      ADD_FAILURE() << IsBuilt(BuiltProgram::Radiosim).message();
+      return QString();
+    }
     proc_.start(ProgramPath(), args);
-    if (!proc_.waitForStarted(5000)) return QString();
+    if (!proc_.waitForStarted(5000)) {
+      ADD_FAILURE() << BuiltProgram::Radiosim << " did not start: " << proc_.errorString().toStdString();
+      return QString();
+    }
     QElapsedTimer t;
     t.start();
     while (!proc_.canReadLine() && t.elapsed() < 5000) proc_.waitForReadyRead(100);
