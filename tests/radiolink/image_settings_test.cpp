@@ -1,6 +1,7 @@
 // Option, alarm, scan and band-memory set areas.
 
 #include "coder_fixture.h"
+#include "layout_table.h"
 #include "radiolink/image_settings.h"
 
 namespace {
@@ -140,7 +141,8 @@ TEST_F(SettingsCoding, ScanRecordRoundTripsThroughItsArea) {
   EXPECT_EQ(back, s);
 }
 
-// A known configuration with unusual values in every settings area, byte for byte, and back.
+// A known configuration with unusual values in every settings area, byte for byte against the layout
+// (the field at the first difference named), and back.
 TEST_F(SettingsCoding, KnownConfigurationByteForByte) {
   int16_t n = 1;
   for (int16_t* f : {&o.DisplayMode, &o.SquelchL, &o.SquelchR, &o.DisplayStyle, &o.ScanTime, &o.ScanMode,
@@ -183,22 +185,44 @@ TEST_F(SettingsCoding, KnownConfigurationByteForByte) {
   SetScanCommData(image, s);
   SetHyperSetCommData(image, radio.HyperSets[0], 1);
   SetHyperSetCommData(image, radio.HyperSets[1], 2);
-  struct Area {
-    int address;
-    int count;
-    const char* hex;
+  using layout_table::Pin;
+  const std::vector<layout_table::Place> layout = {
+      Pin("display mode", 640, "0B"), Pin("squelch left", 641, "16"), Pin("squelch right", 642, "21"),
+      Pin("display style", 643, "2C"), Pin("scan resume", 644, "37"), Pin("scan mode", 645, "42"),
+      Pin("background red", 646, "4D"), Pin("background green", 647, "58"), Pin("background blue", 648, "63"),
+      Pin("tone burst", 649, "6E"), Pin("time-out timer", 650, "79"), Pin("PTT key lock", 651, "84"),
+      Pin("auto power off", 652, "8F"), Pin("key light level", 653, "9A"), Pin("long press time x 10", 654, "FA"),
+      Pin("sub-band mute", 655, "A5"),
+      // key lock (5), microphone lock (2), setup lock (1)
+      Pin("display detail, key lock, memory-clear lock, microphone lock, setup lock, transmit spreading", 656, "26"),
+      // clock shift (5), right band key (3), beep (2), tail elimination (1)
+      Pin("ARTS alarm, clock shift, AM, right band key, beep, tail elimination, squelch key", 657, "2E"),
+      Pin("DTMF pre-send delay", 658, "FF"), Pin("DTMF send time", 659, "80"), Pin("tail elimination mode", 660, "B0"),
+      Pin("PA key", 661, "BB"), Pin("PB key", 662, "C6"), Pin("PC key", 663, "D1"), Pin("PD key", 664, "DC"),
+      Pin("power-on password on", 665, "E7"), Pin("RF squelch left", 666, "F2"), Pin("RF squelch right", 667, "FD"),
+      Pin("scrambler 1", 668, "DCFE"), Pin("scrambler 2", 670, "0201"),
+      Pin("set 1 display mode", 688, "01"), Pin("set 1 mode left", 689, "02"), Pin("set 1 mode right", 690, "03"),
+      Pin("set 1 sub display", 691, "04"), Pin("set 1 channel left", 692, "BD02"), Pin("set 1 channel right", 694, "017F"),
+      Pin("set 1 home return left", 696, "01"), Pin("set 1 home return right", 697, "07"),
+      Pin("set 1 VFO band left", 698, "03"), Pin("set 1 VFO band right", 699, "05"),
+      Pin("set 1 VFO track .. VFO band edge", 701, "2A"), Pin("set 1 VFO or channel .. TV function", 702, "15"),
+      Pin("set 2 display mode", 704, "02"), Pin("set 2 mode left", 705, "03"), Pin("set 2 mode right", 706, "04"),
+      Pin("set 2 sub display", 707, "05"), Pin("set 2 channel left", 708, "BE02"), Pin("set 2 channel right", 710, "027F"),
+      Pin("set 2 home return left", 712, "02"), Pin("set 2 home return right", 713, "08"),
+      Pin("set 2 VFO band left", 714, "03"), Pin("set 2 VFO band right", 715, "05"),
+      Pin("set 2 VFO track .. VFO band edge", 717, "54"), Pin("set 2 VFO or channel .. TV function", 718, "0A"),
+      Pin("power-on password", 720, "31323334353637"),
+      Pin("alarm mode", 928, "01"), Pin("alarm ID type", 929, "02"), Pin("alarm ID number", 930, "03"),
+      Pin("alarm time", 931, "04"), Pin("alarm transmit time", 932, "05"), Pin("alarm receive time", 933, "06"),
+      Pin("alarm channel choice", 934, "07"), Pin("alarm channel", 935, "3412"), Pin("alarm cycle", 937, "09"),
+      Pin("lone worker", 938, "0A"), Pin("pre-alarm time", 939, "0B"), Pin("lone worker time", 940, "0C"),
+      Pin("scan mode", 944, "C8"), Pin("priority mode", 945, "C9"), Pin("revert channel", 946, "CA"),
+      Pin("resume time A", 947, "CB"), Pin("resume time B", 948, "CC"), Pin("receive resume delay", 949, "CD"),
+      Pin("transmit resume delay", 950, "CE"), Pin("scan type", 951, "CF"), Pin("start tone", 952, "D0"),
+      Pin("wait time", 953, "D1"), Pin("priority channel 1", 954, "F502"), Pin("priority channel 2", 956, "FFFF"),
+      Pin("power-on text", 992, "48656C6C6F2C20726164696F2121"),
   };
-  const Area areas[] = {
-      {640, 32, "0B16212C37424D58636E79848F9AFAA5262EFF80B0BBC6D1DCE7F2FDDCFE0201"},
-      {688, 32, "01020304BD02017F01070305002A150002030405BE02027F0208030500540A00"},
-      {720, 7, "31323334353637"},
-      {928, 13, "010203040506073412090A0B0C"},
-      {944, 14, "C8C9CACBCCCDCECFD0D1F502FFFF"},
-      {992, 14, "48656C6C6F2C20726164696F2121"},
-  };
-  for (const Area& area : areas) {
-    EXPECT_EQ(At(area.address, area.count).toHex().toUpper().toStdString(), area.hex) << area.address;
-  }
+  EXPECT_TRUE(layout_table::HoldsLayout(image, layout, {{640, 671}, {688, 726}, {928, 940}, {944, 957}, {992, 1005}}));
 
   RadioData back;
   SetOptionByCommData(image, back);
