@@ -62,6 +62,7 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::ReadFailed: return ReadFailed;
     case FileFault::BeingSaved: return BeingSaved;
     case FileFault::FolderTakesNoNewFile: return FolderTakesNoNewFile;
+    case FileFault::SaveCutShort: return SaveCutShort;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }

@@ -23,6 +23,7 @@ enum class FileFault {
   WriteFailed,
   BeingSaved,      // another program holds the data file's lock beyond the wait
   FolderTakesNoNewFile,  // the file may be written, but a save makes its new copy in Folder first
+  SaveCutShort,    // the last save of the data file did not finish, and it could not be finished
 };
 
 struct FileFailure {
@@ -65,6 +66,7 @@ inline constexpr int16_t WriteFailed = 9510;
 inline constexpr int16_t BeingSaved = 9515;
 inline constexpr int16_t TooShortOneByte = 9511;  // TooShort when the file holds a single byte
 inline constexpr int16_t FolderTakesNoNewFile = 9512;
+inline constexpr int16_t SaveCutShort = 9525;
 }  // namespace FileFailureTexts
 
 // "/home/me/radio.dat: there is no such file or folder."; "" for no failure.
