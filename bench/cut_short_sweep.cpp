@@ -6,9 +6,13 @@
 // saves (must be 0); and the temporaries left in the folder after all the kills and after one more
 // save.
 //
-//   build/bench/cut_short_sweep [kills]   (kills: 200; a few seconds)
+//   build/bench/cut_short_sweep [kills] [slow]   (kills: 200; a few seconds)
+//
+// With "slow", each rename of a save is followed by a pause of 1 ms, as on a slow disk, so that
+// many kills fall between two renames.
 
 #include "app/data_files.h"
+#include "app/safe_files.h"
 #include "app/saved_copy.h"
 #include "app/start_templates.h"
 #include "app/band_rules.h"
@@ -26,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <thread>
 
 #include <sys/wait.h>
@@ -48,6 +53,12 @@ QStringList SaveFiles(const QString& folder) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int kills = argc > 1 ? std::atoi(argv[1]) : 200;
+  const bool slow = argc > 2 && std::string(argv[2]) == "slow";
+  const CommitStep commit = [slow](StagedWrite& file) {
+    const bool ok = file.Commit();
+    if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return ok;
+  };
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("radio.dat"));
   auto cfg = std::make_unique<ConfigData>();
@@ -76,7 +87,7 @@ int main(int argc, char** argv) {
       ::alarm(60);
       for (int i = 0; i < 100000; ++i) {
         Mark(*cfg, round * 100 + i % 100);
-        SaveDataFileAs(*cfg, path, report);
+        SaveDataFileAs(*cfg, path, report, commit);
         if (i == 0) ::close(ready[1]);
       }
       ::_exit(0);

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -224,19 +225,30 @@ TEST_F(CutShortSaves, SavesKilledAtRandomMomentsNeverOpenMixed) {
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = StartChild([&] {
       ::close(ready[0]);
+      // Each rename takes its time, as on a slow disk: a kill at a random moment often falls
+      // between two of them.
+      const auto slowCommit = [](StagedWrite& file) {
+        const bool ok = file.Commit();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ok;
+      };
       for (int i = 0; i < 100000; ++i) {
         Mark(cfg, round * 1000 + i);
-        SaveDataFileAs(cfg, Path("radio.dat"), report);
+        SaveDataFileAs(cfg, Path("radio.dat"), report, slowCommit);
         if (i == 0) ::close(ready[1]);  // the first save is done: kill from here on
       }
       return 0;
     }, 60);
+    const auto started = std::chrono::steady_clock::now();
     ::close(ready[1]);
     char c = 0;
     while (::read(ready[0], &c, 1) < 0 && errno == EINTR) {
     }
     ::close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(4000)));
+    // The second save runs about as long as the first took: the kill falls anywhere in it.
+    const auto firstSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    const auto within = static_cast<quint32>(std::clamp<long long>(firstSave.count(), 1, 2'000'000));
+    std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(within)));
     ::kill(child, SIGKILL);
     WaitForChild(child);
     // A lock file the child made but had not filled yet is the lock's own matter, tested with the
