@@ -1,10 +1,12 @@
 // Saves of one data file killed at random moments. A child process saves the set over and over,
 // each save marking its record and its channels with the same number; the parent kills it with
-// SIGKILL a random time (0-4 ms) after its first save, then opens the set as the window does. It
-// counts the opens that found the set whole, those that finished a save cut short (its commit
-// journal was there), those that failed (and why), and those that opened a silent mix of two
-// saves (must be 0); and the temporaries left in the folder after all the kills and after one more
-// save.
+// SIGKILL at a random moment of its second save (within the time its first one took), then opens
+// the set as the window does. It counts the opens that found the set whole, those that first
+// finished a save cut short (its commit journal was there), and among those the ones cut short
+// between the channel file's rename and the data file's (a mixed pair on disk, which an open
+// without the journal would take as whole); those that failed (and why), and those that opened
+// a silent mix of two saves (must be 0); and the temporaries left after the kills and after one
+// more save.
 //
 //   build/bench/cut_short_sweep [kills] [slow]   (kills: 200; a few seconds)
 //
@@ -25,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  int whole = 0, finished = 0, mixed = 0;
+  int whole = 0, finished = 0, mixed = 0, betweenRenames = 0;
   qsizetype leftByKills = 0;  // temporaries found after each kill (the next save removes them)
   std::map<int, int> failed;
   for (int round = 1; round <= kills; ++round) {
@@ -92,12 +95,16 @@ int main(int argc, char** argv) {
       }
       ::_exit(0);
     }
+    const auto started = std::chrono::steady_clock::now();
     ::close(ready[1]);
     char c = 0;
     while (::read(ready[0], &c, 1) < 0 && errno == EINTR) {
     }
     ::close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(4000)));
+    // The second save runs about as long as the first took: the kill falls anywhere in it.
+    const auto first = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    const auto within = static_cast<quint32>(std::clamp<long long>(first.count(), 1, 2'000'000));
+    std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(within)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
 
@@ -107,6 +114,11 @@ int main(int argc, char** argv) {
     if (QFile::exists(lock) && QFileInfo(lock).size() == 0) QFile::remove(lock);
     const bool journal = QFile::exists(dir.filePath(QStringLiteral(".radio.dat.taldrin-commit")));
     if (!journal) leftByKills += SaveFiles(dir.path()).size();
+    const QStringList temps = SaveFiles(dir.path());
+    if (journal && temps.filter(QStringLiteral(".radio.fre.taldrin-save.")).isEmpty() &&
+        !temps.filter(QStringLiteral(".radio.dat.taldrin-save.")).isEmpty()) {
+      ++betweenRenames;
+    }
     auto reader = std::make_unique<ConfigData>();
     BandRules readerRules;
     InitData(*reader, readerRules, StartTemplates{});
@@ -132,6 +144,7 @@ int main(int argc, char** argv) {
   std::printf("saves killed at random moments: %d\n", kills);
   std::printf("  opened whole, no save cut short mid-commit: %d\n", whole);
   std::printf("  opened whole after finishing a save cut short: %d\n", finished);
+  std::printf("    of them cut short between the renames of the channel and the data file: %d\n", betweenRenames);
   std::printf("  opened silently mixed (record and channels of two saves): %d\n", mixed);
   for (const auto& [fault, count] : failed) std::printf("  open failed, fault %d: %d\n", fault, count);
   std::printf("temporaries found after the kills that left no journal, summed over the kills: %lld\n",
