@@ -13,12 +13,16 @@
 
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
+#include <QCryptographicHash>
+#include <QDir>
 
 #include <algorithm>
 #include <cerrno>
 #include <array>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,27 +53,22 @@ bool NormalNumbersValid(const std::vector<FreData>& channels) {
   return true;
 }
 
-// The files of a set: the file the record goes to (a symbolic link followed), its channel file
-// and, in test mode, its test data file, all beside the record's file.
-struct SetFiles {
-  QString Data;
-  QString Channels;
-  QString Test;  // empty outside test mode
-};
-
-// The files of the set at `dataPath`, or false when one would be missing or be the data file
-// itself, or the links of the path lead nowhere.
-bool FilesOf(const QString& dataPath, bool testMode, bool writing, SetFiles& files, FileFailure* failure) {
-  const QStringList set = DataFileSetPaths(dataPath);
-  if (set.isEmpty() && !dataPath.isEmpty()) return FailWithErrno(failure, ELOOP, writing, dataPath);
-  if (set.isEmpty() || set[1].isEmpty()) return Fail(failure, FileFault::Missing, dataPath);
-  files = SetFiles{set[0], set[1], QString()};
-  if (SameFilePath(files.Channels, files.Data)) return Fail(failure, FileFault::OwnCompanion, dataPath);
-  if (testMode) {
-    files.Test = set[2];
-    if (files.Test.isEmpty() || SameFilePath(files.Test, files.Data) || SameFilePath(files.Test, files.Channels)) {
-      return Fail(failure, FileFault::OwnCompanion, dataPath);
-    }
+// The files of the set at `dataPath`, resolved once, or false when one would be missing or be the
+// data file itself, or the links of the path lead nowhere. The test data file counts only in test
+// mode; outside it, it is still named, for finishing a save cut short that wrote it.
+bool FilesOf(const QString& dataPath, bool testMode, DataFilePaths& files, FileFailure* failure) {
+  files = DataFilePathsOf(dataPath);
+  if (files.Empty() && !dataPath.isEmpty()) return FailWithErrno(failure, ELOOP, false, dataPath);
+  if (files.Empty() || CompanionPath(files.Record, QStringLiteral("fre")).isEmpty()) {
+    return Fail(failure, FileFault::Missing, dataPath);
+  }
+  // A companion that is itself a link in a loop reaches no file.
+  if (files.Channels.isEmpty() || (testMode && files.Test.isEmpty())) {
+    return FailWithErrno(failure, ELOOP, false, dataPath);
+  }
+  if (SameFilePath(files.Channels, files.Record)) return Fail(failure, FileFault::OwnCompanion, dataPath);
+  if (testMode && (SameFilePath(files.Test, files.Record) || SameFilePath(files.Test, files.Channels))) {
+    return Fail(failure, FileFault::OwnCompanion, dataPath);
   }
   return true;
 }
@@ -95,8 +94,8 @@ bool TakeTurn(QLockFile& lock, const QString& recordPath, FileFailure* failure) 
 }
 
 // Reads and checks the record and the channels of a set.
-std::unique_ptr<DataFileSet> ReadSet(const SetFiles& files, BandVariantCheck check, FileFailure* failure) {
-  std::unique_ptr<::RadioData> radio = ReadDataFileRecord(files.Data, check, failure);
+std::unique_ptr<DataFileSet> ReadSet(const DataFilePaths& files, BandVariantCheck check, FileFailure* failure) {
+  std::unique_ptr<::RadioData> radio = ReadDataFileRecord(files.Record, check, failure);
   if (!radio) return nullptr;
 
   auto set = std::make_unique<DataFileSet>();
@@ -115,20 +114,147 @@ std::unique_ptr<DataFileSet> ReadSet(const SetFiles& files, BandVariantCheck che
   return set;
 }
 
+// A save of a set commits its files one rename at a time. So that a save cut short between them
+// (killed, a crash, a power cut) never leaves a set that opens as whole with files of two saves,
+// the save first writes every new file into a temporary of its own, then writes the commit
+// journal beside the record (".radio.dat.taldrin-commit") naming each temporary, the file it
+// replaces and the size and hash of the new content, and removes the journal only once every
+// rename is done. An open (or the next save) that finds the journal finishes the commit; when it
+// cannot, the open fails and says that the last save did not finish.
+//
+// The temporaries of these saves are ".<file name>.taldrin-save.XXXXXX" beside the file each one
+// replaces: no other writer uses that infix, so the next save (holding the set's turn) removes
+// those that a save which no longer runs left behind.
+const QString SaveInfix = QStringLiteral("taldrin-save");
+const QByteArray JournalHead = "taldrin-commit 1";
+
+QString JournalPath(const QString& recordPath) {
+  const qsizetype slash = recordPath.lastIndexOf(QLatin1Char('/'));
+  return recordPath.left(slash + 1) + QLatin1Char('.') + recordPath.mid(slash + 1) + QStringLiteral(".taldrin-commit");
+}
+
+QString FolderOf(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// One file of a journal: the temporary, the file it replaces, the new content's size and hash.
+struct JournalEntry {
+  QString Temp;
+  QString Target;
+  qint64 Size = 0;
+  QByteArray Hash;  // Sha256, hex
+};
+
+QByteArray HashOf(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray JournalText(const std::vector<JournalEntry>& entries) {
+  QByteArray text = JournalHead + '\n';
+  for (const JournalEntry& e : entries) {
+    text += QFile::encodeName(e.Temp).toPercentEncoding() + ' ' + QFile::encodeName(e.Target).toPercentEncoding() +
+            ' ' + QByteArray::number(e.Size) + ' ' + e.Hash + '\n';
+  }
+  return text;
+}
+
+// True when the temporary's name is one a save of the set gives next to `target`.
+bool IsSaveTempOf(const QString& temp, const QString& target) {
+  const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+  const QString prefix = target.left(slash + 1) + QLatin1Char('.') + target.mid(slash + 1) + QLatin1Char('.') +
+                         SaveInfix + QLatin1Char('.');
+  return temp.startsWith(prefix) && !temp.mid(prefix.size()).contains(QLatin1Char('/'));
+}
+
+// The entries of the journal, each for a file of `files`; nothing when the journal is not one a
+// save of this set wrote.
+std::optional<std::vector<JournalEntry>> ParseJournal(const QByteArray& text, const DataFilePaths& files) {
+  QList<QByteArray> lines = text.split('\n');
+  if (lines.size() < 2 || lines.takeFirst() != JournalHead || !lines.takeLast().isEmpty()) return std::nullopt;
+  std::vector<JournalEntry> entries;
+  for (const QByteArray& line : lines) {
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() != 4) return std::nullopt;
+    JournalEntry e{QFile::decodeName(QByteArray::fromPercentEncoding(fields[0])),
+                   QFile::decodeName(QByteArray::fromPercentEncoding(fields[1])), 0, fields[3]};
+    bool ok = false;
+    e.Size = fields[2].toLongLong(&ok);
+    const bool ofTheSet = e.Target == files.Record || e.Target == files.Channels || e.Target == files.Test;
+    if (!ok || e.Size < 0 || !ofTheSet || !IsSaveTempOf(e.Temp, e.Target)) return std::nullopt;
+    entries.push_back(e);
+  }
+  return entries;
+}
+
+// True when the regular file at `path` holds the entry's new content.
+bool HoldsNewContent(const QString& path, const JournalEntry& entry) {
+  if (KindOfPath(path) != PathKind::RegularFile) return false;
+  const std::optional<QByteArray> bytes = ReadRegularFile(path);
+  return bytes && bytes->size() == entry.Size && HashOf(*bytes) == entry.Hash;
+}
+
+// Finishes the commit of a save of the set that was cut short, if one was: each temporary still
+// there takes its file's place, and each file whose temporary is gone must hold its new content
+// already. False, with the journal kept, when that cannot be done: the set is then not whole.
+bool FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
+  const QString journal = JournalPath(files.Record);
+  struct stat info {};
+  if (::lstat(QFile::encodeName(journal).constData(), &info) != 0) return true;
+  const auto cutShort = [&] { return Fail(failure, FileFault::SaveCutShort, files.Record); };
+  const std::optional<QByteArray> text = ReadRegularFile(journal);
+  if (!text) return cutShort();
+  const std::optional<std::vector<JournalEntry>> entries = ParseJournal(*text, files);
+  if (!entries) return cutShort();
+  std::vector<QString> folders{FolderOf(journal)};
+  for (const JournalEntry& e : *entries) {
+    if (HoldsNewContent(e.Temp, e)) {
+      if (::rename(QFile::encodeName(e.Temp).constData(), QFile::encodeName(e.Target).constData()) != 0) {
+        return cutShort();
+      }
+    } else if (!HoldsNewContent(e.Target, e)) {
+      return cutShort();
+    }
+    folders.push_back(FolderOf(e.Target));
+  }
+  for (const QString& folder : folders) SyncFolder(folder);
+  // Whole again: the journal goes. Should it stay (a folder that takes no change), the next open
+  // finds every file holding its new content and opens all the same.
+  if (::unlink(QFile::encodeName(journal).constData()) == 0) SyncFolder(FolderOf(journal));
+  return true;
+}
+
+// Removes the temporaries that saves of the set left behind (killed before they committed):
+// every one beside the files of the set, and beside the journal.
+void RemoveLeftTemporaries(const DataFilePaths& files) {
+  for (const QString& target : {files.Record, files.Channels, files.Test, JournalPath(files.Record)}) {
+    if (target.isEmpty()) continue;
+    const QString folder = FolderOf(target);
+    const QString name = target.mid(folder.size() + 1);
+    const QStringList left = QDir(folder).entryList(
+        QStringList{QLatin1Char('.') + name + QLatin1Char('.') + SaveInfix + QStringLiteral(".*")},
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& temp : left) {
+      const QString path = folder + QLatin1Char('/') + temp;
+      if (IsSaveTempOf(path, target)) QFile::remove(path);
+    }
+  }
+}
+
 // One file of a save: its new content waits in a temporary until every file of the set is
 // written, and what it held before is kept so that a set committed only in part can be put back.
 struct StagedFile {
-  explicit StagedFile(const QString& path) : File(path) {}
-  QSaveFile File;
+  explicit StagedFile(const QString& path) : File(path, SaveInfix) {}
+  StagedWrite File;
   std::optional<QByteArray> Before;  // nothing when there was no file
-  bool Committed = false;
+  JournalEntry Entry;
 };
 
-// Opens the temporary and gives it the new front at once. Like the records they hold, the files
-// are overwritten in place and not shortened: what a longer earlier file held past the new bytes
-// stays and is never read.
+// Writes the temporary with the new front. Like the records they hold, the files are overwritten
+// in place and not shortened: what a longer earlier file held past the new bytes stays and is never
+// read.
 bool Stage(StagedFile& staged, const QByteArray& head, FileFailure* failure) {
-  const QString path = staged.File.fileName();
+  const QString path = staged.File.Target();
   switch (KindOfPath(path)) {
     case PathKind::Missing: break;
     case PathKind::RegularFile:
@@ -139,15 +265,18 @@ bool Stage(StagedFile& staged, const QByteArray& head, FileFailure* failure) {
   }
   QByteArray bytes = head;
   if (staged.Before && staged.Before->size() > head.size()) bytes += staged.Before->mid(head.size());
-  return StageSave(staged.File, bytes, failure);
+  if (!staged.File.Write(bytes, failure)) return false;
+  staged.Entry = JournalEntry{staged.File.TempPath(), path, bytes.size(), HashOf(bytes)};
+  return true;
 }
 
 // Puts a committed file back as it was; when that cannot be done the new file is removed, so an
-// old data file is never left to open as whole beside a channel file it was not saved with.
-void Restore(StagedFile& staged) {
-  const QString path = staged.File.fileName();
-  if (staged.Before && SaveWholeFile(path, *staged.Before)) return;
-  QFile::remove(path);
+// old data file is never left to open as whole beside a channel file it was not saved with. True
+// when the file is back as it was.
+bool Restore(StagedFile& staged) {
+  const QString path = staged.File.Target();
+  if (staged.Before && SaveWholeFile(path, *staged.Before)) return true;
+  return QFile::remove(path) && !staged.Before;
 }
 
 }  // namespace
@@ -192,8 +321,12 @@ std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVar
 }
 
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check, FileFailure* failure) {
-  SetFiles files;
-  if (!FilesOf(dataPath, false, false, files, failure)) return nullptr;
+  DataFilePaths files;
+  if (!FilesOf(dataPath, false, files, failure)) return nullptr;
+  // Read in the set's turn, so a save of another program is never caught half committed, and
+  // one that was cut short is finished first.
+  QLockFile lock(LockFilePath(files.Record));
+  if (!TakeTurn(lock, files.Record, failure) || !FinishCutShortSave(files, failure)) return nullptr;
   return ReadSet(files, check, failure);
 }
 
@@ -202,14 +335,14 @@ bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path) {
 }
 
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report) {
-  return SaveDataFileAs(cfg, path, report, [](QSaveFile& file) { return file.commit(); });
+  return SaveDataFileAs(cfg, path, report, [](StagedWrite& file) { return file.Commit(); });
 }
 
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit) {
   const bool testMode = cfg.TestModeEnabled != 0;
-  SetFiles files;
+  DataFilePaths files;
   FileFailure failure;
-  if (!FilesOf(path, testMode, true, files, &failure)) {
+  if (!FilesOf(path, testMode, files, &failure)) {
     report.Show(failure);
     return false;
   }
@@ -217,7 +350,7 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   // is "radio.fre", and writing it would pair the open data file with channels it was not saved
   // with. The open data file itself, under any name, is saved again.
   if (!SameFilePath(path, cfg.DataFileName)) {
-    for (const QString& member : {path, files.Channels, files.Test}) {
+    for (const QString& member : {path, files.Channels, testMode ? files.Test : QString()}) {
       if (!member.isEmpty() && IsOpenDataFileSet(cfg, member)) {
         Fail(&failure, FileFault::OpenDataFile, member);
         report.Show(failure);
@@ -235,40 +368,61 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   for (int i = 0; i < count; ++i) channels(cfg.NormalChannels[static_cast<std::size_t>(i)]);
   const QByteArray testBytes(reinterpret_cast<const char*>(cfg.FactoryTestData.data()), FactoryTestDataSize);
 
-  // Every file is written out in full before the first one replaces its old file, so a full disk
-  // or a size limit fails the save with all old files untouched. The data file is committed last:
-  // it holds the count. Should its rename still fail, the companions already committed are put
-  // back as they were (or removed), so the old data file never opens with new channels.
-  // All of it under the set's lock: another program's save of the same set waits, so the files
-  // committed here are never paired with one of its files.
+  // Every file is written out in full (and flushed to the disk) before the first one replaces its
+  // old file, so a full disk or a size limit fails the save with all old files untouched. Then the
+  // commit journal names them, and the renames follow, the data file last: it holds the count.
+  // Should a rename fail, the files already committed are put back as they were (or removed), so
+  // the old data file never opens with new channels; should the save be cut short, the journal
+  // lets the next open finish it. All of it under the set's lock: another program's save of the
+  // same set waits, so the files committed here are never paired with one of its files.
   StagedFile freFile(files.Channels);
   StagedFile tedFile(files.Test);
-  StagedFile dataFile(files.Data);
+  StagedFile dataFile(files.Record);
   std::vector<StagedFile*> order{&freFile};
   if (testMode) order.push_back(&tedFile);
   order.push_back(&dataFile);
-  QLockFile lock(LockFilePath(files.Data));
-  if (!TakeTurn(lock, files.Data, &failure)) {
+  QLockFile lock(LockFilePath(files.Record));
+  if (!TakeTurn(lock, files.Record, &failure)) {
     report.Show(failure);
     return false;
   }
+  // A save of this set cut short before is finished first; one that cannot be finished is
+  // overwritten whole by this one.
+  const bool wasWhole = FinishCutShortSave(files, nullptr);
   bool ok = Stage(freFile, channels.Take(), &failure) && (!testMode || Stage(tedFile, testBytes, &failure)) &&
             Stage(dataFile, ToBytes(*radio), &failure);
+  std::vector<JournalEntry> entries;
+  for (const StagedFile* staged : order) entries.push_back(staged->Entry);
+  const QString journal = JournalPath(files.Record);
+  {
+    StagedWrite journalFile(journal, SaveInfix);
+    ok = ok && journalFile.Write(JournalText(entries), &failure) && journalFile.Commit(&failure);
+  }
+  if (ok) SyncFolder(FolderOf(journal));
+  const bool journalWritten = ok;
   for (StagedFile* staged : order) {
     if (!ok) break;
     errno = 0;
-    ok = commit(staged->File) || FailWithErrno(&failure, errno, true, staged->File.fileName());
-    staged->Committed = ok;
+    ok = commit(staged->File) || FailWithErrno(&failure, errno, true, staged->File.Target());
   }
   if (!ok) {
+    bool whole = true;
     for (StagedFile* staged : order) {
-      if (staged->Committed) Restore(*staged);
-      else staged->File.cancelWriting();
+      if (staged->File.Committed()) whole = Restore(*staged) && whole;
+      else staged->File.Drop();
     }
+    // The journal goes only once the old set is whole again; otherwise the next open says that
+    // this save did not finish.
+    if (journalWritten && whole && wasWhole) QFile::remove(journal);
     lock.unlock();  // not held while the message waits for the user
     report.Show(failure);
     return false;
   }
+  for (const StagedFile* staged : order) SyncFolder(FolderOf(staged->File.Target()));
+  QFile::remove(journal);
+  SyncFolder(FolderOf(journal));
+  RemoveLeftTemporaries(files);
+  lock.unlock();
 
   CopyToOldData(cfg);
   if (testMode) cfg.TestDataPath = files.Test;
@@ -285,16 +439,19 @@ bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report) {
 bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, const FileErrorReport& report,
                     MainRedraw* redraw) {
   const bool testMode = cfg.TestModeEnabled != 0;
-  SetFiles files;
+  DataFilePaths files;
   FileFailure failure;
-  if (!FilesOf(path, testMode, false, files, &failure)) {
+  if (!FilesOf(path, testMode, files, &failure)) {
     report.Show(failure);
     return false;
   }
-  // Read in the set's turn, so a save of another program is never caught half committed.
-  QLockFile lock(LockFilePath(files.Data));
+  // Read in the set's turn, so a save of another program is never caught half committed, and
+  // one that was cut short is finished first.
+  QLockFile lock(LockFilePath(files.Record));
   std::unique_ptr<DataFileSet> set;
-  if (TakeTurn(lock, files.Data, &failure)) set = ReadSet(files, BandVariantCheck::Required, &failure);
+  if (TakeTurn(lock, files.Record, &failure) && FinishCutShortSave(files, &failure)) {
+    set = ReadSet(files, BandVariantCheck::Required, &failure);
+  }
   if (!set) {
     lock.unlock();
     report.Show(failure);

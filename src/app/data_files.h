@@ -2,7 +2,8 @@
 // The data file (one RadioData record of 11,901 bytes) and its channel file (one 89-byte FreData
 // per normal channel), plus in test mode the test data file. Every load reads the whole set into
 // temporaries and checks it before anything is taken; every save writes the whole set through
-// QSaveFile and only then makes it the saved copy.
+// staged writes (app/safe_files.h) and only then makes it the saved copy. A save cut short between
+// the renames of its files is finished by the next open or save (see SaveDataFileAs).
 
 #include "app/config_data.h"
 #include "app/file_failure.h"
@@ -15,7 +16,7 @@
 
 class BandRules;
 class LangTexts;
-class QSaveFile;
+class StagedWrite;
 class MainRedraw;
 class Notifier;
 struct BuiltInMessages;
@@ -47,7 +48,8 @@ enum class BandVariantCheck { Required, Ignored };
 // code 1 and variant 0 for every other.
 inline constexpr int MaxBandCode = 255;
 
-// Reads and checks a data file and its channel file: both must be regular files, the data file
+// Reads and checks a data file and its channel file, in the set's turn and after finishing a save
+// of it that was cut short (see SaveDataFileAs): both must be regular files, the data file
 // hold at least 11,901 bytes, the count lie in 0..758, the band code in 0..255 (unless ignored,
 // as for templates), the channel file hold count records, and the channel numbers of each table
 // and the TV entry numbers lie in their table and be distinct. Null for anything else. Never
@@ -69,7 +71,18 @@ bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path);
 // changes (the previous files survive). A path whose companion would be the data file itself
 // is refused the same way. Each file is overwritten from its start and never shortened: records
 // of a longer earlier file stay after the new ones and are never read. A path that is a symbolic
-// link writes the file it names and the companions beside that file. The files are written
+// link writes the file it names and the companions beside that file; a companion that is a link
+// itself writes the file it reaches. Each file is written at the file its path reaches
+// (DataFilePathsOf, resolved once a save), so the set a refusal checked is the set written.
+//
+// The renames that put the new files in place are recorded first in a commit journal beside the
+// data file (".radio.dat.taldrin-commit", naming each temporary, its file and the size and hash of
+// the new content) and the journal goes after the last one. A save cut short between them (killed,
+// a crash, a power cut) is finished by the next open or save of the set; when it cannot be
+// (a temporary and the new content both gone, a folder that takes no change), the open fails with
+// the file error saying that the last save did not finish. Each temporary is named
+// ".<file name>.taldrin-save.XXXXXX" beside its file; a save removes those of this set that saves
+// which no longer run left behind. The files are written
 // holding the lock beside the data file (radio.dat.lock), so a save of another program waits for
 // this one; a save that cannot have its turn within a few seconds fails the same way.
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report);
@@ -77,7 +90,7 @@ bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report);
 
 // The same save with the last step of each file (the rename of its written temporary over the
 // old file) given, so a test can make one of them fail.
-using CommitStep = std::function<bool(QSaveFile&)>;
+using CommitStep = std::function<bool(StagedWrite&)>;
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit);
 
 // Reads the set at `path` (in test mode its test data file too, when it can be read) and, when it
@@ -85,7 +98,7 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
 // and redraws. The set is read holding the lock a save holds, never half committed. A damaged or
 // missing set, or one that another program keeps saving, shows the file error and changes
 // nothing; a test data file that is missing or cannot be read is passed over, keeping the test
-// bytes in use.
+// bytes in use. A save of the set cut short is finished first, or the open fails saying so.
 bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, const FileErrorReport& report,
                     MainRedraw* redraw);
 bool OpenDataFile(ConfigData& cfg, BandRules& rules, const FileErrorReport& report, MainRedraw* redraw);

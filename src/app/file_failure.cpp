@@ -64,6 +64,7 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::BeingSaved: return BeingSaved;
     case FileFault::FolderTakesNoNewFile: return FolderTakesNoNewFile;
     case FileFault::LinkLoop: return LinkLoop;
+    case FileFault::SaveCutShort: return SaveCutShort;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }

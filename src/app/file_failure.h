@@ -24,6 +24,7 @@ enum class FileFault {
   BeingSaved,      // another program holds the data file's lock beyond the wait
   FolderTakesNoNewFile,  // the file may be written, but a save makes its new copy in Folder first
   LinkLoop,        // symbolic links that lead round to one another (ELOOP)
+  SaveCutShort,    // the last save of the data file did not finish, and it could not be finished
 };
 
 struct FileFailure {
@@ -67,6 +68,7 @@ inline constexpr int16_t BeingSaved = 9515;
 inline constexpr int16_t TooShortOneByte = 9511;  // TooShort when the file holds a single byte
 inline constexpr int16_t FolderTakesNoNewFile = 9512;
 inline constexpr int16_t LinkLoop = 9516;
+inline constexpr int16_t SaveCutShort = 9525;
 }  // namespace FileFailureTexts
 
 // "/home/me/radio.dat: there is no such file or folder."; "" for no failure.

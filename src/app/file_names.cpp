@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <optional>
@@ -41,58 +42,71 @@ QString FolderPart(const QString& path) {
   return slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-// The folder part of `path` as the system reaches it, its links and ".." resolved as the system
-// resolves them (a ".." after a linked folder goes up from where the link leads, which is not
-// what cleaning the text would give); "" when it does not exist.
-QString RealFolder(const QString& path) {
-  char* real = ::realpath(QFile::encodeName(FolderPart(path)).constData(), nullptr);
-  if (!real) return QString();
-  const QString folder = QFile::decodeName(real);
+// The folder `folder` as the system reaches it, its links and ".." resolved as the system resolves
+// them (a ".." after a linked folder goes up from where the link leads, which is not what cleaning
+// the text would give); nothing when it cannot be reached, with the system's reason in `error`.
+std::optional<QString> SystemFolder(const QString& folder, int* error = nullptr) {
+  char* real = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+  if (!real) {
+    if (error) *error = errno;
+    return std::nullopt;
+  }
+  const QString resolved = QFile::decodeName(real);
   std::free(real);
-  return folder;
+  return resolved;
 }
 
 // `name` in `folder`.
-QString InFolder(const QString& folder, const QString& path) {
-  const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+QString InFolder(const QString& folder, const QString& name) {
   return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString NamePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+QString Absolute(const QString& path) {
+  return path.startsWith(QLatin1Char('/')) ? path : InFolder(QDir::currentPath(), path);
 }
 
 }  // namespace
 
-QString LinkedFilePath(const QString& path) {
-  QString current = path;
-  for (int hop = 0; !current.isEmpty(); ++hop) {
-    const QByteArray native = QFile::encodeName(current);
-    struct stat info {};
-    if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-      if (hop == 0) return current;
-      const QString folder = RealFolder(current);
-      return folder.isEmpty() ? current : InFolder(folder, current);
+QString ReachedFilePath(const QString& path) {
+  if (path.isEmpty()) return QString();
+  QString current = Absolute(path);
+  for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+    const QString name = NamePart(current);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+      // A path that names a folder: the folder itself as the system reaches it.
+      int error = 0;
+      const std::optional<QString> folder = SystemFolder(current, &error);
+      if (folder) return *folder;
+      return error == ELOOP ? QString() : current;
     }
-    if (hop == MaxLinkHops) break;
+    int error = 0;
+    const std::optional<QString> folder = SystemFolder(FolderPart(current), &error);
+    // A folder that is not there (or may not be looked into): the write will fail on its own.
+    if (!folder) return error == ELOOP ? QString() : current;
+    const QString reached = InFolder(*folder, name);
+    const QByteArray native = QFile::encodeName(reached);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return reached;
     const std::optional<QString> target = LinkText(native, info.st_size);
     if (!target || target->isEmpty()) break;
     // A relative link is taken from the folder that holds the link, as the system takes it.
-    current = target->startsWith(QLatin1Char('/')) ? *target : FolderPart(current) + QLatin1Char('/') + *target;
+    current = target->startsWith(QLatin1Char('/')) ? *target : InFolder(*folder, *target);
   }
   return QString();
 }
 
 QString CleanFilePath(const QString& path) {
   const QString cleaned = QDir::cleanPath(path);
-  const QString folder = RealFolder(path);
-  if (folder.isEmpty() || folder == RealFolder(cleaned)) return cleaned;
-  return InFolder(folder, path);
+  const std::optional<QString> folder = SystemFolder(FolderPart(path));
+  if (!folder || folder == SystemFolder(FolderPart(cleaned))) return cleaned;
+  return InFolder(*folder, NamePart(path));
 }
 
-QString ChannelFilePath(const QString& dataPath) {
-  return CompanionPath(LinkedFilePath(dataPath), QStringLiteral("fre"));
-}
+QString ChannelFilePath(const QString& dataPath) { return DataFilePathsOf(dataPath).Channels; }
 
-QString TestDataFilePath(const QString& dataPath) {
-  return CompanionPath(LinkedFilePath(dataPath), QStringLiteral(".ted"));
-}
+QString TestDataFilePath(const QString& dataPath) { return DataFilePathsOf(dataPath).Test; }
 
 QString WithDataExtension(const QString& path) {
   const QString name = QFileInfo(path).fileName();
@@ -103,18 +117,6 @@ QString WithDataExtension(const QString& path) {
   return path + (dot == name.size() - 1 && dot > 0 ? QStringLiteral("dat") : QStringLiteral(".dat"));
 }
 
-namespace {
-
-// A path as one spelling: absolute and clean, its folder with links resolved where it exists.
-QString OneSpelling(const QString& path) {
-  const QFileInfo info(path);
-  const QString folder = info.absolutePath();
-  const QString real = QFileInfo(folder).canonicalFilePath();
-  return QDir::cleanPath((real.isEmpty() ? folder : real) + QLatin1Char('/') + info.fileName());
-}
-
-}  // namespace
-
 bool SameFilePath(const QString& a, const QString& b) {
   if (a.isEmpty() || b.isEmpty()) return false;
   struct stat sa {};
@@ -124,20 +126,27 @@ bool SameFilePath(const QString& a, const QString& b) {
   if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   }
-  return OneSpelling(a) == OneSpelling(b);
+  const QString reached = ReachedFilePath(a);
+  return !reached.isEmpty() && reached == ReachedFilePath(b);
 }
 
-QStringList DataFileSetPaths(const QString& dataPath) {
+bool DataFilePaths::Holds(const QString& path) const {
+  return SameFilePath(Record, path) || SameFilePath(Channels, path) || SameFilePath(Test, path);
+}
+
+DataFilePaths DataFilePathsOf(const QString& dataPath) {
   // Resolved once, so the three files are beside one file even while a link changes.
-  const QString record = LinkedFilePath(dataPath);
+  const QString record = ReachedFilePath(dataPath);
   if (record.isEmpty()) return {};
-  return {record, CompanionPath(record, QStringLiteral("fre")), CompanionPath(record, QStringLiteral(".ted"))};
+  const auto companion = [&](const QString& ending) {
+    const QString named = CompanionPath(record, ending);
+    return named.isEmpty() ? named : ReachedFilePath(named);
+  };
+  return {record, companion(QStringLiteral("fre")), companion(QStringLiteral(".ted"))};
 }
 
 bool IsInDataFileSet(const QString& dataPath, const QString& path) {
-  const QStringList set = DataFileSetPaths(dataPath);
-  return SameFilePath(dataPath, path) ||
-         std::any_of(set.begin(), set.end(), [&](const QString& member) { return SameFilePath(member, path); });
+  return SameFilePath(dataPath, path) || DataFilePathsOf(dataPath).Holds(path);
 }
 
 QString FindShippedFile(const QStringList& folders, const QString& relativePath) {

@@ -12,22 +12,26 @@
 // no file name has no companion: "". The names alone: no link is followed.
 QString CompanionPath(const QString& dataPath, const QString& ending);
 
-// The file a path stands for when it is written or read: a symbolic link, or a chain of them
-// (relative ones taken from the folder of the link), followed to the file it names, which need
-// not exist yet; that file's folder is then spelled with its links resolved. Any other path is
-// returned as it is. "" for an empty path and for links that go round in a loop or run deeper
-// than the system follows them.
-QString LinkedFilePath(const QString& path);
+// The file a path reaches, as the system reaches it: the one answer to "which file is this?" for
+// every check and every write. The path is made absolute; its folder is resolved by the system
+// (a ".." after a linked folder goes up from where that link leads, not from the link's own
+// folder); then the last part is followed through a link, or a chain of them (a relative one
+// taken from the folder that holds the link, resolved by the system again), to the file it names,
+// which need not exist yet. A path whose folder does not exist is returned absolute, as spelled.
+// "" for an empty path and for links that go round in a loop or run deeper than the system
+// follows them.
+QString ReachedFilePath(const QString& path);
 
 // A path spelled clean, "dir/../other/copy.dat" as "other/copy.dat", naming the file the system
 // reaches: where a ".." follows a linked folder, the folder is spelled as the system finds it.
-// The file name itself stays as it is, a link too.
+// The file name itself stays as it is, a link too. For showing and keeping a name only: where a
+// file goes is always ReachedFilePath's answer.
 QString CleanFilePath(const QString& path);
 
-// The companions of the data file at `dataPath`: beside the file the record is written to, so a
-// data file reached through a symbolic link keeps the channels and test bytes of the file the
-// link names (link.dat -> radio.dat pairs with radio.fre, never link.fre). A hard link is a name
-// of its own and keeps its own companions.
+// The companions of the data file at `dataPath` (DataFilePathsOf): beside the file the record is
+// written to, so a data file reached through a symbolic link keeps the channels and test bytes of
+// the file the link names (link.dat -> radio.dat pairs with radio.fre, never link.fre). A hard
+// link is a name of its own and keeps its own companions.
 QString ChannelFilePath(const QString& dataPath);
 QString TestDataFilePath(const QString& dataPath);
 
@@ -37,14 +41,26 @@ QString TestDataFilePath(const QString& dataPath);
 QString WithDataExtension(const QString& path);
 
 // True when the two paths name the same file: for two files that exist, one file (device and
-// inode, so other spellings, links and second names count); otherwise the same absolute, clean
-// path with the folder's links resolved. An empty path names no file.
+// inode, so other spellings, links and second names count); otherwise the same ReachedFilePath.
+// An empty path names no file.
 bool SameFilePath(const QString& a, const QString& b);
 
-// The files a save of the data file writes: the file the record goes to (LinkedFilePath), its
-// channel file, its test data file. Empty when the data path names no file (see LinkedFilePath).
-QStringList DataFileSetPaths(const QString& dataPath);
-// True when `path` names the data file or one of those files (SameFilePath).
+// The files one save of a data file writes, resolved once: the file the record goes to
+// (ReachedFilePath of the data path), its channel file and its test data file, both beside the
+// record's file and each, when it is a link itself, followed to the file it reaches. All three
+// are empty when the data path reaches no file (a loop); Channels and Test are empty when the
+// record's path has no file name.
+struct DataFilePaths {
+  QString Record;
+  QString Channels;
+  QString Test;
+
+  bool Empty() const { return Record.isEmpty(); }
+  // True when `path` names one of the three files (SameFilePath).
+  bool Holds(const QString& path) const;
+};
+DataFilePaths DataFilePathsOf(const QString& dataPath);
+// True when `path` names the data file or one of its DataFilePaths.
 bool IsInDataFileSet(const QString& dataPath, const QString& path);
 
 // The first folder of `folders` that holds `relativePath`, joined with it; "" when none does.

@@ -1,5 +1,7 @@
 #include "app/program_paths.h"
 
+#include "app/safe_files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -39,10 +41,11 @@ QString ProgramPaths::WritePath(const QString& name) const {
   if (!QFileInfo::exists(user)) {
     QDir().mkpath(QFileInfo(user).absolutePath());
     const QString shipped = ShippedPath(name);
-    // An installed copy may be read-only; the user's copy must not be.
-    if (!shipped.isEmpty() && QFile::copy(shipped, user)) {
-      QFile::setPermissions(user, QFile::permissions(user) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-    }
+    // Written as every file of the program (a link of the user's to a file not there yet stays a
+    // link), with the permissions of a new file: an installed copy may be read-only, the user's
+    // copy must not be.
+    const std::optional<QByteArray> content = shipped.isEmpty() ? std::nullopt : ReadRegularFile(shipped);
+    if (content) SaveWholeFile(user, *content);
   }
   return user;
 }

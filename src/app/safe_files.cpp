@@ -1,11 +1,14 @@
 #include "app/safe_files.h"
 
+#include "app/file_names.h"
+
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,57 +68,133 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* fail
 
 namespace {
 
-// Where QSaveFile makes its temporary: beside the file that a link (or a chain of links) names.
-QString NewCopyFolder(const QString& path) {
-  QFileInfo file(path);
-  for (int depth = 0; depth < 128 && file.isSymLink(); ++depth) file.setFile(file.symLinkTarget());
-  return file.absolutePath();
+// The name of a temporary beside `target`: hidden, the target's name, the infix, a random part.
+// A name that would pass the system's limit keeps the front of the target's name.
+QString TempName(const QString& target, const QString& infix) {
+  QString name = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
+  const QString tail = QLatin1Char('.') + infix + QLatin1Char('.') +
+                       QStringLiteral("%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+  constexpr qsizetype MaxName = NAME_MAX;
+  while (!name.isEmpty() && QFile::encodeName(QLatin1Char('.') + name + tail).size() > MaxName) name.chop(1);
+  return QLatin1Char('.') + name + tail;
 }
 
-// Why QSaveFile made no temporary for `path`: it refuses a file the user may not write, and the
-// folder must take a new file.
-bool FailToCreate(FileFailure* failure, const QString& path) {
-  const QByteArray file = QFile::encodeName(path);
-  const bool exists = ::faccessat(AT_FDCWD, file.constData(), F_OK, AT_EACCESS) == 0;
-  const int fileError = exists && ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0 ? errno : 0;
-  const QString folder = NewCopyFolder(path);
-  const int folderError =
-      ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0 ? errno : 0;
-  if (failure) *failure = NewCopyFailure(path, exists, fileError, folder, folderError);
-  return false;
+QString InFolderOf(const QString& folder, const QString& name) {
+  return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString FolderOf(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  if (slash < 0) return QStringLiteral(".");
+  return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+int CloseChecked(int fd) {
+  // A close interrupted by a signal has closed the descriptor all the same on Linux.
+  return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
 }
 
 }  // namespace
 
-bool StageSave(QSaveFile& file, const QByteArray& bytes, FileFailure* failure) {
-  const QString path = file.fileName();
-  // QSaveFile would rename its temporary over a FIFO or device; such a path is not ours to replace.
-  if (KindOfPath(path) == PathKind::Other) return FailForOtherKind(failure, path, true);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FailToCreate(failure, path);
-  // Written through the handle, so the system's reason for a failure (no room, a size limit) is
-  // still at hand when it is reported.
-  const int fd = file.handle();
+StagedWrite::StagedWrite(const QString& path, const QString& infix) : target_(ReachedFilePath(path)), infix_(infix) {}
+
+StagedWrite::~StagedWrite() { Drop(); }
+
+bool StagedWrite::FailAndDrop(FileFailure* failure, int error) {
+  Drop();
+  return FailWithErrno(failure, error, true, target_);
+}
+
+bool StagedWrite::Open(FileFailure* failure) {
+  if (fd_ >= 0) return true;
+  if (target_.isEmpty()) return FailWithErrno(failure, ELOOP, true, target_);
+  const QByteArray target = QFile::encodeName(target_);
+  struct stat old {};
+  const bool exists = ::stat(target.constData(), &old) == 0;
+  // Renamed over a FIFO, a device or a folder, the new file would put itself where something
+  // else was: such a path is not ours to replace.
+  if (exists && !S_ISREG(old.st_mode)) return Fail(failure, FileFault::NotRegularFile, target_);
+  if (!exists && errno != ENOENT) return FailWithErrno(failure, errno, true, target_);
+  // A file the user may not write is not replaced behind their back.
+  if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+    return FailWithErrno(failure, errno, true, target_);
+  }
+  const QString folder = FolderOf(target_);
+  constexpr mode_t NewFileMode = 0666;
+  int error = 0;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const QString path = InFolderOf(folder, TempName(target_, infix_));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                          NewFileMode);
+    if (fd >= 0) {
+      if (exists) ::fchmod(fd, old.st_mode & 07777);
+      fd_ = fd;
+      temp_ = path;
+      return true;
+    }
+    error = errno;
+    if (error != EEXIST) break;
+  }
+  if (failure) *failure = NewCopyFailure(target_, exists, 0, folder, error);
+  return false;
+}
+
+bool StagedWrite::Write(const QByteArray& bytes, FileFailure* failure) {
+  if (!Open(failure)) return false;
+  // Written through the descriptor, so the system's reason for a failure (no room, a size limit)
+  // is at hand when it is reported.
   qsizetype done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    const ssize_t n = ::write(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : ENOSPC;
-      file.cancelWriting();
-      return FailWithErrno(failure, error, true, path);
-    }
+    if (n <= 0) return FailAndDrop(failure, n < 0 ? errno : ENOSPC);
     done += n;
   }
+  if (::fsync(fd_) != 0) return FailAndDrop(failure, errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (const int error = CloseChecked(fd)) return FailAndDrop(failure, error);
   return true;
 }
 
-bool CommitSave(QSaveFile& file, FileFailure* failure) {
-  errno = 0;
-  if (file.commit()) return true;
-  return FailWithErrno(failure, errno, true, file.fileName());
+bool StagedWrite::Flush(FileFailure* failure) {
+  if (fd_ >= 0) {
+    CloseChecked(fd_);
+    fd_ = -1;
+  }
+  if (temp_.isEmpty()) return FailWithErrno(failure, ENOENT, true, target_);
+  const int fd = ::open(QFile::encodeName(temp_).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return FailWithErrno(failure, errno, true, target_);
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return error == 0 || FailWithErrno(failure, error, true, target_);
+}
+
+bool StagedWrite::Commit(FileFailure* failure) {
+  if (fd_ >= 0 || temp_.isEmpty() || committed_) return FailWithErrno(failure, EINVAL, true, target_);
+  if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(target_).constData()) != 0) {
+    return FailWithErrno(failure, errno, true, target_);
+  }
+  committed_ = true;
+  return true;
+}
+
+void StagedWrite::Drop() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!committed_ && !temp_.isEmpty()) ::unlink(QFile::encodeName(temp_).constData());
+  temp_.clear();
 }
 
 bool SaveWholeFile(const QString& path, const QByteArray& bytes, FileFailure* failure) {
-  QSaveFile out(path);
-  return StageSave(out, bytes, failure) && CommitSave(out, failure);
+  StagedWrite out(path);
+  return out.Write(bytes, failure) && out.Commit(failure);
+}
+
+bool SyncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
 }

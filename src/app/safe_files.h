@@ -4,10 +4,11 @@
 // Reading: a FIFO, a device or a directory put where a setup, language or data file belongs
 // would block a plain open or read for ever, so readers open only regular files.
 //
-// Writing: QSaveFile keeps small writes in its buffer and still renames the temporary over the
-// old file when writing that buffer out fails at commit, so a full disk would replace the old
-// file by a cut-off one and report success. Staged writes are unbuffered and checked before
-// anything is committed; any failure drops the temporary and leaves the old file as it was.
+// Writing: every file the program writes goes through one StagedWrite. The new content is
+// written, unbuffered and checked, into a temporary beside the file the path reaches
+// (ReachedFilePath), flushed to the disk, and only then renamed over that file: a link the user
+// made stays a link and the file it reaches takes the content, and a full disk or a size limit
+// fails the write with the old file untouched.
 
 #include "app/file_failure.h"
 
@@ -18,7 +19,6 @@
 #include <optional>
 
 class QFile;
-class QSaveFile;
 
 // Opens `file` on `path` only when the path names a regular file (links followed). ReadOnly
 // needs the file to exist; ReadWrite creates a missing one. Anything else at the path is refused
@@ -37,12 +37,53 @@ bool FailForOtherKind(FileFailure* failure, const QString& path, bool writing);
 // cannot be read to its end.
 std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* failure = nullptr);
 
-// Opens `file` (named already) and writes `bytes` into its temporary, unbuffered, checking every
-// byte. False, with the temporary dropped, on any failure; then commit() fails too and the old
-// file stays. Refuses a path that exists but is not a regular file.
-bool StageSave(QSaveFile& file, const QByteArray& bytes, FileFailure* failure = nullptr);
-// The commit of a staged save, with the reason when it fails.
-bool CommitSave(QSaveFile& file, FileFailure* failure = nullptr);
+// A new content of one file on its way in. The temporary is made in the folder of the file the
+// path reaches, as `.<name>.<infix>.XXXXXX` (hidden, and telling whose it is), with the old file's
+// permissions (a new file gets what the umask gives). Dropped, the temporary goes; the old file is
+// never touched before Commit.
+class StagedWrite {
+ public:
+  // The infix of the temporaries of a plain write; the saves of a data file set give their own.
+  static constexpr const char* PlainInfix = "taldrin-new";
 
-// StageSave and commit in one: the file holds `bytes` or is left as it was.
+  explicit StagedWrite(const QString& path, const QString& infix = QLatin1String(PlainInfix));
+  ~StagedWrite();
+  StagedWrite(const StagedWrite&) = delete;
+  StagedWrite& operator=(const StagedWrite&) = delete;
+
+  // The file the content is for: ReachedFilePath of the path given ("" for a loop).
+  const QString& Target() const { return target_; }
+  // The temporary, once made.
+  const QString& TempPath() const { return temp_; }
+
+  // Makes the temporary. Refuses a loop, and a path that exists but is not a regular file (a FIFO,
+  // a device, a folder is not ours to replace) or that the user may not write; a folder that takes
+  // no new file is named in the failure.
+  bool Open(FileFailure* failure = nullptr);
+  // Open (when not open yet), then writes all of `bytes`, checking every byte, and flushes them to
+  // the disk. False, with the temporary dropped, on any failure.
+  bool Write(const QByteArray& bytes, FileFailure* failure = nullptr);
+  // Flushes a temporary that something else wrote by its name (a printer engine) to the disk.
+  bool Flush(FileFailure* failure = nullptr);
+  // Renames the written temporary over the target.
+  bool Commit(FileFailure* failure = nullptr);
+  // Removes the temporary unless it was committed.
+  void Drop();
+  bool Committed() const { return committed_; }
+
+ private:
+  bool FailAndDrop(FileFailure* failure, int error);
+
+  QString target_;
+  QString infix_;
+  QString temp_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+// The content the file at `path` (the file it reaches) holds, as a staged write: the file holds
+// `bytes` or is left as it was.
 bool SaveWholeFile(const QString& path, const QByteArray& bytes, FileFailure* failure = nullptr);
+
+// Flushes the folder's entries (a rename or a removal in it) to the disk; false when it cannot.
+bool SyncFolder(const QString& folder);

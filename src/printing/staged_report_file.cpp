@@ -7,17 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <atomic>
 #include <list>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <pthread.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -82,49 +78,27 @@ void RemoveReportTemporaryOnStopSignals() {
   stopSignalsHandled = true;
 }
 
-StagedReportFile::StagedReportFile(const QString& target, const LangTexts& lang) : lang_(lang), target_(target) {
-  const QFileInfo info(target);
-  if (info.isSymLink() && !info.canonicalFilePath().isEmpty()) target_ = info.canonicalFilePath();
-  const QFileInfo chosen(target_);
-  // A report replacing an earlier one keeps that file's permissions; a new one gets what the
-  // user's umask gives any new file.
-  constexpr mode_t NewFileMode = 0666;
-  struct stat old {};
-  const bool exists = ::stat(QFile::encodeName(target_).constData(), &old) == 0;
-  // Like every other writer of the program, a report never takes the place of a FIFO, a device
-  // or a folder: the rename would put the report where something else was.
-  if (exists && !S_ISREG(old.st_mode)) {
-    throw PrintJobError(Failure(CannotReplaceText, FileFailure{FileFault::NotRegularFile, target_}).toStdString());
-  }
-  const bool hadFile = exists;
+StagedReportFile::StagedReportFile(const QString& target, const LangTexts& lang)
+    : lang_(lang), file_(target), target_(file_.Target().isEmpty() ? target : file_.Target()) {
+  // The temporary is made as every file of the program is written (StagedWrite): beside the file
+  // the chosen name reaches, so a link, even one to a file that is not there yet, stays the
+  // user's link and the file it leads to takes the report. Like every other writer of the
+  // program, a report never takes the place of a FIFO, a device or a folder.
   const StopSignalsHeld held;
-  int error = 0;
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    const QString name = QLatin1Char('.') + chosen.fileName() + QLatin1Char('.') +
-                         QStringLiteral("%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFFu, 6, 16,
-                                                  QLatin1Char('0')) +
-                         QStringLiteral(".part");
-    const QString path = chosen.dir().filePath(name);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
-    if (fd >= 0) {
-      if (hadFile) ::fchmod(fd, old.st_mode & 07777);
-      ::close(fd);
-      temp_ = path;
-      if (stopSignalsHandled) {
-        signalName_ = KeptForSignals(path);
-        signalTemp = signalName_;
-      }
-      return;
-    }
-    error = errno;
-    if (error != EEXIST) break;
+  FileFailure failure;
+  if (!file_.Open(&failure)) {
+    const int text = failure.Fault == FileFault::NotRegularFile ? CannotReplaceText : CannotMakeText;
+    throw PrintJobError(Failure(text, failure).toStdString());
   }
-  const FileFailure failure = NewCopyFailure(target_, hadFile, 0, chosen.absolutePath(), error);
-  throw PrintJobError(Failure(CannotMakeText, failure, error).toStdString());
+  temp_ = file_.TempPath();
+  if (stopSignalsHandled) {
+    signalName_ = KeptForSignals(temp_);
+    signalTemp = signalName_;
+  }
 }
 
 StagedReportFile::~StagedReportFile() {
-  if (!committed_ && !temp_.isEmpty()) QFile::remove(temp_);
+  file_.Drop();
   ReleaseFromStopSignals();
 }
 
@@ -151,11 +125,10 @@ void StagedReportFile::ThrowNotWritten() const { throw PrintJobError(Failure(Not
 
 void StagedReportFile::Commit(bool documentEnded) {
   if (!documentEnded || !IsWholePdfFile(temp_)) ThrowNotWritten();
-  if (std::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(target_).constData()) != 0) {
-    const int error = errno;
-    throw PrintJobError(Failure(CannotReplaceText, FileFailure{FaultOfErrno(error, true), target_}, error).toStdString());
+  FileFailure failure;
+  if (!file_.Flush(&failure) || !file_.Commit(&failure)) {
+    throw PrintJobError(Failure(CannotReplaceText, failure).toStdString());
   }
-  committed_ = true;
   ReleaseFromStopSignals();
 }
 

@@ -6,6 +6,7 @@
 // The reasons a failure gives are those of every other file error (app/file_failure.h).
 
 #include "app/file_failure.h"
+#include "app/safe_files.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ class LangTexts;
 
 class StagedReportFile {
  public:
-  // Makes the temporary file beside `target` (a link is followed to the file it names). Throws
+  // Makes the temporary file beside the file `target` reaches (ReachedFilePath). Throws
   // PrintJobError, in the language's words, when the folder takes no new file. While it exists,
   // the temporary is the one a stop signal removes (RemoveReportTemporaryOnStopSignals).
   StagedReportFile(const QString& target, const LangTexts& lang);
@@ -38,10 +39,10 @@ class StagedReportFile {
   void ReleaseFromStopSignals();
 
   const LangTexts& lang_;
-  QString target_;
+  StagedWrite file_;
+  QString target_;  // the file the report is for, as the chosen name reaches it
   QString temp_;
   const char* signalName_ = nullptr;  // the temporary's name as the stop signals' handler takes it
-  bool committed_ = false;
 };
 
 // For a program that writes a report without a window to stop it (print_report): SIGTERM and

@@ -7,6 +7,7 @@
 #include "app/channel_tables.h"
 #include "app/data_files.h"
 #include "app/lang_texts.h"
+#include "app/safe_files.h"
 #include "app/saved_copy.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 
 #include <gtest/gtest.h>
 
@@ -103,8 +103,8 @@ class DataFileTurns : public DataFilesFixture {
 
 // A commit that takes its time, as on a slow disk: the window in which two saves without turns
 // would cross is wide open.
-bool SlowCommit(QSaveFile& file, std::chrono::milliseconds after) {
-  const bool ok = file.commit();
+bool SlowCommit(StagedWrite& file, std::chrono::milliseconds after) {
+  const bool ok = file.Commit();
   std::this_thread::sleep_for(after);
   return ok;
 }
@@ -137,12 +137,12 @@ TEST_F(DataFileTurns, TwoProgramsSavingOnePairLeaveOneSavesPair) {
     ASSERT_TRUE(line.Ok());
     const pid_t first = StartChild([&] {
       line.Wait();
-      return SaveDataFileAs(*a.cfg, Path("radio.dat"), report, [](QSaveFile& f) { return SlowCommit(f, 6ms); }) ? 0
+      return SaveDataFileAs(*a.cfg, Path("radio.dat"), report, [](StagedWrite& f) { return SlowCommit(f, 6ms); }) ? 0
                                                                                                                  : 1;
     });
     const pid_t second = StartChild([&] {
       line.Wait();
-      return SaveDataFileAs(*b.cfg, Path("link.dat"), report, [](QSaveFile& f) { return SlowCommit(f, 1ms); }) ? 0
+      return SaveDataFileAs(*b.cfg, Path("link.dat"), report, [](StagedWrite& f) { return SlowCommit(f, 1ms); }) ? 0
                                                                                                                 : 1;
     });
     line.Release();

@@ -150,9 +150,13 @@ TEST(CompanionPaths, ChannelAndTestFilesReplaceTheLastExtensionOrAddOne) {
       {"/r/x.fre", "/r/x.fre", "/r/x.ted"},        // the data file itself: refused by the save
       {"/r/", "", ""},
   };
+  // A relative name is taken from the current folder, as every file a path reaches.
+  const auto absolute = [](const char* path) {
+    return *path == '\0' || *path == '/' ? QString::fromLatin1(path) : QDir::current().filePath(QLatin1String(path));
+  };
   for (const auto& c : cases) {
-    EXPECT_EQ(ChannelFilePath(c.data), c.fre) << c.data;
-    EXPECT_EQ(TestDataFilePath(c.data), c.ted) << c.data;
+    EXPECT_EQ(ChannelFilePath(c.data), absolute(c.fre)) << c.data;
+    EXPECT_EQ(TestDataFilePath(c.data), absolute(c.ted)) << c.data;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "app/feature_flags_file.h"
 #include "app/file_start.h"
 #include "app/profile_file.h"
+#include "app/safe_files.h"
 #include "app/saved_copy.h"
 #include "app/batch_fun_file.h"
 #include "settings/comm_book_file.h"
@@ -17,7 +18,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,12 +103,12 @@ TEST_F(SafeSaves, AFullDiskFailsTheSaveAndKeepsThePreviousPair) {
 // channel file has taken its new content. The channel file then gets its old bytes back (or goes
 // when it was new), so the old data file never opens with channels it was not saved with.
 TEST_F(SafeSaves, AFailedDataFileCommitPutsTheCompanionsBack) {
-  const auto failDataFile = [](QSaveFile& file) {
-    if (file.fileName().endsWith(".dat")) {
-      file.cancelWriting();
+  const auto failDataFile = [](StagedWrite& file) {
+    if (file.Target().endsWith(".dat")) {
+      file.Drop();
       return false;
     }
-    return file.commit();
+    return file.Commit();
   };
   for (const bool testMode : {false, true}) {
     SCOPED_TRACE(testMode ? "test mode" : "normal");

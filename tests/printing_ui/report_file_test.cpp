@@ -126,6 +126,25 @@ TEST_F(ReportFileTest, AWholeReportReplacesTheEarlierFileAndKeepsItsPermissions)
   EXPECT_EQ(printer.outputFileName(), link);
 }
 
+// Printed through a link to a file that is not there yet, whose text goes up from a linked
+// folder (new.pdf -> deep/../out/new.pdf, deep -> X/a/b), the report is made where the system
+// reaches (X/a/out/new.pdf), as a data file saved through such a link is; the link stays a link.
+TEST_F(ReportFileTest, AReportThroughALinkToNoFileIsWrittenWhereTheLinkLeads) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("X/a/b")) && QDir(dir.path()).mkpath(QStringLiteral("X/a/out")) &&
+              QDir(dir.path()).mkpath(QStringLiteral("out")));
+  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("X/a/b")), dir.filePath(QStringLiteral("deep"))));
+  const QString link = dir.filePath(QStringLiteral("new.pdf"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("deep/../out/new.pdf"), link));
+  printer.setOutputFileName(link);
+  Print();
+  EXPECT_TRUE(ctx.Print.PrintDone);
+  EXPECT_TRUE(notifier.shown.empty());
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_TRUE(IsWholePdfFile(dir.filePath(QStringLiteral("X/a/out/new.pdf"))));
+  EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("out"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  EXPECT_EQ(QDir(dir.filePath(QStringLiteral("X/a/out"))).entryList(QDir::Files | QDir::Hidden), QStringList{"new.pdf"});
+}
+
 TEST_F(ReportFileTest, AFolderThatTakesNoFileIsNamedInTheMessageInEitherLanguage) {
   const QString missing = dir.filePath(QStringLiteral("gone/report.pdf"));
   printer.setOutputFileName(missing);
@@ -234,7 +253,7 @@ TEST(StoppedReportTool, AStopSignalLeavesNoTemporaryAndTheEarlierReport) {
     bool ended = false;
     QDeadlineTimer deadline(120000);
     while (!writing && !ended && !deadline.hasExpired()) {
-      writing = !inFolder().filter(QStringLiteral(".part")).isEmpty();
+      writing = !inFolder().filter(QStringLiteral(".taldrin-new.")).isEmpty();
       int status = 0;
       ended = !writing && ::waitpid(pid, &status, WNOHANG) == pid;
       if (!writing && !ended) ::usleep(1000);

@@ -26,7 +26,9 @@
 #include "support/when_shown.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -484,6 +486,30 @@ TEST(FrmCommuBookProgram, ExportRefusesTheOpenDataFileAndSaysWhy) {
     EXPECT_EQ(ReadWholeFile(dir.filePath("radio.fre")), channelBytes);
     d.reject();
   }
+}
+
+// Export through the platform's save box to a link whose text goes up from a linked folder
+// (W/book.cb -> deep/../radio.fre, W/deep -> X/a/b) while W/radio.dat is open: the book goes to
+// X/a/radio.fre, the file the system reaches, and the open set's W/radio.fre stays byte for byte.
+TEST(FrmCommuBookProgram, ExportThroughALinkWritesTheFileTheSystemReaches) {
+  ProgramContext program;
+  AppContext& ctx = program.ctx;
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("W") && QDir(dir.path()).mkpath("X/a/b"));
+  ASSERT_TRUE(QFile::link(dir.filePath("X/a/b"), dir.filePath("W/deep")));
+  ASSERT_TRUE(QFile::link("deep/../radio.fre", dir.filePath("W/book.cb")));
+  ASSERT_TRUE(WriteWholeFile(dir.filePath("X/a/radio.fre"), "old"));
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("W/radio.dat"), FileErrorReport{}));
+  const QByteArray channelBytes = ReadWholeFile(dir.filePath("W/radio.fre"));
+  ctx.Config.BookFilePath = dir.filePath("W/club.cb");
+  FrmCommuBook d(ctx);
+  d.show();
+  const QStringList messages = ReplaceThroughSaveBox(QStringLiteral("book.cb"), [&] { d.CommandOutput()->click(); });
+  EXPECT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();  // the box's replace question
+  EXPECT_EQ(ReadWholeFile(dir.filePath("W/radio.fre")), channelBytes);
+  EXPECT_EQ(ReadWholeFile(dir.filePath("X/a/radio.fre")).size(), CommBookFileSize);
+  EXPECT_TRUE(QFileInfo(dir.filePath("W/book.cb")).isSymLink());
+  d.reject();
 }
 
 // Export through the platform's save box: a name typed without extension is used as typed. The

@@ -22,6 +22,7 @@
 #include "support/when_shown.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -311,6 +312,30 @@ TEST(FrmTestDataProgram, SaveRefusesTheOpenDataFileAndItsCompanionsAndSaysWhy) {
       d.reject();
     }
   }
+}
+
+// Save through the platform's save box to a link whose text goes up from a linked folder
+// (W/t.ted -> deep/../radio.dat, W/deep -> X/a/b) while W/radio.dat is open: the 32 bytes go to
+// X/a/radio.dat, the file the system reaches, and the open W/radio.dat stays byte for byte.
+TEST(FrmTestDataProgram, SaveThroughALinkWritesTheFileTheSystemReaches) {
+  ProgramContext program;
+  AppContext& ctx = program.ctx;
+  ctx.Config.TestModeEnabled = -1;
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("W") && QDir(dir.path()).mkpath("X/a/b"));
+  ASSERT_TRUE(QFile::link(dir.filePath("X/a/b"), dir.filePath("W/deep")));
+  ASSERT_TRUE(QFile::link("deep/../radio.dat", dir.filePath("W/t.ted")));
+  ASSERT_TRUE(WriteWholeFile(dir.filePath("X/a/radio.dat"), "old"));
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("W/radio.dat"), FileErrorReport{}));
+  const QByteArray radioBytes = ReadWholeFile(dir.filePath("W/radio.dat"));
+  FrmTestData d(ctx);
+  d.show();
+  const QStringList messages = ReplaceThroughSaveBox(QStringLiteral("t.ted"), [&] { d.Command1(1)->click(); });
+  EXPECT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();  // the box's replace question
+  EXPECT_EQ(ReadWholeFile(dir.filePath("W/radio.dat")), radioBytes);
+  EXPECT_EQ(ReadWholeFile(dir.filePath("X/a/radio.dat")).size(), 32);
+  EXPECT_TRUE(QFileInfo(dir.filePath("W/t.ted")).isSymLink());
+  d.reject();
 }
 
 // Load and Save through the platform's boxes: both start beside the current data file, and Save
