@@ -8,11 +8,11 @@
 #include "app/main_redraw.h"
 #include "app/notifier.h"
 #include "app/safe_files.h"
+#include "app/save_turn.h"
 #include "app/saved_copy.h"
 #include "app/test_data_files.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -72,26 +72,6 @@ bool FilesOf(const QString& dataPath, bool testMode, bool writing, SetFiles& fil
     }
   }
   return true;
-}
-
-// Saves and opens of one data file take turns, in this program and in any other: each holds the
-// lock file beside the record's file ("radio.dat.lock", both spellings of a linked file taking the
-// same one) while it reads or writes the set, so the pair on disk is always one save's and is
-// never read half committed. A save holds it for milliseconds; a lock whose program has ended is
-// taken over at once, and one that cannot be told apart from that (left on another machine) once
-// it is older than any save can take.
-constexpr int TurnWaitMs = 3000;
-constexpr int StaleTurnMs = 30000;
-
-QString LockFilePath(const QString& recordPath) { return recordPath + QStringLiteral(".lock"); }
-
-// Waits for the turn. False, naming the data file, only when another program keeps it past the
-// wait. A folder that takes no lock file (no permission, read-only, missing) is no reason to
-// fail: the read or the save then goes on and fails or succeeds on its own.
-bool TakeTurn(QLockFile& lock, const QString& recordPath, FileFailure* failure) {
-  lock.setStaleLockTime(StaleTurnMs);
-  if (lock.tryLock(TurnWaitMs) || lock.error() != QLockFile::LockFailedError) return true;
-  return Fail(failure, FileFault::BeingSaved, recordPath);
 }
 
 // Reads and checks the record and the channels of a set.
@@ -247,8 +227,8 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   std::vector<StagedFile*> order{&freFile};
   if (testMode) order.push_back(&tedFile);
   order.push_back(&dataFile);
-  QLockFile lock(LockFilePath(files.Data));
-  if (!TakeTurn(lock, files.Data, &failure)) {
+  SaveTurn lock;
+  if (!lock.Take(files.Data, &failure)) {
     report.Show(failure);
     return false;
   }
@@ -265,7 +245,7 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
       if (staged->Committed) Restore(*staged);
       else staged->File.cancelWriting();
     }
-    lock.unlock();  // not held while the message waits for the user
+    lock.Release();  // not held while the message waits for the user
     report.Show(failure);
     return false;
   }
@@ -292,11 +272,11 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
     return false;
   }
   // Read in the set's turn, so a save of another program is never caught half committed.
-  QLockFile lock(LockFilePath(files.Data));
+  SaveTurn lock;
   std::unique_ptr<DataFileSet> set;
-  if (TakeTurn(lock, files.Data, &failure)) set = ReadSet(files, BandVariantCheck::Required, &failure);
+  if (lock.Take(files.Data, &failure)) set = ReadSet(files, BandVariantCheck::Required, &failure);
   if (!set) {
-    lock.unlock();
+    lock.Release();
     report.Show(failure);
     return false;
   }
@@ -305,7 +285,7 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
   FactoryTestBytes testBytes = cfg.SavedFactoryTestData;
   TestFileRead testRead = TestFileRead::Missing;
   if (testMode) testRead = ReadTestDataFile(cfg, files.Test, testBytes);
-  lock.unlock();
+  lock.Release();
 
   cfg.OldRadioData = set->Radio;
   std::copy(set->Channels.begin(), set->Channels.end(), cfg.OldNormalChannels.begin());

@@ -23,6 +23,11 @@ enum class FileFault {
   WriteFailed,
   BeingSaved,      // another program holds the data file's lock beyond the wait
   FolderTakesNoNewFile,  // the file may be written, but a save makes its new copy in Folder first
+  // Something else than a lock file of the program has the name of the file's save lock (Lock):
+  LockIsFolder,
+  LockIsLink,     // a symbolic link, wherever it leads
+  LockIsSpecial,  // a pipe, a device or a socket
+  LockNotOurs,    // a file the program did not make
 };
 
 struct FileFailure {
@@ -31,6 +36,7 @@ struct FileFailure {
   qint64 Size = 0;    // TooShort: the bytes the file holds
   qint64 Needed = 0;  // TooShort: the bytes its kind needs
   QString Folder{};   // FolderTakesNoNewFile: where the new copy was to be made
+  QString Lock{};     // LockIs..., LockNotOurs: the save lock's name that something else has
   bool Failed() const { return Fault != FileFault::None; }
   bool operator==(const FileFailure&) const = default;
 };
@@ -65,6 +71,10 @@ inline constexpr int16_t WriteFailed = 9510;
 inline constexpr int16_t BeingSaved = 9515;
 inline constexpr int16_t TooShortOneByte = 9511;  // TooShort when the file holds a single byte
 inline constexpr int16_t FolderTakesNoNewFile = 9512;
+inline constexpr int16_t LockIsFolder = 9530;
+inline constexpr int16_t LockIsLink = 9531;
+inline constexpr int16_t LockIsSpecial = 9532;
+inline constexpr int16_t LockNotOurs = 9533;
 }  // namespace FileFailureTexts
 
 // "/home/me/radio.dat: there is no such file or folder."; "" for no failure.
