@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -116,62 +117,85 @@ bool SaveTurn::Take(const QString& recordPath, FileFailure* failure) {
   const QString lockPath = LockPath(recordPath);
   const QByteArray lockName = QFile::encodeName(lockPath);
   const QDeadlineTimer deadline(Wait);
+  int waitingOn = -1;  // the lock file another program holds, kept open while this one waits
+  const auto done = [&](bool ok) {
+    if (waitingOn >= 0) ::close(waitingOn);
+    return ok;
+  };
   for (;;) {
     FileFault inTheWay = FileFault::None;
-    switch (TryOnce(lockName, &inTheWay)) {
+    switch (TryOnce(lockName, waitingOn, &inTheWay)) {
       case Step::Held:
-      case Step::WithoutLock: return true;
+      case Step::WithoutLock: return done(true);
       case Step::InTheWay:
         if (failure) {
           *failure = FileFailure{inTheWay, recordPath};
           failure->Lock = lockPath;
         }
-        return false;
+        return done(false);
       case Step::Busy:
-        if (deadline.hasExpired()) return Fail(failure, FileFault::BeingSaved, recordPath);
+        if (deadline.hasExpired()) return done(Fail(failure, FileFault::BeingSaved, recordPath));
         PauseBetweenLooks();
         break;
       case Step::Retry:
-        if (deadline.hasExpired()) return Fail(failure, FileFault::BeingSaved, recordPath);
+        if (deadline.hasExpired()) return done(Fail(failure, FileFault::BeingSaved, recordPath));
         break;
     }
   }
 }
 
-SaveTurn::Step SaveTurn::TryOnce(const QByteArray& lockName, FileFault* inTheWay) {
-  struct stat named {};
-  if (::lstat(lockName.constData(), &named) != 0) {
-    // No lock file: this save makes one. A folder that cannot be looked into, or a name too long
-    // for the disk, takes none.
-    return errno == ENOENT ? Create(lockName) : Step::WithoutLock;
-  }
-  if (!S_ISREG(named.st_mode) || named.st_size > Signature().size()) {
-    *inTheWay = InTheWayFault(named.st_mode);
-    return Step::InTheWay;
-  }
-  const int fd = Retried([&] {
-    return ::open(lockName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  });
-  if (fd < 0) {
-    switch (errno) {
-      case ENOENT:
-      case ELOOP: return Step::Retry;  // taken away or replaced since it was looked at
-      case EACCES:
-      case EPERM:  // the program's lock files may be read by all
-        *inTheWay = FileFault::LockNotOurs;
-        return Step::InTheWay;
-      default: return Step::WithoutLock;
-    }
-  }
+SaveTurn::Step SaveTurn::TryOnce(const QByteArray& lockName, int& waitingOn, FileFault* inTheWay) {
+  int fd = std::exchange(waitingOn, -1);
   struct stat opened {};
+  if (fd < 0) {
+    struct stat named {};
+    if (::lstat(lockName.constData(), &named) != 0) {
+      // No lock file: this save makes one. A folder that cannot be looked into, or a name too
+      // long for the disk, takes none.
+      return errno == ENOENT ? Create(lockName) : Step::WithoutLock;
+    }
+    if (!S_ISREG(named.st_mode) || named.st_size > Signature().size()) {
+      *inTheWay = InTheWayFault(named.st_mode);
+      return Step::InTheWay;
+    }
+    fd = Retried([&] {
+      return ::open(lockName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    });
+    if (fd < 0) {
+      switch (errno) {
+        case ENOENT:
+        case ELOOP: return Step::Retry;  // taken away or replaced since it was looked at
+        case EACCES:
+        case EPERM:  // the program's lock files may be read by all
+          *inTheWay = FileFault::LockNotOurs;
+          return Step::InTheWay;
+        default: return Step::WithoutLock;
+      }
+    }
+    Step step = Step::Held;
+    if (::fstat(fd, &opened) != 0 || !SameFile(named, opened)) {
+      step = Step::Retry;
+    } else if (!HoldsSignature(fd, opened)) {
+      *inTheWay = FileFault::LockNotOurs;
+      step = Step::InTheWay;
+    }
+    if (step != Step::Held) {
+      ::close(fd);
+      return step;
+    }
+  } else if (::fstat(fd, &opened) != 0) {
+    ::close(fd);
+    return Step::Retry;
+  }
+
   Step step = Step::Held;
-  if (::fstat(fd, &opened) != 0 || !SameFile(named, opened)) {
-    step = Step::Retry;
-  } else if (!HoldsSignature(fd, opened)) {
-    *inTheWay = FileFault::LockNotOurs;
-    step = Step::InTheWay;
-  } else if (Retried([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
-    step = errno == EWOULDBLOCK ? Step::Busy : Step::WithoutLock;
+  struct stat named {};
+  if (Retried([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
+    if (errno == EWOULDBLOCK) {
+      waitingOn = fd;  // looked at again after a pause
+      return Step::Busy;
+    }
+    step = Step::WithoutLock;
   } else if (::lstat(lockName.constData(), &named) != 0 || !SameFile(named, opened)) {
     // The save that held it removed it as it let go; the name is another file's now, or free.
     step = Step::Retry;

@@ -51,7 +51,7 @@ class SaveTurn {
 
  private:
   enum class Step { Held, Busy, Retry, WithoutLock, InTheWay };
-  Step TryOnce(const QByteArray& lockName, FileFault* inTheWay);
+  Step TryOnce(const QByteArray& lockName, int& waitingOn, FileFault* inTheWay);
   Step Create(const QByteArray& lockName);
 
   int fd_ = -1;

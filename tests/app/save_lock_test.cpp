@@ -21,6 +21,7 @@
 #include <csignal>
 #include <ctime>
 #include <functional>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,7 +78,7 @@ bool MakeLargeFile(const QByteArray& path) {
   return ::close(fd) == 0 && ok;
 }
 
-const QByteArray UsersNotes = "my own notes, not to be lost\n";
+const QByteArray UsersNotes = "my notes\n";  // shorter than a lock file of the program
 
 struct InThePlace {
   const char* What;
@@ -219,6 +220,75 @@ TEST_F(SaveLock, WhateverLiesInTheLocksPlaceTheSaveAndTheOpenEndAtOnceAndLeaveIt
     EXPECT_EQ(left, (QStringList{"radio.dat", "radio.fre"})) << "the save left a file behind";
     QDir(Path(folder)).removeRecursively();
   }
+}
+
+// Whether the process `pid` has the file `path` open.
+bool HasOpen(pid_t pid, const QString& path) {
+  const QString folder = QStringLiteral("/proc/%1/fd/").arg(pid);
+  const QByteArray name = QFile::encodeName(path);
+  for (const QString& fd : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    char target[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(folder + fd).constData(), target, sizeof target);
+    if (n > 0 && QByteArray(target, n) == name) return true;
+  }
+  return false;
+}
+
+// A save lets go of its turn while another waits for it: the lock file it removes as it lets go
+// may already be open in the waiting program, which then finds the name free, makes a lock file
+// of its own and holds that one. The turn is then held by the waiting program alone: a third
+// save waits for it and fails.
+TEST_F(SaveLock, ATurnLetGoWhileAnotherWaitsPassesToThatOneAlone) {
+  const QString data = Path("radio.dat");
+  const QString lock = SaveTurn::LockPath(data);
+  // The waiting program is started before this one takes the turn: a child started while it is
+  // held would hold it too.
+  int go[2];
+  int held[2];
+  int line[2];
+  ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(held), 0);
+  ASSERT_EQ(::pipe(line), 0);
+  const pid_t waiter = StartChild(
+      [&] {
+        ::close(go[1]);
+        ::close(held[0]);
+        ::close(line[1]);
+        char c = 0;
+        while (::read(go[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        SaveTurn turn;
+        if (!turn.Take(data, nullptr) || !turn.Held()) return 1;
+        ::close(held[1]);
+        while (::read(line[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        return 0;
+      },
+      60);
+  ::close(go[0]);
+  ::close(held[1]);
+  ::close(line[0]);
+  auto first = std::make_unique<SaveTurn>();
+  EXPECT_TRUE(first->Take(data, nullptr));
+  EXPECT_TRUE(first->Held());
+  ::close(go[1]);
+  // Lets go only once the waiting program has the lock file open.
+  for (int look = 0; look < 2000 && !HasOpen(waiter, lock); ++look) ::usleep(1000);
+  EXPECT_TRUE(HasOpen(waiter, lock));
+  first.reset();
+  char c = 0;
+  while (::read(held[0], &c, 1) < 0 && errno == EINTR) {
+  }
+  ::close(held[0]);
+
+  SaveTurn third;
+  FileFailure failure;
+  EXPECT_FALSE(third.Take(data, &failure));
+  EXPECT_EQ(failure, (FileFailure{FileFault::BeingSaved, data}));
+  EXPECT_TRUE(QFile::exists(lock));
+  ::close(line[1]);
+  EXPECT_EQ(WaitForChild(waiter).ExitCode, 0);
+  EXPECT_FALSE(QFile::exists(lock));
 }
 
 // The message names what is in the lock's place in both languages.
