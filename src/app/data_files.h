@@ -70,8 +70,9 @@ bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path);
 // is refused the same way. Each file is overwritten from its start and never shortened: records
 // of a longer earlier file stay after the new ones and are never read. A path that is a symbolic
 // link writes the file it names and the companions beside that file. The files are written
-// holding the lock beside the data file (radio.dat.lock), so a save of another program waits for
-// this one; a save that cannot have its turn within a few seconds fails the same way.
+// holding the save lock beside the data file (.radio.dat.taldrin-lock, app/save_turn.h), so a
+// save of another program waits for this one; a save that cannot have its turn within a few
+// seconds, or finds something else under the lock's name, fails the same way.
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report);
 bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report);
 
