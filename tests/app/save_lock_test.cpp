@@ -222,6 +222,26 @@ TEST_F(SaveLock, WhateverLiesInTheLocksPlaceTheSaveAndTheOpenEndAtOnceAndLeaveIt
   }
 }
 
+// A folder the user may read but not write to takes no lock file: a data file there opens
+// without the lock, and a save there fails for its own reason, not for the lock's.
+TEST_F(SaveLock, AFolderThatTakesNoLockFileIsOpenedWithoutIt) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+  const QString data = Path("locked/radio.dat");
+  SetChannelNumbers(cfg, {1, 2});
+  ASSERT_TRUE(SaveDataFileAs(cfg, data, report));
+  ASSERT_TRUE(QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const int opened = RunInChild([&] {
+    if (!DropPermissionOverride()) return 9;
+    ConfigFixture other;
+    if (!OpenDataFileAt(*other.cfg, other.rules, data, langReport, nullptr)) return 1;
+    return other.cfg->RadioData.NormalCHCount == 2 && notifier.shown.empty() ? 0 : 2;
+  });
+  ASSERT_TRUE(QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(QDir(Path("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"radio.dat", "radio.fre"}));
+}
+
 // Whether the process `pid` has the file `path` open.
 bool HasOpen(pid_t pid, const QString& path) {
   const QString folder = QStringLiteral("/proc/%1/fd/").arg(pid);
