@@ -8,11 +8,11 @@
 #include "app/main_redraw.h"
 #include "app/notifier.h"
 #include "app/safe_files.h"
+#include "app/save_turn.h"
 #include "app/saved_copy.h"
 #include "app/test_data_files.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <QCryptographicHash>
 #include <QDir>
 
@@ -71,26 +71,6 @@ bool FilesOf(const QString& dataPath, bool testMode, DataFilePaths& files, FileF
     return Fail(failure, FileFault::OwnCompanion, dataPath);
   }
   return true;
-}
-
-// Saves and opens of one data file take turns, in this program and in any other: each holds the
-// lock file beside the record's file ("radio.dat.lock", both spellings of a linked file taking the
-// same one) while it reads or writes the set, so the pair on disk is always one save's and is
-// never read half committed. A save holds it for milliseconds; a lock whose program has ended is
-// taken over at once, and one that cannot be told apart from that (left on another machine) once
-// it is older than any save can take.
-constexpr int TurnWaitMs = 3000;
-constexpr int StaleTurnMs = 30000;
-
-QString LockFilePath(const QString& recordPath) { return recordPath + QStringLiteral(".lock"); }
-
-// Waits for the turn. False, naming the data file, only when another program keeps it past the
-// wait. A folder that takes no lock file (no permission, read-only, missing) is no reason to
-// fail: the read or the save then goes on and fails or succeeds on its own.
-bool TakeTurn(QLockFile& lock, const QString& recordPath, FileFailure* failure) {
-  lock.setStaleLockTime(StaleTurnMs);
-  if (lock.tryLock(TurnWaitMs) || lock.error() != QLockFile::LockFailedError) return true;
-  return Fail(failure, FileFault::BeingSaved, recordPath);
 }
 
 // Reads and checks the record and the channels of a set.
@@ -325,8 +305,8 @@ std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVarian
   if (!FilesOf(dataPath, false, files, failure)) return nullptr;
   // Read in the set's turn, so a save of another program is never caught half committed, and
   // one that was cut short is finished first.
-  QLockFile lock(LockFilePath(files.Record));
-  if (!TakeTurn(lock, files.Record, failure) || !FinishCutShortSave(files, failure)) return nullptr;
+  SaveTurn lock;
+  if (!lock.Take(files.Record, failure) || !FinishCutShortSave(files, failure)) return nullptr;
   return ReadSet(files, check, failure);
 }
 
@@ -381,8 +361,8 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   std::vector<StagedFile*> order{&freFile};
   if (testMode) order.push_back(&tedFile);
   order.push_back(&dataFile);
-  QLockFile lock(LockFilePath(files.Record));
-  if (!TakeTurn(lock, files.Record, &failure)) {
+  SaveTurn lock;
+  if (!lock.Take(files.Record, &failure)) {
     report.Show(failure);
     return false;
   }
@@ -414,7 +394,7 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
     // The journal goes only once the old set is whole again; otherwise the next open says that
     // this save did not finish.
     if (journalWritten && whole && wasWhole) QFile::remove(journal);
-    lock.unlock();  // not held while the message waits for the user
+    lock.Release();  // not held while the message waits for the user
     report.Show(failure);
     return false;
   }
@@ -422,7 +402,7 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   QFile::remove(journal);
   SyncFolder(FolderOf(journal));
   RemoveLeftTemporaries(files);
-  lock.unlock();
+  lock.Release();
 
   CopyToOldData(cfg);
   if (testMode) cfg.TestDataPath = files.Test;
@@ -447,13 +427,13 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
   }
   // Read in the set's turn, so a save of another program is never caught half committed, and
   // one that was cut short is finished first.
-  QLockFile lock(LockFilePath(files.Record));
+  SaveTurn lock;
   std::unique_ptr<DataFileSet> set;
-  if (TakeTurn(lock, files.Record, &failure) && FinishCutShortSave(files, &failure)) {
+  if (lock.Take(files.Record, &failure) && FinishCutShortSave(files, &failure)) {
     set = ReadSet(files, BandVariantCheck::Required, &failure);
   }
   if (!set) {
-    lock.unlock();
+    lock.Release();
     report.Show(failure);
     return false;
   }
@@ -462,7 +442,7 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
   FactoryTestBytes testBytes = cfg.SavedFactoryTestData;
   TestFileRead testRead = TestFileRead::Missing;
   if (testMode) testRead = ReadTestDataFile(cfg, files.Test, testBytes);
-  lock.unlock();
+  lock.Release();
 
   cfg.OldRadioData = set->Radio;
   std::copy(set->Channels.begin(), set->Channels.end(), cfg.OldNormalChannels.begin());

@@ -82,9 +82,10 @@ bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path);
 // (a temporary and the new content both gone, a folder that takes no change), the open fails with
 // the file error saying that the last save did not finish. Each temporary is named
 // ".<file name>.taldrin-save.XXXXXX" beside its file; a save removes those of this set that saves
-// which no longer run left behind. The files are written
-// holding the lock beside the data file (radio.dat.lock), so a save of another program waits for
-// this one; a save that cannot have its turn within a few seconds fails the same way.
+// which no longer run left behind. The files are written holding the save lock beside the data
+// file (.radio.dat.taldrin-lock, app/save_turn.h), so a save of another program waits for this one;
+// a save that cannot have its turn within a few seconds, or finds something else under the lock's
+// name, fails the same way.
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report);
 bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report);
 

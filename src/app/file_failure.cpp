@@ -65,6 +65,10 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::FolderTakesNoNewFile: return FolderTakesNoNewFile;
     case FileFault::LinkLoop: return LinkLoop;
     case FileFault::SaveCutShort: return SaveCutShort;
+    case FileFault::LockIsFolder: return LockIsFolder;
+    case FileFault::LockIsLink: return LockIsLink;
+    case FileFault::LockIsSpecial: return LockIsSpecial;
+    case FileFault::LockNotOurs: return LockNotOurs;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }
@@ -81,6 +85,11 @@ QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
       return lang.GetLangText(failure.Size == 1 ? TooShortOneByte : TooShort).arg(failure.Size).arg(failure.Needed);
     case FileFault::FolderTakesNoNewFile:
       return lang.GetLangText(FolderTakesNoNewFile).arg(QDir::toNativeSeparators(failure.Folder));
+    case FileFault::LockIsFolder:
+    case FileFault::LockIsLink:
+    case FileFault::LockIsSpecial:
+    case FileFault::LockNotOurs:
+      return lang.GetLangText(ReasonText(failure.Fault)).arg(QDir::toNativeSeparators(failure.Lock));
     default: return lang.GetLangText(ReasonText(failure.Fault));
   }
 }

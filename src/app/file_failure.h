@@ -25,6 +25,11 @@ enum class FileFault {
   FolderTakesNoNewFile,  // the file may be written, but a save makes its new copy in Folder first
   LinkLoop,        // symbolic links that lead round to one another (ELOOP)
   SaveCutShort,    // the last save of the data file did not finish, and it could not be finished
+  // Something else than a lock file of the program has the name of the file's save lock (Lock):
+  LockIsFolder,
+  LockIsLink,     // a symbolic link, wherever it leads
+  LockIsSpecial,  // a pipe, a device or a socket
+  LockNotOurs,    // a file the program did not make
 };
 
 struct FileFailure {
@@ -33,6 +38,7 @@ struct FileFailure {
   qint64 Size = 0;    // TooShort: the bytes the file holds
   qint64 Needed = 0;  // TooShort: the bytes its kind needs
   QString Folder{};   // FolderTakesNoNewFile: where the new copy was to be made
+  QString Lock{};     // LockIs..., LockNotOurs: the save lock's name that something else has
   bool Failed() const { return Fault != FileFault::None; }
   bool operator==(const FileFailure&) const = default;
 };
@@ -69,6 +75,10 @@ inline constexpr int16_t TooShortOneByte = 9511;  // TooShort when the file hold
 inline constexpr int16_t FolderTakesNoNewFile = 9512;
 inline constexpr int16_t LinkLoop = 9516;
 inline constexpr int16_t SaveCutShort = 9525;
+inline constexpr int16_t LockIsFolder = 9530;
+inline constexpr int16_t LockIsLink = 9531;
+inline constexpr int16_t LockIsSpecial = 9532;
+inline constexpr int16_t LockNotOurs = 9533;
 }  // namespace FileFailureTexts
 
 // "/home/me/radio.dat: there is no such file or folder."; "" for no failure.

@@ -1,5 +1,5 @@
 // Two programs at one data file take turns: each save commits its pair under the lock beside the
-// data file (radio.dat.lock), so the .dat and the .fre on disk are always one save's; a save that
+// data file (.radio.dat.taldrin-lock), so the .dat and the .fre on disk are always one save's; a save that
 // cannot have its turn fails with the file error and writes nothing; a lock left by a program
 // that was killed blocks nobody. The other program is a real process.
 
@@ -8,6 +8,7 @@
 #include "app/data_files.h"
 #include "app/lang_texts.h"
 #include "app/safe_files.h"
+#include "app/save_turn.h"
 #include "app/saved_copy.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
@@ -16,13 +17,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -79,8 +82,8 @@ class DataFileTurns : public DataFilesFixture {
     const pid_t holder = StartChild(
         [&] {
           ::close(ready[0]);
-          QLockFile lock(Path("radio.dat.lock"));
-          if (!lock.tryLock(0)) return 1;
+          SaveTurn lock;
+          if (!lock.Take(Path("radio.dat"), nullptr) || !lock.Held()) return 1;
           ::close(ready[1]);  // tells the parent that the lock is held
           line.Wait();
           return 0;
@@ -154,7 +157,7 @@ TEST_F(DataFileTurns, TwoProgramsSavingOnePairLeaveOneSavesPair) {
     if (!whole) ++mixed;
   }
   EXPECT_EQ(mixed, 0) << "rounds of 40 that left a pair of two saves";
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System),
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
             (QStringList{"link.dat", "radio.dat", "radio.fre"}));
 }
 
@@ -171,7 +174,7 @@ TEST_F(DataFileTurns, ASaveWhileAnotherProgramHoldsTheLockFailsAndWritesNothing)
 
   StartLine line;
   const pid_t holder = StartLockHolder(line);
-  ASSERT_TRUE(QFile::exists(Path("radio.dat.lock")));
+  ASSERT_TRUE(QFile::exists(Path(".radio.dat.taldrin-lock")));
 
   const struct {
     const char* name;
@@ -192,7 +195,8 @@ TEST_F(DataFileTurns, ASaveWhileAnotherProgramHoldsTheLockFailsAndWritesNothing)
   EXPECT_FALSE(OpenDataFileAt(*other.cfg, other.rules, Path("radio.dat"), langReport, nullptr));
   EXPECT_EQ(notifier.Texts(), QStringList{BeingSavedError(Path("radio.dat"))});
   EXPECT_EQ(other.cfg->DataFileName, "new.dat");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"link.dat", "radio.dat", "radio.dat.lock", "radio.fre"}));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{".radio.dat.taldrin-lock", "link.dat", "radio.dat", "radio.fre"}));
 
   line.Release();
   EXPECT_EQ(WaitForChild(holder).ExitCode, 0);
@@ -200,7 +204,33 @@ TEST_F(DataFileTurns, ASaveWhileAnotherProgramHoldsTheLockFailsAndWritesNothing)
   EXPECT_TRUE(SaveDataFile(cfg, langReport));
   EXPECT_TRUE(notifier.shown.empty());
   EXPECT_FALSE(IsDataModified(cfg));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"link.dat", "radio.dat", "radio.fre"}));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"link.dat", "radio.dat", "radio.fre"}));
+}
+
+// A save keeps its turn however long its disk takes: with the lock file of a live save an hour
+// old, the next save still waits, then fails and writes nothing; it never takes the lock over.
+TEST_F(DataFileTurns, ALockHeldLongerThanAnySaveTakesIsNeverTakenOver) {
+  NewChannel(cfg, 1, "145", 0, 0);
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
+  const QByteArray data = ReadWholeFile(Path("radio.dat"));
+  const QByteArray channels = ReadWholeFile(Path("radio.fre"));
+  NewChannel(cfg, 2, "146", 0, 0);
+
+  StartLine line;
+  const pid_t holder = StartLockHolder(line);
+  timespec anHourAgo[2];
+  ::clock_gettime(CLOCK_REALTIME, &anHourAgo[0]);
+  anHourAgo[0].tv_sec -= 3600;
+  anHourAgo[1] = anHourAgo[0];
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path(".radio.dat.taldrin-lock")).constData(), anHourAgo, 0), 0);
+
+  EXPECT_FALSE(SaveDataFile(cfg, langReport));
+  EXPECT_EQ(notifier.Texts(), QStringList{BeingSavedError(Path("radio.dat"))});
+  EXPECT_EQ(ReadWholeFile(Path("radio.dat")), data);
+  EXPECT_EQ(ReadWholeFile(Path("radio.fre")), channels);
+  EXPECT_TRUE(QFile::exists(Path(".radio.dat.taldrin-lock")));
+  line.Release();
+  EXPECT_EQ(WaitForChild(holder).ExitCode, 0);
 }
 
 // A program killed while it holds the lock leaves the lock file behind; the next save sees that
@@ -211,13 +241,13 @@ TEST_F(DataFileTurns, ALockLeftByAKilledProgramBlocksNoSave) {
   const pid_t holder = StartLockHolder(line);
   ASSERT_EQ(::kill(holder, SIGKILL), 0);
   EXPECT_EQ(WaitForChild(holder).Signal, SIGKILL);
-  ASSERT_TRUE(QFile::exists(Path("radio.dat.lock")));
+  ASSERT_TRUE(QFile::exists(Path(".radio.dat.taldrin-lock")));
 
   NewChannel(cfg, 3, "147", 0, 0);
   EXPECT_TRUE(SaveDataFile(cfg, langReport));
   EXPECT_TRUE(notifier.shown.empty());
   EXPECT_FALSE(IsDataModified(cfg));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"radio.dat", "radio.fre"}));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"radio.dat", "radio.fre"}));
 }
 
 }  // namespace

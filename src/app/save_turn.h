@@ -1,0 +1,59 @@
+#pragma once
+// Saves and opens of one data file take turns, in this program and in any other: each holds the
+// save lock of the record's file while it reads or writes the set, so the pair on disk is always
+// one save's and is never read half committed.
+//
+// The lock is the system's own lock (flock) on a hidden file beside the record's file,
+// ".radio.dat.taldrin-lock" for "radio.dat", a name no user gives. It ends with the program that
+// holds it: a live save keeps it however long its disk takes, and the lock of a program that was
+// killed is free at once, whatever is left on disk. The program makes its lock files whole in one
+// step (written aside, then given the name), holding nothing but a fixed signature, and a save
+// removes its lock file before it lets go of it. So a file at that name is the program's own only
+// when it is a regular file holding the signature (or nothing, as a power cut may leave it).
+// Anything else there - a folder, a symbolic link, a pipe, a device, a file of the user's - is
+// never waited on, never read past a few bytes and never removed: the save or the open fails at
+// once and names it.
+
+#include "app/file_failure.h"
+
+#include <QString>
+
+#include <chrono>
+
+#include <sys/types.h>
+
+class SaveTurn {
+ public:
+  SaveTurn() = default;
+  ~SaveTurn() { Release(); }
+  SaveTurn(const SaveTurn&) = delete;
+  SaveTurn& operator=(const SaveTurn&) = delete;
+
+  // How long a save or an open waits for another program's turn to end.
+  static constexpr std::chrono::milliseconds Wait{3000};
+  // What a lock file of the program holds.
+  static const QByteArray& Signature();
+  // The lock file of the record at `recordPath`: ".radio.dat.taldrin-lock" beside "radio.dat".
+  static QString LockPath(const QString& recordPath);
+
+  // Takes the turn of the record at `recordPath` (the file the record is written to, links
+  // followed). While another program holds it, waits up to `Wait`, the window staying live (it
+  // repaints, its timers run, the user's input waits). False, with `failure` naming the record's
+  // file, when another program keeps the turn past the wait (BeingSaved) or something else lies
+  // at the lock's name (LockIs...). A folder that takes no lock file (no permission, read-only,
+  // a name too long) is no reason to fail: the read or the save then goes on without the lock
+  // and fails or succeeds on its own.
+  bool Take(const QString& recordPath, FileFailure* failure);
+  // Removes the lock file and lets go of the turn; nothing when none is held.
+  void Release();
+  // Whether the turn is held (false after a Take that went on without the lock).
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  enum class Step { Held, Busy, Retry, WithoutLock, InTheWay };
+  Step TryOnce(const QByteArray& lockName, int& waitingOn, FileFault* inTheWay);
+  Step Create(const QByteArray& lockName);
+
+  int fd_ = -1;
+  QByteArray lockName_;  // the lock's path as the system spells it
+};
