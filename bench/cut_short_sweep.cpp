@@ -108,10 +108,6 @@ int main(int argc, char** argv) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
 
-    // A lock file the child made but had not filled yet only holds the open back (the lock's
-    // own matter).
-    const QString lock = path + QStringLiteral(".lock");
-    if (QFile::exists(lock) && QFileInfo(lock).size() == 0) QFile::remove(lock);
     const bool journal = QFile::exists(dir.filePath(QStringLiteral(".radio.dat.taldrin-commit")));
     if (!journal) leftByKills += SaveFiles(dir.path()).size();
     const QStringList temps = SaveFiles(dir.path());

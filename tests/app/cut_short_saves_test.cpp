@@ -251,9 +251,6 @@ TEST_F(CutShortSaves, SavesKilledAtRandomMomentsNeverOpenMixed) {
     std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(within)));
     ::kill(child, SIGKILL);
     WaitForChild(child);
-    // A lock file the child made but had not filled yet is the lock's own matter, tested with the
-    // lock; here it would only hold the open back.
-    if (QFileInfo(Path("radio.dat.lock")).size() == 0) QFile::remove(Path("radio.dat.lock"));
     const Opened o = Open(Path("radio.dat"));
     if (o.Ok && !o.Whole()) ++mixed;
     if (!o.Ok) {
