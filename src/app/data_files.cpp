@@ -108,15 +108,7 @@ std::unique_ptr<DataFileSet> ReadSet(const DataFilePaths& files, BandVariantChec
 const QString SaveInfix = QStringLiteral("taldrin-save");
 const QByteArray JournalHead = "taldrin-commit 1";
 
-QString JournalPath(const QString& recordPath) {
-  const qsizetype slash = recordPath.lastIndexOf(QLatin1Char('/'));
-  return recordPath.left(slash + 1) + QLatin1Char('.') + recordPath.mid(slash + 1) + QStringLiteral(".taldrin-commit");
-}
-
-QString FolderOf(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  return slash <= 0 ? QStringLiteral("/") : path.left(slash);
-}
+QString JournalPath(const QString& recordPath) { return HiddenBeside(recordPath, QStringLiteral("taldrin-commit")); }
 
 // One file of a journal: the temporary, the file it replaces, the new content's size and hash.
 struct JournalEntry {
@@ -141,9 +133,7 @@ QByteArray JournalText(const std::vector<JournalEntry>& entries) {
 
 // True when the temporary's name is one a save of the set gives next to `target`.
 bool IsSaveTempOf(const QString& temp, const QString& target) {
-  const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
-  const QString prefix = target.left(slash + 1) + QLatin1Char('.') + target.mid(slash + 1) + QLatin1Char('.') +
-                         SaveInfix + QLatin1Char('.');
+  const QString prefix = HiddenBeside(target, SaveInfix) + QLatin1Char('.');
   return temp.startsWith(prefix) && !temp.mid(prefix.size()).contains(QLatin1Char('/'));
 }
 
@@ -169,7 +159,6 @@ std::optional<std::vector<JournalEntry>> ParseJournal(const QByteArray& text, co
 
 // True when the regular file at `path` holds the entry's new content.
 bool HoldsNewContent(const QString& path, const JournalEntry& entry) {
-  if (KindOfPath(path) != PathKind::RegularFile) return false;
   const std::optional<QByteArray> bytes = ReadRegularFile(path);
   return bytes && bytes->size() == entry.Size && HashOf(*bytes) == entry.Hash;
 }
@@ -186,7 +175,7 @@ bool FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
   if (!text) return cutShort();
   const std::optional<std::vector<JournalEntry>> entries = ParseJournal(*text, files);
   if (!entries) return cutShort();
-  std::vector<QString> folders{FolderOf(journal)};
+  std::vector<QString> folders{FolderPart(journal)};
   for (const JournalEntry& e : *entries) {
     if (HoldsNewContent(e.Temp, e)) {
       if (::rename(QFile::encodeName(e.Temp).constData(), QFile::encodeName(e.Target).constData()) != 0) {
@@ -195,12 +184,12 @@ bool FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
     } else if (!HoldsNewContent(e.Target, e)) {
       return cutShort();
     }
-    folders.push_back(FolderOf(e.Target));
+    folders.push_back(FolderPart(e.Target));
   }
   for (const QString& folder : folders) SyncFolder(folder);
   // Whole again: the journal goes. Should it stay (a folder that takes no change), the next open
   // finds every file holding its new content and opens all the same.
-  if (::unlink(QFile::encodeName(journal).constData()) == 0) SyncFolder(FolderOf(journal));
+  if (::unlink(QFile::encodeName(journal).constData()) == 0) SyncFolder(FolderPart(journal));
   return true;
 }
 
@@ -209,13 +198,12 @@ bool FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
 void RemoveLeftTemporaries(const DataFilePaths& files) {
   for (const QString& target : {files.Record, files.Channels, files.Test, JournalPath(files.Record)}) {
     if (target.isEmpty()) continue;
-    const QString folder = FolderOf(target);
-    const QString name = target.mid(folder.size() + 1);
+    const QString folder = FolderPart(target);
     const QStringList left = QDir(folder).entryList(
-        QStringList{QLatin1Char('.') + name + QLatin1Char('.') + SaveInfix + QStringLiteral(".*")},
+        QStringList{NamePart(HiddenBeside(target, SaveInfix)) + QStringLiteral(".*")},
         QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& temp : left) {
-      const QString path = folder + QLatin1Char('/') + temp;
+      const QString path = InFolder(folder, temp);
       if (IsSaveTempOf(path, target)) QFile::remove(path);
     }
   }
@@ -378,7 +366,7 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
     StagedWrite journalFile(journal, SaveInfix);
     ok = ok && journalFile.Write(JournalText(entries), &failure) && journalFile.Commit(&failure);
   }
-  if (ok) SyncFolder(FolderOf(journal));
+  if (ok) SyncFolder(FolderPart(journal));
   const bool journalWritten = ok;
   for (StagedFile* staged : order) {
     if (!ok) break;
@@ -398,9 +386,9 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
     report.Show(failure);
     return false;
   }
-  for (const StagedFile* staged : order) SyncFolder(FolderOf(staged->File.Target()));
+  for (const StagedFile* staged : order) SyncFolder(FolderPart(staged->File.Target()));
   QFile::remove(journal);
-  SyncFolder(FolderOf(journal));
+  SyncFolder(FolderPart(journal));
   RemoveLeftTemporaries(files);
   lock.Release();
 

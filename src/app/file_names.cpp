@@ -21,6 +21,22 @@ QString CompanionPath(const QString& dataPath, const QString& ending) {
   return ending.startsWith(QLatin1Char('.')) ? dataPath + ending : dataPath + QLatin1Char('.') + ending;
 }
 
+QString FolderPart(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  if (slash < 0) return QStringLiteral(".");
+  return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString NamePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+QString InFolder(const QString& folder, const QString& name) {
+  return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString HiddenBeside(const QString& path, const QString& suffix) {
+  return InFolder(FolderPart(path), QLatin1Char('.') + NamePart(path) + QLatin1Char('.') + suffix);
+}
+
 namespace {
 
 // As many links as the system follows in one path before it gives up with ELOOP.
@@ -35,12 +51,6 @@ std::optional<QString> LinkText(const QByteArray& path, qint64 size) {
   return QFile::decodeName(text);
 }
 
-// The part of a path before its last slash, "." for a bare name; "/" stays "/".
-QString FolderPart(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  if (slash < 0) return QStringLiteral(".");
-  return slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
 
 // The folder `folder` as the system reaches it, its links and ".." resolved as the system resolves
 // them (a ".." after a linked folder goes up from where the link leads, which is not what cleaning
@@ -56,12 +66,6 @@ std::optional<QString> SystemFolder(const QString& folder, int* error = nullptr)
   return resolved;
 }
 
-// `name` in `folder`.
-QString InFolder(const QString& folder, const QString& name) {
-  return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
-QString NamePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 QString Absolute(const QString& path) {
   return path.startsWith(QLatin1Char('/')) ? path : InFolder(QDir::currentPath(), path);

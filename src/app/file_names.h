@@ -12,6 +12,14 @@
 // no file name has no companion: "". The names alone: no link is followed.
 QString CompanionPath(const QString& dataPath, const QString& ending);
 
+// The parts of a path as spelled (no link followed): the folder before the last slash ("." for a
+// bare name, "/" for a name in the root), the name after it, and a name joined to a folder.
+QString FolderPart(const QString& path);
+QString NamePart(const QString& path);
+QString InFolder(const QString& folder, const QString& name);
+// The program's own hidden file beside `path`: "dir/radio.dat" with "x" is "dir/.radio.dat.x".
+QString HiddenBeside(const QString& path, const QString& suffix);
+
 // The file a path reaches, as the system reaches it: the one answer to "which file is this?" for
 // every check and every write. The path is made absolute; its folder is resolved by the system
 // (a ".." after a linked folder goes up from where that link leads, not from the link's own

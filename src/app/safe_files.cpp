@@ -71,22 +71,12 @@ namespace {
 // The name of a temporary beside `target`: hidden, the target's name, the infix, a random part.
 // A name that would pass the system's limit keeps the front of the target's name.
 QString TempName(const QString& target, const QString& infix) {
-  QString name = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
+  QString name = NamePart(target);
   const QString tail = QLatin1Char('.') + infix + QLatin1Char('.') +
                        QStringLiteral("%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
   constexpr qsizetype MaxName = NAME_MAX;
   while (!name.isEmpty() && QFile::encodeName(QLatin1Char('.') + name + tail).size() > MaxName) name.chop(1);
   return QLatin1Char('.') + name + tail;
-}
-
-QString InFolderOf(const QString& folder, const QString& name) {
-  return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
-QString FolderOf(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  if (slash < 0) return QStringLiteral(".");
-  return slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
 int CloseChecked(int fd) {
@@ -119,11 +109,11 @@ bool StagedWrite::Open(FileFailure* failure) {
   if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
     return FailWithErrno(failure, errno, true, target_);
   }
-  const QString folder = FolderOf(target_);
+  const QString folder = FolderPart(target_);
   constexpr mode_t NewFileMode = 0666;
   int error = 0;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    const QString path = InFolderOf(folder, TempName(target_, infix_));
+    const QString path = InFolder(folder, TempName(target_, infix_));
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                           NewFileMode);
     if (fd >= 0) {

@@ -1,5 +1,7 @@
 #include "app/save_turn.h"
 
+#include "app/file_names.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -77,13 +79,6 @@ void PauseBetweenLooks() {
   std::this_thread::sleep_for(PollEvery);
 }
 
-QByteArray FolderOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  if (slash < 0) return QByteArrayLiteral(".");
-  if (slash == 0) return QByteArrayLiteral("/");
-  return path.left(slash);
-}
-
 // Gives the open file `fd` the name `lockName` unless something has it already: 0, or errno.
 int LinkOpenFile(int fd, const QByteArray& lockName) {
   char self[32];
@@ -108,8 +103,7 @@ const QByteArray& SaveTurn::Signature() {
 }
 
 QString SaveTurn::LockPath(const QString& recordPath) {
-  const qsizetype slash = recordPath.lastIndexOf(QLatin1Char('/'));
-  return recordPath.left(slash + 1) + QLatin1Char('.') + recordPath.mid(slash + 1) + QStringLiteral(".taldrin-lock");
+  return HiddenBeside(recordPath, QStringLiteral("taldrin-lock"));
 }
 
 bool SaveTurn::Take(const QString& recordPath, FileFailure* failure) {
@@ -224,7 +218,7 @@ SaveTurn::Step SaveTurn::Create(const QByteArray& lockName) {
     return Step::Held;
   };
 
-  int fd = Retried([&] { return ::open(FolderOf(lockName).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0444); });
+  int fd = Retried([&] { return ::open(QFile::encodeName(FolderPart(QFile::decodeName(lockName))).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0444); });
   if (fd >= 0) {
     if (!prepared(fd)) {
       ::close(fd);

@@ -90,9 +90,8 @@ StagedReportFile::StagedReportFile(const QString& target, const LangTexts& lang)
     const int text = failure.Fault == FileFault::NotRegularFile ? CannotReplaceText : CannotMakeText;
     throw PrintJobError(Failure(text, failure).toStdString());
   }
-  temp_ = file_.TempPath();
   if (stopSignalsHandled) {
-    signalName_ = KeptForSignals(temp_);
+    signalName_ = KeptForSignals(file_.TempPath());
     signalTemp = signalName_;
   }
 }
@@ -124,7 +123,7 @@ QString StagedReportFile::Failure(int textId, const FileFailure& failure, int er
 void StagedReportFile::ThrowNotWritten() const { throw PrintJobError(Failure(NotWrittenToEndText).toStdString()); }
 
 void StagedReportFile::Commit(bool documentEnded) {
-  if (!documentEnded || !IsWholePdfFile(temp_)) ThrowNotWritten();
+  if (!documentEnded || !IsWholePdfFile(file_.TempPath())) ThrowNotWritten();
   FileFailure failure;
   if (!file_.Flush(&failure) || !file_.Commit(&failure)) {
     throw PrintJobError(Failure(CannotReplaceText, failure).toStdString());

@@ -24,7 +24,7 @@ class StagedReportFile {
   StagedReportFile& operator=(const StagedReportFile&) = delete;
 
   // Where the document is to be written.
-  const QString& TempPath() const { return temp_; }
+  const QString& TempPath() const { return file_.TempPath(); }
 
   // When the printer ended the document well and the temporary holds a whole PDF document,
   // renames it over the target. Throws PrintJobError otherwise, saying whether an earlier file
@@ -41,7 +41,6 @@ class StagedReportFile {
   const LangTexts& lang_;
   StagedWrite file_;
   QString target_;  // the file the report is for, as the chosen name reaches it
-  QString temp_;
   const char* signalName_ = nullptr;  // the temporary's name as the stop signals' handler takes it
 };
 
