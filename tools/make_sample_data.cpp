@@ -7,6 +7,7 @@
 
 #include "app/band_rules.h"
 #include "app/channel_ops.h"
+#include "app/command_line.h"
 #include "app/config_data.h"
 #include "app/data_files.h"
 #include "app/file_failure.h"
@@ -17,7 +18,6 @@
 #include "app/start_templates.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
   }
   // File names are texts here: a name that is not UTF-8 would come back as another name, and
   // another file would be written.
-  if (QFile::encodeName(args.at(1)) != QByteArray(argv[1])) {
-    std::fprintf(stderr, "make_sample_data: the name %s is not UTF-8; give a name that is\n", argv[1]);
+  if (!NameReadsBack(argv[1])) {
+    std::fputs(qPrintable(NotUtf8NameLine(QStringLiteral("make_sample_data"), argv[1], QStringLiteral("write"))), stderr);
     return 2;
   }
   bool countOk = true;

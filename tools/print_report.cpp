@@ -5,6 +5,7 @@
 // leaves no temporary file beside the PDF, and an earlier PDF of that name as it was.
 
 #include "app/app_context.h"
+#include "app/command_line.h"
 #include "app/config_defaults.h"
 #include "app/data_files.h"
 #include "app/file_size_signal.h"
@@ -57,6 +58,14 @@ int main(int argc, char** argv) {
   if (args.size() != 3) {
     std::fputs(Usage, stderr);
     return 2;
+  }
+  // File names are texts here: a name that is not UTF-8 would reach another file, read or written.
+  const char* const what[] = {nullptr, "read", "write"};
+  for (int i = 1; i <= 2; ++i) {
+    if (!NameReadsBack(argv[i])) {
+      std::fputs(qPrintable(NotUtf8NameLine(QStringLiteral("print_report"), argv[i], QLatin1String(what[i]))), stderr);
+      return 2;
+    }
   }
 
   StderrNotifier notifier;

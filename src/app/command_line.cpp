@@ -72,27 +72,6 @@ int ToolkitWords(const QString& word) {
   return 0;
 }
 
-// A name as the system gave it, its bytes that are not UTF-8 written as \xHH.
-QString EscapedName(const QByteArray& name) {
-  QString text;
-  for (qsizetype at = 0; at < name.size();) {
-    qsizetype length = 1;
-    // The shortest run of bytes from here that is a whole UTF-8 character, if any.
-    while (length <= 4 && at + length <= name.size() &&
-           QString::fromUtf8(name.mid(at, length)).toUtf8() != name.mid(at, length)) {
-      ++length;
-    }
-    if (length <= 4 && at + length <= name.size()) {
-      text += QString::fromUtf8(name.mid(at, length));
-      at += length;
-    } else {
-      text += QStringLiteral("\\x%1").arg(static_cast<uint>(static_cast<uchar>(name.at(at))), 2, 16, QLatin1Char('0'));
-      ++at;
-    }
-  }
-  return text;
-}
-
 CommandLine Refused(const QString& why) {
   CommandLine line;
   line.What = CommandLine::Action::Error;
@@ -163,14 +142,40 @@ CommandLine ParseProgramArguments(int argc, const char* const* argv, const QStri
   CommandLine line = ParseCommandLine(CommandLineArguments(argc, argv), version, toolkit);
   if (line.What != CommandLine::Action::Run || line.DataFileWord < 0) return line;
   const QByteArray given(argv[line.DataFileWord]);
-  if (QFile::encodeName(line.DataFile) == given) return line;
+  if (NameReadsBack(given)) return line;
   CommandLine refused;
   refused.What = CommandLine::Action::Error;
   refused.ExitCode = UsageErrorCode;
-  refused.Text = QStringLiteral("taldrin: cannot open '%1': its name is not UTF-8, the encoding this program reads "
-                                "file names in; rename the file and open it again\n")
-                     .arg(EscapedName(given));
+  refused.Text = NotUtf8NameLine(QStringLiteral("taldrin"), given, QStringLiteral("open"));
   return refused;
+}
+
+QString EscapedName(const QByteArray& name) {
+  QString text;
+  for (qsizetype at = 0; at < name.size();) {
+    qsizetype length = 1;
+    // The shortest run of bytes from here that is a whole UTF-8 character, if any.
+    while (length <= 4 && at + length <= name.size() &&
+           QString::fromUtf8(name.mid(at, length)).toUtf8() != name.mid(at, length)) {
+      ++length;
+    }
+    if (length <= 4 && at + length <= name.size()) {
+      text += QString::fromUtf8(name.mid(at, length));
+      at += length;
+    } else {
+      text += QStringLiteral("\\x%1").arg(static_cast<uint>(static_cast<uchar>(name.at(at))), 2, 16, QLatin1Char('0'));
+      ++at;
+    }
+  }
+  return text;
+}
+
+bool NameReadsBack(const QByteArray& given) { return QFile::encodeName(QFile::decodeName(given)) == given; }
+
+QString NotUtf8NameLine(const QString& program, const QByteArray& given, const QString& what) {
+  return QStringLiteral("%1: cannot %2 '%3': its name is not UTF-8, the encoding this program reads file names in; "
+                        "rename the file and %2 it again\n")
+      .arg(program, what, EscapedName(given));
 }
 
 int PrintCommandLineAnswer(const CommandLine& line) {

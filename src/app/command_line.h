@@ -43,6 +43,16 @@ QStringList CommandLineArguments(int argc, const char* const* argv);
 // texts here, and its bytes would come back as another name, so another file would be opened.
 CommandLine ParseProgramArguments(int argc, const char* const* argv, const QString& version, ToolkitOptions toolkit);
 
+// File names are texts here, read from the system's bytes as UTF-8. True when the name `given` (a
+// word of main()'s arguments) comes back whole from that text; false for a name that is not UTF-8,
+// whose text would reach another file.
+bool NameReadsBack(const QByteArray& given);
+// A name as the system gave it, its bytes that are not UTF-8 written as \xHH.
+QString EscapedName(const QByteArray& name);
+// "<program>: cannot <what> 'caf\xe9.dat': its name is not UTF-8, ...; rename the file and
+// <what> it again", with its line break: why a program refuses such a name.
+QString NotUtf8NameLine(const QString& program, const QByteArray& given, const QString& what);
+
 // Prints the answer (help and version to standard output, an error to standard error) and gives
 // the exit code.
 int PrintCommandLineAnswer(const CommandLine& line);

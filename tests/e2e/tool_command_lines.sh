@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command lines of the two tools as a user tries them: --help and -h print the usage and exit
-# 0 with no display; make_sample_data refuses a file name that is not UTF-8 (it would write
-# another name), and, run from a folder with no language folder beside it, still says why a write
-# failed: it names the language file that is missing.
+# 0 with no display; make_sample_data and print_report refuse a file name that is not UTF-8 (they
+# would read or write another name), and make_sample_data, run from a folder with no language
+# folder beside it, still says why a write failed: it names the language file that is missing.
 #   tests/e2e/tool_command_lines.sh <print_report program> <make_sample_data program>
 source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 report=$(realpath "$1")
@@ -30,6 +30,19 @@ code=0
 [ "$code" = 2 ] || fail "make_sample_data with a name that is not UTF-8: exit code $code"
 grep -q "is not UTF-8" "$work/err" || fail "make_sample_data with a name that is not UTF-8: $(cat "$work/err")"
 [ -z "$(find "$work" -maxdepth 1 -name 'caf*')" ] || fail "make_sample_data wrote $(find "$work" -maxdepth 1 -name 'caf*')"
+
+# print_report takes the same rule for the file it reads and the one it writes: a name that is
+# not UTF-8 is refused, where the report was written (or the data read) under another name.
+"$maker" "$work/sample.dat" 12 >/dev/null 2>&1 || fail "make_sample_data could not write the sample"
+cp "$work/sample.dat" "$work/"$'d\xe9.dat' && cp "$work/sample.fre" "$work/"$'d\xe9.fre'
+for pair in "sample.dat:"$'caf\xe9.pdf' $'d\xe9.dat'":report.pdf"; do
+  code=0
+  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TALDRIN_HOME="$work/home" \
+      timeout 60 "$report" "${pair%%:*}" "${pair#*:}" >"$work/out" 2>"$work/err") || code=$?
+  [ "$code" = 2 ] || fail "print_report ${pair%%:*} ${pair#*:}: exit code $code"
+  grep -q "is not UTF-8" "$work/err" || fail "print_report ${pair%%:*} ${pair#*:}: $(cat "$work/err")"
+done
+[ -z "$(find "$work" -maxdepth 1 -name '*.pdf')" ] || fail "print_report wrote $(find "$work" -maxdepth 1 -name '*.pdf')"
 
 # A copy of make_sample_data alone in a folder, with an empty user folder: a folder in the data
 # file's place fails the write.
