@@ -14,6 +14,7 @@
 #include "settings/comm_book_file.h"
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"
+#include "support/program_folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -187,6 +188,25 @@ TEST_F(ReachedFiles, ACompanionThatIsALinkIsWrittenWhereItLeads) {
   // The channel file of the set is the one the link reaches.
   EXPECT_TRUE(IsOpenDataFileSet(cfg, Path("mnt/data/shared/radio.fre")));
   EXPECT_FALSE(IsOpenDataFileSet(cfg, Path("home/shared/radio.fre")));
+}
+
+// The first start copies a shipped setup file into the user folder as every file is written: a
+// link of the user's there, to a file not there yet, stays a link and its file takes the copy,
+// which the user may write even when the shipped one is read-only.
+TEST(FirstCopyOfASetupFile, GoesWhereTheUsersLinkLeads) {
+  ProgramFolders folders;
+  const QString name = QStringLiteral("language/mysetup.ini");
+  ASSERT_TRUE(QFile::setPermissions(folders.Prog(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  ASSERT_TRUE(QDir().mkpath(folders.User(QStringLiteral("language"))));
+  ASSERT_TRUE(QDir().mkpath(folders.User(QStringLiteral("kept"))));
+  const QString link = folders.User(name);
+  ASSERT_TRUE(QFile::link(QStringLiteral("../kept/mysetup.ini"), link));
+
+  EXPECT_EQ(folders.Paths().WritePath(name), link);
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  const QString kept = folders.User(QStringLiteral("kept/mysetup.ini"));
+  EXPECT_EQ(ProgramFolders::ReadAll(kept), ProgramFolders::ReadAll(folders.Prog(name)));
+  EXPECT_TRUE(QFileInfo(kept).permissions() & QFile::WriteOwner);
 }
 
 }  // namespace
