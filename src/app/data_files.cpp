@@ -196,15 +196,25 @@ bool FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
 // Removes the temporaries that saves of the set left behind (killed before they committed):
 // every one beside the files of the set, and beside the journal.
 void RemoveLeftTemporaries(const DataFilePaths& files) {
+  std::vector<QString> targets;
   for (const QString& target : {files.Record, files.Channels, files.Test, JournalPath(files.Record)}) {
-    if (target.isEmpty()) continue;
-    const QString folder = FolderPart(target);
-    const QStringList left = QDir(folder).entryList(
-        QStringList{NamePart(HiddenBeside(target, SaveInfix)) + QStringLiteral(".*")},
-        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& temp : left) {
-      const QString path = InFolder(folder, temp);
-      if (IsSaveTempOf(path, target)) QFile::remove(path);
+    if (!target.isEmpty()) targets.push_back(target);
+  }
+  // Each folder is listed once, and every name is compared as it stands: no wildcard of the
+  // listing reads a "[" or a "*" of the user's file name.
+  std::vector<QString> folders;
+  for (const QString& target : targets) {
+    if (std::find(folders.begin(), folders.end(), FolderPart(target)) == folders.end()) {
+      folders.push_back(FolderPart(target));
+    }
+  }
+  for (const QString& folder : folders) {
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+      const QString path = InFolder(folder, name);
+      if (std::any_of(targets.begin(), targets.end(), [&](const QString& t) { return IsSaveTempOf(path, t); })) {
+        QFile::remove(path);
+      }
     }
   }
 }

@@ -266,19 +266,26 @@ TEST_F(CutShortSaves, SavesKilledAtRandomMomentsNeverOpenMixed) {
 
 // Temporaries that saves of the set left behind go with the next save; files of the user's that
 // only look alike, and the temporaries of other sets, stay.
+// Also for a name the folder's wildcards would read otherwise ("[1]" is a class of one character).
 TEST_F(CutShortSaves, TheNextSaveRemovesTheTemporariesOfSavesThatNoLongerRun) {
-  ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
-  const QStringList left = {".radio.dat.taldrin-save.a1b2c3", ".radio.fre.taldrin-save.000000",
-                            ".radio.ted.taldrin-save.ffffff", "..radio.dat.taldrin-commit.taldrin-save.123abc"};
-  const QStringList kept = {"radio.dat.123456", ".radio.fre.taldrin-save", ".other.fre.taldrin-save.abcdef",
-                            ".radio.fre.taldrin-new.abcdef", "radio.fre.taldrin-save.abcdef"};
-  for (const QString& name : left + kept) ASSERT_TRUE(WriteWholeFile(Path(name), "x"));
-  ASSERT_TRUE(SaveDataFile(cfg, report));
-  QStringList expected = kept + QStringList{"radio.dat", "radio.fre"};
-  expected.sort();
-  QStringList now = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-  now.sort();
-  EXPECT_EQ(now, expected);
+  for (const QString base : {QStringLiteral("radio"), QStringLiteral("radio[1]*")}) {
+    SCOPED_TRACE(base.toStdString());
+    const QString sub = base == QLatin1String("radio") ? QStringLiteral("plain/") : QStringLiteral("odd/");
+    ASSERT_TRUE(QDir(dir.path()).mkpath(sub));
+    const auto named = [&](const char* pattern) { return QString::fromLatin1(pattern).arg(base); };
+    ASSERT_TRUE(SaveDataFileAs(cfg, Path(sub + base + ".dat"), report));
+    const QStringList left = {named(".%1.dat.taldrin-save.a1b2c3"), named(".%1.fre.taldrin-save.000000"),
+                              named(".%1.ted.taldrin-save.ffffff"), named("..%1.dat.taldrin-commit.taldrin-save.123abc")};
+    const QStringList kept = {named("%1.dat.123456"), named(".%1.fre.taldrin-save"), ".other.fre.taldrin-save.abcdef",
+                              named(".%1.fre.taldrin-new.abcdef"), named("%1.fre.taldrin-save.abcdef")};
+    for (const QString& name : left + kept) ASSERT_TRUE(WriteWholeFile(Path(sub + name), "x"));
+    ASSERT_TRUE(SaveDataFile(cfg, report));
+    QStringList expected = kept + QStringList{named("%1.dat"), named("%1.fre")};
+    expected.sort();
+    QStringList now = QDir(Path(sub)).entryList(QDir::Files | QDir::Hidden);
+    now.sort();
+    EXPECT_EQ(now.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
+  }
 }
 
 }  // namespace
