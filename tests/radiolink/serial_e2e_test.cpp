@@ -449,6 +449,8 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
       {"onto a block the write sends", testBlock, sentBit, true, {}},
       {"onto a block the write sends, its acknowledgement lost", testBlock, sentBit, true, {"--misplaced-ack", "drop"}},
       {"onto an address the write does not send", testBlock, unsentBit, false, {}},
+      {"onto an address the write does not send, its acknowledgement lost", testBlock, unsentBit, false,
+       {"--misplaced-ack", "drop"}},
       // The first test-data frame stored as the second: the test data are reported as not
       // written, as for any test-data step that fails; the memory is written as clean.
       {"onto the other test-data block", 0x0000, 4, true, {}},
