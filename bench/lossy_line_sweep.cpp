@@ -45,6 +45,10 @@
 
 namespace {
 
+// The bytes radiosim receives before the first block write: mode entry, identification request
+// and password read.
+constexpr long BytesBeforeFirstBlock = 7 + 1 + 4;
+
 class OnePort : public PortList {
  public:
   QStringList names;
@@ -125,8 +129,6 @@ Outcome WriteOnce(const QStringList& simArgs, const QByteArray& clean, const QSt
 // write that ended as written left the radio holding what a clean write leaves.
 bool MisplacedWrites(int count, const QStringList& extra, const CommImage& image, const std::vector<long>& order,
                      const QByteArray& clean, const QString& home) {
-  // Mode entry, identification request and password read come before the first block.
-  const long before = 7 + 1 + 4;
   std::mt19937 random(20261215);
   int written = 0, equal = 0, failed = 0, named = 0;
   for (int w = 0; w < count; ++w) {
@@ -148,7 +150,7 @@ bool MisplacedWrites(int count, const QStringList& extra, const CommImage& image
       }
       if (!candidates.empty()) {
         dataByte = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)];
-        const long at = before + 22 * static_cast<long>(index);
+        const long at = BytesBeforeFirstBlock + 22 * static_cast<long>(index);
         const QString mask = QString::number(1 << bit, 16).rightJustified(2, u'0');
         const QStringList args{"--corrupt-xor", mask, "--corrupt-byte", QString::number(at + (addressBit >= 8 ? 1 : 2) + 1),
                                "--corrupt-also", QString::number(at + dataByte + 1), mask};
@@ -214,13 +216,11 @@ int main(int argc, char** argv) {
     return MisplacedWrites(randomWrites, {"--misplaced-ack", "drop"}, image, order, clean, home.path()) ? 0 : 1;
   }
 
-  // Mode entry, identification request and password read come before the first block.
-  const long before = 7 + 1 + 4;
   std::vector<long> positions;
   for (long block : {0x0100L, 0x2AF0L}) {
     long index = 0;
     while (index < static_cast<long>(order.size()) && order[static_cast<std::size_t>(index)] != block) ++index;
-    for (long k = 0; k < 22; ++k) positions.push_back(before + 22 * index + k + 1);
+    for (long k = 0; k < 22; ++k) positions.push_back(BytesBeforeFirstBlock + 22 * index + k + 1);
   }
 
   const Fault faults[] = {

@@ -4,7 +4,9 @@
 // the echo of the request. A line that loses or changes a byte on its way to the radio shows in
 // that echo, and what the radio then answers belongs to other bytes than the frame sent: so an
 // answer counts only behind the exact echo of the request sent last, byte for byte, and a
-// buffer whose echo differs is no answer at all (the reply timer decides, as for any other).
+// buffer whose echo differs is no answer at all (the reply timer decides, as for any other) -
+// save one: an echo of a block write that is itself a whole block write, which tells where the
+// radio may have stored it (ParseMisplacedWrite).
 
 #include "app/link_state.h"
 

@@ -420,10 +420,16 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
   const std::vector<long>& order = cleanWrite.order;
   const auto sent = [&](long a) { return std::find(order.begin(), order.end(), a) != order.end(); };
   const long testBlock = 0x0010;
-  const QByteArray frame = BlockFrame(testBlock, QByteArray(16, '\xFF'));
-  // Entry, identification request, password read, the two test-data reads, the first test-data
-  // write: then the frame, whose byte 0 is the next byte.
-  const long frameStart = 7 + 1 + 4 + 4 + 4 + 22 + 1;
+  // Entry, identification request, password read, the two test-data reads, then the test-data
+  // writes: the byte number of byte 0 of the test-data write at `block`.
+  const auto frameStart = [](long block) { return 7 + 1 + 4 + 4 + 4 + 22 * (block / 16) + 1; };
+  // The data of the test-data write at `block`: the write keeps the radio's own bytes 0 and 1,
+  // which a fresh radiosim holds as 00.
+  const auto testData = [](long block) {
+    QByteArray data(16, '\xFF');
+    if (block == 0) data[0] = data[1] = '\0';
+    return data;
+  };
   int sentBit = -1;
   int unsentBit = -1;
   for (int bit = 8; bit < 15; ++bit) {
@@ -434,27 +440,34 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
   ASSERT_GE(unsentBit, 0);
   struct Case {
     const char* name;
+    long block;
     int addressBit;
     bool written;
     QStringList ack;
   };
   const Case cases[] = {
-      {"onto a block the write sends", sentBit, true, {}},
-      {"onto a block the write sends, its acknowledgement lost", sentBit, true, {"--misplaced-ack", "drop"}},
-      {"onto an address the write does not send", unsentBit, false, {}},
+      {"onto a block the write sends", testBlock, sentBit, true, {}},
+      {"onto a block the write sends, its acknowledgement lost", testBlock, sentBit, true, {"--misplaced-ack", "drop"}},
+      {"onto an address the write does not send", testBlock, unsentBit, false, {}},
+      {"onto an address the write does not send, its acknowledgement lost", testBlock, unsentBit, false,
+       {"--misplaced-ack", "drop"}},
+      // The first test-data frame stored as the second: the test data are reported as not
+      // written, as for any test-data step that fails; the memory is written as clean.
+      {"onto the other test-data block", 0x0000, 4, true, {}},
   };
   ASSERT_TRUE(dir.isValid());
   const QString radioFile = dir.filePath("radio.bin");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const long to = testBlock ^ (1L << c.addressBit);
+    const long to = c.block ^ (1L << c.addressBit);
+    const QStringList faults = MisplacingFaults(BlockFrame(c.block, testData(c.block)), frameStart(c.block), c.addressBit);
+    ASSERT_FALSE(faults.isEmpty()) << "no data bit to keep the checksum";
     note.Clear();
     ctx.Config = config;
     ctx.FactoryEntryText = QString::fromLatin1(entry);
     CopyToOldData(ctx.Config);
     QFile::remove(radioFile);
-    ASSERT_TRUE(StartSim(MisplacingFaults(frame, frameStart, c.addressBit) +
-                         QStringList{"--factory-entry", entry, "--save", radioFile, "--band",
+    ASSERT_TRUE(StartSim(faults + QStringList{"--factory-entry", entry, "--save", radioFile, "--band",
                                      QString::number(config.BandVariant)} +
                          c.ack));
     // The write, then Retry to the question the test-data step asks when it goes on.
@@ -469,9 +482,16 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
                                                   ctx.Lang.GetLangText(2005) + "\r\n" + ctx.Lang.GetLangText(2010)}));
       // The test data are the radio's own business here; the memory after them is the point.
       EXPECT_EQ(DifferingBlocks(radio, cleanWrite.memory, 32), std::vector<long>()) << "blocks other than a clean write leaves them";
+      if (to + 16 <= 32) {
+        // Stored among the test data, which are not written again: the radio keeps the frame
+        // as it arrived (its third data byte changed with the address).
+        QByteArray stored = testData(c.block);
+        stored[2] = static_cast<char>(stored.at(2) ^ (1 << (c.addressBit % 8)));
+        EXPECT_EQ(radio.mid(to, 16).toHex(), stored.toHex());
+      }
     } else {
       EXPECT_EQ(note.Texts().mid(1), QStringList({ctx.Lang.GetLangText(2007) + "\n" +
-                                                  MisplacedBlockLine(ctx.Lang, ctx.Bands, testBlock, to)}));
+                                                  MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to)}));
     }
   }
 }

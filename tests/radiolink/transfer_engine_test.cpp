@@ -272,6 +272,33 @@ TEST_F(TransferEngineTest, ANewTransferStartsClean) {
   EXPECT_EQ(note.Texts().back(), Text(2006) + "\n" + SearchNoAnswerLines(ctx.Lang, "ttyUSB0", ports.names));
 }
 
+// An address the radio answered with is written again once, however often it is answered with
+// while it waits: the radio answers the block at 0x0110 with the address 0x0100, then answers that
+// rewrite of 0x0100 with other data at 0x0100 as well. The block at 0x0100 is written three times
+// (in its turn and twice again), not once more for each answer; the write goes on and succeeds.
+TEST_F(TransferEngineTest, AnAddressAnsweredWithAgainIsWrittenAgainOnce) {
+  PrepareRadio(7);
+  int writesOf100 = 0;
+  bool answered = false;
+  port.Alter = [&](const QByteArray& frame, const QByteArray& back) {
+    if (!answered && frame == WriteFrame(engine.CommData, 0x110, 16)) {
+      answered = true;
+      return BlockFrame(0x100, engine.CommData.Bytes(0x110, 16)) + Hex("06");
+    }
+    if (frame == WriteFrame(engine.CommData, 0x100, 16) && ++writesOf100 == 2) {
+      return BlockFrame(0x100, engine.CommData.Bytes(0x120, 16)) + Hex("06");
+    }
+    return back;
+  };
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(note.Texts().back(), Text(2005));
+  EXPECT_EQ(CountWritten(WriteFrame(engine.CommData, 0x100, 16)), 3);
+  EXPECT_EQ(WrittenFrom(WriteFrame(engine.CommData, 0x110, 16), 5),
+            QList<QByteArray>({WriteFrame(engine.CommData, 0x110, 16), WriteFrame(engine.CommData, 0x100, 16),
+                               WriteFrame(engine.CommData, 0x100, 16), WriteFrame(engine.CommData, 0x110, 16),
+                               WriteFrame(engine.CommData, 0x120, 16)}));
+}
+
 struct IdentCase {
   const char* name;
   int16_t operation;
