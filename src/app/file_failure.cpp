@@ -25,8 +25,11 @@ FileFault FaultOfErrno(int error, bool writing) {
     case ENXIO:
     case ENODEV: return FileFault::NotRegularFile;
     case EACCES:
-    case EPERM:
-    case EROFS: return FileFault::NoPermission;
+    case EPERM: return FileFault::NoPermission;
+    case EROFS: return FileFault::ReadOnlyDisk;
+    case EMFILE:
+    case ENFILE: return FileFault::TooManyOpenFiles;
+    case ENAMETOOLONG: return FileFault::NameTooLong;
     case ENOSPC:
     case EFBIG:
     case EDQUOT: return FileFault::DiskFull;
@@ -69,6 +72,9 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::LockIsLink: return LockIsLink;
     case FileFault::LockIsSpecial: return LockIsSpecial;
     case FileFault::LockNotOurs: return LockNotOurs;
+    case FileFault::TooManyOpenFiles: return TooManyOpenFiles;
+    case FileFault::NameTooLong: return NameTooLong;
+    case FileFault::ReadOnlyDisk: return ReadOnlyDisk;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }

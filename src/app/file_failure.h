@@ -30,6 +30,9 @@ enum class FileFault {
   LockIsLink,     // a symbolic link, wherever it leads
   LockIsSpecial,  // a pipe, a device or a socket
   LockNotOurs,    // a file the program did not make
+  TooManyOpenFiles,  // the process or the system has no descriptor left (EMFILE, ENFILE)
+  NameTooLong,       // the name, or a part of it, is longer than the system takes (ENAMETOOLONG)
+  ReadOnlyDisk,      // the file or its folder is on a disk mounted read-only (EROFS)
 };
 
 struct FileFailure {
@@ -47,7 +50,9 @@ struct FileFailure {
 bool Fail(FileFailure* out, FileFault fault, const QString& path);
 // The same with the reason the system gave (errno) for a read or a write.
 bool FailWithErrno(FileFailure* out, int error, bool writing, const QString& path);
-// The fault of a system error: ENOENT Missing, EACCES Permission, ENOSPC DiskFull, ELOOP LinkLoop, ...
+// The fault of a system error: ENOENT Missing, EACCES Permission, ENOSPC DiskFull, ELOOP LinkLoop,
+// EMFILE TooManyOpenFiles, ENAMETOOLONG NameTooLong, EROFS ReadOnlyDisk, ... A reason that holds
+// for a read and a write alike is given as it is, whichever of them failed.
 FileFault FaultOfErrno(int error, bool writing);
 
 // Why a save could not make the new copy that it writes beside the file at `path` before the copy
@@ -79,6 +84,9 @@ inline constexpr int16_t LockIsFolder = 9530;
 inline constexpr int16_t LockIsLink = 9531;
 inline constexpr int16_t LockIsSpecial = 9532;
 inline constexpr int16_t LockNotOurs = 9533;
+inline constexpr int16_t TooManyOpenFiles = 9567;
+inline constexpr int16_t NameTooLong = 9568;
+inline constexpr int16_t ReadOnlyDisk = 9569;
 }  // namespace FileFailureTexts
 
 // "/home/me/radio.dat: there is no such file or folder."; "" for no failure.

@@ -25,6 +25,8 @@
 #include <functional>
 #include <iterator>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -228,7 +230,12 @@ TEST_F(FileErrors, WhyNoNewCopyWasMadeFollowsTheSystemsAnswers) {
     FileFailure expected;
   } cases[] = {
       {"a writable file in a locked folder", true, 0, EACCES, inFolder},
-      {"a writable file on a read-only disk", true, 0, EROFS, inFolder},
+      {"a writable file on a read-only disk", true, 0, EROFS, {FileFault::ReadOnlyDisk, file}},
+      {"a file on a read-only disk", true, EROFS, EROFS, {FileFault::ReadOnlyDisk, file}},
+      {"a new file on a read-only disk", false, 0, EROFS, {FileFault::ReadOnlyDisk, file}},
+      {"no descriptor left", false, 0, EMFILE, {FileFault::TooManyOpenFiles, file}},
+      {"no descriptor left in the system", true, 0, ENFILE, {FileFault::TooManyOpenFiles, file}},
+      {"a name too long", false, 0, ENAMETOOLONG, {FileFault::NameTooLong, file}},
       {"a read-only file", true, EACCES, 0, {FileFault::NoPermission, file}},
       {"a read-only file in a locked folder", true, EACCES, EACCES, {FileFault::NoPermission, file}},
       {"a new file in a locked folder", false, 0, EACCES, {FileFault::NoPermission, file}},
@@ -314,6 +321,119 @@ TEST_F(FileErrors, ASaveThatCannotMakeItsNewCopyNamesTheFolderOrTheFile) {
   for (qsizetype i = 0; i < names.size(); ++i) {
     EXPECT_EQ(ReadWholeFile(QDir(locked).filePath(names[i])), before[static_cast<std::size_t>(i)]) << names[i].toStdString();
   }
+}
+
+// Limits of the system meet a save where it writes and an open where it reads, and each says
+// its own reason, in both languages: no descriptor left (a child under `ulimit -n`, whose save
+// reads the earlier channel file first and used to say that it "could not be read"), a name
+// longer than the disk takes (once "could not be written"). The files stay as they were.
+TEST_F(FileErrors, TheSystemsLimitsAreNamedAsTheyAre) {
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), FileErrorReport{}));
+  const QByteArray earlier = ReadWholeFile(Path("radio.fre"));
+  cfg.RadioData.SettingsPart.OptionData.TOT = 9;
+  const QString longName = QString(300, QLatin1Char('n'));
+  for (const int language : {LangTexts::English, LangTexts::Chinese}) {
+    lang.SetLanguage(language);
+    report = MakeFileErrorReport(notifier, messages, lang, QString());
+    SCOPED_TRACE(language == LangTexts::Chinese ? "Chinese" : "English");
+    ASSERT_FALSE(Reason(TooManyOpenFiles).isEmpty());
+    ASSERT_FALSE(Reason(NameTooLong).isEmpty());
+    const struct {
+      const char* name;
+      std::function<bool()> step;
+      QString expected;
+    } limited[] = {
+        {"a save over an earlier set", [&] { return SaveDataFileAs(cfg, Path("radio.dat"), report); },
+         Expected(Path("radio.fre"), Reason(TooManyOpenFiles))},
+        {"a save under a new name", [&] { return SaveDataFileAs(cfg, Path("new.dat"), report); },
+         Expected(Path("new.fre"), Reason(TooManyOpenFiles))},
+        {"an open", [&] { return OpenDataFileAt(cfg, f.rules, Path("radio.dat"), report, nullptr); },
+         Expected(Path("radio.dat"), Reason(TooManyOpenFiles))},
+    };
+    for (const auto& c : limited) {
+      SCOPED_TRACE(c.name);
+      // The lines are made before the limit: under it, the language file could not be read either.
+      const QString said = Path("said.txt");
+      const int child = RunInChild([&] {
+        notifier.Clear();
+        if (!LimitOpenFiles()) return 9;
+        const bool done = c.step();
+        if (!RaiseOpenFiles()) return 8;
+        return WriteWholeFile(said, notifier.Texts().join(QStringLiteral(" | ")).toUtf8()) && !done ? 0 : 1;
+      });
+      ASSERT_EQ(child, 0);
+      EXPECT_EQ(QString::fromUtf8(ReadWholeFile(said)).toStdString(), c.expected.toStdString());
+      ASSERT_TRUE(QFile::remove(said));
+    }
+    EXPECT_EQ(ReadWholeFile(Path("radio.fre")), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"radio.dat", "radio.fre"}));
+
+    const struct {
+      const char* name;
+      std::function<bool()> step;
+      QString expected;
+    } tooLong[] = {
+        {"a save", [&] { return SaveDataFileAs(cfg, Path(longName + ".dat"), report); },
+         Expected(Path(longName + ".fre"), Reason(NameTooLong))},
+        {"an open", [&] { return OpenDataFileAt(cfg, f.rules, Path(longName + ".dat"), report, nullptr); },
+         Expected(Path(longName + ".dat"), Reason(NameTooLong))},
+    };
+    for (const auto& c : tooLong) {
+      SCOPED_TRACE(c.name);
+      notifier.Clear();
+      EXPECT_FALSE(c.step());
+      EXPECT_EQ(Shown(), c.expected.toStdString());
+    }
+  }
+  lang.SetLanguage(LangTexts::English);
+}
+
+// A save to a disk mounted read-only says so, for a file that is there and for a new one; the
+// files stay as they were. A tmpfs of a child's own mount namespace, remounted read-only (root
+// only: elsewhere the test is skipped, and the system's answer is still mapped above).
+TEST_F(FileErrors, ASaveToAReadOnlyDiskSaysSo) {
+  const QString disk = Path("disk");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("disk"));
+  const QString said = Path("said.txt");
+  constexpr int NoMount = 77;
+  QString expected;
+  for (const int language : {LangTexts::English, LangTexts::Chinese}) {
+    lang.SetLanguage(language);
+    ASSERT_FALSE(Reason(ReadOnlyDisk).isEmpty());
+    expected += Expected(disk + "/radio.fre", Reason(ReadOnlyDisk)) + QLatin1Char('\n') +
+                Expected(disk + "/new.fre", Reason(ReadOnlyDisk)) + QLatin1Char('\n');
+  }
+  const int child = RunInChild([&] {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=1m") != 0) {
+      return NoMount;
+    }
+    if (!SaveDataFileAs(cfg, disk + "/radio.dat", FileErrorReport{})) return 1;
+    const QByteArray before = ReadWholeFile(disk + "/radio.fre");
+    if (::mount(nullptr, QFile::encodeName(disk).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      return NoMount;
+    }
+    cfg.RadioData.SettingsPart.OptionData.TOT = 9;
+    QString lines;
+    for (const int language : {LangTexts::English, LangTexts::Chinese}) {
+      lang.SetLanguage(language);
+      report = MakeFileErrorReport(notifier, messages, lang, QString());
+      for (const char* name : {"/radio.dat", "/new.dat"}) {
+        notifier.Clear();
+        if (SaveDataFileAs(cfg, disk + name, report)) return 2;
+        lines += notifier.Texts().join(QStringLiteral(" | ")) + QLatin1Char('\n');
+      }
+    }
+    if (ReadWholeFile(disk + "/radio.fre") != before) return 3;
+    const QStringList left = QDir(disk).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (left != QStringList{"radio.dat", "radio.fre"}) return 4;
+    return WriteWholeFile(said, lines.toUtf8()) ? 0 : 5;
+  });
+  lang.SetLanguage(LangTexts::English);
+  if (child == NoMount) GTEST_SKIP() << "no read-only disk can be made here (it takes root)";
+  ASSERT_EQ(child, 0);
+  EXPECT_EQ(QString::fromUtf8(ReadWholeFile(said)).toStdString(), expected.toStdString());
 }
 
 // A copy saved under another name keeps its hands off the open set: "radio.bak" has the channel

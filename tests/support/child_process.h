@@ -4,7 +4,8 @@
 //   ignored, so the child is not killed), and no root is needed;
 // - a time limit: a call that would block for ever (a FIFO opened as a file) ends the child;
 // - another program at work on the same files at the same time (children started side by side);
-// - a signal sent while the child works (StartChild, then WaitForChild).
+// - a signal sent while the child works (StartChild, then WaitForChild);
+// - no descriptor left to open a file with (LimitOpenFiles), as with `ulimit -n`.
 // The parent then looks at the exit code and at what the child left on disk.
 
 #include <functional>
@@ -87,6 +88,29 @@ inline int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<int()>& b
 // code it runs ignores the signal itself.
 inline ChildEnd RunWithDefaultFileSizeSignal(rlim_t fileSizeLimit, const std::function<int()>& body) {
   return RunInChildUntilItEnds(body, fileSizeLimit, 60, SIG_DFL);
+}
+
+// In a child: lowers the limit of open descriptors (the soft RLIMIT_NOFILE, as `ulimit -n` does)
+// to `count`, or with 0 to the lowest descriptor not in use, so the next file the child opens
+// fails with EMFILE. The hard limit stays: RaiseOpenFiles gives the child its descriptors back,
+// to write down what it found.
+inline bool LimitOpenFiles(rlim_t count = 0) {
+  if (count == 0) {
+    const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);  // the lowest one free
+    if (free < 0) return false;
+    ::close(free);
+    count = static_cast<rlim_t>(free);
+  }
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+  limit.rlim_cur = count;
+  return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+inline bool RaiseOpenFiles() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+  limit.rlim_cur = limit.rlim_max;
+  return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
 }
 
 // In a child: runs the program (its path and arguments) in place of the child, its error output
