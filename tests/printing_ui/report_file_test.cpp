@@ -269,6 +269,57 @@ TEST(StoppedReportTool, AStopSignalLeavesNoTemporaryAndTheEarlierReport) {
   }
 }
 
+// print_report under `ulimit -n 6`: the toolkit finds no descriptor left to read its font
+// configuration with, so the report's face never loads and every text would print as a black
+// box. The tool says so and fails, and the earlier PDF of that name stays as it was, with no
+// temporary beside it. Without the limit the same report is written.
+TEST(ReportToolWithoutFonts, ATooLowDescriptorLimitFailsTheReportAndKeepsTheEarlierOne) {
+  QTemporaryDir dir;
+  const QString data = dir.filePath(QStringLiteral("some.dat"));
+  ASSERT_TRUE(IsBuilt(BuiltProgram::SampleMaker));
+  ASSERT_TRUE(IsBuilt(BuiltProgram::ReportTool));
+  QProcess maker;
+  maker.start(QString::fromLocal8Bit(BuiltProgram::SampleMaker), {data, QStringLiteral("40")});
+  ASSERT_TRUE(maker.waitForFinished(60000));
+  ASSERT_EQ(maker.exitCode(), 0);
+  const QString folder = dir.filePath(QStringLiteral("out"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString pdf = QDir(folder).filePath(QStringLiteral("report.pdf"));
+  const QByteArray earlier = "%PDF-1.4 an earlier report";
+  ASSERT_TRUE(ProgramFolders::WriteAll(pdf, earlier));
+  const QString home = dir.filePath(QStringLiteral("home"));
+  const QString errors = dir.filePath(QStringLiteral("errors.txt"));
+  const auto inFolder = [&] {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  };
+  // As from a shell: the standard descriptors alone, then the limit.
+  const auto run = [&](rlim_t openFiles) {
+    return WaitForChild(StartChild([&] {
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      ::setenv("TALDRIN_HOME", QFile::encodeName(home).constData(), 1);
+      ::close_range(3, ~0u, 0);
+      if (openFiles != RLIM_INFINITY && !LimitOpenFiles(openFiles)) return 252;
+      return ExecWithErrorOutput(BuiltProgram::ReportTool,
+                                 {QFile::encodeName(data).toStdString(), QFile::encodeName(pdf).toStdString()},
+                                 QFile::encodeName(errors).constData());
+    }, 60));
+  };
+
+  const ChildEnd limited = run(6);
+  const QString said = QString::fromUtf8(ProgramFolders::ReadAll(errors));
+  ASSERT_TRUE(limited.Exited) << "ended by signal " << limited.Signal;
+  EXPECT_EQ(limited.ExitCode, 1) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("The report's font could not be loaded"))) << said.toStdString();
+  EXPECT_EQ(ProgramFolders::ReadAll(pdf), earlier);
+  EXPECT_EQ(inFolder(), QStringList{QStringLiteral("report.pdf")});
+
+  const ChildEnd whole = run(RLIM_INFINITY);
+  ASSERT_TRUE(whole.Exited);
+  EXPECT_EQ(whole.ExitCode, 0) << ProgramFolders::ReadAll(errors).toStdString();
+  EXPECT_TRUE(IsWholePdfFile(pdf));
+  EXPECT_EQ(inFolder(), QStringList{QStringLiteral("report.pdf")});
+}
+
 // A PDF is whole when its trailer ends the file and points at its cross-reference table.
 TEST_F(ReportFileTest, OnlyAWholePdfPassesTheCheck) {
   ctx.Print.PrintSelection.fill(0);

@@ -87,6 +87,11 @@ int WriteReport(AppContext& ctx, QPrinter& printer, const std::array<int16_t, Pr
   try {
     PrinterSurface surface(printer, painter);
     pages = PrintReportPages(surface, header, content);
+  } catch (const ReportFontError&) {
+    // The document goes with its temporary; an earlier file of the name stays as it was.
+    printer.abort();
+    painter.end();
+    throw;
   } catch (const PrintJobError&) {
     printer.abort();
     painter.end();

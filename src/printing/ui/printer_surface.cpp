@@ -1,8 +1,11 @@
 #include "printing/ui/printer_surface.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -10,6 +13,24 @@ QFont ReportFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
   return font;
+}
+
+ReportFontError::ReportFontError()
+    : PrintJobError("The report's font could not be loaded (too many files open, or no font installed): its text "
+                    "would print as black boxes. Nothing was printed.") {}
+
+bool TextSetFromFontFiles(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    // A face without a file behind it (the toolkit's last resort, which draws boxes) has no
+    // character map.
+    const QRawFont face = run.rawFont();
+    if (!face.isValid() || face.fontTable("cmap").isEmpty()) return false;
+  }
+  return true;
 }
 
 void SetReportMargins(QPrinter& printer) {
@@ -32,6 +53,11 @@ int PrinterSurface::ScaleHeight() const { return ToTwips(printer_.height()); }
 void PrinterSurface::SetFont(int pointSize, bool bold) {
   font_.setPointSize(pointSize);
   font_.setBold(bold);
+  const int key = pointSize * 2 + (bold ? 1 : 0);
+  if (!checkedFonts_.contains(key)) {
+    if (!TextSetFromFontFiles(font_, QStringLiteral("A0"))) throw ReportFontError();
+    checkedFonts_.insert(key);
+  }
   painter_.setFont(font_);
 }
 
@@ -42,6 +68,9 @@ int PrinterSurface::TextWidth(const QString& text) const {
 }
 
 void PrinterSurface::DrawText(int x, int y, const QString& text) {
+  // ASCII is set in the face checked with the font; anything beyond it may come from a fallback.
+  const bool beyondAscii = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x7F; });
+  if (beyondAscii && !TextSetFromFontFiles(font_, text)) throw ReportFontError();
   const double ascent = QFontMetricsF(font_, &printer_).ascent();
   painter_.drawText(QPointF(ToPixels(x), ToPixels(y) + ascent), text);
 }

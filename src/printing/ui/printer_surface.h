@@ -6,6 +6,7 @@
 #include "printing/page_surface.h"
 
 #include <QFont>
+#include <QSet>
 
 class QPainter;
 class QPrinter;
@@ -22,6 +23,19 @@ QFont ReportFont();
 // printer cannot print that close to the edge of the paper.
 void SetReportMargins(QPrinter& printer);
 
+// The report's text could not be set in its face: the face's font file was not loaded (no
+// descriptor left to read it with, no font installed). Drawn all the same, every text would be a
+// black box, so the job stops with this failure, whose text says so.
+class ReportFontError : public PrintJobError {
+ public:
+  ReportFontError();
+};
+
+// Whether every glyph of `text` in `font` comes from a font file that was loaded, the fallback
+// faces' glyphs (Chinese) too. A glyph no installed face holds is no failure here: it prints as
+// the face's own mark for a missing glyph.
+bool TextSetFromFontFiles(const QFont& font, const QString& text);
+
 class PrinterSurface : public PageSurface {
  public:
   // The painter must be active on the printer.
@@ -29,9 +43,11 @@ class PrinterSurface : public PageSurface {
 
   int ScaleWidth() const override;
   int ScaleHeight() const override;
+  // Throws ReportFontError when the face in this size and weight was not loaded.
   void SetFont(int pointSize, bool bold) override;
   int LineHeight() const override;
   int TextWidth(const QString& text) const override;
+  // Throws ReportFontError when a glyph of a text beyond ASCII came from no font file.
   void DrawText(int x, int y, const QString& text) override;
   void NewPage() override;
 
@@ -43,4 +59,5 @@ class PrinterSurface : public PageSurface {
   QPainter& painter_;
   QFont font_;
   double pixelsPerTwip_;
+  QSet<int> checkedFonts_;  // the sizes and weights whose face was found loaded
 };
