@@ -23,6 +23,7 @@
 #include "support/pseudo_terminal.h"
 #include "support/radiosim_process.h"
 #include "support/sim_serial_link.h"
+#include "support/when_shown.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -31,6 +32,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -577,6 +580,39 @@ TEST_F(PortWindows, FixedBorderWindowsKeepTheirSizeAndShowTheirTitles) {
       EXPECT_GE(dialog->height(), dialog->sizeHint().height());
     }
   }
+}
+
+// The first-run window as start-up shows it: a tool window (which the task bar leaves out) with a
+// title and a close button and no minimise or maximise button, the toolkit adding no buttons of
+// its own; of a fixed size, and centred on the screen. Read off the shown window's own flags.
+TEST_F(PortWindows, TheFirstRunWindowIsAFixedToolWindowInTheMiddleOfTheScreen) {
+  Qt::WindowFlags flags;
+  bool fixedSize = false;
+  QPoint centre;
+  QPoint screenCentre;
+  QObject guard;
+  WhenShown<frmLink>(
+      [&](frmLink& window) {
+        flags = window.windowHandle() != nullptr ? window.windowHandle()->flags() : Qt::WindowFlags{};
+        fixedSize = window.minimumSize() == window.maximumSize();
+        centre = window.frameGeometry().center();
+        screenCentre = window.screen()->availableGeometry().center();
+        window.reject();
+      },
+      &guard);
+  ctx.FirstRunFlag = 1;
+  FirstRunLinkWindow firstRun;
+  EXPECT_FALSE(firstRun.ShowLinkTest(ctx));  // closed: the first run is not done
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+  for (const Qt::WindowType hint : {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint}) {
+    EXPECT_TRUE(flags.testFlag(hint)) << std::hex << hint;
+  }
+  for (const Qt::WindowType hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                    Qt::WindowMinMaxButtonsHint, Qt::WindowStaysOnTopHint}) {
+    EXPECT_FALSE(flags.testAnyFlag(hint)) << std::hex << hint;
+  }
+  EXPECT_TRUE(fixedSize);
+  EXPECT_LE((centre - screenCentre).manhattanLength(), 1);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ QString LinkText(const AppContext& ctx) {
 }  // namespace
 
 frmLink::frmLink(AppContext& ctx, const PortList& ports, SerialLink& port, ReplyTimer& linkWaitTimer, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FirstRunWindowFlags),
       ctx_(ctx),
       ports_(ports),
       port_(port),
