@@ -96,10 +96,10 @@ inline ChildEnd RunWithDefaultFileSizeSignal(rlim_t fileSizeLimit, const std::fu
 // to write down what it found.
 inline bool LimitOpenFiles(rlim_t count = 0) {
   if (count == 0) {
-    const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);  // the lowest one free
-    if (free < 0) return false;
-    ::close(free);
-    count = static_cast<rlim_t>(free);
+    const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);  // the lowest one free
+    if (lowest < 0) return false;
+    ::close(lowest);
+    count = static_cast<rlim_t>(lowest);
   }
   rlimit limit{};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;

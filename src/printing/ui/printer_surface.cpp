@@ -53,10 +53,10 @@ int PrinterSurface::ScaleHeight() const { return ToTwips(printer_.height()); }
 void PrinterSurface::SetFont(int pointSize, bool bold) {
   font_.setPointSize(pointSize);
   font_.setBold(bold);
-  const int key = pointSize * 2 + (bold ? 1 : 0);
-  if (!checkedFonts_.contains(key)) {
+  fontKey_ = pointSize * 2 + (bold ? 1 : 0);
+  if (!checkedFonts_.contains(fontKey_)) {
     if (!TextSetFromFontFiles(font_, QStringLiteral("A0"))) throw ReportFontError();
-    checkedFonts_.insert(key);
+    checkedFonts_.insert(fontKey_);
   }
   painter_.setFont(font_);
 }
@@ -69,8 +69,15 @@ int PrinterSurface::TextWidth(const QString& text) const {
 
 void PrinterSurface::DrawText(int x, int y, const QString& text) {
   // ASCII is set in the face checked with the font; anything beyond it may come from a fallback.
+  // A label repeats on every page: each text is checked once in each size and weight.
   const bool beyondAscii = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x7F; });
-  if (beyondAscii && !TextSetFromFontFiles(font_, text)) throw ReportFontError();
+  if (beyondAscii) {
+    const QString checked = QString::number(fontKey_) + QLatin1Char(' ') + text;
+    if (!checkedTexts_.contains(checked)) {
+      if (!TextSetFromFontFiles(font_, text)) throw ReportFontError();
+      checkedTexts_.insert(checked);
+    }
+  }
   const double ascent = QFontMetricsF(font_, &printer_).ascent();
   painter_.drawText(QPointF(ToPixels(x), ToPixels(y) + ascent), text);
 }

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QSet>
+#include <QString>
 
 class QPainter;
 class QPrinter;
@@ -59,5 +60,7 @@ class PrinterSurface : public PageSurface {
   QPainter& painter_;
   QFont font_;
   double pixelsPerTwip_;
+  int fontKey_ = 0;         // the size and weight set last
   QSet<int> checkedFonts_;  // the sizes and weights whose face was found loaded
+  QSet<QString> checkedTexts_;  // the texts beyond ASCII found set from font files, with their key
 };
