@@ -30,9 +30,9 @@ std::unique_ptr<QPrinter> MakeProgramPrinter();
 
 // Draws the report of the chosen sections on the printer as it is set up, and ends the document.
 // Throws PrintJobError (or another std::exception) when the printer fails or the report's font was
-// not loaded (ReportFontError); the document is then aborted, never left open. A PDF file is written under a temporary name beside the chosen one
-// and replaces it only when written to its end, so a failure keeps an earlier file of that name
-// as it was. Returns the number of pages.
+// not loaded (ReportFontError); the document is then aborted, never left open. A PDF file is
+// written under a temporary name beside the chosen one and replaces it only when written to its
+// end, so a failure keeps an earlier file of that name as it was. Returns the number of pages.
 int WriteReport(AppContext& ctx, QPrinter& printer, const std::array<int16_t, PrintState::FlagCount>& selection);
 
 // The whole job for ctx.Print.PrintSelection: landscape is requested, the print dialog shown,
