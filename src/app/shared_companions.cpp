@@ -4,6 +4,7 @@
 #include "app/file_names.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -14,14 +15,13 @@ namespace {
 // is named by its own name rather than a link's. The program's own hidden files beside a data file
 // (".radio.dat.taldrin-...") are never one.
 QStringList EntriesOf(const QString& folder) {
-  const QDir dir(folder);
-  QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-  const QStringList all = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-  for (const QString& name : all) {
-    if (!names.contains(name)) names << name;
+  QStringList files;
+  QStringList links;
+  for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+    if (entry.fileName().contains(QLatin1String(".taldrin-"))) continue;
+    (entry.isSymLink() ? links : files) << entry.fileName();
   }
-  names.removeIf([](const QString& name) { return name.contains(QLatin1String(".taldrin-")); });
-  return names;
+  return files + links;
 }
 
 }  // namespace
@@ -47,14 +47,14 @@ std::vector<SharedCompanion> OtherDataFilesSharing(const QString& dataPath, bool
     for (const QString& folder : folders) {
       for (const QString& name : EntriesOf(folder)) {
         const QString candidate = InFolder(folder, name);
-        if (SameFilePath(candidate, files.Record) || SameFilePath(candidate, dataPath) ||
-            SameFilePath(candidate, files.Channels) || (!files.Test.isEmpty() && SameFilePath(candidate, files.Test))) {
-          continue;
-        }
         const QString reached = ReachedFilePath(candidate);
         if (reached.isEmpty()) continue;
         const QString named = CompanionPath(reached, member.Ending);
         if (named.isEmpty() || !SameFilePath(ReachedFilePath(named), member.Path)) continue;
+        if (SameFilePath(candidate, files.Record) || SameFilePath(candidate, dataPath) ||
+            SameFilePath(candidate, files.Channels) || (!files.Test.isEmpty() && SameFilePath(candidate, files.Test))) {
+          continue;
+        }
         if (std::any_of(counted.begin(), counted.end(), [&](const QString& c) { return SameFilePath(c, candidate); })) {
           continue;
         }

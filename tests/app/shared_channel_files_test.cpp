@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class SharedChannelFiles : public DataFilesFixture {
@@ -33,6 +35,7 @@ TEST_F(SharedChannelFiles, OnlyAnotherDataFileThatPairsCounts) {
   cfg.TestModeEnabled = -1;
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
   ASSERT_TRUE(WriteWholeFile(Path("radio.txt"), QByteArray(RadioDataDiskSize, 'x')));  // not a data file
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("radio.pip")).constData(), 0600), 0);     // nor is a pipe, unread
   ASSERT_TRUE(QFile::copy(Path("radio.dat"), Path("other.dat")));                       // pairs with other.fre
   ASSERT_TRUE(QFile::link(QStringLiteral("radio.dat"), Path("alias.dat")));              // radio.dat again
   ASSERT_TRUE(QFile::link(QStringLiteral("other.dat"), Path("radio.lnk")));  // other.dat's, with other.fre
