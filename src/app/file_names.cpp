@@ -101,11 +101,71 @@ QString ReachedFilePath(const QString& path) {
   return QString();
 }
 
+namespace {
+
+// A folder text split where the system stops reaching it: `Reached`, the leading part the system
+// reaches ("" for the current folder), and `Rest`, the parts from the first one it does not reach,
+// as spelled ("" when it reaches the whole folder). `Stop` is the system's reason.
+struct FolderReach {
+  QString Reached;
+  QString Rest;
+  int Stop = 0;
+};
+
+FolderReach ReachOf(const QString& folder) {
+  if (folder.isEmpty() || SystemFolder(folder)) return {folder, QString(), 0};
+  const bool absolute = folder.startsWith(QLatin1Char('/'));
+  const QStringList parts = folder.split(QLatin1Char('/'));
+  // The system reaches a folder only through every folder before it, so the first part it does
+  // not reach ends what it reaches.
+  QString reached = absolute ? QStringLiteral("/") : QString();
+  for (qsizetype i = absolute ? 1 : 0; i < parts.size(); ++i) {
+    if (parts.at(i).isEmpty()) continue;  // a doubled slash
+    const QString next = reached.isEmpty() ? parts.at(i) : InFolder(reached, parts.at(i));
+    int error = 0;
+    if (!SystemFolder(next, &error)) {
+      return {reached, parts.mid(i).join(QLatin1Char('/')), error};
+    }
+    reached = next;
+  }
+  return {folder, QString(), 0};
+}
+
+// A folder the system reaches, spelled clean when the cleaned text names the same folder, and as
+// the system finds it when it does not (a ".." after a linked folder).
+QString CleanReachedFolder(const QString& folder) {
+  if (folder.isEmpty()) return QString();
+  const QString cleaned = QDir::cleanPath(folder);
+  const std::optional<QString> system = SystemFolder(folder);
+  if (!system || system == SystemFolder(cleaned)) return cleaned;
+  return *system;
+}
+
+}  // namespace
+
 QString CleanFilePath(const QString& path) {
-  const QString cleaned = QDir::cleanPath(path);
-  const std::optional<QString> folder = SystemFolder(FolderPart(path));
-  if (!folder || folder == SystemFolder(FolderPart(cleaned))) return cleaned;
-  return InFolder(*folder, NamePart(path));
+  if (path.isEmpty()) return path;
+  const QString name = NamePart(path);
+  // A path that names a folder ("a/b/..", "a/b/") is cleaned as a folder; any other, up to its name.
+  const bool namesFolder = name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..");
+  const QString folder = namesFolder ? path : (path.contains(QLatin1Char('/')) ? FolderPart(path) : QString());
+  const FolderReach reach = ReachOf(folder);
+  // Past the first folder the system does not reach, the text stays as typed: a ".." there would
+  // otherwise be cleaned away into a folder that may well exist while the path names none.
+  QString clean = CleanReachedFolder(reach.Reached);
+  QString tail = reach.Rest;
+  if (!namesFolder) tail = tail.isEmpty() ? name : InFolder(tail, name);
+  if (clean == QLatin1String(".") && !tail.isEmpty()) clean.clear();
+  if (clean.isEmpty()) return tail;
+  return tail.isEmpty() ? clean : InFolder(clean, tail);
+}
+
+QString MissingFolderOf(const QString& path) {
+  if (path.isEmpty()) return QString();
+  const FolderReach reach = ReachOf(FolderPart(Absolute(path)));
+  if (reach.Rest.isEmpty() || reach.Stop != ENOENT) return QString();
+  const std::optional<QString> reached = SystemFolder(reach.Reached);
+  return InFolder(reached ? *reached : reach.Reached, reach.Rest.section(QLatin1Char('/'), 0, 0));
 }
 
 QString ChannelFilePath(const QString& dataPath) { return DataFilePathsOf(dataPath).Channels; }

@@ -32,9 +32,16 @@ QString ReachedFilePath(const QString& path);
 
 // A path spelled clean, "dir/../other/copy.dat" as "other/copy.dat", naming the file the system
 // reaches: where a ".." follows a linked folder, the folder is spelled as the system finds it.
-// The file name itself stays as it is, a link too. For showing and keeping a name only: where a
-// file goes is always ReachedFilePath's answer.
+// The file name itself stays as it is, a link too. The text is cleaned only as far as the system
+// reaches its folders: from the first folder that is not there on, it stays as typed. With
+// lnk -> real/sub and no real/new, "lnk/../new/x.dat" is "/.../real/new/x.dat", never a
+// "new/x.dat" of the current folder. For showing and keeping a name only: where a file goes
+// is always ReachedFilePath's answer.
 QString CleanFilePath(const QString& path);
+// The first folder of `path` that is not there, absolute, the folders before it as the system
+// finds them ("/.../real/new" for the path above); "" when the folder of the path is there, and
+// when the system stops for another reason (a folder it may not look into, links in a loop).
+QString MissingFolderOf(const QString& path);
 
 // The companions of the data file at `dataPath` (DataFilePathsOf): beside the file the record is
 // written to, so a data file reached through a symbolic link keeps the channels and test bytes of

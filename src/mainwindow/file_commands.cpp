@@ -5,9 +5,13 @@
 #include "app/file_dialogs.h"
 #include "app/file_names.h"
 #include "app/saved_copy.h"
+#include "app/shared_companions.h"
 #include "app/startup.h"
 #include "app/text_helpers.h"
 #include "mainwindow/main_commands.h"
+
+#include <QDir>
+#include <QStringList>
 
 
 namespace {
@@ -26,6 +30,11 @@ class FlagScope {
 
 // The save question of New is read from the language file's MSG section, as it stands there.
 constexpr int SaveQuestionMaxChars = 511;
+
+// The question before a save writes a channel or test data file that another data file uses too.
+constexpr int16_t SharedChannelFileText = 9570;
+constexpr int16_t SharedTestDataFileText = 9571;
+constexpr int16_t SaveAnywayText = 9572;
 
 }  // namespace
 
@@ -48,6 +57,21 @@ bool FileCommands::AskToSave(const QString& question) {
 
 QString FileCommands::SaveItNowQuestion() const {
   return ctx_.Lang.SectionText(QStringLiteral("MSG"), QStringLiteral("9001"), SaveQuestionMaxChars);
+}
+
+bool FileCommands::MaySaveOverSharedFiles(const QString& path) {
+  const std::vector<SharedCompanion> shared = OtherDataFilesSharing(path, ctx_.Config.TestModeEnabled != 0);
+  QStringList lines;
+  for (const SharedCompanion& s : shared) {
+    // The open data file's own companions are refused by the save itself, with the file error.
+    if (IsOpenDataFileSet(ctx_.Config, s.DataFile)) return true;
+    lines << ctx_.Lang.GetLangText(s.TestData ? SharedTestDataFileText : SharedChannelFileText)
+                 .arg(QDir::toNativeSeparators(s.Companion), QDir::toNativeSeparators(s.DataFile));
+  }
+  if (lines.isEmpty()) return true;
+  lines << ctx_.Lang.GetLangText(SaveAnywayText);
+  return ctx_.Notify.Show(lines.join(QLatin1Char('\n')), QString(), Notifier::Icon::Exclamation,
+                          Notifier::Buttons::YesNo) == Notifier::Answer::Yes;
 }
 
 bool FileCommands::New() {
@@ -96,6 +120,7 @@ bool FileCommands::Save() {
       Notifier::Answer::Ok) {
     return false;
   }
+  if (!MaySaveOverSharedFiles(ctx_.Config.DataFileName)) return false;
   return SaveDataFile(ctx_.Config, Report());
 }
 
@@ -103,8 +128,15 @@ bool FileCommands::SaveAs() {
   CommitOpenEdit();
   const std::optional<QString> name = dialogs_.SaveFileName(ctx_.Config.DataFileName, DataFileBox(ctx_));
   if (!name || name->isEmpty()) return false;
+  const QString path = CleanFilePath(WithDataExtension(*name));
+  // A folder that is not there is named as missing; nothing is written.
+  if (const QString missing = MissingFolderOf(path); !missing.isEmpty()) {
+    Report().Show(FileFailure{FileFault::Missing, missing});
+    return false;
+  }
+  if (!MaySaveOverSharedFiles(path)) return false;
   // A name whose channel file would be the data file itself is refused with the file error.
-  if (!SaveDataFileAs(ctx_.Config, CleanFilePath(WithDataExtension(*name)), Report())) return false;
+  if (!SaveDataFileAs(ctx_.Config, path, Report())) return false;
   if (nameChanged_) nameChanged_();
   return true;
 }

@@ -5,7 +5,9 @@
 //
 // Every command first commits a cell edit still open in the grid, so neither the change test nor
 // the new data meet a stale edit. A "save it now?" answered Cancel ends the command, and so does a
-// Yes whose save is cancelled or fails: nothing is ever replaced that the user asked to keep.
+// Yes whose save is cancelled or fails: nothing is ever replaced that the user asked to keep. A
+// save that would write a channel or test data file which another data file beside it uses too
+// asks first, naming that file; No leaves every file as it was.
 
 #include <QString>
 
@@ -44,6 +46,10 @@ class FileCommands {
   // The "save it now?" question with Yes, No and Cancel; true when the command may go on.
   bool AskToSave(const QString& question);
   QString SaveItNowQuestion() const;
+  // Before a save at `path` writes a channel file (in test mode a test data file too) that another
+  // data file beside it also pairs with: the question naming that data file, Yes and No. True when
+  // the save may go on (nothing shared, or Yes).
+  bool MaySaveOverSharedFiles(const QString& path);
   void CommitOpenEdit();
   FileErrorReport Report() const;
 

@@ -1,6 +1,7 @@
 #include "radiolink/port_choice.h"
 
 #include "app/app_context.h"
+#include "app/file_names.h"
 #include "app/lang_texts.h"
 #include "app/port_list.h"
 #include "app/setup_file.h"
@@ -17,9 +18,11 @@
 namespace {
 // The port a typed name means when no entry is meant: a name without "/" as under /dev
 // ("ttyUSB3"), a path from the working folder unless it starts at the root. A path is kept from
-// the root, so that it means the same port at the next start.
+// the root, so that it means the same port at the next start, and cleaned only as the system
+// reaches it (a ".." after a linked folder goes up from where the link leads).
 QString TypedPort(const QString& typed) {
-  return typed.contains(QLatin1Char('/')) ? QDir::cleanPath(QFileInfo(typed).absoluteFilePath()) : typed;
+  if (!typed.contains(QLatin1Char('/'))) return typed;
+  return CleanFilePath(typed.startsWith(QLatin1Char('/')) ? typed : InFolder(QDir::currentPath(), typed));
 }
 
 // True when nothing is at the path, links followed (a link left behind by an unplugged cable

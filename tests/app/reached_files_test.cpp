@@ -88,6 +88,37 @@ TEST_F(ReachedFiles, ThePathIsFollowedAsTheSystemFollowsIt) {
   EXPECT_EQ(ReachedFilePath(QString()), QString());
 }
 
+// The spelling a path is kept and shown by: cleaned as far as the system reaches its folders (a
+// ".." after a linked folder spelled as the system finds it), and from the first folder that is
+// not there on, as typed. W/deep -> X/a/b; W holds a "new", X/a does not, so "W/deep/../new" is no
+// folder at all and never W/new. The first folder that is not there is named as missing.
+TEST_F(ReachedFiles, APathIsCleanedOnlyAsFarAsTheSystemReachesIt) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("W/new")));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  const struct {
+    const char* path;
+    QString clean;
+    QString missing;
+  } cases[] = {
+      {"W/sub/../plain.dat", "W/plain.dat", ""},
+      {"W/./sub//x.dat", "W/sub/x.dat", ""},
+      {"./x.dat", "x.dat", ""},
+      {"W/deep/x.dat", "W/deep/x.dat", ""},
+      {"W/deep/../x.dat", Real("X/a/x.dat"), ""},
+      {"W/deep/../new/x.dat", Real("X/a") + "/new/x.dat", Real("X/a/new")},
+      {"W/deep/../new/../x.dat", Real("X/a") + "/new/../x.dat", Real("X/a/new")},
+      {"W/none/../sub/x.dat", "W/none/../sub/x.dat", Real("W/none")},
+      {"W/sub/none/./more/x.dat", "W/sub/none/./more/x.dat", Real("W/sub/none")},
+      {"none/../W/x.dat", "none/../W/x.dat", Real("none")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CleanFilePath(QLatin1String(c.path)), c.clean) << c.path;
+    EXPECT_EQ(MissingFolderOf(QLatin1String(c.path)), c.missing) << c.path;
+  }
+  QDir::setCurrent(before);
+}
+
 // The open set counts the files a save of it writes, however they are named, while they do not
 // exist yet too: "lnk/../radio.ted" is the set's radio.ted when lnk is a linked folder beside it.
 TEST_F(ReachedFiles, TheOpenSetHoldsEveryNameThatReachesItsFiles) {

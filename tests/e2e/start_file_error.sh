@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# A data file named on the command line that cannot be opened (a missing one, and one of a single
-# byte), under a window manager (openbox) as a user has it: the file error must wait for the user
+# A data file named on the command line that cannot be opened (a missing one, one of a single
+# byte, and one named through a folder that is not there: with lnk -> real/sub and no real/new,
+# "lnk/../new/x.dat" is missing although a whole new/x.dat lies in the working folder), under a window manager (openbox) as a user has it: the file error must wait for the user
 # however the start picture and the main window are timed. Once the start picture has gone the
 # "Taldrin" box must stay on the screen for seconds, over the main window with the default data
 # ("new.dat" in its caption), until it is answered with Enter; the program then still runs and
 # ends when its window is closed. Exits 77 (skipped) when xvfb-run, openbox, xwininfo or xdotool
 # is missing.
-#   tests/e2e/start_file_error.sh <taldrin program>
+#   tests/e2e/start_file_error.sh <taldrin program> [make_sample_data program]
 source "$(dirname "$(realpath "$0")")/e2e_head.sh"
 program=$(realpath "$1")
+maker=${2:-$(dirname "$program")/make_sample_data}
 need_tools xvfb-run openbox xwininfo xdotool
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'x' >"$work/short.dat"
+mkdir -p "$work/real/sub" "$work/new"
+ln -s real/sub "$work/lnk"
+"$maker" "$work/new/x.dat" 12 0 >/dev/null || { echo "make_sample_data could not write new/x.dat"; exit 1; }
 past_first_run "$work/home" "$(dirname "$program")/language/mysetup.ini"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -s "$program" "$work" <<'INNER'
 source "$E2E_HEAD"
@@ -75,7 +80,7 @@ answer_file_error() {
   until_true 10 main_gone || { failed "the main window did not close"; return; }
 }
 status=0
-for name in missing.dat short.dat; do
+for name in missing.dat short.dat lnk/../new/x.dat; do
   home=$(mktemp -d "$work/home.XXXX")
   cp -r "$work/home/." "$home/"
   (cd "$work" && e2e_run "$home" C.UTF-8 "$E2E_MAIN_WINDOW" answer_file_error -- "$program" "$name") || status=1

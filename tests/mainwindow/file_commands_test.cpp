@@ -269,10 +269,12 @@ TEST_F(FileCommandsNamesTest, SaveAsAddsTheDataExtensionToABareName) {
   EXPECT_FALSE(QFile::exists(Path("b")));
 }
 
+// A Save As into a folder that is not there names that folder as missing.
 TEST_F(FileCommandsNamesTest, FailedSaveAsKeepsNameAndUntitled) {
   dialogs.names.push_back(Path("no-such-folder/b.dat"));
   EXPECT_FALSE(commands.SaveAs());
-  EXPECT_EQ(notifier.Texts(), QStringList{FileError + "\n" + Path("no-such-folder/b.fre") + ": there is no such file or folder."});
+  const QString folder = QDir(Path(".")).canonicalPath() + "/no-such-folder";
+  EXPECT_EQ(notifier.Texts(), QStringList{FileError + "\n" + folder + ": there is no such file or folder."});
   EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
   EXPECT_EQ(ctx.Config.DataFileUntitled, -1);
   EXPECT_EQ(window.nameChanges, 0);

@@ -13,7 +13,9 @@
 #include "program_commands.h"
 #include "radiolink/radio_command_handlers.h"
 
+#include "support/config_fixture.h"
 #include "support/fake_notifier.h"
+#include "support/normal_channels.h"
 #include "support/queued_file_dialogs.h"
 #include "support/test_context.h"
 #include "support/program_folders.h"
@@ -292,6 +294,157 @@ TEST_F(FrmMainTest, ANamedFileOpensAndAMissingOneLeavesTheDataAsTheyWere) {
   EXPECT_TRUE(w->OpenNamedFile(dir.filePath("good.dat")));
   EXPECT_EQ(ctx.Config.NormalChannels[0].Power, 1);
   EXPECT_EQ(w->windowTitle(), "Veskor[Morlanda][File:" + dir.filePath("good.dat") + "]");
+}
+
+// radio.bak and radio.dat share radio.fre (and radio.ted) by the companion rule. Save As radio.bak
+// beside a radio.dat, from untitled data and from another file, in and out of test mode: the
+// window asks, naming radio.dat and each file it shares; No writes nothing and keeps the data's
+// name, Yes saves. Save asks the same once radio.bak is the open file. A folder where no other
+// data file pairs (a non-data file "radio.txt" does not count) asks nothing.
+TEST_F(FrmMainTest, ASaveOverAnotherDataFilesChannelsAsksFirst) {
+  auto w = MakeWindow();
+  FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
+  int n = 0;
+  for (const bool testMode : {false, true}) {
+    for (const bool holdsAnother : {false, true}) {
+      SCOPED_TRACE(std::string(testMode ? "test mode, " : "") + (holdsAnother ? "holding another file" : "untitled"));
+      const QString folder = dir.filePath(QStringLiteral("set%1").arg(++n));
+      ASSERT_TRUE(QDir().mkpath(folder));
+      const auto in = [&](const char* name) { return folder + "/" + name; };
+      ctx.Config.TestModeEnabled = testMode ? -1 : 0;
+      SetChannelNumbers(ctx.Config, {1, 2});
+      ctx.Config.FactoryTestData[0] = 0x11;
+      ASSERT_TRUE(SaveDataFileAs(ctx.Config, in("radio.dat"), report));
+      const QByteArray channels = ReadWholeFile(in("radio.fre"));
+      const QByteArray record = ReadWholeFile(in("radio.dat"));
+      const QByteArray test = ReadWholeFile(in("radio.ted"));
+      ASSERT_EQ(QFileInfo::exists(in("radio.ted")), testMode);
+
+      NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
+      ctx.Config.TestModeEnabled = testMode ? -1 : 0;
+      if (holdsAnother) ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath(QStringLiteral("held%1.dat").arg(n)), report));
+      const QString heldName = ctx.Config.DataFileName;
+      SetChannelNumbers(ctx.Config, {5});
+      ctx.Config.FactoryTestData[0] = 0x22;
+
+      QString question = "Path/radio.fre is also the channel file of the data file Path/radio.dat: saving replaces its "
+                         "channels, and Path/radio.dat will then open with these.";
+      if (testMode) {
+        question += "\nPath/radio.ted is also the test data file of the data file Path/radio.dat: saving replaces "
+                    "its test data, and Path/radio.dat will then open with these.";
+      }
+      question = question.replace("Path", QDir(folder).canonicalPath()) + "\nSave anyway?";
+
+      notifier.Clear();
+      notifier.Script({Notifier::Answer::No});
+      dialogs.names.push_back(in("radio.bak"));
+      w->RunCommand(MainCommand::FileSaveAs);
+      EXPECT_EQ(notifier.Texts(), QStringList{question});
+      EXPECT_EQ(ReadWholeFile(in("radio.fre")), channels);
+      EXPECT_EQ(ReadWholeFile(in("radio.dat")), record);
+      EXPECT_EQ(ReadWholeFile(in("radio.ted")), test);
+      EXPECT_FALSE(QFileInfo::exists(in("radio.bak")));
+      EXPECT_EQ(ctx.Config.DataFileName, heldName);
+      EXPECT_TRUE(IsDataModified(ctx.Config));
+
+      notifier.Clear();
+      dialogs.names.push_back(in("radio.bak"));
+      w->RunCommand(MainCommand::FileSaveAs);  // the fake answers Yes
+      EXPECT_EQ(notifier.Texts(), QStringList{question});
+      EXPECT_NE(ReadWholeFile(in("radio.fre")), channels);
+      EXPECT_TRUE(QFileInfo::exists(in("radio.bak")));
+      EXPECT_EQ(ctx.Config.DataFileName, in("radio.bak"));
+      if (testMode) EXPECT_NE(ReadWholeFile(in("radio.ted")), test);
+
+      // Saved again as the open file: the same question, after the question to overwrite.
+      notifier.Clear();
+      notifier.Script({Notifier::Answer::Ok, Notifier::Answer::No});
+      const QByteArray saved = ReadWholeFile(in("radio.fre"));
+      AddNormalChannel(ctx.Config, 6);
+      EXPECT_FALSE(w->SaveFromMenu());
+      ASSERT_EQ(notifier.Texts().size(), 2);
+      EXPECT_EQ(notifier.Texts().at(1), question);
+      EXPECT_EQ(ReadWholeFile(in("radio.fre")), saved);
+    }
+  }
+
+  // Nothing else pairs: a new name, and a name whose only partner does not read as a data file.
+  ctx.Config.TestModeEnabled = 0;
+  const QString alone = dir.filePath(QStringLiteral("alone"));
+  ASSERT_TRUE(QDir().mkpath(alone));
+  ASSERT_TRUE(WriteWholeFile(alone + "/radio.txt", QByteArray(RadioDataDiskSize, 'x')));
+  for (const char* name : {"first.dat", "radio.dat"}) {
+    SCOPED_TRACE(name);
+    notifier.Clear();
+    dialogs.names.push_back(alone + "/" + name);
+    w->RunCommand(MainCommand::FileSaveAs);
+    EXPECT_TRUE(notifier.shown.empty()) << notifier.Texts().join(" | ").toStdString();
+    EXPECT_EQ(ctx.Config.DataFileName, alone + "/" + name);
+  }
+  EXPECT_EQ(ReadWholeFile(alone + "/radio.txt"), QByteArray(RadioDataDiskSize, 'x'));
+}
+
+// Holding radio.dat, Save As radio.bak names the open data file's own channel file: refused with
+// the file error, as before, with no question first.
+TEST_F(FrmMainTest, SaveAsOverTheOpenFilesChannelsIsRefusedWithoutAQuestion) {
+  auto w = MakeWindow();
+  FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
+  SetChannelNumbers(ctx.Config, {1, 2});
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("radio.dat"), report));
+  const QByteArray channels = ReadWholeFile(dir.filePath("radio.fre"));
+  SetChannelNumbers(ctx.Config, {5});
+  dialogs.names.push_back(dir.filePath("radio.bak"));
+  w->RunCommand(MainCommand::FileSaveAs);
+  ASSERT_EQ(notifier.Texts().size(), 1);
+  EXPECT_TRUE(notifier.Texts().at(0).endsWith("this is the open data file or one of its companions (.fre, .ted); choose "
+                                               "another name."))
+      << notifier.Texts().at(0).toStdString();
+  EXPECT_EQ(ReadWholeFile(dir.filePath("radio.fre")), channels);
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("radio.bak")));
+}
+
+// lnk -> real/sub, no real/new, and a new/x.dat in the current folder: "lnk/../new/x.dat" names a
+// folder the system does not reach (lnk/.. is real), never new/x.dat. The open from the command
+// line and from the Open box fails saying the file is not there; Save As fails naming the missing
+// folder, and nothing is written in new/.
+TEST_F(FrmMainTest, ANameThroughAFolderTheSystemDoesNotReachIsMissing) {
+  auto w = MakeWindow();
+  FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
+  ASSERT_TRUE(QDir(dir.path()).mkpath("real/sub"));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("new"));
+  ASSERT_TRUE(QFile::link(dir.filePath("real/sub"), dir.filePath("lnk")));
+  SetChannelNumbers(ctx.Config, {1, 2});
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("new/x.dat"), report));
+  NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
+  SetChannelNumbers(ctx.Config, {5});
+  const QByteArray newRecord = ReadWholeFile(dir.filePath("new/x.dat"));
+  const QByteArray newChannels = ReadWholeFile(dir.filePath("new/x.fre"));
+  const QString real = QDir(dir.filePath("real")).canonicalPath();
+
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  const QString missingFile = "file error.\n" + real + "/new/x.dat: there is no such file or folder.";
+  EXPECT_FALSE(w->OpenNamedFile("lnk/../new/x.dat"));  // as main() opens a name of the command line
+  EXPECT_EQ(notifier.Texts(), QStringList{missingFile});
+  notifier.Clear();
+  notifier.Script({Notifier::Answer::No});  // the changed data are not saved first
+  dialogs.names.push_back(QStringLiteral("lnk/../new/x.dat"));
+  w->RunCommand(MainCommand::FileOpen);
+  ASSERT_EQ(notifier.Texts().size(), 2);
+  EXPECT_EQ(notifier.Texts().at(1), missingFile);
+  EXPECT_EQ(ctx.Config.DataFileName, "new.dat");
+  EXPECT_EQ(NormalChannelNumbers(ctx.Config), std::vector<int>{5});
+
+  notifier.Clear();
+  dialogs.names.push_back(QStringLiteral("lnk/../new/x.dat"));
+  w->RunCommand(MainCommand::FileSaveAs);
+  EXPECT_EQ(notifier.Texts(), QStringList{"file error.\n" + real + "/new: there is no such file or folder."});
+  QDir::setCurrent(before);
+  EXPECT_EQ(QDir(dir.filePath("new")).entryList(QDir::Files | QDir::Hidden), (QStringList{"x.dat", "x.fre"}));
+  EXPECT_EQ(ReadWholeFile(dir.filePath("new/x.dat")), newRecord);
+  EXPECT_EQ(ReadWholeFile(dir.filePath("new/x.fre")), newChannels);
+  EXPECT_FALSE(QFileInfo::exists(real + "/new"));
+  EXPECT_EQ(ctx.Config.DataFileName, "new.dat");
 }
 
 // The normal channel with a number, or null.

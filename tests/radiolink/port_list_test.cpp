@@ -113,6 +113,14 @@ TEST(PortChoice, TheTextOfThePortBox) {
   ASSERT_TRUE(ProgramFolders::WriteAll(plain, QByteArray("not a port")));
   const QString ptyName = pty.Path().mid(5);  // "pts/N", below /dev
   const QStringList entries = {QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")};
+  // W/deep -> X/a/b; X/a/port is the terminal, W/port another device: "W/deep/../port" is X/a's,
+  // and a path through a folder that is not there names no port, never W/port.
+  ASSERT_TRUE(QDir().mkpath(folders.User(QStringLiteral("X/a/b"))));
+  ASSERT_TRUE(QDir().mkpath(folders.User(QStringLiteral("W"))));
+  ASSERT_TRUE(QFile::link(folders.User(QStringLiteral("X/a/b")), folders.User(QStringLiteral("W/deep"))));
+  ASSERT_TRUE(QFile::link(pty.Path(), folders.User(QStringLiteral("X/a/port"))));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), folders.User(QStringLiteral("W/port"))));
+  const QString linkedPort = QDir(folders.User(QStringLiteral("X/a"))).canonicalPath() + QStringLiteral("/port");
   const struct {
     QString text;
     std::optional<QString> port;
@@ -129,6 +137,8 @@ TEST(PortChoice, TheTextOfThePortBox) {
       {folders.User(QStringLiteral("missing")), std::nullopt},
       {QStringLiteral("/dev"), std::nullopt},
       {QStringLiteral("ttyNoSuchPort9"), std::nullopt},
+      {folders.User(QStringLiteral("W/deep/../port")), linkedPort},
+      {folders.User(QStringLiteral("W/deep/../none/../port")), std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
