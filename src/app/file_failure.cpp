@@ -69,6 +69,10 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::LockIsLink: return LockIsLink;
     case FileFault::LockIsSpecial: return LockIsSpecial;
     case FileFault::LockNotOurs: return LockNotOurs;
+    case FileFault::JournalIsFolder: return JournalIsFolder;
+    case FileFault::JournalIsLink: return JournalIsLink;
+    case FileFault::JournalIsSpecial: return JournalIsSpecial;
+    case FileFault::JournalNotOurs: return JournalNotOurs;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }
@@ -90,6 +94,12 @@ QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
     case FileFault::LockIsSpecial:
     case FileFault::LockNotOurs:
       return lang.GetLangText(ReasonText(failure.Fault)).arg(QDir::toNativeSeparators(failure.Lock));
+    case FileFault::SaveCutShort:
+    case FileFault::JournalIsFolder:
+    case FileFault::JournalIsLink:
+    case FileFault::JournalIsSpecial:
+    case FileFault::JournalNotOurs:
+      return lang.GetLangText(ReasonText(failure.Fault)).arg(QDir::toNativeSeparators(failure.Journal));
     default: return lang.GetLangText(ReasonText(failure.Fault));
   }
 }

@@ -30,6 +30,12 @@ enum class FileFault {
   LockIsLink,     // a symbolic link, wherever it leads
   LockIsSpecial,  // a pipe, a device or a socket
   LockNotOurs,    // a file the program did not make
+  // Something else than a commit journal of the program has the name of the data file's commit
+  // journal (Journal):
+  JournalIsFolder,
+  JournalIsLink,     // a symbolic link, wherever it leads
+  JournalIsSpecial,  // a pipe, a device or a socket
+  JournalNotOurs,    // a file the program did not write (empty, too long, not a journal)
 };
 
 struct FileFailure {
@@ -39,6 +45,8 @@ struct FileFailure {
   qint64 Needed = 0;  // TooShort: the bytes its kind needs
   QString Folder{};   // FolderTakesNoNewFile: where the new copy was to be made
   QString Lock{};     // LockIs..., LockNotOurs: the save lock's name that something else has
+  QString Journal{};  // Journal...: the commit journal's name that something else has;
+                      // SaveCutShort: the journal of the save that did not finish
   bool Failed() const { return Fault != FileFault::None; }
   bool operator==(const FileFailure&) const = default;
 };
@@ -79,6 +87,10 @@ inline constexpr int16_t LockIsFolder = 9530;
 inline constexpr int16_t LockIsLink = 9531;
 inline constexpr int16_t LockIsSpecial = 9532;
 inline constexpr int16_t LockNotOurs = 9533;
+inline constexpr int16_t JournalIsFolder = 9534;
+inline constexpr int16_t JournalIsLink = 9535;
+inline constexpr int16_t JournalIsSpecial = 9536;
+inline constexpr int16_t JournalNotOurs = 9537;
 }  // namespace FileFailureTexts
 
 // "/home/me/radio.dat: there is no such file or folder."; "" for no failure.
