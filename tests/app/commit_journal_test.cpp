@@ -379,6 +379,15 @@ TEST_F(CommitJournals, ATemporaryThatIsALinkIsNeverRenamedIntoTheSet) {
   EXPECT_TRUE(S_ISLNK(Look(temp).Mode));
   EXPECT_TRUE(S_ISREG(Look(data).Mode));
   EXPECT_EQ(ReadWholeFile(data), oldData);
+
+  // The next save writes the set whole; a link of a temporary's name is not the program's to
+  // remove, and what it leads to stays.
+  const QByteArray elsewhere = ReadWholeFile(Path("elsewhere.dat"));
+  Mark(cfg, 3);
+  ASSERT_TRUE(SaveDataFileAs(cfg, data, report));
+  EXPECT_EQ(OpenedMarker(data), 3);
+  EXPECT_TRUE(S_ISLNK(Look(temp).Mode));
+  EXPECT_EQ(ReadWholeFile(Path("elsewhere.dat")), elsewhere);
 }
 
 // A journal of the earlier format (absolute paths, no old content) that a crash left is still
@@ -401,9 +410,19 @@ TEST_F(CommitJournals, AJournalOfTheEarlierFormatIsStillFinished) {
   }
   ASSERT_TRUE(QFile::remove(Path(JournalName)));
   ASSERT_TRUE(WriteWholeFile(Path(JournalName), text));
+  ASSERT_TRUE(WriteWholeFile(Path("moved.txt"), text));
   FileFailure failure;
   EXPECT_EQ(OpenedMarker(data, &failure), 2) << FileFailureLine(lang, failure).toStdString();
-  EXPECT_EQ(InFolder(dir.path()), "radio.dat radio.fre");
+  EXPECT_EQ(InFolder(dir.path()), "moved.txt radio.dat radio.fre");
+
+  // Such a journal whose paths are no longer those of the set (its folder moved) is the
+  // program's own all the same: the save did not finish, and nothing is said to be in the way.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("moved"));
+  for (const char* name : {"radio.dat", "radio.fre"}) ASSERT_TRUE(QFile::rename(Path(name), Path(QStringLiteral("moved/") + name)));
+  ASSERT_TRUE(QFile::rename(Path("moved.txt"), Path(QStringLiteral("moved/") + JournalName)));
+  EXPECT_EQ(OpenedMarker(Path("moved/radio.dat"), &failure), -1);
+  EXPECT_EQ(failure.Fault, FileFault::SaveCutShort);
+  EXPECT_EQ(failure.Journal, Path(QStringLiteral("moved/") + JournalName));
 }
 
 // The message names what is in the journal's place in both languages, four ways.
