@@ -53,18 +53,26 @@ bool NormalNumbersValid(const std::vector<FreData>& channels) {
   return true;
 }
 
+// What the set's test data file is to a step: written (a save in test mode), read when it can be
+// (an open in test mode), or only named, for finishing a save cut short that wrote it.
+enum class TestFile { Written, ReadIfAny, Named };
+
 // The files of the set at `dataPath`, resolved once, or false when one would be missing or be the
-// data file itself, or the links of the path lead nowhere. The test data file counts only in test
-// mode; outside it, it is still named, for finishing a save cut short that wrote it.
-bool FilesOf(const QString& dataPath, bool testMode, DataFilePaths& files, FileFailure* failure) {
+// data file itself, or the links of a path the step needs lead nowhere (that path is named).
+bool FilesOf(const QString& dataPath, TestFile test, DataFilePaths& files, FileFailure* failure) {
+  const bool testMode = test != TestFile::Named;
   files = DataFilePathsOf(dataPath);
   if (files.Empty() && !dataPath.isEmpty()) return FailWithErrno(failure, ELOOP, false, dataPath);
   if (files.Empty() || CompanionPath(files.Record, QStringLiteral("fre")).isEmpty()) {
     return Fail(failure, FileFault::Missing, dataPath);
   }
-  // A companion that is itself a link in a loop reaches no file.
-  if (files.Channels.isEmpty() || (testMode && files.Test.isEmpty())) {
-    return FailWithErrno(failure, ELOOP, false, dataPath);
+  // A companion that is itself a link in a loop reaches no file; a test data file that reaches
+  // none is passed over by an open, as one that cannot be read.
+  if (files.Channels.isEmpty()) {
+    return FailWithErrno(failure, ELOOP, false, CompanionPath(files.Record, QStringLiteral("fre")));
+  }
+  if (test == TestFile::Written && files.Test.isEmpty()) {
+    return FailWithErrno(failure, ELOOP, false, CompanionPath(files.Record, QStringLiteral(".ted")));
   }
   if (SameFilePath(files.Channels, files.Record)) return Fail(failure, FileFault::OwnCompanion, dataPath);
   if (testMode && (SameFilePath(files.Test, files.Record) || SameFilePath(files.Test, files.Channels))) {
@@ -136,9 +144,9 @@ bool Restore(StagedFile& staged) {
 // The steps of every read of a set: its files, its turn (held in `lock` for the caller's further
 // reads), a save of it cut short finished, its record and channels read. Read in the set's turn,
 // a save of another program is never caught half committed.
-std::unique_ptr<DataFileSet> ReadSetInTurn(const QString& dataPath, bool testMode, BandVariantCheck check,
+std::unique_ptr<DataFileSet> ReadSetInTurn(const QString& dataPath, TestFile test, BandVariantCheck check,
                                            SaveTurn& lock, DataFilePaths& files, FileFailure* failure) {
-  if (!FilesOf(dataPath, testMode, files, failure) || !lock.Take(files.Record, failure) ||
+  if (!FilesOf(dataPath, test, files, failure) || !lock.Take(files.Record, failure) ||
       CommitJournal::FinishCutShortSave(files, failure) != CommitJournal::Finish::Whole) {
     return nullptr;
   }
@@ -189,7 +197,7 @@ std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVar
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check, FileFailure* failure) {
   DataFilePaths files;
   SaveTurn lock;
-  return ReadSetInTurn(dataPath, false, check, lock, files, failure);
+  return ReadSetInTurn(dataPath, TestFile::Named, check, lock, files, failure);
 }
 
 bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path) {
@@ -204,7 +212,18 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   const bool testMode = cfg.TestModeEnabled != 0;
   DataFilePaths files;
   FileFailure failure;
-  if (!FilesOf(path, testMode, files, &failure)) {
+  if (!FilesOf(path, testMode ? TestFile::Written : TestFile::Named, files, &failure)) {
+    report.Show(failure);
+    return false;
+  }
+  // A folder that is not there is named by the data file given, not by the first file staged.
+  struct stat folder {};
+  const int folderError =
+      ::stat(QFile::encodeName(FolderPart(files.Record)).constData(), &folder) != 0 ? errno
+      : S_ISDIR(folder.st_mode)                                                     ? 0
+                                                                                    : ENOTDIR;
+  if (folderError != 0) {
+    FailWithErrno(&failure, folderError, true, path);
     report.Show(failure);
     return false;
   }
@@ -308,7 +327,8 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
   FileFailure failure;
   SaveTurn lock;
   const std::unique_ptr<DataFileSet> set =
-      ReadSetInTurn(path, testMode, BandVariantCheck::Required, lock, files, &failure);
+      ReadSetInTurn(path, testMode ? TestFile::ReadIfAny : TestFile::Named, BandVariantCheck::Required, lock, files,
+                    &failure);
   if (!set) {
     lock.Release();
     report.Show(failure);
