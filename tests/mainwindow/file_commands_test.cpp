@@ -272,7 +272,7 @@ TEST_F(FileCommandsNamesTest, SaveAsAddsTheDataExtensionToABareName) {
 TEST_F(FileCommandsNamesTest, FailedSaveAsKeepsNameAndUntitled) {
   dialogs.names.push_back(Path("no-such-folder/b.dat"));
   EXPECT_FALSE(commands.SaveAs());
-  EXPECT_EQ(notifier.Texts(), QStringList{FileError + "\n" + Path("no-such-folder/b.fre") + ": there is no such file or folder."});
+  EXPECT_EQ(notifier.Texts(), QStringList{FileError + "\n" + Path("no-such-folder/b.dat") + ": there is no such file or folder."});
   EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
   EXPECT_EQ(ctx.Config.DataFileUntitled, -1);
   EXPECT_EQ(window.nameChanges, 0);
@@ -289,6 +289,23 @@ TEST_F(FileCommandsNamesTest, OpenTakesNameAndClearsUntitledBadOpenKeepsThem) {
   EXPECT_EQ(ctx.Config.DataFileName, Path("c.dat"));
   EXPECT_EQ(ctx.Config.DataFileUntitled, 0);
   EXPECT_FALSE(IsDataModified(ctx.Config));
+}
+
+// A huge file where the commit journal of c.dat goes (40 GB, sparse) is not read: Open ends with
+// the file error naming it, the data kept and the file left as it was.
+TEST_F(FileCommandsNamesTest, OpenNamesAHugeFileInTheJournalsPlace) {
+  const QString journal = Path(".c.dat.taldrin-commit");
+  QFile huge(journal);
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(huge.resize(qint64{40} << 30));
+  huge.close();
+  dialogs.names.push_back(Path("c.dat"));
+  EXPECT_FALSE(commands.Open());
+  EXPECT_EQ(notifier.Texts(), QStringList{FileError + "\n" + Path("c.dat") +
+                                          ": a file this program did not make is in the way of its commit journal " +
+                                          journal + "; move it away."});
+  EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
+  EXPECT_EQ(QFileInfo(journal).size(), qint64{40} << 30);
 }
 
 // Open and Save As list data files, add ".dat" to a bare name and start beside the current data
