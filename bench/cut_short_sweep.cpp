@@ -8,10 +8,11 @@
 // a silent mix of two saves (must be 0); and the temporaries left after the kills and after one
 // more save.
 //
-//   build/bench/cut_short_sweep [kills] [slow]   (kills: 200; a few seconds)
+//   build/bench/cut_short_sweep [kills] [slow] [moved]   (kills: 200; a few seconds)
 //
 // With "slow", each rename of a save is followed by a pause of 1 ms, as on a slow disk, so that
-// many kills fall between two renames.
+// many kills fall between two renames. With "moved", the set's folder is renamed after each kill,
+// before the open, as a user moves a folder: the journal of a save cut short must still finish it.
 
 #include "app/data_files.h"
 #include "app/safe_files.h"
@@ -56,14 +57,22 @@ QStringList SaveFiles(const QString& folder) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int kills = argc > 1 ? std::atoi(argv[1]) : 200;
-  const bool slow = argc > 2 && std::string(argv[2]) == "slow";
+  bool slow = false;
+  bool moved = false;
+  for (int i = 2; i < argc; ++i) {
+    slow = slow || std::string(argv[i]) == "slow";
+    moved = moved || std::string(argv[i]) == "moved";
+  }
   const CommitStep commit = [slow](StagedWrite& file) {
     const bool ok = file.Commit();
     if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return ok;
   };
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("radio.dat"));
+  QTemporaryDir top;
+  // The set's folder; renamed after each kill in the "moved" mode.
+  QString folder = top.filePath(QStringLiteral("set0"));
+  if (!QDir().mkdir(folder)) return 1;
+  QString path = QDir(folder).filePath(QStringLiteral("radio.dat"));
   auto cfg = std::make_unique<ConfigData>();
   BandRules rules;
   InitData(*cfg, rules, StartTemplates{});
@@ -108,9 +117,15 @@ int main(int argc, char** argv) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
 
-    const bool journal = QFile::exists(dir.filePath(QStringLiteral(".radio.dat.taldrin-commit")));
-    if (!journal) leftByKills += SaveFiles(dir.path()).size();
-    const QStringList temps = SaveFiles(dir.path());
+    if (moved) {
+      const QString next = top.filePath(QStringLiteral("set%1").arg(round));
+      if (!QDir().rename(folder, next)) return 1;
+      folder = next;
+      path = QDir(folder).filePath(QStringLiteral("radio.dat"));
+    }
+    const bool journal = QFile::exists(QDir(folder).filePath(QStringLiteral(".radio.dat.taldrin-commit")));
+    if (!journal) leftByKills += SaveFiles(folder).size();
+    const QStringList temps = SaveFiles(folder);
     if (journal && temps.filter(QStringLiteral(".radio.fre.taldrin-save.")).isEmpty() &&
         !temps.filter(QStringLiteral(".radio.dat.taldrin-save.")).isEmpty()) {
       ++betweenRenames;
@@ -132,12 +147,12 @@ int main(int argc, char** argv) {
     else if (journal) ++finished;
     else ++whole;
   }
-  const qsizetype leftBefore = SaveFiles(dir.path()).size();
+  const qsizetype leftBefore = SaveFiles(folder).size();
   Mark(*cfg, 99999);
   const bool saved = SaveDataFileAs(*cfg, path, report);
-  const qsizetype leftAfter = SaveFiles(dir.path()).size();
+  const qsizetype leftAfter = SaveFiles(folder).size();
 
-  std::printf("saves killed at random moments: %d\n", kills);
+  std::printf("saves killed at random moments: %d%s\n", kills, moved ? ", the folder renamed after each kill" : "");
   std::printf("  opened whole, no save cut short mid-commit: %d\n", whole);
   std::printf("  opened whole after finishing a save cut short: %d\n", finished);
   std::printf("    of them cut short between the renames of the channel and the data file: %d\n", betweenRenames);

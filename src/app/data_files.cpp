@@ -2,6 +2,7 @@
 
 #include "app/band_rules.h"
 #include "app/builtin_texts.h"
+#include "app/commit_journal.h"
 #include "app/file_names.h"
 #include "app/file_start.h"
 #include "app/lang_texts.h"
@@ -13,7 +14,6 @@
 #include "app/test_data_files.h"
 
 #include <QFile>
-#include <QCryptographicHash>
 #include <QDir>
 
 #include <algorithm>
@@ -53,18 +53,26 @@ bool NormalNumbersValid(const std::vector<FreData>& channels) {
   return true;
 }
 
+// What the set's test data file is to a step: written (a save in test mode), read when it can be
+// (an open in test mode), or only named, for finishing a save cut short that wrote it.
+enum class TestFile { Written, ReadIfAny, Named };
+
 // The files of the set at `dataPath`, resolved once, or false when one would be missing or be the
-// data file itself, or the links of the path lead nowhere. The test data file counts only in test
-// mode; outside it, it is still named, for finishing a save cut short that wrote it.
-bool FilesOf(const QString& dataPath, bool testMode, DataFilePaths& files, FileFailure* failure) {
+// data file itself, or the links of a path the step needs lead nowhere (that path is named).
+bool FilesOf(const QString& dataPath, TestFile test, DataFilePaths& files, FileFailure* failure) {
+  const bool testMode = test != TestFile::Named;
   files = DataFilePathsOf(dataPath);
   if (files.Empty() && !dataPath.isEmpty()) return FailWithErrno(failure, ELOOP, false, dataPath);
   if (files.Empty() || CompanionPath(files.Record, QStringLiteral("fre")).isEmpty()) {
     return Fail(failure, FileFault::Missing, dataPath);
   }
-  // A companion that is itself a link in a loop reaches no file.
-  if (files.Channels.isEmpty() || (testMode && files.Test.isEmpty())) {
-    return FailWithErrno(failure, ELOOP, false, dataPath);
+  // A companion that is itself a link in a loop reaches no file; a test data file that reaches
+  // none is passed over by an open, as one that cannot be read.
+  if (files.Channels.isEmpty()) {
+    return FailWithErrno(failure, ELOOP, false, CompanionPath(files.Record, QStringLiteral("fre")));
+  }
+  if (test == TestFile::Written && files.Test.isEmpty()) {
+    return FailWithErrno(failure, ELOOP, false, CompanionPath(files.Record, QStringLiteral(".ted")));
   }
   if (SameFilePath(files.Channels, files.Record)) return Fail(failure, FileFault::OwnCompanion, dataPath);
   if (testMode && (SameFilePath(files.Test, files.Record) || SameFilePath(files.Test, files.Channels))) {
@@ -94,138 +102,13 @@ std::unique_ptr<DataFileSet> ReadSet(const DataFilePaths& files, BandVariantChec
   return set;
 }
 
-// A save of a set commits its files one rename at a time. So that a save cut short between them
-// (killed, a crash, a power cut) never leaves a set that opens as whole with files of two saves,
-// the save first writes every new file into a temporary of its own, then writes the commit
-// journal beside the record (".radio.dat.taldrin-commit") naming each temporary, the file it
-// replaces and the size and hash of the new content, and removes the journal only once every
-// rename is done. An open (or the next save) that finds the journal finishes the commit; when it
-// cannot, the open fails and says that the last save did not finish.
-//
-// The temporaries of these saves are ".<file name>.taldrin-save.XXXXXX" beside the file each one
-// replaces: no other writer uses that infix, so the next save (holding the set's turn) removes
-// those that a save which no longer runs left behind.
-const QString SaveInfix = QStringLiteral("taldrin-save");
-const QByteArray JournalHead = "taldrin-commit 1";
-
-QString JournalPath(const QString& recordPath) { return HiddenBeside(recordPath, QStringLiteral("taldrin-commit")); }
-
-// One file of a journal: the temporary, the file it replaces, the new content's size and hash.
-struct JournalEntry {
-  QString Temp;
-  QString Target;
-  qint64 Size = 0;
-  QByteArray Hash;  // Sha256, hex
-};
-
-QByteArray HashOf(const QByteArray& bytes) {
-  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray JournalText(const std::vector<JournalEntry>& entries) {
-  QByteArray text = JournalHead + '\n';
-  for (const JournalEntry& e : entries) {
-    text += QFile::encodeName(e.Temp).toPercentEncoding() + ' ' + QFile::encodeName(e.Target).toPercentEncoding() +
-            ' ' + QByteArray::number(e.Size) + ' ' + e.Hash + '\n';
-  }
-  return text;
-}
-
-// True when the temporary's name is one a save of the set gives next to `target`.
-bool IsSaveTempOf(const QString& temp, const QString& target) {
-  const QString prefix = HiddenBeside(target, SaveInfix) + QLatin1Char('.');
-  return temp.startsWith(prefix) && !temp.mid(prefix.size()).contains(QLatin1Char('/'));
-}
-
-// The entries of the journal, each for a file of `files`; nothing when the journal is not one a
-// save of this set wrote.
-std::optional<std::vector<JournalEntry>> ParseJournal(const QByteArray& text, const DataFilePaths& files) {
-  QList<QByteArray> lines = text.split('\n');
-  if (lines.size() < 2 || lines.takeFirst() != JournalHead || !lines.takeLast().isEmpty()) return std::nullopt;
-  std::vector<JournalEntry> entries;
-  for (const QByteArray& line : lines) {
-    const QList<QByteArray> fields = line.split(' ');
-    if (fields.size() != 4) return std::nullopt;
-    JournalEntry e{QFile::decodeName(QByteArray::fromPercentEncoding(fields[0])),
-                   QFile::decodeName(QByteArray::fromPercentEncoding(fields[1])), 0, fields[3]};
-    bool ok = false;
-    e.Size = fields[2].toLongLong(&ok);
-    const bool ofTheSet = e.Target == files.Record || e.Target == files.Channels || e.Target == files.Test;
-    if (!ok || e.Size < 0 || !ofTheSet || !IsSaveTempOf(e.Temp, e.Target)) return std::nullopt;
-    entries.push_back(e);
-  }
-  return entries;
-}
-
-// True when the regular file at `path` holds the entry's new content.
-bool HoldsNewContent(const QString& path, const JournalEntry& entry) {
-  const std::optional<QByteArray> bytes = ReadRegularFile(path);
-  return bytes && bytes->size() == entry.Size && HashOf(*bytes) == entry.Hash;
-}
-
-// Finishes the commit of a save of the set that was cut short, if one was: each temporary still
-// there takes its file's place, and each file whose temporary is gone must hold its new content
-// already. False, with the journal kept, when that cannot be done: the set is then not whole.
-bool FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
-  const QString journal = JournalPath(files.Record);
-  struct stat info {};
-  if (::lstat(QFile::encodeName(journal).constData(), &info) != 0) return true;
-  const auto cutShort = [&] { return Fail(failure, FileFault::SaveCutShort, files.Record); };
-  const std::optional<QByteArray> text = ReadRegularFile(journal);
-  if (!text) return cutShort();
-  const std::optional<std::vector<JournalEntry>> entries = ParseJournal(*text, files);
-  if (!entries) return cutShort();
-  std::vector<QString> folders{FolderPart(journal)};
-  for (const JournalEntry& e : *entries) {
-    if (HoldsNewContent(e.Temp, e)) {
-      if (::rename(QFile::encodeName(e.Temp).constData(), QFile::encodeName(e.Target).constData()) != 0) {
-        return cutShort();
-      }
-    } else if (!HoldsNewContent(e.Target, e)) {
-      return cutShort();
-    }
-    folders.push_back(FolderPart(e.Target));
-  }
-  for (const QString& folder : folders) SyncFolder(folder);
-  // Whole again: the journal goes. Should it stay (a folder that takes no change), the next open
-  // finds every file holding its new content and opens all the same.
-  if (::unlink(QFile::encodeName(journal).constData()) == 0) SyncFolder(FolderPart(journal));
-  return true;
-}
-
-// Removes the temporaries that saves of the set left behind (killed before they committed):
-// every one beside the files of the set, and beside the journal.
-void RemoveLeftTemporaries(const DataFilePaths& files) {
-  std::vector<QString> targets;
-  for (const QString& target : {files.Record, files.Channels, files.Test, JournalPath(files.Record)}) {
-    if (!target.isEmpty()) targets.push_back(target);
-  }
-  // Each folder is listed once, and every name is compared as it stands: no wildcard of the
-  // listing reads a "[" or a "*" of the user's file name.
-  std::vector<QString> folders;
-  for (const QString& target : targets) {
-    if (std::find(folders.begin(), folders.end(), FolderPart(target)) == folders.end()) {
-      folders.push_back(FolderPart(target));
-    }
-  }
-  for (const QString& folder : folders) {
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-      const QString path = InFolder(folder, name);
-      if (std::any_of(targets.begin(), targets.end(), [&](const QString& t) { return IsSaveTempOf(path, t); })) {
-        QFile::remove(path);
-      }
-    }
-  }
-}
-
 // One file of a save: its new content waits in a temporary until every file of the set is
 // written, and what it held before is kept so that a set committed only in part can be put back.
 struct StagedFile {
-  explicit StagedFile(const QString& path) : File(path, SaveInfix) {}
+  explicit StagedFile(const QString& path) : File(path, QLatin1String(CommitJournal::SaveInfix)) {}
   StagedWrite File;
   std::optional<QByteArray> Before;  // nothing when there was no file
-  JournalEntry Entry;
+  CommitJournal::Entry Entry;
 };
 
 // Writes the temporary with the new front. Like the records they hold, the files are overwritten
@@ -244,7 +127,8 @@ bool Stage(StagedFile& staged, const QByteArray& head, FileFailure* failure) {
   QByteArray bytes = head;
   if (staged.Before && staged.Before->size() > head.size()) bytes += staged.Before->mid(head.size());
   if (!staged.File.Write(bytes, failure)) return false;
-  staged.Entry = JournalEntry{staged.File.TempPath(), path, bytes.size(), HashOf(bytes)};
+  staged.Entry = CommitJournal::Entry{path, staged.File.TempPath(), CommitJournal::ContentOf(bytes), std::nullopt};
+  if (staged.Before) staged.Entry.Old = CommitJournal::ContentOf(*staged.Before);
   return true;
 }
 
@@ -255,6 +139,18 @@ bool Restore(StagedFile& staged) {
   const QString path = staged.File.Target();
   if (staged.Before && SaveWholeFile(path, *staged.Before)) return true;
   return QFile::remove(path) && !staged.Before;
+}
+
+// The steps of every read of a set: its files, its turn (held in `lock` for the caller's further
+// reads), a save of it cut short finished, its record and channels read. Read in the set's turn,
+// a save of another program is never caught half committed.
+std::unique_ptr<DataFileSet> ReadSetInTurn(const QString& dataPath, TestFile test, BandVariantCheck check,
+                                           SaveTurn& lock, DataFilePaths& files, FileFailure* failure) {
+  if (!FilesOf(dataPath, test, files, failure) || !lock.Take(files.Record, failure) ||
+      CommitJournal::FinishCutShortSave(files, failure) != CommitJournal::Finish::Whole) {
+    return nullptr;
+  }
+  return ReadSet(files, check, failure);
 }
 
 }  // namespace
@@ -300,12 +196,8 @@ std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVar
 
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check, FileFailure* failure) {
   DataFilePaths files;
-  if (!FilesOf(dataPath, false, files, failure)) return nullptr;
-  // Read in the set's turn, so a save of another program is never caught half committed, and
-  // one that was cut short is finished first.
   SaveTurn lock;
-  if (!lock.Take(files.Record, failure) || !FinishCutShortSave(files, failure)) return nullptr;
-  return ReadSet(files, check, failure);
+  return ReadSetInTurn(dataPath, TestFile::Named, check, lock, files, failure);
 }
 
 bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path) {
@@ -320,7 +212,18 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   const bool testMode = cfg.TestModeEnabled != 0;
   DataFilePaths files;
   FileFailure failure;
-  if (!FilesOf(path, testMode, files, &failure)) {
+  if (!FilesOf(path, testMode ? TestFile::Written : TestFile::Named, files, &failure)) {
+    report.Show(failure);
+    return false;
+  }
+  // A folder that is not there is named by the data file given, not by the first file staged.
+  struct stat folder {};
+  const int folderError =
+      ::stat(QFile::encodeName(FolderPart(files.Record)).constData(), &folder) != 0 ? errno
+      : S_ISDIR(folder.st_mode)                                                     ? 0
+                                                                                    : ENOTDIR;
+  if (folderError != 0) {
+    FailWithErrno(&failure, folderError, true, path);
     report.Show(failure);
     return false;
   }
@@ -365,18 +268,21 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
     return false;
   }
   // A save of this set cut short before is finished first; one that cannot be finished is
-  // overwritten whole by this one.
-  const bool wasWhole = FinishCutShortSave(files, nullptr);
+  // overwritten whole by this one. Something else at the journal's name stops the save.
+  const CommitJournal::Finish before = CommitJournal::FinishCutShortSave(files, &failure);
+  if (before == CommitJournal::Finish::InTheWay) {
+    lock.Release();
+    report.Show(failure);
+    return false;
+  }
+  const bool wasWhole = before == CommitJournal::Finish::Whole;
+  failure = FileFailure{};
   bool ok = Stage(freFile, channels.Take(), &failure) && (!testMode || Stage(tedFile, testBytes, &failure)) &&
             Stage(dataFile, ToBytes(*radio), &failure);
-  std::vector<JournalEntry> entries;
+  std::vector<CommitJournal::Entry> entries;
   for (const StagedFile* staged : order) entries.push_back(staged->Entry);
-  const QString journal = JournalPath(files.Record);
-  {
-    StagedWrite journalFile(journal, SaveInfix);
-    ok = ok && journalFile.Write(JournalText(entries), &failure) && journalFile.Commit(&failure);
-  }
-  if (ok) SyncFolder(FolderPart(journal));
+  const QString journal = CommitJournal::PathOf(files.Record);
+  ok = ok && CommitJournal::Write(files, entries, !wasWhole, &failure);
   const bool journalWritten = ok;
   for (StagedFile* staged : order) {
     if (!ok) break;
@@ -391,15 +297,15 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
     }
     // The journal goes only once the old set is whole again; otherwise the next open says that
     // this save did not finish.
-    if (journalWritten && whole && wasWhole) QFile::remove(journal);
+    if (journalWritten && whole && wasWhole) ::unlink(QFile::encodeName(journal).constData());
     lock.Release();  // not held while the message waits for the user
     report.Show(failure);
     return false;
   }
   for (const StagedFile* staged : order) SyncFolder(FolderPart(staged->File.Target()));
-  QFile::remove(journal);
+  ::unlink(QFile::encodeName(journal).constData());
   SyncFolder(FolderPart(journal));
-  RemoveLeftTemporaries(files);
+  CommitJournal::RemoveLeftTemporaries(files);
   lock.Release();
 
   CopyToOldData(cfg);
@@ -419,17 +325,10 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
   const bool testMode = cfg.TestModeEnabled != 0;
   DataFilePaths files;
   FileFailure failure;
-  if (!FilesOf(path, testMode, files, &failure)) {
-    report.Show(failure);
-    return false;
-  }
-  // Read in the set's turn, so a save of another program is never caught half committed, and
-  // one that was cut short is finished first.
   SaveTurn lock;
-  std::unique_ptr<DataFileSet> set;
-  if (lock.Take(files.Record, &failure) && FinishCutShortSave(files, &failure)) {
-    set = ReadSet(files, BandVariantCheck::Required, &failure);
-  }
+  const std::unique_ptr<DataFileSet> set =
+      ReadSetInTurn(path, testMode ? TestFile::ReadIfAny : TestFile::Named, BandVariantCheck::Required, lock, files,
+                    &failure);
   if (!set) {
     lock.Release();
     report.Show(failure);

@@ -76,11 +76,11 @@ bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path);
 // (DataFilePathsOf, resolved once a save), so the set a refusal checked is the set written.
 //
 // The renames that put the new files in place are recorded first in a commit journal beside the
-// data file (".radio.dat.taldrin-commit", naming each temporary, its file and the size and hash of
-// the new content) and the journal goes after the last one. A save cut short between them (killed,
-// a crash, a power cut) is finished by the next open or save of the set; when it cannot be
-// (a temporary and the new content both gone, a folder that takes no change), the open fails with
-// the file error saying that the last save did not finish. Each temporary is named
+// data file (".radio.dat.taldrin-commit", app/commit_journal.h) and the journal goes after the last
+// one. A save cut short between them (killed, a crash, a power cut) is finished by the next open or
+// save of the set; when it cannot be (a temporary and the new content both gone, a folder that
+// takes no change), the open fails with the file error saying that the last save did not finish.
+// Something else at the journal's name fails the save and the open, named. Each temporary is named
 // ".<file name>.taldrin-save.XXXXXX" beside its file; a save removes those of this set that saves
 // which no longer run left behind. The files are written holding the save lock beside the data
 // file (.radio.dat.taldrin-lock, app/save_turn.h), so a save of another program waits for this one;

@@ -75,6 +75,10 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::TooManyOpenFiles: return TooManyOpenFiles;
     case FileFault::NameTooLong: return NameTooLong;
     case FileFault::ReadOnlyDisk: return ReadOnlyDisk;
+    case FileFault::JournalIsFolder: return JournalIsFolder;
+    case FileFault::JournalIsLink: return JournalIsLink;
+    case FileFault::JournalIsSpecial: return JournalIsSpecial;
+    case FileFault::JournalNotOurs: return JournalNotOurs;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }
@@ -96,6 +100,12 @@ QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
     case FileFault::LockIsSpecial:
     case FileFault::LockNotOurs:
       return lang.GetLangText(ReasonText(failure.Fault)).arg(QDir::toNativeSeparators(failure.Lock));
+    case FileFault::SaveCutShort:
+    case FileFault::JournalIsFolder:
+    case FileFault::JournalIsLink:
+    case FileFault::JournalIsSpecial:
+    case FileFault::JournalNotOurs:
+      return lang.GetLangText(ReasonText(failure.Fault)).arg(QDir::toNativeSeparators(failure.Journal));
     default: return lang.GetLangText(ReasonText(failure.Fault));
   }
 }

@@ -33,6 +33,12 @@ enum class FileFault {
   TooManyOpenFiles,  // the process or the system has no descriptor left (EMFILE, ENFILE)
   NameTooLong,       // the name, or a part of it, is longer than the system takes (ENAMETOOLONG)
   ReadOnlyDisk,      // the file or its folder is on a disk mounted read-only (EROFS)
+  // Something else than a commit journal of the program has the name of the data file's commit
+  // journal (Journal):
+  JournalIsFolder,
+  JournalIsLink,     // a symbolic link, wherever it leads
+  JournalIsSpecial,  // a pipe, a device or a socket
+  JournalNotOurs,    // a file the program did not write (empty, too long, not a journal)
 };
 
 struct FileFailure {
@@ -42,6 +48,8 @@ struct FileFailure {
   qint64 Needed = 0;  // TooShort: the bytes its kind needs
   QString Folder{};   // FolderTakesNoNewFile: where the new copy was to be made
   QString Lock{};     // LockIs..., LockNotOurs: the save lock's name that something else has
+  QString Journal{};  // Journal...: the commit journal's name that something else has;
+                      // SaveCutShort: the journal of the save that did not finish
   bool Failed() const { return Fault != FileFault::None; }
   bool operator==(const FileFailure&) const = default;
 };
@@ -87,6 +95,10 @@ inline constexpr int16_t LockNotOurs = 9533;
 inline constexpr int16_t TooManyOpenFiles = 9567;
 inline constexpr int16_t NameTooLong = 9568;
 inline constexpr int16_t ReadOnlyDisk = 9569;
+inline constexpr int16_t JournalIsFolder = 9534;
+inline constexpr int16_t JournalIsLink = 9535;
+inline constexpr int16_t JournalIsSpecial = 9536;
+inline constexpr int16_t JournalNotOurs = 9537;
 }  // namespace FileFailureTexts
 
 // "/home/me/radio.dat: there is no such file or folder."; "" for no failure.

@@ -68,14 +68,17 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* fail
 
 namespace {
 
-// The name of a temporary beside `target`: hidden, the target's name, the infix, a random part.
-// A name that would pass the system's limit keeps the front of the target's name.
-QString TempName(const QString& target, const QString& infix) {
+constexpr int TempRandomDigits = 6;
+
+// The front of a temporary's name beside `target`, up to its random part: hidden, the target's
+// name, the infix. A name that would pass the system's limit keeps the front of the target's name.
+QString TempNameFront(const QString& target, const QString& infix) {
   QString name = NamePart(target);
-  const QString tail = QLatin1Char('.') + infix + QLatin1Char('.') +
-                       QStringLiteral("%1").arg(QRandomGenerator::global()->generate() & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+  const QString tail = QLatin1Char('.') + infix + QLatin1Char('.');
   constexpr qsizetype MaxName = NAME_MAX;
-  while (!name.isEmpty() && QFile::encodeName(QLatin1Char('.') + name + tail).size() > MaxName) name.chop(1);
+  while (!name.isEmpty() && QFile::encodeName(QLatin1Char('.') + name + tail).size() + TempRandomDigits > MaxName) {
+    name.chop(1);
+  }
   return QLatin1Char('.') + name + tail;
 }
 
@@ -85,6 +88,23 @@ int CloseChecked(int fd) {
 }
 
 }  // namespace
+
+QString TempName(const QString& target, const QString& infix) {
+  const quint32 random = QRandomGenerator::global()->generate() & 0xFFFFFFu;
+  return TempNameFront(target, infix) + QStringLiteral("%1").arg(random, TempRandomDigits, 16, QLatin1Char('0'));
+}
+
+bool IsTempName(const QString& name, const QString& target, const QString& infix) {
+  const QString front = TempNameFront(target, infix);
+  if (name.size() != front.size() + TempRandomDigits || !name.startsWith(front)) return false;
+  for (qsizetype i = front.size(); i < name.size(); ++i) {
+    const QChar c = name[i];
+    if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')))) {
+      return false;
+    }
+  }
+  return true;
+}
 
 StagedWrite::StagedWrite(const QString& path, const QString& infix) : target_(ReachedFilePath(path)), infix_(infix) {}
 

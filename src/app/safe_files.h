@@ -37,6 +37,12 @@ bool FailForOtherKind(FileFailure* failure, const QString& path, bool writing);
 // cannot be read to its end.
 std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* failure = nullptr);
 
+// The name of a new temporary beside `target`: ".<name>.<infix>.XXXXXX", XXXXXX six random
+// lowercase hex digits (the front of a name too long for the system is kept), and whether `name`
+// has exactly that shape: only those names are ever taken for the program's own temporaries.
+QString TempName(const QString& target, const QString& infix);
+bool IsTempName(const QString& name, const QString& target, const QString& infix);
+
 // A new content of one file on its way in. The temporary is made in the folder of the file the
 // path reaches, as `.<name>.<infix>.XXXXXX` (hidden, and telling whose it is), with the old file's
 // permissions (a new file gets what the umask gives). Dropped, the temporary goes; the old file is

@@ -171,9 +171,15 @@ TEST_F(CutShortSaves, ASaveThatCannotBeFinishedIsNamedPlainly) {
   Mark(cfg, 1);
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
   ASSERT_TRUE(SaveKilledAt(2, 1));
-  const QString expected = QStringLiteral("file error.\n") +
-                           FileFailureLine(lang, FileFailure{FileFault::SaveCutShort, Path("radio.dat")});
-  EXPECT_TRUE(expected.contains(QStringLiteral("the last save of this file did not finish")));
+  FileFailure cutShort{FileFault::SaveCutShort, Path("radio.dat")};
+  cutShort.Journal = Path(".radio.dat.taldrin-commit");
+  const QString expected = QStringLiteral("file error.\n") + FileFailureLine(lang, cutShort);
+  // It says what can be done: a backup put back, or the journal, named, moved away.
+  EXPECT_EQ(expected.toStdString(), "file error.\n" + Path("radio.dat").toStdString() +
+                                        ": the last save of this file did not finish, and its files (.dat, .fre, "
+                                        ".ted) do not belong together; restore them from a backup, or move its "
+                                        "commit journal " + Path(".radio.dat.taldrin-commit").toStdString() +
+                                        " away to open the files as they are.");
 
   if (::geteuid() != 0) {
     SCOPED_TRACE("a folder that takes no change");
@@ -268,7 +274,7 @@ TEST_F(CutShortSaves, SavesKilledAtRandomMomentsNeverOpenMixed) {
 // only look alike, and the temporaries of other sets, stay.
 // Also for a name the folder's wildcards would read otherwise ("[1]" is a class of one character).
 TEST_F(CutShortSaves, TheNextSaveRemovesTheTemporariesOfSavesThatNoLongerRun) {
-  for (const QString base : {QStringLiteral("radio"), QStringLiteral("radio[1]*")}) {
+  for (const QString& base : {QStringLiteral("radio"), QStringLiteral("radio[1]*")}) {
     SCOPED_TRACE(base.toStdString());
     const QString sub = base == QLatin1String("radio") ? QStringLiteral("plain/") : QStringLiteral("odd/");
     ASSERT_TRUE(QDir(dir.path()).mkpath(sub));
@@ -276,8 +282,14 @@ TEST_F(CutShortSaves, TheNextSaveRemovesTheTemporariesOfSavesThatNoLongerRun) {
     ASSERT_TRUE(SaveDataFileAs(cfg, Path(sub + base + ".dat"), report));
     const QStringList left = {named(".%1.dat.taldrin-save.a1b2c3"), named(".%1.fre.taldrin-save.000000"),
                               named(".%1.ted.taldrin-save.ffffff"), named("..%1.dat.taldrin-commit.taldrin-save.123abc")};
+    // Only names of the exact shape a save gives (six lowercase hex digits after the infix) are
+    // the program's.
     const QStringList kept = {named("%1.dat.123456"), named(".%1.fre.taldrin-save"), ".other.fre.taldrin-save.abcdef",
-                              named(".%1.fre.taldrin-new.abcdef"), named("%1.fre.taldrin-save.abcdef")};
+                              named(".%1.fre.taldrin-new.abcdef"), named("%1.fre.taldrin-save.abcdef"),
+                              named(".%1.fre.taldrin-save.abcdefg"), named(".%1.fre.taldrin-save.abcde"),
+                              named(".%1.fre.taldrin-save.ABCDEF"), named(".%1.fre.taldrin-save.ghijkl"),
+                              named(".%1.dat.taldrin-save.my-notes"), named(".%1.dat.taldrin-save.12345 "),
+                              named(".%1.ted.taldrin-save.")};
     for (const QString& name : left + kept) ASSERT_TRUE(WriteWholeFile(Path(sub + name), "x"));
     ASSERT_TRUE(SaveDataFile(cfg, report));
     QStringList expected = kept + QStringList{named("%1.dat"), named("%1.fre")};

@@ -74,6 +74,8 @@ TEST_F(FileErrors, AnOpenNamesTheFileAndTheReason) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
   ASSERT_TRUE(QFile::link(Path("loop-b.dat"), Path("loop-a.dat")));
   ASSERT_TRUE(QFile::link(Path("loop-a.dat"), Path("loop-b.dat")));
+  ASSERT_TRUE(QFile::copy(Path("good.dat"), Path("fre-loop.dat")));
+  ASSERT_TRUE(QFile::link(Path("fre-loop.fre"), Path("fre-loop.fre")));
   const struct {
     const char* name;
     QString open;
@@ -90,6 +92,7 @@ TEST_F(FileErrors, AnOpenNamesTheFileAndTheReason) {
       {"short channel file", Path("short-fre.dat"), Path("short-fre.fre"), TooShort, 10, FreDataDiskSize},
       {"its own channel file", Path("x.fre"), Path("x.fre"), OwnCompanion},
       {"links in a loop", Path("loop-a.dat"), Path("loop-a.dat"), LinkLoop},
+      {"a channel file that links in a loop", Path("fre-loop.dat"), Path("fre-loop.fre"), LinkLoop},
   };
   for (const int language : {LangTexts::English, LangTexts::Chinese}) {
     lang.SetLanguage(language);
@@ -114,6 +117,8 @@ TEST_F(FileErrors, ASaveNamesTheFileAndTheReason) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
   ASSERT_TRUE(QFile::link(Path("loop-b.dat"), Path("loop-a.dat")));
   ASSERT_TRUE(QFile::link(Path("loop-a.dat"), Path("loop-b.dat")));
+  ASSERT_TRUE(QFile::link(Path("fre-loop.fre"), Path("fre-loop.fre")));
+  ASSERT_TRUE(QFile::link(Path("ted-loop.ted"), Path("ted-loop.ted")));
   cfg.TestModeEnabled = -1;
   const auto saveIn = [&](const QString& path) { return SaveDataFileAs(cfg, path, report); };
   const struct {
@@ -125,8 +130,10 @@ TEST_F(FileErrors, ASaveNamesTheFileAndTheReason) {
       {"a folder", Path("folder.dat"), Path("folder.dat"), Reason(NotRegularFile)},
       {"its own channel file", Path("x.fre"), Path("x.fre"), Reason(OwnCompanion)},
       {"its own test data file", Path("x.ted"), Path("x.ted"), Reason(OwnCompanion)},
-      {"no such folder", Path("none/a.dat"), Path("none/a.fre"), Reason(Missing)},
+      {"no such folder", Path("none/a.dat"), Path("none/a.dat"), Reason(Missing)},
       {"links in a loop", Path("loop-a.dat"), Path("loop-a.dat"), Reason(LinkLoop)},
+      {"a channel file that links in a loop", Path("fre-loop.dat"), Path("fre-loop.fre"), Reason(LinkLoop)},
+      {"a test data file that links in a loop", Path("ted-loop.dat"), Path("ted-loop.ted"), Reason(LinkLoop)},
   };
   for (const auto& c : plain) {
     SCOPED_TRACE(c.name);
@@ -153,6 +160,20 @@ TEST_F(FileErrors, ASaveNamesTheFileAndTheReason) {
     return notifier.Texts() == QStringList{Expected(Path("locked/a.fre"), Reason(NoPermission))} ? 0 : 2;
   });
   EXPECT_EQ(denied, 0);
+}
+
+// In test mode a test data file that cannot be read is passed over at open, one whose links go
+// round in a loop too: the data file opens with the test bytes in use.
+TEST_F(FileErrors, ATestDataFileInALoopIsPassedOverAtOpen) {
+  cfg.TestModeEnabled = -1;
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("good.dat"), FileErrorReport{}));
+  ASSERT_TRUE(QFile::remove(Path("good.ted")));
+  ASSERT_TRUE(QFile::link(Path("good.ted"), Path("good.ted")));
+  ConfigFixture reader;
+  reader.cfg->TestModeEnabled = -1;
+  notifier.Clear();
+  EXPECT_TRUE(OpenDataFileAt(*reader.cfg, reader.rules, Path("good.dat"), report, nullptr));
+  EXPECT_EQ(Shown(), "");
 }
 
 // A file of one byte is too short for every kind of file, and the line says "1 byte", in the

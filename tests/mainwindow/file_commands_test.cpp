@@ -293,6 +293,23 @@ TEST_F(FileCommandsNamesTest, OpenTakesNameAndClearsUntitledBadOpenKeepsThem) {
   EXPECT_FALSE(IsDataModified(ctx.Config));
 }
 
+// A huge file where the commit journal of c.dat goes (40 GB, sparse) is not read: Open ends with
+// the file error naming it, the data kept and the file left as it was.
+TEST_F(FileCommandsNamesTest, OpenNamesAHugeFileInTheJournalsPlace) {
+  const QString journal = Path(".c.dat.taldrin-commit");
+  QFile huge(journal);
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(huge.resize(qint64{40} << 30));
+  huge.close();
+  dialogs.names.push_back(Path("c.dat"));
+  EXPECT_FALSE(commands.Open());
+  EXPECT_EQ(notifier.Texts(), QStringList{FileError + "\n" + Path("c.dat") +
+                                          ": a file this program did not make is in the way of its commit journal " +
+                                          journal + "; move it away."});
+  EXPECT_EQ(ctx.Config.DataFileName, QStringLiteral("new.dat"));
+  EXPECT_EQ(QFileInfo(journal).size(), qint64{40} << 30);
+}
+
 // Open and Save As list data files, add ".dat" to a bare name and start beside the current data
 // file; data without a file keep the usual start.
 TEST_F(FileCommandsNamesTest, OpenAndSaveAsStartInTheFolderOfTheCurrentDataFile) {

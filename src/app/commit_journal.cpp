@@ -1,0 +1,364 @@
+#include "app/commit_journal.h"
+
+#include "app/safe_files.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QList>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace CommitJournal {
+namespace {
+
+const QByteArray HeadV1 = "taldrin-commit 1";
+const QByteArray Head = "taldrin-commit 2";
+const QByteArray NoFile = "none";
+
+QString Infix() { return QString::fromLatin1(SaveInfix); }
+
+template <typename Call>
+auto Retried(Call call) {
+  decltype(call()) result;
+  do {
+    result = call();
+  } while (result < 0 && errno == EINTR);
+  return result;
+}
+
+// What lies at a path, looked at without following a link: its kind and, for a regular file of
+// at most `bound` bytes, its bytes, read through a descriptor that is checked to be the file
+// looked at. A FIFO or a device is never opened.
+struct Look {
+  bool Exists = false;  // something is there (or the system would not say)
+  mode_t Mode = 0;      // 0: the system would not say what
+  std::optional<QByteArray> Bytes;
+};
+
+Look LookAt(const QString& path, qint64 bound) {
+  Look look;
+  const QByteArray name = QFile::encodeName(path);
+  struct stat named {};
+  if (::lstat(name.constData(), &named) != 0) {
+    look.Exists = errno != ENOENT && errno != ENOTDIR;
+    return look;
+  }
+  look.Exists = true;
+  look.Mode = named.st_mode;
+  if (!S_ISREG(named.st_mode) || named.st_size > bound) return look;
+  const int fd = Retried([&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); });
+  if (fd < 0) return look;
+  struct stat opened {};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == named.st_dev &&
+      opened.st_ino == named.st_ino) {
+    // One byte past the bound tells a file that grew since it was looked at.
+    QByteArray bytes(bound + 1, '\0');
+    qint64 done = 0;
+    ssize_t n = 0;
+    while (done < bytes.size() &&
+           (n = Retried([&] { return ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done)); })) > 0) {
+      done += n;
+    }
+    if (n >= 0 && done <= bound) look.Bytes = bytes.left(done);
+  }
+  ::close(fd);
+  return look;
+}
+
+// The fault of something other than a journal of the program at the journal's name.
+FileFault InTheWayFault(mode_t mode) {
+  if (S_ISDIR(mode)) return FileFault::JournalIsFolder;
+  if (S_ISLNK(mode)) return FileFault::JournalIsLink;
+  if (S_ISREG(mode)) return FileFault::JournalNotOurs;
+  return FileFault::JournalIsSpecial;
+}
+
+bool FailWith(FileFailure* failure, FileFault fault, const DataFilePaths& files) {
+  if (failure) {
+    *failure = FileFailure{fault, files.Record};
+    failure->Journal = PathOf(files.Record);
+  }
+  return false;
+}
+
+// The files of the set by their roles in the journal.
+QString RoleOf(const QString& target, const DataFilePaths& files) {
+  if (target == files.Record) return QStringLiteral("dat");
+  if (target == files.Channels) return QStringLiteral("fre");
+  if (target == files.Test) return QStringLiteral("ted");
+  return QString();
+}
+
+QString PathOfRole(const QByteArray& role, const DataFilePaths& files) {
+  if (role == "dat") return files.Record;
+  if (role == "fre") return files.Channels;
+  if (role == "ted") return files.Test;
+  return QString();
+}
+
+QByteArray Encoded(const QString& name) { return QFile::encodeName(name).toPercentEncoding(); }
+QString Decoded(const QByteArray& field) { return QFile::decodeName(QByteArray::fromPercentEncoding(field)); }
+
+bool IsHash(const QByteArray& hash) {
+  return hash.size() == 64 &&
+         std::all_of(hash.begin(), hash.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::optional<qint64> SizeOf(const QByteArray& field) {
+  bool ok = false;
+  const qint64 size = field.toLongLong(&ok);
+  if (!ok || size < 0) return std::nullopt;
+  return size;
+}
+
+// One file of a journal as read: the old content is unknown in journals of earlier versions.
+struct ReadEntry {
+  Entry File;
+  bool OldKnown = true;
+};
+
+enum class Kind { NotOurs, OtherSet, Entries };
+struct Parsed {
+  Kind What = Kind::NotOurs;
+  std::vector<ReadEntry> Entries;
+};
+
+// A temporary's name beside `target` as a save makes it (exactly that shape, so never a path).
+bool IsTempOf(const QString& name, const QString& target) { return IsTempName(name, target, Infix()); }
+
+Parsed ParseV2(const QList<QByteArray>& lines, const DataFilePaths& files) {
+  Parsed parsed;
+  for (const QByteArray& line : lines) {
+    const QList<QByteArray> f = line.split(' ');
+    const bool noOld = f.size() == 5 && f[4] == NoFile;
+    if (f.size() != 6 && !noOld) return {};
+    const std::optional<qint64> size = SizeOf(f[2]);
+    if (!size || !IsHash(f[3]) || (f[0] != "dat" && f[0] != "fre" && f[0] != "ted")) return {};
+    ReadEntry e;
+    e.File.Target = PathOfRole(f[0], files);
+    if (e.File.Target.isEmpty()) return Parsed{Kind::OtherSet, {}};
+    const QString temp = Decoded(f[1]);
+    if (!IsTempOf(temp, e.File.Target)) return {};
+    e.File.Temp = InFolder(FolderPart(e.File.Target), temp);
+    e.File.New = Content{*size, f[3]};
+    if (!noOld) {
+      const std::optional<qint64> oldSize = SizeOf(f[4]);
+      if (!oldSize || !IsHash(f[5])) return {};
+      e.File.Old = Content{*oldSize, f[5]};
+    }
+    const bool again = std::any_of(parsed.Entries.begin(), parsed.Entries.end(),
+                                   [&](const ReadEntry& other) { return other.File.Target == e.File.Target; });
+    if (again) return {};
+    parsed.Entries.push_back(e);
+  }
+  parsed.What = Kind::Entries;
+  return parsed;
+}
+
+// A journal of an earlier version: absolute paths, the new content only.
+Parsed ParseV1(const QList<QByteArray>& lines, const DataFilePaths& files) {
+  Parsed parsed;
+  for (const QByteArray& line : lines) {
+    const QList<QByteArray> f = line.split(' ');
+    if (f.size() != 4) return {};
+    const std::optional<qint64> size = SizeOf(f[2]);
+    if (!size || !IsHash(f[3])) return {};
+    ReadEntry e;
+    e.OldKnown = false;
+    e.File.Temp = Decoded(f[0]);
+    e.File.Target = Decoded(f[1]);
+    e.File.New = Content{*size, f[3]};
+    if (RoleOf(e.File.Target, files).isEmpty() || FolderPart(e.File.Temp) != FolderPart(e.File.Target) ||
+        !IsTempOf(NamePart(e.File.Temp), e.File.Target)) {
+      return Parsed{Kind::OtherSet, {}};
+    }
+    parsed.Entries.push_back(e);
+  }
+  parsed.What = Kind::Entries;
+  return parsed;
+}
+
+Parsed Parse(const QByteArray& text, const DataFilePaths& files) {
+  QList<QByteArray> lines = text.split('\n');
+  if (lines.size() < 3 || !lines.takeLast().isEmpty()) return {};
+  const QByteArray head = lines.takeFirst();
+  if (head == Head) return ParseV2(lines, files);
+  if (head == HeadV1) return ParseV1(lines, files);
+  return {};
+}
+
+QByteArray Text(const DataFilePaths& files, const std::vector<Entry>& entries) {
+  QByteArray text = Head + '\n';
+  for (const Entry& e : entries) {
+    text += RoleOf(e.Target, files).toLatin1() + ' ' + Encoded(NamePart(e.Temp)) + ' ' +
+            QByteArray::number(e.New.Size) + ' ' + e.New.Hash + ' ';
+    text += e.Old ? QByteArray::number(e.Old->Size) + ' ' + e.Old->Hash : NoFile;
+    text += '\n';
+  }
+  return text;
+}
+
+bool Holds(const Look& look, const Content& content) {
+  return look.Bytes && look.Bytes->size() == content.Size && ContentOf(*look.Bytes) == content;
+}
+
+// Removes a temporary of the program's: only a regular file.
+void RemoveTemp(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(name.constData());
+}
+
+}  // namespace
+
+QString PathOf(const QString& recordPath) { return HiddenBeside(recordPath, QStringLiteral("taldrin-commit")); }
+
+Content ContentOf(const QByteArray& bytes) {
+  return Content{bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
+}
+
+bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool replaceOwn, FileFailure* failure) {
+  const QString journal = PathOf(files.Record);
+  const QByteArray journalName = QFile::encodeName(journal);
+  const QString folder = FolderPart(journal);
+  const QByteArray text = Text(files, entries);
+  QByteArray tempName;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    tempName = QFile::encodeName(InFolder(folder, TempName(journal, Infix())));
+    fd = Retried([&] {
+      return ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
+    });
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return FailWithErrno(failure, errno, true, journal);
+  int error = 0;
+  qsizetype done = 0;
+  while (error == 0 && done < text.size()) {
+    const ssize_t n =
+        Retried([&] { return ::write(fd, text.constData() + done, static_cast<std::size_t>(text.size() - done)); });
+    if (n <= 0) error = n < 0 ? errno : ENOSPC;
+    else done += n;
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && errno != EINTR && error == 0) error = errno;
+  // The journal takes its name only once it is whole; nothing else at that name is replaced.
+  if (error == 0) {
+    if (replaceOwn) {
+      if (::rename(tempName.constData(), journalName.constData()) != 0) error = errno;
+    } else if (::renameat2(AT_FDCWD, tempName.constData(), AT_FDCWD, journalName.constData(), RENAME_NOREPLACE) != 0) {
+      error = errno;
+      // A disk that cannot rename without replacing still links a name that is free.
+      if (error == EINVAL || error == ENOSYS) error = ::link(tempName.constData(), journalName.constData()) == 0 ? 0 : errno;
+    }
+  }
+  ::unlink(tempName.constData());  // gone already when it was renamed
+  if (error == EEXIST) {
+    struct stat st {};
+    return FailWith(failure, ::lstat(journalName.constData(), &st) == 0 ? InTheWayFault(st.st_mode) : FileFault::JournalNotOurs,
+                    files);
+  }
+  if (error != 0) return FailWithErrno(failure, error, true, journal);
+  SyncFolder(folder);
+  return true;
+}
+
+Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
+  const QString journal = PathOf(files.Record);
+  const Look look = LookAt(journal, MaxSize);
+  // A folder that cannot be looked into shows no journal; its files fail on their own.
+  if (!look.Exists || look.Mode == 0) return Finish::Whole;
+  if (!S_ISREG(look.Mode) || !look.Bytes) {
+    FailWith(failure, InTheWayFault(S_ISREG(look.Mode) ? S_IFREG : look.Mode), files);
+    return Finish::InTheWay;
+  }
+  const Parsed parsed = Parse(*look.Bytes, files);
+  if (parsed.What == Kind::NotOurs) {
+    FailWith(failure, FileFault::JournalNotOurs, files);
+    return Finish::InTheWay;
+  }
+  const auto cutShort = [&] {
+    FailWith(failure, FileFault::SaveCutShort, files);
+    return Finish::CutShort;
+  };
+  if (parsed.What == Kind::OtherSet) return cutShort();
+
+  struct State {
+    bool New = false;
+    bool Old = false;
+    bool TempReady = false;  // a regular file holding the new content
+  };
+  std::vector<State> states;
+  bool canFinish = true;
+  bool changedSince = false;
+  for (const ReadEntry& e : parsed.Entries) {
+    const Content& now = e.File.New;
+    const Look target = LookAt(e.File.Target, std::max(now.Size, e.File.Old ? e.File.Old->Size : 0));
+    State s;
+    s.New = Holds(target, now);
+    // Unknown (an earlier journal): whatever is not the new content counts as the old one.
+    s.Old = !e.OldKnown || (e.File.Old ? Holds(target, *e.File.Old) : !target.Exists);
+    s.TempReady = Holds(LookAt(e.File.Temp, now.Size), now);
+    canFinish = canFinish && (s.New || (s.Old && s.TempReady));
+    changedSince = changedSince || (!s.New && !s.Old);
+    states.push_back(s);
+  }
+  std::vector<QString> folders{FolderPart(journal)};
+  if (canFinish) {
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      const Entry& e = parsed.Entries[i].File;
+      if (states[i].New) {
+        if (states[i].TempReady) RemoveTemp(e.Temp);
+      } else if (::rename(QFile::encodeName(e.Temp).constData(), QFile::encodeName(e.Target).constData()) != 0) {
+        return cutShort();
+      }
+      folders.push_back(FolderPart(e.Target));
+    }
+  } else if (changedSince) {
+    // The files are no longer those the save started from: they were put there since, and they
+    // stay as they are.
+    for (const ReadEntry& e : parsed.Entries) {
+      RemoveTemp(e.File.Temp);
+      folders.push_back(FolderPart(e.File.Target));
+    }
+  } else {
+    return cutShort();
+  }
+  for (const QString& folder : folders) SyncFolder(folder);
+  // Should the journal stay (a folder that takes no change), the next open finds it the same.
+  if (::unlink(QFile::encodeName(journal).constData()) == 0) SyncFolder(FolderPart(journal));
+  return Finish::Whole;
+}
+
+void RemoveLeftTemporaries(const DataFilePaths& files) {
+  std::vector<QString> targets;
+  for (const QString& target : {files.Record, files.Channels, files.Test, PathOf(files.Record)}) {
+    if (!target.isEmpty()) targets.push_back(target);
+  }
+  // Each folder is listed once, and every name is compared as it stands: no wildcard of the
+  // listing reads a "[" or a "*" of the user's file name.
+  std::vector<QString> folders;
+  for (const QString& target : targets) {
+    if (std::find(folders.begin(), folders.end(), FolderPart(target)) == folders.end()) {
+      folders.push_back(FolderPart(target));
+    }
+  }
+  for (const QString& folder : folders) {
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+      const bool ours = std::any_of(targets.begin(), targets.end(), [&](const QString& t) {
+        return FolderPart(t) == folder && IsTempOf(name, t);
+      });
+      if (ours) RemoveTemp(InFolder(folder, name));
+    }
+  }
+}
+
+}  // namespace CommitJournal
