@@ -90,6 +90,22 @@ TEST(ShippedLanguageFiles, HoldEveryIdentifierInBothLanguages) {
   }
 }
 
+// A Chinese text that names a block by its address and channel ("0x2AF0（信道 88）") puts the
+// place word right behind it, without a space, wherever it stands.
+TEST(ShippedLanguageFiles, ChineseBlockNamesTakeThePlaceWordWithoutASpace) {
+  ProgramFolders folders;
+  const ProgramPaths paths = folders.Paths();
+  LangTexts chinese(paths);
+  chinese.SetLanguage(2);
+  for (const int id : {9477, 9479}) {
+    const QString text = chinese.GetLangText(static_cast<int16_t>(id));
+    ASSERT_FALSE(text.isEmpty()) << id;
+    EXPECT_FALSE(text.contains(QStringLiteral(" 处"))) << id << ": " << text.toStdString();
+  }
+  EXPECT_EQ(chinese.GetLangText(9479).arg(QStringLiteral("0x2AF0（信道 88）")),
+            QStringLiteral("写入停止在地址 0x2AF0（信道 88）处的数据块；该数据块及其后的数据块可能没有写入。"));
+}
+
 // The identifiers of each section of a shipped language file, and those that stand twice (the
 // first of two is the one read, so the second is a text nobody sees).
 struct LanguageKeys {

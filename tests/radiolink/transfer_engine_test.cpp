@@ -223,8 +223,10 @@ TEST_F(TransferEngineTest, AnotherAddressInTheAnswerIsNamedAsAnswered) {
             "again: the radio's memory there may be wrong until a new write sends it.");
   ctx.Lang.SetLanguage(LangTexts::Chinese);
   EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x0100, 0x06B0),
-            "对讲机对地址 0x0100 处的数据块应答了另一个地址 0x06B0（频段记忆 2 的信道 R-400），而本次写入不写这个地址："
-            "数据块可能在线路上被改变并存到了那里，对讲机在 0x06B0（频段记忆 2 的信道 R-400） 处的存储内容现在可能有误。");
+            "对讲机对地址 0x0100处的数据块应答了另一个地址 0x06B0（频段记忆 2 的信道 R-400），而本次写入不写这个地址："
+            "数据块可能在线路上被改变并存到了那里，对讲机在 0x06B0（频段记忆 2 的信道 R-400）处的存储内容现在可能有误。");
+  EXPECT_EQ(StoppedBlockLine(ctx.Lang, ctx.Bands, 0x2AF0),
+            "写入停止在地址 0x2AF0（信道 88）处的数据块；该数据块及其后的数据块可能没有写入。");
 }
 
 // What one transfer leaves is no part of the next. A block the radio answered with another
