@@ -157,31 +157,33 @@ bool TransferEngine::OpenStoredPort() {
 }
 
 bool TransferEngine::OpenCommPort() {
-  LinkState& link = Link();
-  // A new transfer starts from nothing the last one left.
+  const LinkState& link = Link();
+  // A new transfer starts from nothing the last one left: the operation asked for, one block
+  // before its first, no step and no frame sent.
+  TransferCursor cursor;
+  cursor.CommOperation = link.CommOperation;
   TransferState next;
   switch (link.CommOperation) {
     case CommOpRead:
       next.CommStartAddr = ReadStartAddr;
       next.CommEndAddr = LastBlockAddress;
-      link.CommAddr = ReadStartAddr - link.ReadBlockLen;
+      cursor.CommAddr = ReadStartAddr - link.ReadBlockLen;
       break;
     case CommOpWrite:
       next.CommStartAddr = WriteStartAddr;
       next.CommEndAddr = LastBlockAddress;
-      link.CommAddr = WriteStartAddr - link.WriteBlockLen;
+      cursor.CommAddr = WriteStartAddr - link.WriteBlockLen;
       break;
     case CommOpReadInfo:
       next.CommStartAddr = ReadStartAddr;
       next.CommEndAddr = InfoEndAddr;
-      link.CommAddr = ReadStartAddr - link.ReadBlockLen;
+      cursor.CommAddr = ReadStartAddr - link.ReadBlockLen;
       break;
     default: return false;
   }
   next.ReadTestBuffer = ctx_.Config.FactoryTestData;
-  now_ = std::move(next);
   svc_.Timer.Stop();
-  link.CommStep = Idle;
+  StartTransfer(std::move(cursor), std::move(next));
   ResetRetryCounters();
   if (!OpenStoredPort()) {
     ShowPortError();
@@ -189,6 +191,11 @@ bool TransferEngine::OpenCommPort() {
   }
   Skips.ProgressPercent = 0;
   return true;
+}
+
+void TransferEngine::StartTransfer(TransferCursor cursor, TransferState state) {
+  Link().Cursor() = std::move(cursor);
+  now_ = std::move(state);
 }
 
 void TransferEngine::ResetRetryCounters() {

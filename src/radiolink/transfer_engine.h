@@ -82,9 +82,11 @@ struct TransferServices {
 
 inline constexpr int TransferAttempts = 3;
 
-// Everything one transfer keeps from its open to its end. OpenCommPort replaces it whole, so
-// nothing of a transfer that ended (a block still to be written again, a step's attempts, a
-// search's trial) reaches the next one.
+// Everything one transfer keeps from its open to its end besides its cursor (the link's
+// TransferCursor: the frame sent last, the block, the operation, the step). OpenCommPort
+// replaces both whole, in one step (StartTransfer), so nothing of a transfer that ended (a block
+// still to be written again, a step's attempts, a search's trial, a step or a frame) reaches
+// the next one.
 struct TransferState {
   long CommStartAddr = 0;
   long CommEndAddr = 0;
@@ -198,6 +200,8 @@ class TransferEngine {
   // transfer as failed there (true: nothing else is to be done).
   bool StopTimerAndEndIfCancelled();
   bool OpenStoredPort();
+  // The new transfer's cursor and state replace those of the last one.
+  void StartTransfer(TransferCursor cursor, TransferState state);
   void ResetRetryCounters();
   void SendEntry(bool factory);
 

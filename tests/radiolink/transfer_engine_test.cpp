@@ -301,6 +301,27 @@ TEST_F(TransferEngineTest, AnAddressAnsweredWithAgainIsWrittenAgainOnce) {
                                WriteFrame(engine.CommData, 0x120, 16)}));
 }
 
+// A transfer starts from a new cursor: a step some earlier transfer left counts for nothing. Left
+// at the end command's step, a write whose confirmation is open while a stray 0x06 comes in does
+// not take it for the end of the write (and report a write that sent nothing as done): the write
+// starts with the mode entry and ends once, written.
+TEST_F(TransferEngineTest, ATransferStartsFromANewStep) {
+  ctx.Config.RadioData.NormalCHCount = 0;
+  CopyToOldData(ctx.Config);
+  ctx.Link.CommStep = CommSteps::EndFinish;
+  ctx.Link.CommAddr = TransferEngine::LastBlockAddress;
+  note.WhileShown = [&](const FakeNotifier::Shown& shown) {
+    if (shown.buttons != Notifier::Buttons::OkCancel) return;
+    port.Inject(Hex("06"));
+    port.Deliver();
+  };
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmWriteText, 1), Text(2005)}));
+  ASSERT_FALSE(port.Written.isEmpty());
+  EXPECT_EQ(port.Written.front(), QByteArray("PROGRAM"));
+  EXPECT_EQ(CountWritten(WriteFrame(engine.CommData, 0x100, 16)), 1);
+}
+
 struct IdentCase {
   const char* name;
   int16_t operation;
