@@ -62,7 +62,7 @@ TEST(ShippedLanguageFiles, HoldEveryIdentifierInBothLanguages) {
                      5804, 7001, 7002, 7003, 7004, 7005, 7006, 7007, 7020, 7021, 7022, 7023, 7024, 7025, 7026,
                      7027, 7028, 7050, 7051, 7052, 7053, 7054, 7055, 7056, 7057, 8000, 8001,
                      9450, 9451, 9452, 9453, 9454, 9455, 9456,
-                     9470, 9471, 9472, 9473, 9474, 9475, 9476, 9477, 9478, 9479};
+                     9470, 9471, 9472, 9473, 9474, 9475, 9476, 9477, 9478, 9479, 9553, 9554};
   const char* messages[] = {"9001", "900C", "9010", "9011", "9012", "9013", "9014"};
   for (int langIndex : {1, 2}) {
     LangTexts lang(paths);
@@ -97,7 +97,7 @@ TEST(ShippedLanguageFiles, ChineseBlockNamesTakeThePlaceWordWithoutASpace) {
   const ProgramPaths paths = folders.Paths();
   LangTexts chinese(paths);
   chinese.SetLanguage(2);
-  for (const int id : {9477, 9479}) {
+  for (const int id : {9477, 9479, 9553}) {
     const QString text = chinese.GetLangText(static_cast<int16_t>(id));
     ASSERT_FALSE(text.isEmpty()) << id;
     EXPECT_FALSE(text.contains(QStringLiteral(" 处"))) << id << ": " << text.toStdString();
