@@ -18,6 +18,12 @@
 // block went.
 //
 //   build/bench/lossy_line_sweep --ack-lost [writes]
+//
+// With --echo-stalled only the random writes run, and the echo of each changed frame stalls
+// 350 ms on its way back after its first 11 bytes (radiosim --stall-byte), across the reply
+// time-out: the rest of the echo arrives after it.
+//
+//   build/bench/lossy_line_sweep --echo-stalled [writes]
 
 #include "app/app_context.h"
 #include "app/builtin_texts.h"
@@ -124,11 +130,16 @@ Outcome WriteOnce(const QStringList& simArgs, const QByteArray& clean, const QSt
   return out;
 }
 
+// The frame bytes of a changed frame's echo that come before the line back stalls, and how long.
+constexpr int StallAfterBytes = 11;
+constexpr int StallMs = 350;
+
 // Writes with two faults in one frame that keep its checksum, at random frames (a fixed seed: the
-// same writes every run), radiosim given `extra` besides. Prints the counts; true when every
-// write that ended as written left the radio holding what a clean write leaves.
+// same writes every run), radiosim given `extra` besides, and with `stalled` the changed frame's
+// echo stalled across the reply time-out. Prints the counts; true when every write that ended as
+// written left the radio holding what a clean write leaves.
 bool MisplacedWrites(int count, const QStringList& extra, const CommImage& image, const std::vector<long>& order,
-                     const QByteArray& clean, const QString& home) {
+                     const QByteArray& clean, const QString& home, bool stalled = false) {
   std::mt19937 random(20261215);
   int written = 0, equal = 0, failed = 0, named = 0;
   for (int w = 0; w < count; ++w) {
@@ -152,8 +163,9 @@ bool MisplacedWrites(int count, const QStringList& extra, const CommImage& image
         dataByte = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)];
         const long at = BytesBeforeFirstBlock + 22 * static_cast<long>(index);
         const QString mask = QString::number(1 << bit, 16).rightJustified(2, u'0');
-        const QStringList args{"--corrupt-xor", mask, "--corrupt-byte", QString::number(at + (addressBit >= 8 ? 1 : 2) + 1),
-                               "--corrupt-also", QString::number(at + dataByte + 1), mask};
+        QStringList args{"--corrupt-xor", mask, "--corrupt-byte", QString::number(at + (addressBit >= 8 ? 1 : 2) + 1),
+                         "--corrupt-also", QString::number(at + dataByte + 1), mask};
+        if (stalled) args << "--stall-byte" << QString::number(at + StallAfterBytes + 1) << QString::number(StallMs);
         const Outcome o = WriteOnce(args + extra, clean, home);
         const long to = block ^ (1L << addressBit);
         if (o.written) {
@@ -171,8 +183,10 @@ bool MisplacedWrites(int count, const QStringList& extra, const CommImage& image
       }
     }
   }
-  std::printf("%-36s %6d %8d %14d %8d %12d\n", extra.isEmpty() ? "address and data bit, checksum kept" : "the same, acknowledgement lost",
-              count, written, equal, failed, named);
+  const char* name = stalled ? "the same, echo stalled 350 ms"
+                     : extra.isEmpty() ? "address and data bit, checksum kept"
+                                       : "the same, acknowledgement lost";
+  std::printf("%-36s %6d %8d %14d %8d %12d\n", name, count, written, equal, failed, named);
   std::fflush(stdout);
   return written == equal;
 }
@@ -181,9 +195,11 @@ bool MisplacedWrites(int count, const QStringList& extra, const CommImage& image
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  // --ack-lost: only the random writes, each changed frame's acknowledgement lost.
+  // --ack-lost: only the random writes, each changed frame's acknowledgement lost;
+  // --echo-stalled: only the random writes, each changed frame's echo stalled across the time-out.
   const bool ackLost = argc > 1 && std::strcmp(argv[1], "--ack-lost") == 0;
-  const int countArg = ackLost ? 2 : 1;
+  const bool echoStalled = argc > 1 && std::strcmp(argv[1], "--echo-stalled") == 0;
+  const int countArg = ackLost || echoStalled ? 2 : 1;
   const int randomWrites = argc > countArg ? std::atoi(argv[countArg]) : 100;
   QTemporaryDir home;
   RecordingNotifier note;
@@ -215,6 +231,7 @@ int main(int argc, char** argv) {
   if (ackLost) {
     return MisplacedWrites(randomWrites, {"--misplaced-ack", "drop"}, image, order, clean, home.path()) ? 0 : 1;
   }
+  if (echoStalled) return MisplacedWrites(randomWrites, {}, image, order, clean, home.path(), true) ? 0 : 1;
 
   std::vector<long> positions;
   for (long block : {0x0100L, 0x2AF0L}) {

@@ -14,10 +14,23 @@ inline constexpr char ProgramAckLetters[] = "KV";
 
 inline constexpr int FeatureFlagCount = 4;
 
-struct LinkState {
+// Where a transfer stands. One value: a transfer starts from a new one (the transfer engine
+// replaces it whole, with the rest of what one transfer keeps), so no request, block or step of
+// the last transfer reaches the next.
+struct TransferCursor {
   QByteArray SentFrame;    // the request sent last: the cable echoes it first, and an answer
                            // counts only behind its exact echo
   long CommAddr = 0;       // radio address of the current block
+  int16_t CommOperation = 0;  // 0 none, 1 read, 2 write, 3 embedded information, 9 port search
+  int16_t CommStep = 0;
+  int16_t EncodeOK = -1;
+};
+
+struct LinkState : TransferCursor {
+  // The cursor as one value.
+  TransferCursor& Cursor() { return *this; }
+  const TransferCursor& Cursor() const { return *this; }
+
   long ReadBlockLen = 16;  // bytes per block read
   long WriteBlockLen = 16; // bytes per block write
 
@@ -32,10 +45,6 @@ struct LinkState {
 
   QString ModelName = QStringLiteral("Brenvik");
   QString RadioVersion = QStringLiteral("V100");
-
-  int16_t CommOperation = 0;  // 0 none, 1 read, 2 write, 3 embedded information, 9 port search
-  int16_t CommStep = 0;
-  int16_t EncodeOK = -1;
 
   long EchoLen() const { return SentFrame.size(); }  // bytes of the echo every answer starts with
 };

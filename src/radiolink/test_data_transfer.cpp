@@ -67,10 +67,9 @@ void TransferEngine::WriteNextTestBlock() {
   Send(BlockFrame(now_.TestAddress, data), SingleByteReplyLen);
 }
 
-void TransferEngine::RetryTestWrite() {
+void TransferEngine::RetryTestWrite(const QString& question) {
   svc_.Port.Close();
-  if (ctx_.Notify.Show(ctx_.Lang.GetLangText(2003), QString(), Notifier::Icon::None, Notifier::Buttons::RetryCancel) !=
-      Notifier::Answer::Retry) {
+  if (!AskRetryQuestion(question)) {
     EndComm(false);
     return;
   }

@@ -97,6 +97,14 @@ QString MisplacedPendingLine(const LangTexts& lang, const BandRules& bands, long
   return lang.GetLangText(WriteFailureTexts::MisplacedPending).arg(BlockName(lang, bands, address));
 }
 
+QString MisplacedTestDataLine(const LangTexts& lang, long address, long length) {
+  return lang.GetLangText(WriteFailureTexts::MisplacedTestData).arg(AddressText(address), AddressText(address + length - 1));
+}
+
+QString MisplacedRetryQuestion(const LangTexts& lang, const BandRules& bands, long block, long address) {
+  return lang.GetLangText(WriteFailureTexts::MisplacedRetry).arg(BlockName(lang, bands, block), BlockName(lang, bands, address));
+}
+
 TransferEngine::TransferEngine(AppContext& ctx, TransferServices services) : ctx_(ctx), svc_(services) {
   // Exceptions never leave an event: whatever goes wrong inside one ends the transfer as failed.
   svc_.Port.SetReceiveHandler([this] {
@@ -157,31 +165,33 @@ bool TransferEngine::OpenStoredPort() {
 }
 
 bool TransferEngine::OpenCommPort() {
-  LinkState& link = Link();
-  // A new transfer starts from nothing the last one left.
+  const LinkState& link = Link();
+  // A new transfer starts from nothing the last one left: the operation asked for, one block
+  // before its first, no step and no frame sent.
+  TransferCursor cursor;
+  cursor.CommOperation = link.CommOperation;
   TransferState next;
   switch (link.CommOperation) {
     case CommOpRead:
       next.CommStartAddr = ReadStartAddr;
       next.CommEndAddr = LastBlockAddress;
-      link.CommAddr = ReadStartAddr - link.ReadBlockLen;
+      cursor.CommAddr = ReadStartAddr - link.ReadBlockLen;
       break;
     case CommOpWrite:
       next.CommStartAddr = WriteStartAddr;
       next.CommEndAddr = LastBlockAddress;
-      link.CommAddr = WriteStartAddr - link.WriteBlockLen;
+      cursor.CommAddr = WriteStartAddr - link.WriteBlockLen;
       break;
     case CommOpReadInfo:
       next.CommStartAddr = ReadStartAddr;
       next.CommEndAddr = InfoEndAddr;
-      link.CommAddr = ReadStartAddr - link.ReadBlockLen;
+      cursor.CommAddr = ReadStartAddr - link.ReadBlockLen;
       break;
     default: return false;
   }
   next.ReadTestBuffer = ctx_.Config.FactoryTestData;
-  now_ = std::move(next);
   svc_.Timer.Stop();
-  link.CommStep = Idle;
+  StartTransfer(std::move(cursor), std::move(next));
   ResetRetryCounters();
   if (!OpenStoredPort()) {
     ShowPortError();
@@ -189,6 +199,11 @@ bool TransferEngine::OpenCommPort() {
   }
   Skips.ProgressPercent = 0;
   return true;
+}
+
+void TransferEngine::StartTransfer(TransferCursor cursor, TransferState state) {
+  Link().Cursor() = std::move(cursor);
+  now_ = std::move(state);
 }
 
 void TransferEngine::ResetRetryCounters() {
@@ -205,6 +220,8 @@ void TransferEngine::ResetRetryCounters() {
 bool TransferEngine::SendFrame(const QByteArray& frame, long answerLen) {
   LinkState& link = Link();
   NoteSentFrame(link, frame);
+  now_.HeldEcho.clear();
+  now_.EchoWaited = false;
   svc_.Timer.Start(ReplyTimeoutMs);
   svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(link.EchoLen(), answerLen)));
   svc_.Port.ClearBuffers();
@@ -242,6 +259,16 @@ QString TransferEngine::TakeStoppedWriteLines(QString (*stopLine)(const LangText
   const long block = std::exchange(now_.UnconfirmedBlock, -1);
   if (block >= 0) lines << stopLine(ctx_.Lang, ctx_.Bands, block);
   for (long address : std::exchange(now_.MisplacedBlocks, {})) lines << MisplacedPendingLine(ctx_.Lang, ctx_.Bands, address);
+  const QString testData = TakeMisplacedTestDataLines();
+  if (!testData.isEmpty()) lines << testData;
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString TransferEngine::TakeMisplacedTestDataLines() {
+  QStringList lines;
+  for (long address : std::exchange(now_.MisplacedTestData, {})) {
+    lines << MisplacedTestDataLine(ctx_.Lang, address, Link().WriteBlockLen);
+  }
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -434,7 +461,8 @@ void TransferEngine::CommNextStep(int state) {
 }
 
 void TransferEngine::OnReceive() {
-  const QByteArray reply = svc_.Port.ReadAll();
+  // The part of an echo held at the time-out comes first.
+  const QByteArray reply = std::exchange(now_.HeldEcho, {}) + svc_.Port.ReadAll();
   if (ending_) return;
   LinkState& link = Link();
   const int16_t op = link.CommOperation;
@@ -489,9 +517,9 @@ bool TransferEngine::AwaitsBlockWrite() const {
   return link.CommOperation == CommOpWrite && (link.CommStep == Blocks || link.CommStep == TestWrite);
 }
 
-bool TransferEngine::TakeMisplacedWrite(const QByteArray& received) {
+bool TransferEngine::TakeMisplacedWrite(const QByteArray& received, bool allCame) {
   if (!AwaitsBlockWrite()) return false;
-  const std::optional<BlockAnswer> stored = ParseMisplacedWrite(received, Link());
+  const std::optional<BlockAnswer> stored = ParseMisplacedWrite(received, Link(), allCame);
   const std::optional<long> sent = BlockWriteAddress(Link().SentFrame);
   if (!stored || !sent) return false;
   OnMisplacedWrite(*sent, stored->Address);
@@ -517,10 +545,17 @@ void TransferEngine::OnMisplacedWrite(long sent, long address) {
   if (!sentAgain && std::find(now_.MisplacedBlocks.begin(), now_.MisplacedBlocks.end(), address) == now_.MisplacedBlocks.end()) {
     now_.MisplacedBlocks.push_back(address);
   }
+  // Test data stored elsewhere among the test data are not written again in this transfer (the
+  // link goes on without them): the end names where the calibration bytes may have changed.
+  if (testData && sentAgain &&
+      std::find(now_.MisplacedTestData.begin(), now_.MisplacedTestData.end(), address) == now_.MisplacedTestData.end()) {
+    now_.MisplacedTestData.push_back(address);
+  }
   // The frame did not reach the radio as sent: that costs the block an attempt, as a lost
-  // answer does.
-  if (testData) RetryTestWrite();
-  else RetryBlock();
+  // answer does; the question, when it comes, says what the radio answered.
+  const QString question = MisplacedRetryQuestion(ctx_.Lang, ctx_.Bands, sent, address);
+  if (testData) RetryTestWrite(question);
+  else RetryBlock(question);
 }
 
 void TransferEngine::OnBlockAnswer(const BlockAnswer& block) {
@@ -578,9 +613,22 @@ void TransferEngine::OnReplyTimeout() {
     return;
   }
   if (op == CommOpNone) return;
-  // A block write whose echo came but not its acknowledgement (or only part of it): the radio
-  // may have stored it where its echo says.
-  if (AwaitsBlockWrite() && TakeMisplacedWrite(svc_.Port.ReadAll())) return;
+  if (AwaitsBlockWrite()) {
+    // A block write whose echo came but not its acknowledgement (or only part of it): the radio
+    // may have stored it where its echo says.
+    const QByteArray received = std::exchange(now_.HeldEcho, {}) + svc_.Port.ReadAll();
+    if (TakeMisplacedWrite(received, now_.EchoWaited)) return;
+    // Only the first bytes of an echo that may yet name another address: the line stalled
+    // across the time-out. Sent again now, the rest would arrive after the buffers are emptied
+    // and the block stored elsewhere would go unnoticed: the time-out waits once for the rest.
+    if (!now_.EchoWaited && MayBeMisplacedWrite(received, Link())) {
+      now_.HeldEcho = received;
+      now_.EchoWaited = true;
+      svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(Link().EchoLen(), SingleByteReplyLen) - received.size()));
+      svc_.Timer.Start(ReplyTimeoutMs);
+      return;
+    }
+  }
   switch (link.CommStep) {
     case ModeEntry:
     case Ident: {
@@ -618,7 +666,7 @@ void TransferEngine::OnReplyTimeout() {
   }
 }
 
-void TransferEngine::RetryBlock() {
+void TransferEngine::RetryBlock(const QString& question) {
   const LinkState& link = Link();
   const int16_t op = link.CommOperation;
   const long offset = link.CommAddr - now_.CommStartAddr;
@@ -631,14 +679,18 @@ void TransferEngine::RetryBlock() {
   } else if (op == CommOpReadInfo) {
     EndComm(false);
   } else {
-    AskRetry(true);
+    AskRetry(true, question);
   }
 }
 
-void TransferEngine::AskRetry(bool blockState) {
+bool TransferEngine::AskRetryQuestion(const QString& question) {
+  return ctx_.Notify.Show(question.isEmpty() ? ctx_.Lang.GetLangText(TextRetryQuestion) : question, QString(),
+                          Notifier::Icon::None, Notifier::Buttons::RetryCancel) == Notifier::Answer::Retry;
+}
+
+void TransferEngine::AskRetry(bool blockState, const QString& question) {
   svc_.Timer.Stop();
-  if (ctx_.Notify.Show(ctx_.Lang.GetLangText(TextRetryQuestion), QString(), Notifier::Icon::None,
-                       Notifier::Buttons::RetryCancel) != Notifier::Answer::Retry) {
+  if (!AskRetryQuestion(question)) {
     EndComm(false);
     return;
   }
@@ -696,6 +748,9 @@ void TransferEngine::ReportSuccess() {
     QString text = ctx_.Lang.GetLangText(TextWriteDone);
     // A restarted link goes on without the test data; the memory was written, they were not.
     if (config.TestModeEnabled != 0 && now_.TestDataPending) text += QStringLiteral("\r\n") + ctx_.Lang.GetLangText(TextTestDataNotWritten);
+    // Where a test-data write may have been stored among the test data instead.
+    const QString testData = TakeMisplacedTestDataLines();
+    if (!testData.isEmpty()) text += QStringLiteral("\r\n") + QString(testData).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
   } else if (op == CommOpReadInfo) {
     SetRadioInfoByCommData(CommData, config.EmbeddedInfo, svc_.Codec);

@@ -44,7 +44,12 @@ inline constexpr int16_t NamedBlock = 9476;        // %1 the address, %2 the cha
 inline constexpr int16_t MisplacedAnswer = 9477;   // %1 the block sent, %2 the address answered
 inline constexpr int16_t MisplacedPending = 9478;  // %1 the address answered
 inline constexpr int16_t StoppedAt = 9479;         // %1 the block
+inline constexpr int16_t MisplacedTestData = 9554;  // %1 the address answered, %2 the last byte's
+inline constexpr int16_t MisplacedRetry = 9553;     // %1 the block sent, %2 the address answered
 }  // namespace WriteFailureTexts
+
+// The retry question after the radio answered a block write with another address.
+QString MisplacedRetryQuestion(const LangTexts& lang, const BandRules& bands, long block, long address);
 
 // The lines under a failed write's message name a block by its address ("0x2AF0") and, for a
 // block of a channel, that channel as the grid labels it:
@@ -59,6 +64,9 @@ QString StoppedBlockLine(const LangTexts& lang, const BandRules& bands, long add
 QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address);
 // an address the radio answered a block with, still to be written again when the write ended.
 QString MisplacedPendingLine(const LangTexts& lang, const BandRules& bands, long address);
+// an address inside the factory test data the radio answered a test-data write with: the
+// calibration bytes from there on (a block's length) may have changed.
+QString MisplacedTestDataLine(const LangTexts& lang, long address, long length);
 
 // States of CommStep.
 namespace CommSteps {
@@ -82,9 +90,11 @@ struct TransferServices {
 
 inline constexpr int TransferAttempts = 3;
 
-// Everything one transfer keeps from its open to its end. OpenCommPort replaces it whole, so
-// nothing of a transfer that ended (a block still to be written again, a step's attempts, a
-// search's trial) reaches the next one.
+// Everything one transfer keeps from its open to its end besides its cursor (the link's
+// TransferCursor: the frame sent last, the block, the operation, the step). OpenCommPort
+// replaces both whole, in one step (StartTransfer), so nothing of a transfer that ended (a block
+// still to be written again, a step's attempts, a search's trial, a step or a frame) reaches
+// the next one.
 struct TransferState {
   long CommStartAddr = 0;
   long CommEndAddr = 0;
@@ -100,6 +110,15 @@ struct TransferState {
   // said so): each is written again from the image, in this order, before the block at CommAddr
   // is sent again and the write goes on. A write that fails names those still listed.
   std::vector<long> MisplacedBlocks;
+  // Addresses inside the factory test data at which the radio may have stored a test-data write
+  // (its echo said so): the test data are not written again in this transfer, so the end names
+  // each as a place whose calibration bytes may have changed.
+  std::vector<long> MisplacedTestData;
+  // The first bytes of a block write's echo that had come at its reply time-out and may still
+  // name another address once the rest comes: held while the time-out waits once for it (an
+  // echo stalled across the time-out). Both belong to the frame sent last.
+  QByteArray HeldEcho;
+  bool EchoWaited = false;
   // The first answer since the last one taken that came but could not be read (Idle: none):
   // the step that waited for it and the port it came on.
   int16_t UnreadableStep = 0;
@@ -198,6 +217,8 @@ class TransferEngine {
   // transfer as failed there (true: nothing else is to be done).
   bool StopTimerAndEndIfCancelled();
   bool OpenStoredPort();
+  // The new transfer's cursor and state replace those of the last one.
+  void StartTransfer(TransferCursor cursor, TransferState state);
   void ResetRetryCounters();
   void SendEntry(bool factory);
 
@@ -212,12 +233,15 @@ class TransferEngine {
   void ResendWriteBlock();
   // A block request that went unanswered, or whose write the radio took otherwise: sent again
   // while it has attempts left, then the retry question (the embedded information fails).
-  void RetryBlock();
+  // question: the retry question asked when the attempts have run out (empty: "the radio does
+  // not answer").
+  void RetryBlock(const QString& question = QString());
   // A block write is awaiting its acknowledgement (of the memory or of the test data).
   bool AwaitsBlockWrite() const;
   // The received bytes begin with another whole block write than the one sent: the radio may
   // have stored it where it says, and that is dealt with (true).
-  bool TakeMisplacedWrite(const QByteArray& received);
+  // allCame: no more of the echo is to come (ParseMisplacedWrite).
+  bool TakeMisplacedWrite(const QByteArray& received, bool allCame = false);
   // The radio may have stored the block write sent at `sent` at `address`.
   void OnMisplacedWrite(long sent, long address);
   // The write sends every block of address .. address + length - 1.
@@ -225,12 +249,17 @@ class TransferEngine {
   // The lines of a failed write that name where it stopped (stopLine of the block sent and not
   // confirmed) and every address still to be written again; taken, so they are said once.
   QString TakeStoppedWriteLines(QString (*stopLine)(const LangTexts&, const BandRules&, long));
+  // The lines naming each place among the test data a test-data write may have been stored at;
+  // taken.
+  QString TakeMisplacedTestDataLines();
   // An answer no validator took: remembered when it is the first since the last one taken.
   void NoteUnreadable();
   void FinishComm();
   void RestartComm();
   void StepProgress();
-  void AskRetry(bool blockState);
+  void AskRetry(bool blockState, const QString& question = QString());
+  // Asks the retry question (empty: "the radio does not answer"): true for Retry.
+  bool AskRetryQuestion(const QString& question);
   void OnResendRequest();
   // A well-formed block answer behind the echo: the password, a test data block or the image
   // block just requested; any other is ignored.
@@ -249,7 +278,9 @@ class TransferEngine {
   void KeepRadioTestBytes(const BlockAnswer& block);
   void StartWriteTestData();
   void WriteNextTestBlock();
-  void RetryTestWrite();
+  // A test-data write that went unanswered or was taken elsewhere: the retry question (empty:
+  // "the radio does not answer"), then the link restarted without the test data.
+  void RetryTestWrite(const QString& question = QString());
 
   // Port-settings search (port_search.cpp).
   enum class SearchAnswer { ModeAck, Ident };

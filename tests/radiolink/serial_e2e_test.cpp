@@ -326,9 +326,10 @@ TEST_F(SerialEndToEnd, OneLostOrChangedByteOnTheLineToTheRadio) {
 // Two changes in one block write that leave its checksum as it was: a bit of its address and a
 // data bit that moves the sum back. The radio stores the block where the changed address says,
 // and the echo shows it so, whether the radio's acknowledgement behind it comes, is lost or comes
-// changed. A block stored where the write sends one is written again from the image, and the
-// radio ends up holding what a clean write leaves; an address the write does not send ends the
-// write as failed, naming the block and that address.
+// changed; whether its echo comes whole, with a data byte lost or changed on its way back, or
+// stalled across the reply time-out. A block stored where the write sends one is written again
+// from the image, and the radio ends up holding what a clean write leaves; an address the write
+// does not send ends the write as failed, naming the block and that address.
 TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
   ConfigData config = FullConfig();
   ctx.Bands.SetBandLimits(config.BandVariant);
@@ -360,10 +361,17 @@ TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
     int addressBit;  // of the 16-bit address
     bool written;
     QStringList ack;  // what radiosim does with the acknowledgement of the changed frame
+    // What the line back does to the echo of byte backByte of the frame ("%1": its number).
+    QStringList back = {};
+    int backByte = 0;
   };
   const QStringList acknowledged;
   const QStringList ackLost{"--misplaced-ack", "drop"};
   const QStringList ackChanged{"--misplaced-ack", "16"};
+  const QStringList echoByteLost{"--echo-drop-byte", "%1"};
+  const QStringList echoByteChanged{"--echo-corrupt-byte", "%1", "01"};
+  // Longer than the reply time-out (300 ms).
+  const QStringList echoStalled{"--stall-byte", "%1", "350"};
   const Case cases[] = {
       {"onto the block before it (channel 88's other block)", 0x2AF0, 4, true, acknowledged},
       {"onto another channel's block, by the address's high byte", 0x2AF0, 9, true, acknowledged},
@@ -373,6 +381,19 @@ TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
       {"onto another channel's block, its acknowledgement changed", 0x2AF0, 9, true, ackChanged},
       {"into an area no write sends, its acknowledgement lost", intoUnsent, unsentBit, false, ackLost},
       {"into an area no write sends, its acknowledgement changed", intoUnsent, unsentBit, false, ackChanged},
+      {"onto another channel's block, a data byte of its echo lost", 0x2AF0, 9, true, acknowledged, echoByteLost, 10},
+      {"onto another channel's block, a data byte of its echo changed", 0x2AF0, 9, true, acknowledged, echoByteChanged, 10},
+      {"onto another channel's block, its checksum's echo lost and its acknowledgement lost", 0x2AF0, 9, true, ackLost,
+       echoByteLost, 20},
+      {"into an area no write sends, a data byte of its echo lost", intoUnsent, unsentBit, false, acknowledged,
+       echoByteLost, 10},
+      {"into an area no write sends, a data byte of its echo changed", intoUnsent, unsentBit, false, acknowledged,
+       echoByteChanged, 10},
+      {"onto another channel's block, its echo stalled across the time-out", 0x2AF0, 9, true, acknowledged, echoStalled, 11},
+      {"onto another channel's block, its echo stalled inside its head", 0x2AF0, 9, true, acknowledged, echoStalled, 2},
+      {"onto another channel's block, its echo stalled, its acknowledgement lost", 0x2AF0, 9, true, ackLost, echoStalled, 11},
+      {"into an area no write sends, its echo stalled across the time-out", intoUnsent, unsentBit, false, acknowledged,
+       echoStalled, 11},
   };
   ASSERT_TRUE(dir.isValid());
   const QString radioFile = dir.filePath("radio.bin");
@@ -388,7 +409,9 @@ TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
     ctx.Config = config;
     CopyToOldData(ctx.Config);
     QFile::remove(radioFile);
-    ASSERT_TRUE(StartSim(faults + QStringList{"--save", radioFile, "--band", QString::number(config.BandVariant)} + c.ack));
+    QStringList back = c.back;
+    back.replaceInStrings("%1", QString::number(ByteNumber(CommOpWrite, order, c.block, c.backByte)));
+    ASSERT_TRUE(StartSim(faults + QStringList{"--save", radioFile, "--band", QString::number(config.BandVariant)} + c.ack + back));
     ASSERT_TRUE(commands.PrepareWrite());
     ASSERT_TRUE(RunToEnd(60000));
     ASSERT_TRUE(sim.Stop());
@@ -407,8 +430,11 @@ TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
 // A write in factory test mode whose second test-data frame changes on the line in an address bit
 // and a data bit that keep its checksum: the radio stores it where the changed address says.
 // Where the write sends a block anyway, that block is written again from the image once the
-// retry question is answered (the write goes on without the test data, and says so), and the
-// radio holds what a clean write leaves; elsewhere the write fails, naming the address.
+// retry question - which says what the radio answered - is answered (the write goes on without
+// the test data, and says so), and the radio holds what a clean write leaves; elsewhere the write
+// fails, naming the address. Stored among the test data, which are not written again, the end
+// names the address and says that the calibration bytes there may have changed, whether the
+// question is answered Retry or Cancel.
 TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
   const QByteArray entry = "QWERTYU";
   ConfigData config = ctx.Config;
@@ -444,6 +470,7 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
     int addressBit;
     bool written;
     QStringList ack;
+    Notifier::Answer answer = Notifier::Answer::Retry;  // to the retry question
   };
   const Case cases[] = {
       {"onto a block the write sends", testBlock, sentBit, true, {}},
@@ -454,6 +481,9 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
       // The first test-data frame stored as the second: the test data are reported as not
       // written, as for any test-data step that fails; the memory is written as clean.
       {"onto the other test-data block", 0x0000, 4, true, {}},
+      // Stored one byte on: calibration bytes 0x0001 .. 0x0010 changed.
+      {"one byte on among the test data", 0x0000, 0, true, {}},
+      {"one byte on among the test data, the question cancelled", 0x0000, 0, false, {}, Notifier::Answer::Cancel},
   };
   ASSERT_TRUE(dir.isValid());
   const QString radioFile = dir.filePath("radio.bin");
@@ -470,16 +500,21 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
     ASSERT_TRUE(StartSim(faults + QStringList{"--factory-entry", entry, "--save", radioFile, "--band",
                                      QString::number(config.BandVariant)} +
                          c.ack));
-    // The write, then Retry to the question the test-data step asks when it goes on.
-    if (c.written) note.Script({Notifier::Answer::Ok, Notifier::Answer::Retry});
+    // The write, then the answer to the question the test-data step asks when it may go on.
+    const bool among = to + 16 <= 32;
+    const bool asked = c.written || among;
+    if (asked) note.Script({Notifier::Answer::Ok, c.answer});
     ASSERT_TRUE(commands.PrepareWrite());
     ASSERT_TRUE(RunToEnd(60000));
     ASSERT_TRUE(sim.Stop());
     const QByteArray radio = ReadWholeFile(radioFile);
     ASSERT_EQ(radio.size(), RadioSim::MemorySize);
+    const QString question = MisplacedRetryQuestion(ctx.Lang, ctx.Bands, c.block, to);
+    const QString amongLine = among ? MisplacedTestDataLine(ctx.Lang, to, 16) : QString();
     if (c.written) {
-      EXPECT_EQ(note.Texts().mid(1), QStringList({ctx.Lang.GetLangText(2003),
-                                                  ctx.Lang.GetLangText(2005) + "\r\n" + ctx.Lang.GetLangText(2010)}));
+      EXPECT_EQ(note.Texts().mid(1),
+                QStringList({question, ctx.Lang.GetLangText(2005) + "\r\n" + ctx.Lang.GetLangText(2010) +
+                                           (among ? "\r\n" + amongLine : QString())}));
       // The test data are the radio's own business here; the memory after them is the point.
       EXPECT_EQ(DifferingBlocks(radio, cleanWrite.memory, 32), std::vector<long>()) << "blocks other than a clean write leaves them";
       if (to + 16 <= 32) {
@@ -489,6 +524,8 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
         stored[2] = static_cast<char>(stored.at(2) ^ (1 << (c.addressBit % 8)));
         EXPECT_EQ(radio.mid(to, 16).toHex(), stored.toHex());
       }
+    } else if (asked) {
+      EXPECT_EQ(note.Texts().mid(1), QStringList({question, ctx.Lang.GetLangText(2007) + "\n" + amongLine}));
     } else {
       EXPECT_EQ(note.Texts().mid(1), QStringList({ctx.Lang.GetLangText(2007) + "\n" +
                                                   MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to)}));

@@ -221,10 +221,24 @@ TEST_F(TransferEngineTest, AnotherAddressInTheAnswerIsNamedAsAnswered) {
   EXPECT_EQ(MisplacedPendingLine(ctx.Lang, ctx.Bands, 0x7EC0),
             "The radio answered a block with the address 0x7EC0 (limit channel L1), which was still to be written "
             "again: the radio's memory there may be wrong until a new write sends it.");
+  // The retry question after such an answer says what the radio answered; a test-data write the
+  // radio answered with an address among the test data names the calibration bytes it may have
+  // changed.
+  EXPECT_EQ(MisplacedRetryQuestion(ctx.Lang, ctx.Bands, 0x2AF0, 0x28F0),
+            "The radio answered the block at 0x2AF0 (channel 88) with another address, 0x28F0 (channel 72). Try again?");
+  EXPECT_EQ(MisplacedTestDataLine(ctx.Lang, 0x0001, 16),
+            "The radio answered a factory test data block with the address 0x0001, where it may have stored it: the "
+            "factory test data from 0x0001 to 0x0010 on the radio may have changed.");
   ctx.Lang.SetLanguage(LangTexts::Chinese);
   EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x0100, 0x06B0),
-            "对讲机对地址 0x0100 处的数据块应答了另一个地址 0x06B0（频段记忆 2 的信道 R-400），而本次写入不写这个地址："
-            "数据块可能在线路上被改变并存到了那里，对讲机在 0x06B0（频段记忆 2 的信道 R-400） 处的存储内容现在可能有误。");
+            "对讲机对地址 0x0100处的数据块应答了另一个地址 0x06B0（频段记忆 2 的信道 R-400），而本次写入不写这个地址："
+            "数据块可能在线路上被改变并存到了那里，对讲机在 0x06B0（频段记忆 2 的信道 R-400）处的存储内容现在可能有误。");
+  EXPECT_EQ(MisplacedRetryQuestion(ctx.Lang, ctx.Bands, 0x2AF0, 0x28F0),
+            "对讲机对地址 0x2AF0（信道 88）处的数据块应答了另一个地址 0x28F0（信道 72）。是否重试？");
+  EXPECT_EQ(MisplacedTestDataLine(ctx.Lang, 0x0001, 16),
+            "对讲机对一个工厂测试数据块应答了地址 0x0001，可能已将其存到那里：对讲机中 0x0001 至 0x0010 的工厂测试数据可能已被改变。");
+  EXPECT_EQ(StoppedBlockLine(ctx.Lang, ctx.Bands, 0x2AF0),
+            "写入停止在地址 0x2AF0（信道 88）处的数据块；该数据块及其后的数据块可能没有写入。");
 }
 
 // What one transfer leaves is no part of the next. A block the radio answered with another
@@ -297,6 +311,45 @@ TEST_F(TransferEngineTest, AnAddressAnsweredWithAgainIsWrittenAgainOnce) {
             QList<QByteArray>({WriteFrame(engine.CommData, 0x110, 16), WriteFrame(engine.CommData, 0x100, 16),
                                WriteFrame(engine.CommData, 0x100, 16), WriteFrame(engine.CommData, 0x110, 16),
                                WriteFrame(engine.CommData, 0x120, 16)}));
+}
+
+// The radio answers every write of the block at 0x0110 with the address 0x0100: once the block's
+// attempts have run out, the retry question says what the radio answered, not that it does not
+// answer; Cancel ends the write naming the block and the address still to be written again.
+TEST_F(TransferEngineTest, TheRetryQuestionAfterAnotherAddressSaysSo) {
+  PrepareRadio(7);
+  port.Alter = [&](const QByteArray& frame, const QByteArray& back) {
+    if (frame != WriteFrame(engine.CommData, 0x110, 16)) return back;
+    return BlockFrame(0x100, engine.CommData.Bytes(0x110, 16)) + Hex("06");
+  };
+  note.Script({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(CountWritten(WriteFrame(engine.CommData, 0x110, 16)), 3);
+  EXPECT_EQ(note.Texts().mid(1),
+            QStringList({MisplacedRetryQuestion(ctx.Lang, ctx.Bands, 0x110, 0x100),
+                         Text(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, 0x110) + "\n" +
+                             MisplacedPendingLine(ctx.Lang, ctx.Bands, 0x100)}));
+}
+
+// A transfer starts from a new cursor: a step some earlier transfer left counts for nothing. Left
+// at the end command's step, a write whose confirmation is open while a stray 0x06 comes in does
+// not take it for the end of the write (and report a write that sent nothing as done): the write
+// starts with the mode entry and ends once, written.
+TEST_F(TransferEngineTest, ATransferStartsFromANewStep) {
+  ctx.Config.RadioData.NormalCHCount = 0;
+  CopyToOldData(ctx.Config);
+  ctx.Link.CommStep = CommSteps::EndFinish;
+  ctx.Link.CommAddr = TransferEngine::LastBlockAddress;
+  note.WhileShown = [&](const FakeNotifier::Shown& shown) {
+    if (shown.buttons != Notifier::Buttons::OkCancel) return;
+    port.Inject(Hex("06"));
+    port.Deliver();
+  };
+  ASSERT_TRUE(Write());
+  EXPECT_EQ(note.Texts(), QStringList({InLang(ctx.Messages.ConfirmWriteText, 1), Text(2005)}));
+  ASSERT_FALSE(port.Written.isEmpty());
+  EXPECT_EQ(port.Written.front(), QByteArray("PROGRAM"));
+  EXPECT_EQ(CountWritten(WriteFrame(engine.CommData, 0x100, 16)), 1);
 }
 
 struct IdentCase {

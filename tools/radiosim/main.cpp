@@ -52,6 +52,11 @@ void Usage() {
       "  --misplaced-ack drop|HEX  after a block write the line changed (its echo differs from the\n"
       "                            frame sent) and the radio stored as it arrived, lose the 0x06\n"
       "                            (drop) or send the bytes HEX in its place\n"
+      "  --echo-drop-byte N        lose the echo of the N-th byte received on the line back (the\n"
+      "                            radio got the byte)\n"
+      "  --echo-corrupt-byte N HEX flip the bits HEX in the echo of the N-th byte received\n"
+      "  --stall-byte N MS          the line back stalls MS milliseconds before the echo of the\n"
+      "                            N-th byte received (counted from 1 since the start)\n"
       "  --hang-up-after N         close the simulator's end of the line once N block reads\n"
       "                            or writes are answered, as a cable pulled mid-transfer\n"
       "  --hang-up-at N            close it when the N-th block read or write arrives, before\n"
@@ -157,6 +162,20 @@ int main(int argc, char** argv) {
         return 2;
       }
     }
+    else if (!std::strcmp(arg, "--echo-drop-byte") && ToLong(next(), n) && n > 0) sim.Faults.EchoDropByte = n;
+    else if (!std::strcmp(arg, "--echo-corrupt-byte") && ToLong(next(), n) && n > 0 && ToMask(next(), mask)) {
+      sim.Faults.EchoCorruptByte = n;
+      sim.Faults.EchoCorruptXor = mask;
+    }
+    else if (!std::strcmp(arg, "--stall-byte") && ToLong(next(), n) && n > 0) {
+      long ms = 0;
+      if (!ToLong(next(), ms) || ms < 0 || ms > 60000) {
+        Usage();
+        return 2;
+      }
+      sim.Faults.StallByte = n;
+      sim.Faults.StallMs = static_cast<int>(ms);
+    }
     else if (!std::strcmp(arg, "--hang-up-after") && ToLong(next(), hangUpAfter) && hangUpAfter >= 0) continue;
     else if (!std::strcmp(arg, "--hang-up-at") && ToLong(next(), hangUpAt) && hangUpAt > 0) continue;
     else {
@@ -238,23 +257,35 @@ int main(int argc, char** argv) {
       continue;
     }
     const long delay = RadioSim::ByteDelayMicros(baud, line ? line->StopBits : 1);
-    if (delay > 0) {
-      // Paced against a schedule rather than by sleeping a byte time each, so the oversleep of
-      // every wake-up does not add up: the bytes leave at the line's rate.
-      timespec next{};
-      clock_gettime(CLOCK_MONOTONIC, &next);
-      for (char c : out) {
-        next.tv_nsec += delay * 1000L;
-        while (next.tv_nsec >= 1000000000L) {
-          next.tv_nsec -= 1000000000L;
-          ++next.tv_sec;
+    const qsizetype stall = sim.TakeStall();
+    // The bytes before a stall of the line back, the pause, then the rest.
+    const QByteArray parts[] = {stall >= 0 ? out.left(stall) : out, stall >= 0 ? out.mid(stall) : QByteArray()};
+    for (int part = 0; part < 2; ++part) {
+      const QByteArray& bytes = parts[part];
+      if (part == 1) {
+        if (stall < 0) break;
+        timespec pause{sim.Faults.StallMs / 1000, (sim.Faults.StallMs % 1000) * 1000000L};
+        while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
         }
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr) == EINTR) {
-        }
-        if (!WriteAll(master, &c, 1)) break;
       }
-    } else {
-      WriteAll(master, out.constData(), static_cast<std::size_t>(out.size()));
+      if (delay > 0) {
+        // Paced against a schedule rather than by sleeping a byte time each, so the oversleep of
+        // every wake-up does not add up: the bytes leave at the line's rate.
+        timespec next{};
+        clock_gettime(CLOCK_MONOTONIC, &next);
+        for (char c : bytes) {
+          next.tv_nsec += delay * 1000L;
+          while (next.tv_nsec >= 1000000000L) {
+            next.tv_nsec -= 1000000000L;
+            ++next.tv_sec;
+          }
+          while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr) == EINTR) {
+          }
+          if (!WriteAll(master, &c, 1)) break;
+        }
+      } else {
+        WriteAll(master, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+      }
     }
     if (!savePath.isEmpty() && sim.EndCount() != savedEnds) {
       savedEnds = sim.EndCount();

@@ -51,11 +51,15 @@ long RadioSim::ByteDelayMicros(long baud, int stopBits) {
 
 QByteArray RadioSim::Receive(const QByteArray& bytes) {
   QByteArray out;
+  stallAt_ = -1;
   for (char sent : bytes) {
     ++receivedCount_;
+    if (receivedCount_ == Faults.StallByte) stallAt_ = out.size();
     if (receivedCount_ == Faults.DropByte) continue;
     const char c = static_cast<char>(sent ^ static_cast<char>(Faults.CorruptMask(receivedCount_)));
-    out.append(c);  // the programming cable returns every byte
+    // The programming cable returns every byte, as the line back delivers it.
+    if (receivedCount_ == Faults.EchoCorruptByte) out.append(static_cast<char>(c ^ static_cast<char>(Faults.EchoCorruptXor)));
+    else if (receivedCount_ != Faults.EchoDropByte) out.append(c);
     // A radio that is off, or that hears the line at other settings, understands nothing.
     if (Faults.Silent || !LineSettingsMatch) {
       DropPending(pending_.size());

@@ -41,6 +41,16 @@ struct RadioSimFaults {
   // from the frame sent) and that the radio stored as it arrived: unset, the 0x06 as usual;
   // empty, it is lost; otherwise these bytes come in its place.
   std::optional<QByteArray> MisplacedAck;
+  // The line back: the echo of the n-th byte received (the radio got it as it came) is lost, or
+  // comes with the bits of EchoCorruptXor flipped (0: never).
+  long EchoDropByte = 0;
+  long EchoCorruptByte = 0;
+  uint8_t EchoCorruptXor = 0x01;
+  // The line back stalls before the echo of the n-th byte received (0: never), for StallMs
+  // milliseconds: what comes before it arrives at once, the rest after the pause. Receive only
+  // marks the place (TakeStall); whoever sends the bytes back makes the pause.
+  long StallByte = 0;
+  int StallMs = 0;
   // The bits flipped in the n-th byte received (0: none).
   uint8_t CorruptMask(long n) const;
 };
@@ -62,6 +72,9 @@ class RadioSim {
 
   // Feeds bytes from the programming software; returns the bytes sent back.
   QByteArray Receive(const QByteArray& bytes);
+  // Where the bytes the last Receive returned stall on the line back (Faults.StallByte), once:
+  // the number of bytes before the pause; -1 for none.
+  qsizetype TakeStall() { return std::exchange(stallAt_, -1); }
 
   std::array<uint8_t, MemorySize>& Memory() { return memory_; }
   const std::array<uint8_t, MemorySize>& Memory() const { return memory_; }
@@ -103,4 +116,5 @@ class RadioSim {
   long receivedCount_ = 0;
   int resendsLeft_ = 0;
   int resendAddress_ = -1;
+  qsizetype stallAt_ = -1;
 };
