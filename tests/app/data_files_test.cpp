@@ -1,4 +1,6 @@
 #include "app/builtin_texts.h"
+#include "app/channel_ops.h"
+#include "app/config_defaults.h"
 #include "app/channel_tables.h"
 #include "app/data_files.h"
 #include "app/file_names.h"
@@ -7,6 +9,7 @@
 #include "app/saved_copy.h"
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"
+#include "support/field_variety.h"
 #include "support/fake_notifier.h"
 #include "support/child_process.h"
 #include "support/program_folders.h"
@@ -32,6 +35,32 @@ class DataFiles : public DataFilesFixture {
     cfg.NormalChannels[1].CHName.SetAscii("RPT");
     cfg.RadioData.SettingsPart.OptionData.TOT = 4;
     cfg.RadioData.CommBook[2].CallID.SetAscii("12345");
+  }
+
+  // Saves a configuration, opens it and compares it field by field, then saves it again and
+  // compares byte for byte.
+  void ExpectRoundTrip(const ConfigData& made, const QString& tag) {
+    ConfigFixture source;
+    source.cfg->RadioData = made.RadioData;
+    source.cfg->NormalChannels = made.NormalChannels;
+    source.cfg->BandVariant = made.RadioData.BandVariant;  // the save writes the program's variant
+    const int count = source.cfg->RadioData.NormalCHCount;
+
+    const QString first = Path(QStringLiteral("first%1.dat").arg(tag));
+    ASSERT_TRUE(SaveDataFileAs(*source.cfg, first, report)) << notifier.Texts().join(", ").toStdString();
+    ConfigFixture opened;
+    ASSERT_TRUE(OpenDataFileAt(*opened.cfg, opened.rules, first, report, nullptr));
+    EXPECT_TRUE(SameRecord(opened.cfg->RadioData, source.cfg->RadioData));
+    ASSERT_EQ(opened.cfg->RadioData.NormalCHCount, count);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+      ASSERT_TRUE(SameRecord(opened.cfg->NormalChannels[i], source.cfg->NormalChannels[i])) << "channel " << i;
+    }
+
+    const QString second = Path(QStringLiteral("second%1.dat").arg(tag));
+    ASSERT_TRUE(SaveDataFileAs(*opened.cfg, second, report));
+    EXPECT_TRUE(SameRecordBytes<RadioData>(ReadWholeFile(second), ReadWholeFile(first)));
+    EXPECT_TRUE(SameRecordBytes<FreData>(ReadWholeFile(ChannelFilePath(second)), ReadWholeFile(ChannelFilePath(first)),
+                                         static_cast<std::size_t>(count)));
   }
 };
 
@@ -66,38 +95,71 @@ TEST_F(DataFiles, RoundTripIsByteExact) {
 TEST_F(DataFiles, EverySettingOfRandomConfigurationsRoundTrips) {
   for (const uint32_t seed : {21u, 22u, 23u}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    const ConfigData made = RandomConfig(seed).Make(true);
-    ConfigFixture source;
-    source.cfg->RadioData = made.RadioData;
-    source.cfg->NormalChannels = made.NormalChannels;
+    ConfigData made = RandomConfig(seed).Make(true);
     // What the radio does not carry: the DTMF ANI and PTT ID mode, the spare byte of every 5-Tone
     // code and the empty flags of its PTT ID codes.
-    DtmfData& dtmf = source.cfg->RadioData.SettingsPart.DtmfData;
+    DtmfData& dtmf = made.RadioData.SettingsPart.DtmfData;
     dtmf.ANI = 1;
     dtmf.PTTIDMode = 2;
-    FiveToneData& five = source.cfg->RadioData.SettingsPart.FiveToneData;
+    FiveToneData& five = made.RadioData.SettingsPart.FiveToneData;
     five.PTTIDBegin.Byte2 = 0xB1;
     five.PTTIDBegin.EmptyFlag = 1;
     five.PTTIDEnd.Byte2 = 0xB2;
     for (std::size_t p = 0; p < five.CallList.size(); ++p) five.CallList[p].Byte2 = static_cast<uint8_t>(p + 3);
-    const int count = source.cfg->RadioData.NormalCHCount;
-
-    const QString first = Path(QStringLiteral("first%1.dat").arg(seed));
-    ASSERT_TRUE(SaveDataFileAs(*source.cfg, first, report)) << notifier.Texts().join(", ").toStdString();
-    ConfigFixture opened;
-    ASSERT_TRUE(OpenDataFileAt(*opened.cfg, opened.rules, first, report, nullptr));
-    EXPECT_TRUE(SameRecord(opened.cfg->RadioData, source.cfg->RadioData));
-    ASSERT_EQ(opened.cfg->RadioData.NormalCHCount, count);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-      ASSERT_TRUE(SameRecord(opened.cfg->NormalChannels[i], source.cfg->NormalChannels[i])) << "channel " << i;
-    }
-
-    const QString second = Path(QStringLiteral("second%1.dat").arg(seed));
-    ASSERT_TRUE(SaveDataFileAs(*opened.cfg, second, report));
-    EXPECT_TRUE(SameRecordBytes<RadioData>(ReadWholeFile(second), ReadWholeFile(first)));
-    EXPECT_TRUE(SameRecordBytes<FreData>(ReadWholeFile(ChannelFilePath(second)), ReadWholeFile(ChannelFilePath(first)),
-                                         static_cast<std::size_t>(count)));
+    ExpectRoundTrip(made, QString::number(seed));
   }
+}
+
+// The file round trip of the seeds above sees a field that is read into the wrong place only when
+// a seed happens to give the two fields different values. The two configurations at the ends of
+// every range do that for every field of two values whatever the seeds give, and every field of
+// the file is off its default in one of them (checked here, the fields only the file keeps too).
+TEST_F(DataFiles, ConfigurationsAtBothEndsOfEveryRangeRoundTripAndVaryEveryField) {
+  ConfigData defaults;
+  NumberTables(defaults);
+  InitRadioData(defaults);
+  FieldVariety<RadioData> settings(defaults.RadioData);
+  FieldVariety<FreData> channels(NewBlankChannel(1));
+  for (const RandomConfig::End end : {RandomConfig::End::Lowest, RandomConfig::End::Highest}) {
+    const bool high = end == RandomConfig::End::Highest;
+    SCOPED_TRACE(high ? "highest" : "lowest");
+    ConfigData made = RandomConfig::AtEnd(end).Make(true);
+    // The fields only the file keeps, at their ends too.
+    DtmfData& dtmf = made.RadioData.SettingsPart.DtmfData;
+    dtmf.ANI = high ? 1 : 0;
+    dtmf.PTTIDMode = high ? 3 : 0;
+    FiveToneData& five = made.RadioData.SettingsPart.FiveToneData;
+    for (FiveToneCode* code : {&five.PTTIDBegin, &five.PTTIDEnd}) {
+      code->Byte2 = high ? 0xFF : 0x00;
+      code->EmptyFlag = high ? 1 : 0;
+    }
+    for (FiveToneCode& code : five.CallList) code.Byte2 = high ? 0xFF : 0x00;
+    made.RadioData.BandVariant = high ? 1 : 0;
+    // The names of the PTT ID codes and the numbers and flags every generated configuration holds
+    // alike: the file keeps whatever they hold.
+    for (FiveToneCode* code : {&five.PTTIDBegin, &five.PTTIDEnd}) code->Name.SetBytes(high ? "~~~~~~~" : "");
+    RadioData& r = made.RadioData;
+    if (high) {
+      for (std::size_t i = 0; i < r.CommBook.size(); ++i) r.CommBook[i].BookNo = static_cast<int16_t>(CommBookSize - 1 - i);
+      for (std::size_t k = 0; k < r.LimitChannels.size(); ++k) r.LimitChannels[k].CHNo = static_cast<int16_t>(LimitChannelCount - k);
+      for (HyperSet& set : r.HyperSets) {
+        for (std::size_t k = 0; k < set.HyperCH.size(); ++k) {
+          FreData& ch = set.HyperCH[k];
+          ch.CHNo = static_cast<int16_t>(HyperChannelCount - k);
+          ch.CHUsed = 0;
+          ch.ScanSkip = 2;
+        }
+      }
+      for (std::size_t k = 0; k < r.TvList.size(); ++k) r.TvList[k].TvNo = static_cast<int16_t>((k + 1) % TvEntryCount + 1);
+    }
+    ExpectRoundTrip(made, high ? QStringLiteral("high") : QStringLiteral("low"));
+    settings.Add(made.RadioData);
+    for (int i = 0; i < made.RadioData.NormalCHCount; ++i) channels.Add(made.NormalChannels[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_TRUE(settings.Varied());
+  // A normal channel of the file is in use.
+  const FreData blank = NewBlankChannel(1);
+  EXPECT_TRUE(channels.Varied({FieldVariety<FreData>::OffsetOf(blank, blank.CHUsed)}));
 }
 
 TEST_F(DataFiles, OpeningAVariantOneFileSwitchesTheBands) {

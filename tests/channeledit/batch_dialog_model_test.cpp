@@ -3,8 +3,10 @@
 
 #include "channeledit/batch_dialog_model.h"
 #include "edit_fixture.h"
+#include "support/distinct_fields.h"
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -214,6 +216,118 @@ TEST_F(BatchModel, OptionGroupsReachTheirFields) {
   m.ChooseOption(8, 1);  // there is no group 8
   EXPECT_EQ(m.OptionChosen(8), -1);
   EXPECT_EQ(m.Inputs().TxMode, TxSimplex);
+}
+
+// Every control a value of its own, none its start value: what Apply is given takes each control
+// into its own field, so one read into another field (the start values give many of them 0) fails
+// here. A list of many items takes an item no other list holds; the controls of a few values
+// (options, check boxes, short lists) take turns between their first and their last value.
+TEST_F(BatchModel, ApplyIsGivenEveryControlInItsOwnField) {
+  using In = BatchInputs;
+  struct Wide {
+    int list;
+    int index;
+  };
+  const Wide wide[] = {{DecodeToneList, 5}, {EncodeToneList, 7}, {StepList, 6},         {ScramblerList, 8},
+                       {DtmfCodeList, 1},   {TwoToneCodeList, 1}, {FiveToneCodeList, 0}};
+  struct NarrowList {
+    int list;
+    int16_t In::*field;
+  };
+  const NarrowList narrowLists[] = {{BandwidthList, &In::Bandwidth}, {PowerList, &In::Power},
+                                    {SignallingList, &In::Signalling}, {SquelchList, &In::Squelch},
+                                    {PttIdList, &In::PttId},          {ModulationList, &In::Modulation},
+                                    {BusyLockList, &In::BusyLock},    {ScanSkipList, &In::ScanSkip}};
+  struct NarrowOption {
+    int BatchDialogModel::*option;
+    int last;
+    int In::*field;
+  };
+  const NarrowOption options[] = {{&BatchDialogModel::RxDirection, 1, &In::RxDirection},
+                                  {&BatchDialogModel::TxMode, TxStartFrequency, &In::TxMode},
+                                  {&BatchDialogModel::TxDirection, 1, &In::TxDirection},
+                                  {&BatchDialogModel::NameMode, NameNumbered, &In::NameMode},
+                                  {&BatchDialogModel::IdDirection, 1, &In::IdDirection}};
+  const int valueChecks[] = {0, 1, 3, 5};
+  const int16_t In::*valueFields[] = {&In::TxInhibit, &In::Compander, &In::Reverse, &In::AmAuto};
+  // The rest of the controls of a few values, numbered after those above.
+  enum Other { RangeOther, DeleteOther, OffsetSignOther, DecodeDirectionOther, EncodeDirectionOther,
+               DecodeRandomOther, EncodeRandomOther, SameAsDecodeOther, OtherCount };
+  const int lists = static_cast<int>(std::size(narrowLists));
+  const int opts = static_cast<int>(std::size(options));
+  const int checks = static_cast<int>(std::size(valueChecks));
+  // Codes and entries in use in the DTMF, 2-Tone and 5-Tone lists, each list's own.
+  SettingsPart& settings = cfg.RadioData.SettingsPart;
+  for (DtmfCode& c : settings.DtmfData.DTMFCode) c.CodeLen = 0;
+  settings.DtmfData.DTMFCode[3].CodeLen = settings.DtmfData.DTMFCode[12].CodeLen = 2;
+  for (TwoToneEntry& e : settings.TwoToneData.Entry) e.EmptyFlag = 1;
+  for (FiveToneCode& e : settings.FiveToneData.CallList) e.EmptyFlag = 1;
+  settings.TwoToneData.Entry[2].EmptyFlag = settings.TwoToneData.Entry[4].EmptyFlag = 0;
+  settings.FiveToneData.CallList[6].EmptyFlag = settings.FiveToneData.CallList[9].EmptyFlag = 0;
+  const TwoValuedPasses turns(lists + opts + checks + OtherCount);
+  for (int pass = 0; pass < turns.Count(); ++pass) {
+    SCOPED_TRACE(testing::Message() << "pass " << pass);
+    BatchDialogModel m(ctx);
+    const auto set = [&](int n) { return turns.Set(n, pass); };
+    const auto other = [&](Other o) { return set(lists + opts + checks + o); };
+    for (const Wide& w : wide) {
+      ASSERT_GT(m.Lists[static_cast<std::size_t>(w.list)].Items.size(), w.index) << "list " << w.list;
+      m.Lists[static_cast<std::size_t>(w.list)].Index = w.index;
+    }
+    for (int n = 0; n < lists; ++n) {
+      DialogList& list = m.Lists[static_cast<std::size_t>(narrowLists[n].list)];
+      list.Index = set(n) ? static_cast<int>(list.Items.size()) - 1 : 0;
+    }
+    for (int n = 0; n < opts; ++n) m.*options[n].option = set(lists + n) ? options[n].last : 0;
+    for (int n = 0; n < checks; ++n) m.ValueChecks[static_cast<std::size_t>(valueChecks[n])] = set(lists + opts + n);
+    m.RangeOption = other(RangeOther) ? 1 : 0;
+    m.DeleteOutside = other(DeleteOther);
+    m.OffsetSignOption = other(OffsetSignOther) ? 1 : 0;
+    m.DecodeDirection = other(DecodeDirectionOther) ? 1 : 0;
+    m.EncodeDirection = other(EncodeDirectionOther) ? 1 : 0;
+    m.DecodeRandom = other(DecodeRandomOther);
+    m.EncodeRandom = other(EncodeRandomOther);
+    m.EncodeSameAsDecode = !other(SameAsDecodeOther);  // starts ticked
+    m.RangeTexts = {QStringLiteral("12"), QStringLiteral("345")};
+    const char* const boxes[BatchBoxCount] = {"145.1", "12.5", "0.6", "146.2", "25", "3", "4", "NM", "07", "2"};
+    for (int box = 0; box < BatchBoxCount; ++box) m.Boxes[static_cast<std::size_t>(box)] = QString::fromLatin1(boxes[box]);
+    m.CustomToneText = QStringLiteral("88.5");
+
+    const BatchInputs in = m.Inputs();
+    EXPECT_EQ(in.AllChannels, !other(RangeOther));
+    EXPECT_EQ(in.First, 12);
+    EXPECT_EQ(in.Last, 345);
+    EXPECT_EQ(in.DeleteOutside, other(DeleteOther));
+    EXPECT_EQ(in.RxStart, 145.1);
+    EXPECT_EQ(in.RxStep, 12.5);
+    EXPECT_EQ(in.Offset, 0.6);
+    EXPECT_EQ(in.TxStart, 146.2);
+    EXPECT_EQ(in.TxStep, 25);
+    EXPECT_EQ(in.OffsetSign, other(OffsetSignOther) ? 1 : 2);
+    EXPECT_EQ(in.Decode.FirstPosition, 5);
+    EXPECT_EQ(in.Decode.Interval, 3);
+    EXPECT_EQ(in.Decode.Random, other(DecodeRandomOther));
+    EXPECT_EQ(in.Decode.Direction, other(DecodeDirectionOther) ? 1 : 0);
+    EXPECT_EQ(in.Encode.FirstPosition, 7);
+    EXPECT_EQ(in.Encode.Interval, 4);
+    EXPECT_EQ(in.Encode.Random, other(EncodeRandomOther));
+    EXPECT_EQ(in.Encode.Direction, other(EncodeDirectionOther) ? 1 : 0);
+    EXPECT_EQ(in.EncodeSameAsDecode, !other(SameAsDecodeOther));
+    EXPECT_EQ(in.NameText, "NM");
+    EXPECT_EQ(in.FirstIdText, "07");
+    EXPECT_EQ(in.IdStepText, "2");
+    EXPECT_EQ(in.Step, 6);
+    EXPECT_EQ(in.Scrambler, 8);
+    EXPECT_EQ(in.DtmfText, "M13");
+    EXPECT_EQ(in.TwoToneText, "4");
+    EXPECT_EQ(in.FiveToneText, "6");
+    EXPECT_EQ(in.CustomToneText, "88.5");
+    for (int n = 0; n < lists; ++n) {
+      EXPECT_EQ(in.*narrowLists[n].field, m.Lists[static_cast<std::size_t>(narrowLists[n].list)].Index) << "list " << narrowLists[n].list;
+    }
+    for (int n = 0; n < opts; ++n) EXPECT_EQ(in.*options[n].field, set(lists + n) ? options[n].last : 0) << "option " << n;
+    for (int n = 0; n < checks; ++n) EXPECT_EQ(in.*valueFields[n], set(lists + opts + n) ? 1 : 0) << "Check1(" << valueChecks[n] << ")";
+  }
 }
 
 TEST_F(BatchModel, ChecksAndRangeBoxesAsShown) {

@@ -4,8 +4,12 @@
 #include "app/main_redraw.h"
 #include "channeledit/channel_dialog_model.h"
 #include "edit_fixture.h"
+#include "app/channel_ops.h"
+#include "support/record_diff.h"
 
+#include <array>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -188,6 +192,128 @@ TEST_F(ChannelStore, FieldsFromTheControls) {
     m.Ok(nullptr);
     SCOPED_TRACE(c.what);
     c.check(*Normal(1));
+  }
+}
+
+// Six channels that together tell every field the dialog stores apart: each field leaves the
+// blank channel's value in one of them at least, and any two fields differ in one of them at
+// least (checked below, so the table cannot lose that). Each channel shows every list at its own
+// field and OK stores it back unchanged, so a control read into another field fails here. The
+// fields of a type or signalling not chosen are 0, as the dialog stores them.
+TEST_F(ChannelStore, EveryControlShowsAndStoresItsOwnField) {
+  using F = FreData;
+  constexpr std::size_t kPasses = 6;
+  struct Field {
+    int16_t F::*field;
+    std::array<int16_t, kPasses> values;
+  };
+  const Field fields[] = {
+      {&F::FreStep, {9, 8, 7, 6, 5, 4}},
+      {&F::WideNarrow, {2, 1, 0, 1, 2, 0}},
+      {&F::Power, {3, 2, 1, 0, 3, 2}},
+      {&F::De_CTC_Type, {1, 2, 0, 2, 2, 1}},
+      {&F::En_CTC_Type, {2, 1, 0, 2, 1, 0}},
+      {&F::Scrambler, {11, 10, 9, 8, 7, 6}},
+      {&F::PTTID, {1, 3, 2, 0, 2, 1}},
+      {&F::SqlMode, {4, 3, 2, 1, 3, 2}},
+      {&F::BusyLock, {2, 1, 0, 1, 0, 2}},
+      {&F::OptSig, {1, 2, 3, 0, 1, 2}},
+      {&F::TxInhibit, {1, 0, 1, 0, 1, 0}},
+      {&F::De_CTCSS, {17, 0, 0, 0, 0, 27}},
+      {&F::En_CTCSS, {0, 19, 0, 0, 35, 0}},
+      {&F::De_CDCSS, {0, 23, 0, 41, 43, 0}},
+      {&F::En_CDCSS, {29, 0, 0, 45, 0, 0}},
+      {&F::De_CDCSS_Inv, {0, 0, 0, 1, 1, 0}},
+      {&F::En_CDCSS_Inv, {1, 0, 0, 1, 0, 0}},
+      {&F::DTMFCodeNo, {13, 0, 0, 0, 14, 0}},
+      {&F::TwoToneNo, {0, 21, 0, 0, 0, 22}},
+      {&F::FiveToneNo, {0, 0, 31, 0, 0, 0}},
+      {&F::Reverse, {1, 0, 0, 0, 0, 1}},
+      {&F::Talkaround, {0, 1, 0, 0, 1, 0}},
+      {&F::Compander, {1, 0, 0, 1, 1, 0}},
+      {&F::ScanSkip, {2, 1, 0, 2, 0, 1}},
+      {&F::AMMode, {1, 0, 1, 1, 0, 0}},
+      {&F::AMAuto, {1, 0, 0, 0, 1, 1}},
+      {&F::CustomTone, {1234, 1357, 1468, 1579, 1680, 1791}},
+      {&F::OffsetDir, {1, 2, 0, 1, 2, 0}},
+  };
+  const FreData blank = NewBlankChannel(1);
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    bool offBlank = false;
+    for (std::size_t p = 0; p < kPasses; ++p) offBlank = offBlank || fields[i].values[p] != blank.*fields[i].field;
+    EXPECT_TRUE(offBlank) << "field " << i;
+    for (std::size_t j = i + 1; j < std::size(fields); ++j) {
+      bool differ = false;
+      for (std::size_t p = 0; p < kPasses; ++p) differ = differ || fields[i].values[p] != fields[j].values[p];
+      EXPECT_TRUE(differ) << "fields " << i << " and " << j;
+    }
+  }
+  // The entries the signalling lists offer.
+  SettingsPart& settings = cfg.RadioData.SettingsPart;
+  settings.TwoToneData.Entry[21].EmptyFlag = settings.TwoToneData.Entry[22].EmptyFlag = 0;
+  settings.FiveToneData.CallList[31].EmptyFlag = 0;
+  const char* const names[kPasses] = {"ABCDEFG", "HIJKLMN", "OPQRSTU", "VWXYZab", "cdefghi", "jklmnop"};
+
+  for (std::size_t p = 0; p < kPasses; ++p) {
+    SCOPED_TRACE(testing::Message() << "channel " << p);
+    cfg.RadioData.NormalCHCount = 0;
+    FreData& r = AddNormal(1, "150.5");
+    for (const Field& f : fields) r.*f.field = f.values[p];
+    r.OffsetFre.SetAscii(r.OffsetDir == 0 ? QStringLiteral("000000000") : QStringLiteral("000060000"));
+    r.CHName.SetBytes(names[p]);
+    const FreData expected = r;
+
+    ChannelDialogModel m = Open(1);
+    const struct {
+      DialogList ChannelDialogModel::*list;
+      int16_t F::*field;
+    } lists[] = {{&ChannelDialogModel::Step, &F::FreStep},          {&ChannelDialogModel::Bandwidth, &F::WideNarrow},
+                 {&ChannelDialogModel::Power, &F::Power},            {&ChannelDialogModel::DecodeType, &F::De_CTC_Type},
+                 {&ChannelDialogModel::EncodeType, &F::En_CTC_Type}, {&ChannelDialogModel::Scrambler, &F::Scrambler},
+                 {&ChannelDialogModel::PttId, &F::PTTID},            {&ChannelDialogModel::BusyLock, &F::BusyLock},
+                 {&ChannelDialogModel::Signalling, &F::OptSig},      {&ChannelDialogModel::ScanSkip, &F::ScanSkip},
+                 {&ChannelDialogModel::Modulation, &F::AMMode}};
+    for (const auto& l : lists) EXPECT_EQ((m.*l.list).Index, r.*l.field) << (m.*l.list).Text().toStdString();
+    const struct {
+      DialogCheck ChannelDialogModel::*box;
+      int16_t F::*field;
+    } boxes[] = {{&ChannelDialogModel::TxInhibit, &F::TxInhibit},
+                 {&ChannelDialogModel::Compander, &F::Compander},
+                 {&ChannelDialogModel::Reverse, &F::Reverse},
+                 {&ChannelDialogModel::Talkaround, &F::Talkaround},
+                 {&ChannelDialogModel::DecodeInverted, &F::De_CDCSS_Inv},
+                 {&ChannelDialogModel::EncodeInverted, &F::En_CDCSS_Inv}};
+    for (const auto& b : boxes) EXPECT_EQ((m.*b.box).Checked, r.*b.field == 1);
+    if (r.De_CTC_Type == 1) {
+      EXPECT_EQ(m.DecodeCtcss.Index, r.De_CTCSS);
+    }
+    if (r.En_CTC_Type == 1) {
+      EXPECT_EQ(m.EncodeCtcss.Index, r.En_CTCSS);
+    }
+    if (r.De_CTC_Type == 2) {
+      EXPECT_EQ(m.DecodeDcs.Index, r.De_CDCSS);
+    }
+    if (r.En_CTC_Type == 2) {
+      EXPECT_EQ(m.EncodeDcs.Index, r.En_CDCSS);
+    }
+    if (r.OptSig == 1) {
+      EXPECT_EQ(m.DtmfCodes.Index, r.DTMFCodeNo);
+    }
+    if (r.OptSig == 2) {
+      EXPECT_EQ(m.TwoToneEntries.Text(), QString::number(r.TwoToneNo));
+    }
+    if (r.OptSig == 3) {
+      EXPECT_EQ(m.FiveToneEntries.Text(), QString::number(r.FiveToneNo));
+    }
+    EXPECT_EQ(m.SquelchModes.at(static_cast<std::size_t>(m.Squelch.Index)), r.SqlMode);
+    EXPECT_EQ(m.CustomTone.Text, QString::number(r.CustomTone / 10.0, 'f', 1));
+    EXPECT_EQ(m.NameText(), QString::fromLatin1(names[p]));
+    EXPECT_EQ(m.Rx.Text, "150.50000");
+    EXPECT_EQ(m.AmAuto, r.AMAuto);
+
+    ASSERT_EQ(m.Ok(nullptr), Ok::Modified);
+    EXPECT_TRUE(SameRecord(*Normal(1), expected));
+    EXPECT_EQ(warnings.rangeWarnings, 0);
   }
 }
 

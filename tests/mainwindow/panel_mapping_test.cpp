@@ -4,9 +4,13 @@
 #include "app/lang_texts.h"
 #include "app/list_helpers.h"
 #include "support/config_fixture.h"
+#include "support/distinct_fields.h"
 #include "support/program_folders.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -92,6 +96,79 @@ TEST_F(PanelMapping, ChoicesStoreTheirWordsInTheShownSetOnly) {
     StorePanelList(cfg, 0, DialogListCombo(mode));
   }
   EXPECT_EQ(cfg.RadioData.HyperSets, before);
+}
+
+// Every word of the set its own value, none its default: each list and check box shows its own
+// word, and the same choices made on a default set store each into its own word. The lists and
+// boxes are named by their number here, not through the panel's table, so a table entry naming
+// another control's word fails too. The normal channel lists take channels no other word holds;
+// the lists and boxes of a few values take turns between their first and their last value.
+TEST_F(PanelMapping, EveryControlShowsAndStoresItsOwnWord) {
+  cfg.RadioData.NormalCHCount = 0;
+  AddNormal(2, "120");
+  AddNormal(5, "440");
+  AddNormal(9, "150");
+  AddNormal(12, "150");
+  AddNormal(17, "440");
+  cfg.ChannelTableType = HyperSet2Table;
+  using H = HyperSet;
+  const struct {
+    int list;
+    int16_t H::*word;
+    int16_t first;  // the word of the first item
+    int items;
+  } narrow[] = {{0, &H::ModeL, 0, 3},       {1, &H::ModeR, 0, 3},        {4, &H::HomeReturnL, 0, 2},
+                {5, &H::HomeReturnR, 0, 2}, {6, &H::VFOBandL, 0, 4},     {7, &H::VFOBandR, 4, 2},
+                {8, &H::DisplayMode, 0, 3}, {9, &H::SubDisplay, 0, 3},   {10, &H::MainSide, 0, 2},
+                {11, &H::VFOCHSelect, 0, 2}};
+  int16_t H::*const checks[] = {&H::VFOBandEdge,  &H::AMAuto,       &H::AutoRepeaterSplit,
+                                &H::HyperAutoSave, &H::TvFunction,  &H::TvPriority,
+                                &H::TvBackground,  &H::VFOTrack,    &H::TvOpen};
+  static_assert(std::size(checks) == PanelCheckCount);
+  static_assert(std::size(narrow) + 2 == PanelListCount);
+  const int lists = static_cast<int>(std::size(narrow));
+  const TwoValuedPasses turns(lists + PanelCheckCount);
+  for (int pass = 0; pass < turns.Count(); ++pass) {
+    SCOPED_TRACE(testing::Message() << "pass " << pass);
+    HyperSet expected;
+    InitHyperSetSettings(expected);
+    expected.HyperCH = cfg.RadioData.HyperSets[1].HyperCH;
+    const auto index = [&](int n) { return turns.Set(n, pass) ? narrow[n].items - 1 : 0; };
+    for (int n = 0; n < lists; ++n) expected.*narrow[n].word = static_cast<int16_t>(narrow[n].first + index(n));
+    for (int k = 0; k < PanelCheckCount; ++k) expected.*checks[k] = turns.Set(lists + k, pass) ? 1 : 0;
+    expected.NormalIDL = 11;  // channel 12
+    expected.NormalIDR = 16;  // channel 17
+
+    cfg.RadioData.HyperSets[1] = expected;
+    for (int n = 0; n < lists; ++n) {
+      DialogList items = List(narrow[n].list);
+      DialogListCombo box(items);
+      ShowPanelList(expected, narrow[n].list, box);
+      EXPECT_EQ(box.CurrentIndex(), index(n)) << "list " << narrow[n].list;
+    }
+    for (const auto& [list, channel] : {std::pair{NormalIdLeftList, "12"}, std::pair{NormalIdRightList, "17"}}) {
+      DialogList items = List(list);
+      DialogListCombo box(items);
+      ShowPanelList(expected, list, box);
+      EXPECT_EQ(items.Items.value(box.CurrentIndex()), channel) << "list " << list;
+    }
+    for (int k = 0; k < PanelCheckCount; ++k) EXPECT_EQ(PanelCheckState(expected, k), expected.*checks[k]) << "check " << k;
+
+    HyperSet& set = cfg.RadioData.HyperSets[1];
+    InitHyperSetSettings(set);
+    for (int n = 0; n < lists; ++n) {
+      DialogList chosen = List(narrow[n].list);
+      chosen.Index = index(n);
+      StorePanelList(cfg, narrow[n].list, DialogListCombo(chosen));
+    }
+    for (const auto& [list, channel] : {std::pair{NormalIdLeftList, "12"}, std::pair{NormalIdRightList, "17"}}) {
+      DialogList chosen = List(list);
+      chosen.Index = static_cast<int>(chosen.Items.indexOf(QString::fromLatin1(channel)));
+      StorePanelList(cfg, list, DialogListCombo(chosen));
+    }
+    for (int k = 0; k < PanelCheckCount; ++k) StorePanelCheck(cfg, k, expected.*checks[k]);
+    EXPECT_EQ(set, expected);
+  }
 }
 
 TEST_F(PanelMapping, ShowingAWordWithoutAnItemStoresTheFirstItem) {

@@ -5,7 +5,10 @@
 #include "radiolink/comm_data.h"
 #include "app/link_state.h"
 #include "app/comm_book_sort.h"
+#include "support/field_variety.h"
 #include "support/random_config.h"
+
+#include <vector>
 
 namespace {
 
@@ -56,13 +59,84 @@ TEST_F(RoundTrip, DefaultsComeBackInTheRadiosForms) {
   ExpectRoundTrip(back, both);
 }
 
+// The seeds of the random round trip.
+constexpr uint32_t kFirstSeed = 1;
+constexpr uint32_t kLastSeed = 60;
+
+// The two configurations that hold every field at the low and at the high end of its range.
+std::vector<ConfigData> ConfigurationsAtTheEnds() {
+  return {RandomConfig::AtEnd(RandomConfig::End::Lowest).Make(true),
+          RandomConfig::AtEnd(RandomConfig::End::Highest).Make(true)};
+}
+
 TEST_F(RoundTrip, RandomConfigurationsComeBackUnchanged) {
-  for (uint32_t seed = 1; seed <= 60; ++seed) {
+  for (uint32_t seed = kFirstSeed; seed <= kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     RandomConfig gen(seed);
     ExpectRoundTrip(gen.Make(true), AreaSwitches{true, true});
     if (HasFatalFailure()) return;
   }
+}
+
+TEST_F(RoundTrip, ConfigurationsAtBothEndsOfEveryRangeComeBackUnchanged) {
+  const std::vector<ConfigData> ends = ConfigurationsAtTheEnds();
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "lowest" : "highest");
+    ExpectRoundTrip(ends[i], AreaSwitches{true, true});
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The round trips above see a field put in the wrong place only when their configurations take it
+// off its default and give it two values at least: every field of two values both. Whatever the
+// seeds give, the two configurations at the ends do that for every field the image carries. The
+// fields it does not carry, or that every configuration holds alike, are named here.
+TEST_F(RoundTrip, TheConfigurationsAtTheEndsVaryEveryFieldTheImageCarries) {
+  ConfigData defaults;
+  NumberTables(defaults);
+  InitRadioData(defaults);
+  const RadioData& d = defaults.RadioData;
+  const auto at = [&d](const auto& field) { return FieldVariety<RadioData>::OffsetOf(d, field); };
+  std::vector<std::size_t> alike = {
+      at(d.BandVariant),  // the program's, not the radio's
+      at(d.SettingsPart.DtmfData.ANI), at(d.SettingsPart.DtmfData.PTTIDMode)};
+  const FiveToneData& five = d.SettingsPart.FiveToneData;
+  for (const FiveToneCode* code : {&five.PTTIDBegin, &five.PTTIDEnd}) {
+    for (const std::size_t field : {at(code->EmptyFlag), at(code->Byte2), at(code->Name)}) alike.push_back(field);
+  }
+  for (const FiveToneCode& code : five.CallList) alike.push_back(at(code.Byte2));
+  // Numbered as the program numbers them; the book is sorted by the write.
+  for (const CommBookEntry& e : d.CommBook) alike.push_back(at(e.BookNo));
+  for (const FreData& ch : d.LimitChannels) alike.push_back(at(ch.CHNo));
+  for (const HyperSet& set : d.HyperSets) {
+    // Band-memory channels are always in use and scanned.
+    for (const FreData& ch : set.HyperCH) {
+      for (const std::size_t field : {at(ch.CHNo), at(ch.CHUsed), at(ch.ScanSkip)}) alike.push_back(field);
+    }
+  }
+  for (const TvEntry& e : d.TvList) alike.push_back(at(e.TvNo));
+
+  FieldVariety<RadioData> settings(d);
+  FieldVariety<FreData> channels(FreData{});
+  for (const ConfigData& config : ConfigurationsAtTheEnds()) {
+    settings.Add(config.RadioData);
+    for (int i = 0; i < config.RadioData.NormalCHCount; ++i) channels.Add(config.NormalChannels[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_TRUE(settings.Varied(alike));
+  // A normal channel the image carries is in use.
+  const FreData blank;
+  const std::size_t used = FieldVariety<FreData>::OffsetOf(blank, blank.CHUsed);
+  EXPECT_TRUE(channels.Varied({used}));
+
+  // With the seeds' configurations, any two fields differ in one configuration at least, so a
+  // coder that takes one field for another fails the round trip.
+  for (uint32_t seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+    const ConfigData config = RandomConfig(seed).Make(true);
+    settings.Add(config.RadioData);
+    for (int i = 0; i < config.RadioData.NormalCHCount; ++i) channels.Add(config.NormalChannels[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_TRUE(settings.ToldApart(alike));
+  EXPECT_TRUE(channels.ToldApart({used}));
 }
 
 // Whatever a radio held, the first write sends what a read gives back: from then on reading and

@@ -5,6 +5,7 @@
 
 #include "app/config_defaults.h"
 #include "support/config_fixture.h"
+#include "support/distinct_fields.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,48 @@ TEST_F(AlertModelTest, DefaultRecordShowsAndStores) {
   EXPECT_EQ(model.Stored(), expected);
   // Nothing reaches the record before OK.
   EXPECT_EQ(Alert().AlertTime, 0);
+}
+
+// Every field a value of its own, none its default (the defaults give the three times one value):
+// each list shows its own field and OK stores each back where it came from. The two fields of two
+// values, the channel choice and the lone-worker switch, take turns.
+TEST_F(AlertModelTest, EveryListShowsAndStoresItsOwnField) {
+  SetFiveToneInUse({7});
+  const TwoValuedPasses twoValued(2);
+  for (int pass = 0; pass < twoValued.Count(); ++pass) {
+    SCOPED_TRACE(testing::Message() << "pass " << pass);
+    AlertData& a = Alert();
+    a.AlertMode = 3;
+    a.AlertIDType = AlertModel::FiveToneId;
+    a.AlertIDNo = 7;
+    a.AlertTime = 11;
+    a.AlertTxTime = 13;
+    a.AlertRxTime = 17;
+    a.AlertCHSelect = twoValued.Set(0, pass) ? 1 : 0;
+    a.AlertCH = 39;  // channel 40
+    a.AlertCycle = 19;
+    a.LoneWorker = twoValued.Set(1, pass) ? 1 : 0;
+    a.PreAlertTime = 23;
+    a.LoneWorkerTime = 29;
+    AlertModel model = Model();
+    const struct {
+      int list;
+      QString shown;
+    } lists[] = {{AlertModel::Mode, ctx.Lang.GetLangText(2633)},
+                 {AlertModel::IdType, "5Tone"},
+                 {AlertModel::Id, "7"},
+                 {AlertModel::AlarmTime, "11"},
+                 {AlertModel::TxTime, "13"},
+                 {AlertModel::RxTime, "17"},
+                 {AlertModel::ChannelChoice, ctx.Lang.GetLangText(a.AlertCHSelect == 1 ? 2635 : 2634)},
+                 {AlertModel::Channel, "40"},
+                 {AlertModel::Cycle, "19"}};
+    for (const auto& l : lists) EXPECT_EQ(model.Combo1(l.list).Text(), l.shown) << "Combo1(" << l.list << ")";
+    EXPECT_EQ(model.Check1().Checked, a.LoneWorker == 1);
+    EXPECT_EQ(model.Combo2(0).Text(), "23");
+    EXPECT_EQ(model.Combo2(1).Text(), "29");
+    EXPECT_EQ(model.Stored(), a);
+  }
 }
 
 TEST_F(AlertModelTest, ListsShowTheirStoredValueAndAnUnknownOneAsTheFirstItem) {

@@ -154,6 +154,40 @@ TEST_F(CommBookModelTest, GridShowsPositionsAndTrimmedTexts) {
   EXPECT_EQ(view.CellText(101, 0), "");
 }
 
+// Every entry its own number, call ID and name: each cell shows its own entry's field, and each
+// cell typed over with a text of its own is stored into its own entry and field, so a cell read
+// into its neighbour's field or row fails here.
+TEST_F(CommBookModelTest, EveryCellShowsAndStoresItsOwnEntrysField) {
+  CommBookArray& book = ctx.Config.RadioData.CommBook;
+  for (int i = 0; i < CommBookSize; ++i) {
+    CommBookEntry& e = book[static_cast<std::size_t>(i)];
+    e.BookNo = static_cast<int16_t>(i);
+    e.CallID.SetBytes(QByteArray::number(20000 + 7 * i));
+    e.CallName.SetBytes("N" + QByteArray::number(300 + i));
+  }
+  CommBookModel model(ctx);
+  for (int row = 1; row <= CommBookModel::Rows; ++row) {
+    EXPECT_EQ(model.CellText(row, CommBookModel::NumberColumn), QString::number(row - 1)) << row;
+    EXPECT_EQ(model.CellText(row, CommBookModel::CallIdColumn), QString::number(20000 + 7 * (row - 1))) << row;
+    EXPECT_EQ(model.CellText(row, CommBookModel::NameColumn), QStringLiteral("N%1").arg(300 + row - 1)) << row;
+  }
+
+  CommBookArray expected = book;
+  for (int row = 1; row <= CommBookModel::Rows; ++row) {
+    const QString id = QString::number(50000 + 3 * row);
+    const QString name = QStringLiteral("M%1").arg(600 + row);
+    model.SaveEditCell(row, CommBookModel::CallIdColumn, id);
+    model.SaveEditCell(row, CommBookModel::NameColumn, name);
+    CommBookEntry& e = expected[static_cast<std::size_t>(row - 1)];
+    e.CallID.SetBytes(id.toLatin1());
+    e.CallName.SetBytes(name.toLatin1() + '\0');
+  }
+  model.StoreBook(ctx.Config, QString());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(ToBytes(book[i]), ToBytes(expected[i])) << "entry " << i;
+  }
+}
+
 TEST_F(CommBookModelTest, CellKeysAsTyped) {
   const struct {
     int column;

@@ -13,6 +13,9 @@
 
 #include <QDate>
 
+#include <iterator>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +60,30 @@ TEST_F(EmbeddedInfoModelTest, ShowsTheBlockDecodedFromTheRadio) {
   EXPECT_EQ(view.Combo1[EmbeddedInfoModel::ModelList].Index, 0);
   EXPECT_EQ(view.Combo1[EmbeddedInfoModel::BandList].Items, (QStringList{"Band 1", "Band 2"}));
   EXPECT_EQ(view.Combo1[EmbeddedInfoModel::BandList].Index, 1);
+}
+
+// Every text of the record its own and none its default: a box that showed another field's text
+// (two empty dates, say) would fail here.
+TEST_F(EmbeddedInfoModelTest, EachBoxShowsItsOwnFieldOfTheRecord) {
+  EmbeddedInfo& info = ctx.Config.EmbeddedInfo;
+  info.BandIndex = 1;
+  const struct {
+    QString EmbeddedInfo::*field;
+    std::size_t box;
+    const char* text;
+  } boxes[] = {{&EmbeddedInfo::AreaCode, 0, "0101"},          {&EmbeddedInfo::SerialNo, 1, "SN0202"},
+               {&EmbeddedInfo::FactoryDate, 2, "2003-03-03"}, {&EmbeddedInfo::RepairDate, 3, "2004-04-04"},
+               {&EmbeddedInfo::RepairReason, 4, "REASON 5"},  {&EmbeddedInfo::Version, 5, "V6.06"},
+               {&EmbeddedInfo::BatchNo, 6, "B-7"},            {&EmbeddedInfo::CustomerNo, 7, "C008"},
+               {&EmbeddedInfo::DealerNo, 8, "D009"},          {&EmbeddedInfo::StockInDate, 9, "2010-10-10"},
+               {&EmbeddedInfo::SaleDate, 10, "2011-11-11"},   {&EmbeddedInfo::Handler, 11, "H12"}};
+  static_assert(std::size(boxes) == std::tuple_size_v<decltype(EmbeddedInfoModel::Text1)>);
+  for (const auto& b : boxes) info.*b.field = QString::fromLatin1(b.text);
+  info.Model = QStringLiteral("M13");  // not shown: the list shows the program's model name
+  const EmbeddedInfoModel view(ctx);
+  for (const auto& b : boxes) EXPECT_EQ(view.Text1[b.box].Text, QString::fromLatin1(b.text)) << "Text1(" << b.box << ")";
+  EXPECT_EQ(view.Combo1[EmbeddedInfoModel::BandList].Index, 1);
+  EXPECT_EQ(view.Combo1[EmbeddedInfoModel::ModelList].Items, QStringList{ctx.ModelDisplayName});
 }
 
 TEST_F(EmbeddedInfoModelTest, BandIndexOutsideTheListShowsTheFirstBand) {

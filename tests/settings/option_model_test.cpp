@@ -7,6 +7,7 @@
 #include "app/saved_copy.h"
 #include "app/start_templates.h"
 #include "app/startup.h"
+#include "support/distinct_fields.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,96 @@ TEST_F(OptionModelTest, EveryListStoresIntoTheFieldOfItsRow) {
     OptionModel model = Model();
     model.TickSetting(i, true);
     EXPECT_EQ(model.Stored().*checks[i], 1) << i;
+  }
+}
+
+// Every field a value of its own, none its default: each control shows its own field, OK stores
+// each back where it came from, and the same values picked and typed into the controls of a
+// default record store the same record. The lists are named by their number here, not through the
+// list table, so a table row naming another list's field fails too. A list of many items takes an
+// item no other field holds; the fields of a few values (check boxes, lists of up to five items)
+// take turns between their first and their last item.
+TEST_F(OptionModelTest, EveryControlShowsAndStoresItsOwnField) {
+  using D = OptionData;
+  struct Wide {
+    int list;
+    int16_t D::*field;
+    int16_t value;
+  };
+  const Wide wide[] = {{1, &D::SquelchL, 5},       {2, &D::SquelchR, 6},    {7, &D::TOT, 7},
+                       {9, &D::AutoPowerOff, 8},   {17, &D::PAKeyFun, 9},   {19, &D::PBKeyFun, 10},
+                       {20, &D::PCKeyFun, 11},     {21, &D::PDKeyFun, 12},  {24, &D::KeyLightLevel, 13},
+                       {25, &D::BackColorR, 14},   {26, &D::BackColorG, 15}, {27, &D::BackColorB, 16}};
+  struct Narrow {
+    int list;  // -1: check box `check`
+    int check;
+    int16_t D::*field;
+    int lastIndex;
+  };
+  const Narrow narrow[] = {
+      {0, -1, &D::DisplayMode, 2},    {3, -1, &D::DisplayStyle, 1},  {4, -1, &D::ScanTime, 2},
+      {5, -1, &D::ScanMode, 1},       {6, -1, &D::TBSTFre, 4},       {8, -1, &D::PTTKeyLock, 3},
+      {10, -1, &D::LongPressTime, 3}, {11, -1, &D::SubChannelMute, 3}, {12, -1, &D::ARTSAlarm, 1},
+      {13, -1, &D::CLKShift, 1},      {14, -1, &D::RightBandKey, 1}, {15, -1, &D::SQLKeyFun, 1},
+      {16, -1, &D::TailElimMode, 2},  {18, -1, &D::DisplaySubMode, 1}, {22, -1, &D::RFSquelchL, 4},
+      {23, -1, &D::RFSquelchR, 4},    {-1, 0, &D::KeyLock, 1},       {-1, 1, &D::ClearMemoryLock, 1},
+      {-1, 2, &D::MicLock, 1},        {-1, 3, &D::SetupLock, 1},     {-1, 4, &D::TXSpread, 1},
+      {-1, 5, &D::AMOption, 1},       {-1, 6, &D::Beep, 1},          {-1, 7, &D::TailElimNoSig, 1},
+      {-1, -1, &D::PowerOnPassOn, 1}};  // the password switch
+  static_assert(std::size(wide) + std::size(narrow) - 9 == OptionModel::ListCount);
+  const QString powerOnText = QStringLiteral("ABCDEFGHIJKLMN");
+  const QString password = QStringLiteral("4711");
+  const QString scrambler[] = {QStringLiteral("1234"), QStringLiteral("2345")};
+
+  const TwoValuedPasses turns(static_cast<int>(std::size(narrow)));
+  for (int pass = 0; pass < turns.Count(); ++pass) {
+    SCOPED_TRACE(testing::Message() << "pass " << pass);
+    // The index each narrow control shows in this pass.
+    const auto shown = [&](std::size_t n) { return turns.Set(static_cast<int>(n), pass) ? narrow[n].lastIndex : 0; };
+    OptionData expected;
+    InitOptionData(expected);
+    for (const Wide& w : wide) expected.*w.field = w.value;
+    for (std::size_t n = 0; n < std::size(narrow); ++n) {
+      expected.*narrow[n].field = static_cast<int16_t>(shown(n));
+    }
+    expected.LongPressTime = LongPressTenths(shown(6));
+    expected.ScramblerFre1 = ScramblerHzToValue(scrambler[0]);
+    expected.ScramblerFre2 = ScramblerHzToValue(scrambler[1]);
+    StorePowerOnPassword(expected.PowerOnPass, password.toLatin1());
+    expected.PowerOnText.SetBytes(powerOnText.toLatin1());
+
+    data = expected;
+    const OptionModel model = Model();
+    for (const Wide& w : wide) EXPECT_EQ(model.Combo1(w.list).Index, w.value) << "Combo1(" << w.list << ")";
+    for (std::size_t n = 0; n < std::size(narrow); ++n) {
+      const Narrow& c = narrow[n];
+      if (c.list >= 0) {
+        EXPECT_EQ(model.Combo1(c.list).Index, shown(n)) << "Combo1(" << c.list << ")";
+      } else if (c.check >= 0) {
+        EXPECT_EQ(model.Check1(c.check).Checked, shown(n) == 1) << "Check1(" << c.check << ")";
+      } else {
+        EXPECT_EQ(model.Check2().Checked, shown(n) == 1);
+      }
+    }
+    EXPECT_EQ(model.Text2().Text, password);
+    EXPECT_EQ(model.Text4(0).Text, scrambler[0]);
+    EXPECT_EQ(model.Text4(1).Text, scrambler[1]);
+    for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) EXPECT_EQ(model.Text1(i).Text, QString(powerOnText.at(i))) << i;
+    EXPECT_EQ(model.Stored(), expected);
+
+    InitOptionData(data);
+    OptionModel typed = Model();
+    for (const Wide& w : wide) typed.ChooseSetting(w.list, w.value);
+    for (std::size_t n = 0; n < std::size(narrow); ++n) {
+      const Narrow& c = narrow[n];
+      if (c.list >= 0) typed.ChooseSetting(c.list, shown(n));
+      else if (c.check >= 0) typed.TickSetting(c.check, shown(n) == 1);
+      else typed.TickPowerOnPassword(shown(n) == 1);
+    }
+    ASSERT_TRUE(typed.SetPowerOnPassword(password));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(typed.SetScramblerText(i, scrambler[i]));
+    for (int i = 0; i < OptionModel::PowerOnBoxCount; ++i) ASSERT_TRUE(typed.SetPowerOnText(i, QString(powerOnText.at(i))));
+    EXPECT_EQ(typed.Stored(), expected);
   }
 }
 

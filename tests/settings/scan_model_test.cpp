@@ -7,6 +7,7 @@
 #include "app/start_templates.h"
 #include "app/startup.h"
 #include "support/config_fixture.h"
+#include "support/distinct_fields.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,43 @@ TEST_F(ScanModelTest, RevertListShowsTheMasterItemsOffered) {
   }
   EXPECT_EQ(Model().Combo2().Items.at(6), Master(6));
   EXPECT_EQ(Master(6), "Priority1 + Talkback");
+}
+
+// Every field a value of its own, none its default (all zero): each list shows its own field and
+// opening and OK store each back where it came from. The scan switch and the start tone, the two
+// fields of two values, take turns.
+TEST_F(ScanModelTest, EveryListShowsAndStoresItsOwnField) {
+  const TwoValuedPasses twoValued(2);
+  for (int pass = 0; pass < twoValued.Count(); ++pass) {
+    SCOPED_TRACE(testing::Message() << "pass " << pass);
+    ScanData& s = Scan();
+    s.ScanMode = twoValued.Set(0, pass) ? 1 : 0;
+    s.PriorityMode = 3;
+    s.RevertCH = 6;
+    s.ResumeTimeA = 12;
+    s.ResumeTimeB = 14;
+    s.RxResumeDelay = 16;
+    s.TxResumeDelay = 18;
+    s.ScanType = 2;
+    s.StartTone = twoValued.Set(1, pass) ? 1 : 0;
+    s.WaitTime = 21;
+    s.PriorityCH1 = 29;  // channel 30
+    s.PriorityCH2 = 10;  // channel 11
+    ScanModel model = Model();
+    const struct {
+      int list;
+      int index;
+    } lists[] = {{ScanModel::ScanMode, s.ScanMode}, {ScanModel::PriorityMode, 3}, {ScanModel::Revert, 6},
+                 {ScanModel::ResumeTimeA, 12},      {ScanModel::ResumeTimeB, 14}, {ScanModel::RxResumeDelay, 16},
+                 {ScanModel::TxResumeDelay, 18},    {ScanModel::ScanType, 2},     {ScanModel::WaitTime, 19}};
+    for (const auto& l : lists) EXPECT_EQ(model.Combo1(l.list).Index, l.index) << "Combo1(" << l.list << ")";
+    EXPECT_EQ(model.Combo1(ScanModel::Revert).Text(), Master(6));
+    EXPECT_EQ(model.Combo1(ScanModel::PriorityChannel1).Text(), "30");
+    EXPECT_EQ(model.Combo1(ScanModel::PriorityChannel2).Text(), "11");
+    EXPECT_EQ(model.Check1().Checked, s.StartTone == 1);
+    EXPECT_EQ(model.Loaded(), s);
+    EXPECT_EQ(model.Stored(), s);
+  }
 }
 
 TEST_F(ScanModelTest, AllZeroRecordShowsStoresNothingAtOpeningAndOkStores) {

@@ -74,6 +74,23 @@ TEST_F(TestDataModelTest, BoxesReadBackIntoTheBufferAndOkStoresThem) {
   EXPECT_EQ(ctx.Config.FactoryTestData, view.Buffer);
 }
 
+// Each box its own byte, none the one it showed: OK stores every box at its own place, so a box
+// read into its neighbour's byte fails here. Bytes 0 and 1 have no box shown and pass through.
+TEST_F(TestDataModelTest, EveryTypedBoxIsStoredAtItsOwnByte) {
+  TestDataModel model(ctx);
+  FactoryTestBytes expected = ctx.Config.FactoryTestData;
+  for (std::size_t i = 2; i < expected.size(); ++i) {
+    expected[i] = static_cast<uint8_t>(0xF1 - 7 * i);
+    model.SetBoxText(static_cast<int>(i), QStringLiteral("%1").arg(expected[i], 2, 16, QLatin1Char('0')));
+  }
+  ASSERT_EQ(model.StoreBoxes(ctx.Config), TestDataOutcome{});
+  EXPECT_EQ(ctx.Config.FactoryTestData, expected);
+  // Shown again, every box holds its own byte.
+  model.ShowBuffer();
+  for (std::size_t i = 2; i < expected.size(); ++i) EXPECT_EQ(model.Boxes[i].Text, model.BoxText(static_cast<int>(i))) << i;
+  EXPECT_EQ(model.Boxes[9].Text, QStringLiteral("%1").arg(0xF1 - 63, 2, 16, QLatin1Char('0')).toUpper());
+}
+
 TEST_F(TestDataModelTest, ABoxThatHoldsNoByteStopsTheReadAndIsNamed) {
   const struct {
     int box;

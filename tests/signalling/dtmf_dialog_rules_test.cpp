@@ -6,6 +6,8 @@
 #include "app/config_defaults.h"
 #include "app/record_io.h"
 
+#include "support/distinct_fields.h"
+#include "support/record_diff.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,73 @@ TEST(DtmfStore, LoadThenOkKeepsASoundRecord) {
   const DtmfData before = d;
   StoreDTMFData(d, ShowDTMFData(d));
   EXPECT_EQ(ToBytes(d), ToBytes(before));
+}
+
+// Every field a value of its own, none its default: each list and box shows its own field, OK
+// stores each back where it came from, and the same values picked and typed into the controls of
+// a default record store the same record. A store that took one box into another field (the
+// defaults give several of them one value) fails here. The ANI and the side tone, the fields of
+// two values, take turns.
+TEST(DtmfStore, EveryControlShowsAndStoresItsOwnField) {
+  const struct {
+    int list;
+    int16_t DtmfData::*field;
+    int16_t value;
+    int shown;
+  } lists[] = {{DtmfSendTimeList, &DtmfData::SendTime, 5, 5},
+               {DtmfPttIdModeList, &DtmfData::PTTIDMode, 3, 3},
+               {DtmfSeparatorList, &DtmfData::Separator, 12, 2},
+               {DtmfGroupList, &DtmfData::GroupCode, 13, 4},
+               {DtmfDecodeResponseList, &DtmfData::DecodeResponse, 2, 2},
+               {DtmfFirstDelayList, &DtmfData::FirstDigitDelay, 17, 17},
+               {DtmfPreSendList, &DtmfData::PreSendDelay, 4, 4},
+               {DtmfResetTimeList, &DtmfData::ResetTime, 19, 19},
+               {DtmfPostSendList, &DtmfData::PostSendDelay, 21, 20},
+               {DtmfPauseList, &DtmfData::PauseTime, 23, 19}};
+  // Box i's code: its own digits and length.
+  const auto code = [](int box) { return QStringLiteral("0123456789ABCD0123456789").mid(box % 5, 1 + box); };
+  const TwoValuedPasses twoValued(2);
+  for (int pass = 0; pass < twoValued.Count(); ++pass) {
+    SCOPED_TRACE(testing::Message() << "pass " << pass);
+    DtmfData expected = Defaults();
+    for (const auto& l : lists) expected.*l.field = l.value;
+    expected.ANI = twoValued.Set(0, pass) ? 1 : 0;
+    expected.SideTone = twoValued.Set(1, pass) ? 1 : 0;
+    expected.SelfID.SetAscii(QStringLiteral("789"));
+    for (std::size_t i = 0; i < expected.DTMFCode.size(); ++i) {
+      StoreDtmfCode(code(static_cast<int>(i)), expected.DTMFCode[i].Code, expected.DTMFCode[i].CodeLen);
+    }
+    StoreDtmfCode(code(DtmfPttIdBeginBox), expected.PTTIDBegin.Code, expected.PTTIDBegin.CodeLen);
+    StoreDtmfCode(code(DtmfPttIdEndBox), expected.PTTIDEnd.Code, expected.PTTIDEnd.CodeLen);
+    StoreDtmfCode(QStringLiteral("B1"), expected.KillCode.Code, expected.KillCode.CodeLen);
+    StoreDtmfCode(QStringLiteral("C22"), expected.StunCode.Code, expected.StunCode.CodeLen);
+
+    DtmfData d = expected;
+    const DtmfControls shown = ShowDTMFData(d);
+    ASSERT_TRUE(SameRecord(d, expected));  // nothing to repair
+    for (const auto& l : lists) EXPECT_EQ(shown.Lists[static_cast<std::size_t>(l.list)].Index, l.shown) << "list " << l.list;
+    EXPECT_EQ(shown.Lists[DtmfAniList].Index, expected.ANI);
+    EXPECT_EQ(shown.SideTone.Checked, expected.SideTone == 1);
+    EXPECT_EQ(shown.OwnId.Text, "789");
+    for (int box = 0; box < DtmfPttIdEndBox + 1; ++box) {
+      EXPECT_EQ(shown.Codes[static_cast<std::size_t>(box)].Text, code(box)) << "box " << box;
+    }
+    EXPECT_EQ(shown.Codes[DtmfKillBox].Text, "B1");
+    EXPECT_EQ(shown.Codes[DtmfStunBox].Text, "C22");
+    StoreDTMFData(d, shown);
+    EXPECT_TRUE(SameRecord(d, expected));
+
+    DtmfControls typed = ShowDTMFData(d = Defaults());
+    for (const auto& l : lists) typed.Lists[static_cast<std::size_t>(l.list)].Index = l.shown;
+    typed.Lists[DtmfAniList].Index = expected.ANI;
+    typed.SideTone.Checked = expected.SideTone == 1;
+    typed.OwnId.Text = QStringLiteral("789");
+    for (int box = 0; box < DtmfPttIdEndBox + 1; ++box) typed.Codes[static_cast<std::size_t>(box)].Text = code(box);
+    typed.Codes[DtmfKillBox].Text = QStringLiteral("B1");
+    typed.Codes[DtmfStunBox].Text = QStringLiteral("C22");
+    StoreDTMFData(d, typed);
+    EXPECT_TRUE(SameRecord(d, expected));
+  }
 }
 
 TEST(DtmfStore, KillAndStunAreMadeToDifferFromTheOwnIdAndEachOther) {

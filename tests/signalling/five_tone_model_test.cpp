@@ -5,7 +5,9 @@
 #include "signalling/five_tone_model.h"
 #include "signalling/five_tone_special.h"
 #include "signalling/five_tone_user_std.h"
+#include "support/distinct_fields.h"
 #include "support/five_tone_fixture.h"
+#include "support/record_diff.h"
 
 namespace {
 
@@ -36,6 +38,97 @@ TEST_F(FiveToneModelTest, LoadFillsEveryControlAndShowsTheEndCodesStandard) {
   EXPECT_EQ(m.Frame3Caption, ctx.Lang.GetLangText(3005) + "1");
   EXPECT_EQ(m.CurTone5Row, 0);
   EXPECT_EQ(ctx.Config.EditSettings, ctx.Config.RadioData.SettingsPart);
+}
+
+// Every field the dialog shows a value of its own, none its default: each list, box and cell shows
+// its own field, and OK with nothing touched stores the block back as it was, so a store that took
+// one control into another field (the defaults give several of them one value) fails here. The
+// side tone, the one field of two values, takes both.
+TEST_F(FiveToneModelTest, EveryControlShowsAndStoresItsOwnField) {
+  constexpr int kEntries = 20;
+  // Entry r's code: three digits of its own, no digit repeated next to itself.
+  const auto code = [](int r) {
+    const int d1 = r % 10;
+    const int d2 = (d1 + 1 + r / 10) % 10;
+    return QString::number(d1) + QString::number(d2) + QString::number((d2 + 1) % 10);
+  };
+  const TwoValuedPasses twoValued(1);
+  for (int pass = 0; pass < twoValued.Count(); ++pass) {
+    SCOPED_TRACE(testing::Message() << "pass " << pass);
+    InitData(ctx.Config, rules, StartTemplates{});
+    SetSelfId("12345");
+    FiveToneData& f = Working();
+    f.Standard = 6;
+    f.DecodeResponse = 2;
+    f.ToneTime = 43;
+    f.Time2 = 8;
+    f.Time1 = 12;
+    f.Time3 = 9;
+    f.Time4 = 14;
+    f.FirstDigitDelay = 16;
+    f.PauseTime = 18;
+    f.PauseCode = 13;
+    ctx.Config.RadioData.FiveToneDecodeTime = 21;
+    f.FirstCodeDelay = 22;
+    f.SideTone = twoValued.Set(0, pass) ? 1 : 0;
+    const struct {
+      FiveToneCode FiveToneData::*code;
+      uint8_t standard, toneTime;
+      const char* digits;
+    } pttIds[] = {{&FiveToneData::PTTIDBegin, 3, 47, "1234"}, {&FiveToneData::PTTIDEnd, 4, 53, "56789"}};
+    for (const auto& p : pttIds) {
+      FiveToneCode& c = f.*p.code;
+      c.Standard = p.standard;
+      c.ToneTime = p.toneTime;
+      c.Code.SetAscii(QString::fromLatin1(p.digits));
+      c.CodeLen = static_cast<uint8_t>(qstrlen(p.digits));
+    }
+    for (int r = 1; r <= kEntries; ++r) {
+      SetEntry(r, code(r).toLatin1().constData());
+      FiveToneCode& e = f.CallList[static_cast<std::size_t>(r - 1)];
+      e.Standard = static_cast<uint8_t>(r % FiveToneStandardCount);
+      e.ToneTime = static_cast<uint8_t>(30 + r);
+      e.Name.SetBytes(QStringLiteral("R%1").arg(r).toLatin1());
+    }
+    // Empty decode codes and names as the dialog stores them.
+    for (FiveToneInfoCode& info : f.InfoCode) {
+      if (info.CodeLen == 0) info.Code.SetAscii(QString());
+      if (info.Name.Raw().startsWith('\0')) info.Name.SetBytes(QByteArray());
+    }
+    for (FiveToneCode& e : f.CallList) {
+      if (e.Name.Raw().startsWith('\0')) e.Name.SetBytes(QByteArray());
+    }
+    const FiveToneData before = f;
+
+    FiveToneModel m(ctx);
+    EXPECT_EQ(m.Text2.Text, "12345");
+    const struct {
+      int list;
+      const char* shown;
+    } lists[] = {{M::ToneLengthList, "43"},      {M::FirstToneLengthList, "80"}, {M::ResetTimeList, "1.2"},
+                 {M::DecodeToneGapList, "90"},   {M::AutoResetList, "14"},        {M::FirstDigitDelayList, "160"},
+                 {M::PauseTimeList, "180"},      {M::PauseCodeList, "D"},         {M::DecodeTimeList, "210"},
+                 {M::FirstCodeDelayList, "220"}};
+    for (const auto& l : lists) EXPECT_EQ(m.Combo1[static_cast<std::size_t>(l.list)].Text(), l.shown) << "Combo1(" << l.list << ")";
+    EXPECT_EQ(m.Combo1[M::StandardList].Index, 6);
+    EXPECT_EQ(m.Combo1[M::DecodeResponseList].Index, 2);
+    EXPECT_EQ(m.Check1.Checked, f.SideTone == 1);
+    for (const int slot : {M::PttIdBegin, M::PttIdEnd}) {
+      const auto at = static_cast<std::size_t>(slot);
+      EXPECT_EQ(m.Text4[at].Text, QString::fromLatin1(pttIds[at].digits)) << slot;
+      EXPECT_EQ(m.Combo4[at].Index, pttIds[at].standard) << slot;
+      EXPECT_EQ(m.Combo5[at].Text(), QString::number(pttIds[at].toneTime)) << slot;
+    }
+    for (int r = 1; r <= kEntries; ++r) {
+      EXPECT_EQ(m.Cell(r, M::ColCode), code(r)) << r;
+      EXPECT_EQ(m.Cell(r, M::ColStandard), m.Combo2.Items.at(r % FiveToneStandardCount)) << r;
+      EXPECT_EQ(m.Cell(r, M::ColToneLength), QString::number(30 + r)) << r;
+      EXPECT_EQ(m.Cell(r, M::ColName), QStringLiteral("R%1").arg(r)) << r;
+    }
+    ASSERT_TRUE(m.Ok(nullptr));
+    EXPECT_TRUE(SameRecord(Working(), before));
+    EXPECT_EQ(ctx.Config.RadioData.FiveToneDecodeTime, 21);
+  }
 }
 
 TEST_F(FiveToneModelTest, ValuesWithoutAnItemShowTheFirstItem) {
@@ -378,6 +471,69 @@ TEST_F(FiveToneModelTest, UserStandardClosedRedrawsTheOwnStandard) {
   EXPECT_TRUE(m.Text1.startsWith(ctx.Lang.GetLangText(3102) + "\r\n"));
   EXPECT_TRUE(m.Text1.contains("\r\n0 3106.0\r\n"));
   EXPECT_EQ(Working().UserStd.Tone[0], 24000);  // only OK of the 5-Tone dialog stores it
+}
+
+// Every decode code its own function, response, digits and name: the decode page of each shows
+// that code's own fields, and OK stores each back into its own code.
+TEST_F(FiveToneModelTest, EveryDecodeCodeShowsAndStoresItsOwnFields) {
+  SetSelfId("12345");
+  const auto digits = [](int i) {
+    const int d1 = i % 10;
+    const int d2 = (d1 + 1 + i / 10) % 10;
+    return QString::number(d1) + QString::number(d2) + QString::number((d2 + 1) % 10);
+  };
+  for (int i = 0; i < FiveToneInfoCodeCount; ++i) {
+    FiveToneInfoCode& info = Working().InfoCode[static_cast<std::size_t>(i)];
+    info.Function = static_cast<uint8_t>(i % 8);
+    info.Response = static_cast<uint8_t>((i / 8 + i) % 3);
+    info.Code.SetAscii(digits(i + 1));
+    info.CodeLen = 3;
+    info.Name.SetBytes(QStringLiteral("D%1").arg(i + 10).toLatin1());
+  }
+  const std::array<FiveToneInfoCode, FiveToneInfoCodeCount> before = Working().InfoCode;
+  FiveToneModel m(ctx);
+  std::array<bool, FiveToneInfoCodeCount> named{};
+  for (int i = 0; i < FiveToneInfoCodeCount; ++i) {
+    SCOPED_TRACE(testing::Message() << "code " << i + 1);
+    m.ChooseDecodeCode(i);
+    const FiveToneInfoCode& info = before[static_cast<std::size_t>(i)];
+    EXPECT_EQ(m.Combo7[M::FunctionList].Index, info.Function);
+    EXPECT_EQ(m.Combo7[M::ResponseList].Index, info.Response);
+    EXPECT_EQ(m.Text5.Text, digits(i + 1));
+    named[static_cast<std::size_t>(i)] = m.Text7.Enabled;
+    if (m.Text7.Enabled) {
+      EXPECT_EQ(m.Text7.Text, QStringLiteral("D%1").arg(i + 10));
+    }
+  }
+  ASSERT_TRUE(m.Ok(nullptr));
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "code " << i + 1);
+    const FiveToneInfoCode& got = Working().InfoCode[i];
+    EXPECT_EQ(got.Function, before[i].Function);
+    EXPECT_EQ(got.Response, before[i].Response);
+    EXPECT_EQ(got.CodeLen, before[i].CodeLen);
+    EXPECT_EQ(got.Code, before[i].Code);
+    // A function without a name stores none.
+    if (named[i]) {
+      EXPECT_EQ(got.Name, before[i].Name);
+    }
+  }
+  EXPECT_GT(std::count(named.begin(), named.end(), true), 1);
+}
+
+// Each box of the user standard its own tone: OK stores every box into its own digit's tone and
+// the dialog opened again shows each where it was typed.
+TEST_F(FiveToneModelTest, EveryUserStandardBoxStoresItsOwnDigitsTone) {
+  FiveToneModel m(ctx);
+  FiveToneUserStdModel user(ctx);
+  const auto hz = [](std::size_t d) { return 1000 + 37 * static_cast<int>(d); };
+  for (std::size_t d = 0; d < user.Text1.size(); ++d) user.Text1[d].Text = QString::number(hz(d));
+  user.Ok(-1);
+  for (std::size_t d = 0; d < user.Text1.size(); ++d) EXPECT_EQ(Edit().UserStd.Tone[d], 10 * hz(d)) << "digit " << d;
+  const FiveToneUserStdModel again(ctx);
+  for (std::size_t d = 0; d < again.Text1.size(); ++d) {
+    EXPECT_EQ(again.Text1[d].Text, QString::number(hz(d)) + ".0") << "digit " << d;
+  }
 }
 
 struct SpecialCase {

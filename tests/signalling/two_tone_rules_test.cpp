@@ -8,6 +8,7 @@
 #include "app/record_io.h"
 
 #include "support/counting_redraw.h"
+#include "support/distinct_fields.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,63 @@ TEST(TwoToneHead, LoadRepairsTheEditCopyAndFallsBackOutsideTheLists) {
   EXPECT_EQ(t.SideTone, 0);
 }
 
+// Every head field a value of its own, none its default: each list and box shows its own field,
+// and OK, untouched or with the same values picked and typed into a default head, packs each back
+// where it came from. The format takes its pair from D and C, against the order of the boxes.
+// The side tone, the one field of two values, takes both.
+TEST(TwoToneHead, EveryControlShowsAndStoresItsOwnField) {
+  const struct {
+    int list;
+    uint8_t TwoToneData::*field;
+    uint8_t value;
+    int shown;
+  } times[] = {{TwoToneDuration1, &TwoToneData::Time1, 11, 6},
+               {TwoToneDuration2, &TwoToneData::Time2, 13, 8},
+               {TwoToneDuration3, &TwoToneData::Time3, 17, 12},
+               {TwoToneInterval, &TwoToneData::Time4, 19, 19},
+               {TwoToneResetTime, &TwoToneData::Time5, 23, 23}};
+  const char* const tones[] = {"400", "500", "600", "700"};
+  const TestContext context;
+  const TwoValuedPasses twoValued(1);
+  for (int pass = 0; pass < twoValued.Count(); ++pass) {
+    SCOPED_TRACE(testing::Message() << "pass " << pass);
+    TwoToneData expected = Defaults();
+    for (const auto& t : times) expected.*t.field = t.value;
+    expected.DecodeResponse = 2;
+    expected.SideTone = twoValued.Set(0, pass) ? 1 : 0;
+    expected.ToneFormat = 11;  // D-C
+    expected.ToneA = 4000;
+    expected.ToneB = 5000;
+    expected.ToneC = 6000;
+    expected.ToneD = 7000;
+    expected.DecodeTone1.value = 7000;
+    expected.DecodeDivider1.value = DecodeDivider(700);
+    expected.DecodeTone2.value = 6000;
+    expected.DecodeDivider2.value = DecodeDivider(600);
+
+    TwoToneData t = expected;
+    TwoToneHeadControls c = ShowTwoToneHead(t);
+    for (const auto& l : times) EXPECT_EQ(c.TimeLists[static_cast<std::size_t>(l.list)].Index, l.shown) << "list " << l.list;
+    EXPECT_EQ(c.DecodeLists[TwoToneFormatList].Index, 11);
+    EXPECT_EQ(c.DecodeLists[TwoToneResponseList].Index, 2);
+    EXPECT_EQ(c.SideTone.Checked, expected.SideTone == 1);
+    for (std::size_t i = 0; i < c.Tones.size(); ++i) EXPECT_EQ(c.Tones[i].Text, QString::fromLatin1(tones[i]) + ".0") << i;
+    GetTwoToneHead(t, c);
+    EXPECT_EQ(ToBytes(t), ToBytes(expected));
+
+    t = Defaults();
+    TwoToneHeadControls typed = ShowTwoToneHead(t);
+    FillTwoToneHeadItems(typed, context.ctx.Lang);
+    for (const auto& l : times) typed.ChooseTimeList(l.list, l.shown);
+    typed.ChooseDecodeList(TwoToneFormatList, 11);
+    typed.ChooseDecodeList(TwoToneResponseList, 2);
+    typed.SetSideTone(expected.SideTone == 1);
+    for (int i = 0; i < TwoToneToneBoxCount; ++i) typed.SetToneText(i, QString::fromLatin1(tones[i]));
+    GetTwoToneHead(t, typed);
+    EXPECT_EQ(ToBytes(t), ToBytes(expected));
+  }
+}
+
 TEST(TwoToneHead, FormatsEnableTheirToneBoxes) {
   EXPECT_EQ(TwoToneBoxesEnabled(0), (std::array<bool, 4>{true, true, false, false}));
   EXPECT_EQ(TwoToneBoxesEnabled(11), (std::array<bool, 4>{false, false, true, true}));
@@ -173,6 +231,44 @@ TEST(TwoToneList, ShowsEntriesInUseWithTheirTonesAndNames) {
   EXPECT_EQ(f.list->Cell(4, 3), "");
   EXPECT_EQ(f.list->Cell(25, 1), "");
   EXPECT_EQ(f.list->Current().Row, 0);
+}
+
+// Every entry its own tones and name: each cell shows its own entry's field, and each cell stored
+// goes into its own entry and field, so a cell read into its neighbour's field or row fails here.
+TEST(TwoToneList, EveryCellShowsAndStoresItsOwnEntrysField) {
+  const auto tone1 = [](int row) { return 400 + 10 * row; };
+  const auto tone2 = [](int row) { return 1500 + 10 * row; };
+  const auto name = [](int row) { return QStringLiteral("N%1").arg(row); };
+  TwoToneData expected = Defaults();
+  for (int row = 1; row <= TwoToneEntryCount; ++row) {
+    TwoToneEntry& e = expected.Entry[static_cast<std::size_t>(row - 1)];
+    e.EmptyFlag = 0;
+    e.Tone1.value = ToneTenths(tone1(row));
+    e.Divider1.value = ListDivider(tone1(row));
+    e.Tone2.value = ToneTenths(tone2(row));
+    e.Divider2.value = ListDivider(tone2(row));
+    e.Name.SetBytes(name(row).toLatin1());
+  }
+
+  ListFixture shown;
+  shown.data = expected;
+  shown.Load();
+  for (int row = 1; row <= TwoToneEntryCount; ++row) {
+    EXPECT_EQ(shown.list->Cell(row, 1), TenthsText(ToneTenths(tone1(row)))) << row;
+    EXPECT_EQ(shown.list->Cell(row, 2), TenthsText(ToneTenths(tone2(row)))) << row;
+    EXPECT_EQ(shown.list->Cell(row, 3), name(row)) << row;
+  }
+
+  ListFixture typed;
+  typed.Load();
+  for (int row = 1; row <= TwoToneEntryCount; ++row) {
+    typed.list->SaveTwoToneCell(row, 1, {QString::number(tone1(row)), {}});
+    typed.list->SaveTwoToneCell(row, 2, {QString::number(tone2(row)), {}});
+    typed.list->SaveTwoToneCell(row, 3, {{}, name(row)});
+  }
+  for (int entry = 0; entry < TwoToneEntryCount; ++entry) {
+    EXPECT_EQ(typed.EntryBytes(entry), Bytes(ToBytes(expected.Entry[static_cast<std::size_t>(entry)]), 0, 17)) << entry;
+  }
 }
 
 TEST(TwoToneList, ToneCellsStoreClampedTonesAndListDividers) {
