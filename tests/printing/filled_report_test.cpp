@@ -357,7 +357,8 @@ TEST_F(FilledReport, EveryValueCellDiffersFromTheDefaultRecord) {
   const std::string same[] = {"channel 0 rx", "channel 1 rx", "channel 2 rx", "channel 0 compander",
                               "channel 1 inhibit", "option switch 1 ", "embedded 3 "};
   for (const auto& [name, value] : filled) {
-    if (std::any_of(std::begin(same), std::end(same), [&name](const std::string& s) { return name.rfind(s, 0) == 0; })) {
+    const std::string& cell = name;
+    if (std::any_of(std::begin(same), std::end(same), [&cell](const std::string& s) { return cell.rfind(s, 0) == 0; })) {
       continue;
     }
     EXPECT_FALSE(value.trimmed().isEmpty()) << name;
