@@ -1,8 +1,9 @@
 // The save lock's guards, each where it matters: what is at the lock's name is looked at before it
 // is opened, and opened only when it is a small regular file; a name that changes between the look
 // and the open is never followed and never held; a lock file the program may not read is not its
-// own; a lock file is whole and locked before it has its name; letting go removes only the file
-// held. Real files, real links, real other processes.
+// own; a lock file is whole and locked before it has its name; a lock file removed while waited
+// on is not held beside its successor; letting go removes only the file held. Real files, real
+// links, real other processes.
 
 #include "app/save_turn.h"
 #include "support/child_process.h"
@@ -14,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <fcntl.h>
@@ -229,6 +232,64 @@ TEST_F(SaveLockGuards, ANameSwappedBetweenTheLookAndTheOpenIsNeverFollowedNorHel
   EXPECT_GT(held, 0) << "the swap never left the free lock file at the name";
   EXPECT_EQ(fifoHeld, 0) << "the FIFO put at the name after the look was held as the lock";
   EXPECT_EQ(watch.Opens(), 0) << "a link put at the name after the look was followed";
+}
+
+// Whether the process `pid` has the file `path` open.
+bool HasOpen(pid_t pid, const QString& path) {
+  const QString folder = QStringLiteral("/proc/%1/fd/").arg(pid);
+  const QByteArray name = QFile::encodeName(path);
+  for (const QString& fd : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    char target[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(folder + fd).constData(), target, sizeof target);
+    if (n > 0 && QByteArray(target, n) == name) return true;
+  }
+  return false;
+}
+
+// A program waits on a lock file; its holder lets go (removing it) and at once another save makes
+// a lock file of its own at the name. The waiting program then locks the removed file, finds the
+// name reaching another file and waits on that one: the turn is never held by the two at once.
+TEST_F(SaveLockGuards, ALockFileRemovedWhileWaitedOnIsNotHeldBesideItsSuccessor) {
+  int go[2];
+  int report[2];
+  ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(report), 0);
+  // Started before this process takes the turn: a child forked while it is held would hold it too.
+  const pid_t waiter = StartChild(
+      [&] {
+        ::close(go[1]);
+        ::close(report[0]);
+        char c = 0;
+        while (::read(go[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        SaveTurn turn;
+        const char held = turn.Take(data, nullptr) && turn.Held() ? 'H' : 'F';
+        if (::write(report[1], &held, 1) != 1) return 2;
+        // Keeps what it holds until the parent has looked.
+        while (::read(go[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        return 0;
+      },
+      30);
+  ::close(go[0]);
+  ::close(report[1]);
+  auto first = std::make_unique<SaveTurn>();
+  ASSERT_TRUE(first->Take(data, nullptr));
+  const char start = 's';
+  ASSERT_EQ(::write(go[1], &start, 1), 1);
+  for (int look = 0; look < 2000 && !HasOpen(waiter, lock); ++look) ::usleep(1000);
+  ASSERT_TRUE(HasOpen(waiter, lock));
+  first.reset();
+  SaveTurn successor;
+  const bool successorHeld = successor.Take(data, nullptr) && successor.Held();
+  char waiterReport = 0;
+  while (::read(report[0], &waiterReport, 1) < 0 && errno == EINTR) {
+  }
+  EXPECT_FALSE(successorHeld && waiterReport == 'H') << "two programs hold the turn";
+  EXPECT_TRUE(successorHeld || waiterReport == 'H') << "nobody holds the turn";
+  ::close(go[1]);
+  ::close(report[0]);
+  EXPECT_EQ(WaitForChild(waiter).ExitCode, 0);
 }
 
 }  // namespace
