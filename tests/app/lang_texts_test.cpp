@@ -1,5 +1,6 @@
 #include "app/lang_texts.h"
 
+#include "source_text_ids.h"
 #include "support/program_folders.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,88 @@ TEST(ShippedLanguageFiles, BothLanguagesHoldTheSameIdentifiersOnceEach) {
   EXPECT_TRUE(english.Repeated.isEmpty()) << english.Repeated.join(u' ').toStdString();
   EXPECT_TRUE(chinese.Repeated.isEmpty()) << chinese.Repeated.join(u' ').toStdString();
   EXPECT_EQ(english.Sections, chinese.Sections);
+}
+
+// Each way the code names a text, as the scan of the sources reads it.
+TEST(ScanOfSources, FindsEachWayTheCodeNamesAText) {
+  struct Case {
+    const char* what;
+    const char* code;
+    std::set<int> ids;
+  };
+  const Case cases[] = {
+      {"lookup with a number", "void F() { x = lang.GetLangText(1503); y = lang.GetLangText(a ? 4006 : 4005); }",
+       {1503, 4005, 4006}},
+      {"lookup of a base and an index", "void F() { lang.GetLangText(static_cast<int16_t>(7056 + i)); }", {7056}},
+      {"wrapper of a lookup", "QString Lang(const AppContext& c, int id) { return c.Lang.GetLangText(id); }\n"
+                              "void F() { a = Lang(c, 1300); b = Lang(c, 1101) + Lang(c, 1112); }",
+       {1101, 1112, 1300}},
+      {"wrapper of a wrapper, its other arguments no texts",
+       "QString Lang(const AppContext& c, int id) { return c.Lang.GetLangText(id); }\n"
+       "QLabel* NewLabel(QWidget* p, int textId, int x, int y) { return new QLabel(Lang(ctx, textId), p); }\n"
+       "void F() { NewLabel(this, 4001, 120, 9435); }",
+       {4001}},
+      {"lambda over a lookup", "void F() { const auto text = [&lang](int id) { return lang.GetLangText(id); }; text(1107); }",
+       {1107}},
+      {"key of [OPTION]", "QString M::Option(int key) const { return L.SectionText(QStringLiteral(\"OPTION\"), QString::number(key)); }\n"
+                          "void F() { a = Option(60062); for (int f : {60098, 60075}) items << Option(f); }",
+       {60062, 60075, 60098}},
+      {"list of identifiers", "QStringList LangTextList(const LangTexts& lang, std::initializer_list<int> ids) {\n"
+                              "  for (int id : ids) items.append(lang.GetLangText(id)); }\n"
+                              "void F() { a = LangTextList(c.Lang, {4075, 4076}); }",
+       {4075, 4076}},
+      {"range of identifiers", "void F() { items << TextRange(lang, 1784, 1787); }", {1784, 1785, 1786, 1787}},
+      {"list as template arguments", "X Rows = {{&D::A, 0, &Texts<1750, 1751>}};", {1750, 1751}},
+      {"caption property", "F() { setProperty(\"Tag\", 5052); b->setProperty(\"ToolTipText\", 101); }", {101, 5052}},
+      {"constants of a texts namespace", "namespace PortFailureTexts {\ninline constexpr int16_t NoSuchPort = 9401;\n}",
+       {9401}},
+      {"constant named for its text", "constexpr int16_t TextPortError = 2002; constexpr int KillStunClashText = 3001;\n"
+                                      "inline constexpr int PowerOnText = 992; constexpr int RowHeight = 3150;",
+       {2002, 3001}},
+      {"array of identifiers", "static const std::array<int16_t, 3> label3Ids = {1710, 1620, 1621};", {1620, 1621, 1710}},
+      {"array a lookup indexes", "void F() { const std::array<int, 2> labels{60081, 60307};\n"
+                                 "  for (std::size_t i = 0; i < 2; ++i) c[4 + i] = lang.GetLangText(labels[i]); }",
+       {60081, 60307}},
+      {"rows of a table with a text column",
+       "struct MenuItemSpec {\n  const char* Name;\n  MenuKind Kind;\n  int16_t CaptionId;\n  int Width;\n};\n"
+       "static const std::vector<MenuItemSpec> items = {\n  {\"mnuFile\", K::Menu, 1000, 2400},\n"
+       "  {\"mnuFileNew\", K::Item, 1001, 2400}};\n"
+       "struct Row { int16_t Field; int16_t CaptionId; };\n"
+       "inline constexpr std::array<Row, 2> Rows = {{\n  {12, 1702},\n  {13, 1703},\n}};",
+       {1000, 1001, 1702, 1703}},
+      {"comments and small numbers are no texts", "// GetLangText(1234)\nvoid F() { /* GetLangText(4321) */ GetLangText(5); }",
+       {}},
+  };
+  for (const Case& c : cases) {
+    const source_text_ids::Found found = source_text_ids::ScanSources({{QStringLiteral("case.cpp"), QString::fromUtf8(c.code)}});
+    std::set<int> ids;
+    for (const auto& entry : found.Ids) ids.insert(entry.first);
+    EXPECT_EQ(ids, c.ids) << c.what;
+  }
+}
+
+// Every identifier the program's sources name has a text in both shipped languages: the list is
+// read from src/ at each run, so it cannot fall behind the code.
+TEST(ShippedLanguageFiles, HoldEveryIdentifierTheSourcesName) {
+  const auto sources = source_text_ids::ReadSources(QStringLiteral(TALDRIN_SOURCE_DIR "/src"));
+  ASSERT_GT(sources.size(), 100u);
+  const source_text_ids::Found found = source_text_ids::ScanSources(sources);
+  // The scan reads the code's main forms: a check that it still finds one of each.
+  for (int known : {1503, 1300, 4001, 60062, 1785, 9530, 2002, 1000, 1702, 1620, 5052, 60316}) {
+    EXPECT_TRUE(found.Ids.count(known) != 0) << "the scan of src/ no longer finds " << known;
+  }
+  const LanguageKeys english = ReadLanguageKeys(QStringLiteral("english.ini"));
+  const LanguageKeys chinese = ReadLanguageKeys(QStringLiteral("chinese.ini"));
+  for (const auto& [id, where] : found.Ids) {
+    const QString section = id >= 60000 ? QStringLiteral("[OPTION]") : QStringLiteral("[OTHER]");
+    const QString key = QString::number(id);
+    for (const LanguageKeys* file : {&english, &chinese}) {
+      const auto inSection = file->Sections.find(section);
+      EXPECT_TRUE(inSection != file->Sections.end() && inSection->second.count(key) != 0)
+          << (file == &english ? "english.ini" : "chinese.ini") << " has no " << section.toStdString() << key.toStdString()
+          << ", named at " << where.join(QStringLiteral("; ")).toStdString();
+    }
+  }
 }
 
 }  // namespace

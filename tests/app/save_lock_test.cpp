@@ -94,6 +94,8 @@ const InThePlace Things[] = {
     {"an empty file", [](const QByteArray& p) { return WriteFileAged(p, {}, 0); }},
     {"a user's file older than 30 s", [](const QByteArray& p) { return WriteFileAged(p, UsersNotes, 3600); }},
     {"a user's file just made", [](const QByteArray& p) { return WriteFileAged(p, UsersNotes, 0); }},
+    {"a user's file as long as a lock file",
+     [](const QByteArray& p) { return WriteFileAged(p, QByteArray(SaveTurn::Signature().size(), 'x'), 0); }},
     {"a lock file left by a killed save", [](const QByteArray& p) { return WriteFileAged(p, SaveTurn::Signature(), 600); }},
 };
 
@@ -163,6 +165,7 @@ TEST_F(SaveLock, WhateverLiesInTheLocksPlaceTheSaveAndTheOpenEndAtOnceAndLeaveIt
       {lockName, "an empty file", nullptr, true},
       {lockName, "a user's file older than 30 s", kept, false},
       {lockName, "a user's file just made", kept, false},
+      {lockName, "a user's file as long as a lock file", kept, false},
       {lockName, "a lock file left by a killed save", nullptr, true},
       {"radio.dat.lock", "a FIFO", nullptr, false},
       {"radio.dat.lock", "a link to /dev/zero", nullptr, false},
