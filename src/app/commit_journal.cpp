@@ -1,5 +1,6 @@
 #include "app/commit_journal.h"
 
+#include "app/retried_call.h"
 #include "app/safe_files.h"
 
 #include <QCryptographicHash>
@@ -23,15 +24,6 @@ const QByteArray Head = "taldrin-commit 2";
 const QByteArray NoFile = "none";
 
 QString Infix() { return QString::fromLatin1(SaveInfix); }
-
-template <typename Call>
-auto Retried(Call call) {
-  decltype(call()) result;
-  do {
-    result = call();
-  } while (result < 0 && errno == EINTR);
-  return result;
-}
 
 // What lies at a path, looked at without following a link: its kind and, for a regular file of
 // at most `bound` bytes, its bytes, read through a descriptor that is checked to be the file

@@ -1,6 +1,7 @@
 #include "app/save_turn.h"
 
 #include "app/file_names.h"
+#include "app/retried_call.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -22,15 +23,6 @@ namespace {
 
 // How often a waiting save looks whether the turn is free; the window paints in between.
 constexpr std::chrono::milliseconds PollEvery{20};
-
-template <typename Call>
-auto Retried(Call call) {
-  decltype(call()) result;
-  do {
-    result = call();
-  } while (result < 0 && errno == EINTR);
-  return result;
-}
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 

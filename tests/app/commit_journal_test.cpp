@@ -14,6 +14,7 @@
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"
 #include "support/program_folders.h"
+#include "support/saves_in_child.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -127,52 +128,18 @@ class CommitJournals : public DataFilesFixture {
     for (int n = 2; n <= 4; ++n) NewChannel(cfg, n, QString::number(145 + n), 0, 0);
   }
 
-  struct Outcome {
-    ChildEnd End;
-    bool Saved = false;
-    bool Opened = false;
-    QStringList Messages;
-  };
+  using Outcome = SaveOpenOutcome;
 
   // Saves `data` as `path`, then opens `path`, in a child that may take 20 s at most.
   Outcome SaveAndOpen(ConfigData& data, const QString& path) {
-    const QString messagesFile = Path("messages.txt");
-    QFile::remove(messagesFile);
-    Outcome outcome;
-    outcome.End = WaitForChild(StartChild(
-        [&] {
-          notifier.Clear();
-          const bool saved = SaveDataFileAs(data, path, langReport);
-          ConfigFixture other;
-          const bool opened = OpenDataFileAt(*other.cfg, other.rules, path, langReport, nullptr);
-          if (!WriteWholeFile(messagesFile, notifier.Texts().join(QStringLiteral("\n--\n")).toUtf8())) return 9;
-          return (saved ? 1 : 0) | (opened ? 2 : 0);
-        },
-        20));
-    outcome.Saved = outcome.End.Exited && (outcome.End.ExitCode & 1) != 0;
-    outcome.Opened = outcome.End.Exited && (outcome.End.ExitCode & 2) != 0;
-    const QString texts = QString::fromUtf8(ReadWholeFile(messagesFile));
-    if (!texts.isEmpty()) outcome.Messages = texts.split(QStringLiteral("\n--\n"));
-    QFile::remove(messagesFile);
-    return outcome;
+    return SaveAndOpenInChild(data, path, notifier, langReport, Path("messages.txt"));
   }
 
   // Saves cfg, marked `marker`, as `path` in a child killed with SIGKILL at commit step `killAt`
   // (0: before the first rename; n: right after the n-th). True when it was killed.
   bool SaveKilledAt(const QString& path, int marker, int killAt) {
     Mark(cfg, marker);
-    const pid_t child = StartChild([&] {
-      int done = 0;
-      const auto commit = [&](StagedWrite& file) {
-        if (done == killAt) ::raise(SIGKILL);
-        const bool ok = file.Commit();
-        if (++done == killAt) ::raise(SIGKILL);
-        return ok;
-      };
-      SaveDataFileAs(cfg, path, report, commit);
-      return 0;
-    });
-    return WaitForChild(child).Signal == SIGKILL;
+    return ::SaveKilledAt(cfg, path, report, killAt);
   }
 
   // The marker of the set at `path` when it opens whole (record and every channel of one save),

@@ -12,6 +12,7 @@
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"
 #include "support/program_folders.h"
+#include "support/saves_in_child.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,18 +95,7 @@ class CutShortSaves : public DataFilesFixture {
   // (0: before the first rename; n: right after the n-th rename). True when it was killed.
   bool SaveKilledAt(int marker, int killAt) {
     Mark(cfg, marker);
-    const pid_t child = StartChild([&] {
-      int done = 0;
-      const auto commit = [&](StagedWrite& file) {
-        if (done == killAt) ::raise(SIGKILL);
-        const bool ok = file.Commit();
-        if (++done == killAt) ::raise(SIGKILL);
-        return ok;
-      };
-      SaveDataFileAs(cfg, Path("radio.dat"), report, commit);
-      return 0;
-    });
-    return WaitForChild(child).Signal == SIGKILL;
+    return ::SaveKilledAt(cfg, Path("radio.dat"), report, killAt);
   }
 
   ProgramFolders folders;

@@ -12,6 +12,7 @@
 #include "support/data_files_fixture.h"
 #include "support/normal_channels.h"
 #include "support/program_folders.h"
+#include "support/saves_in_child.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,34 +108,11 @@ class SaveLock : public DataFilesFixture {
     lang.SetLanguage(1);
   }
 
-  struct Outcome {
-    ChildEnd End;
-    bool Saved = false;
-    bool Opened = false;
-    QStringList Messages;
-  };
+  using Outcome = SaveOpenOutcome;
 
   // Saves `data` as `path`, then opens `path`, in a child that may take 20 s at most.
   Outcome SaveAndOpen(ConfigData& data, const QString& path) {
-    const QString messagesFile = Path("messages.txt");
-    QFile::remove(messagesFile);
-    Outcome outcome;
-    outcome.End = WaitForChild(StartChild(
-        [&] {
-          notifier.Clear();
-          const bool saved = SaveDataFileAs(data, path, langReport);
-          ConfigFixture other;
-          const bool opened = OpenDataFileAt(*other.cfg, other.rules, path, langReport, nullptr);
-          if (!WriteWholeFile(messagesFile, notifier.Texts().join(QStringLiteral("\n--\n")).toUtf8())) return 9;
-          return (saved ? 1 : 0) | (opened ? 2 : 0);
-        },
-        20));
-    outcome.Saved = outcome.End.Exited && (outcome.End.ExitCode & 1) != 0;
-    outcome.Opened = outcome.End.Exited && (outcome.End.ExitCode & 2) != 0;
-    const QString texts = QString::fromUtf8(ReadWholeFile(messagesFile));
-    if (!texts.isEmpty()) outcome.Messages = texts.split(QStringLiteral("\n--\n"));
-    QFile::remove(messagesFile);
-    return outcome;
+    return SaveAndOpenInChild(data, path, notifier, langReport, Path("messages.txt"));
   }
 
   ProgramFolders folders;
