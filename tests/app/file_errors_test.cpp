@@ -374,12 +374,19 @@ TEST_F(FileErrors, TheSystemsLimitsAreNamedAsTheyAre) {
     for (const auto& c : limited) {
       SCOPED_TRACE(c.name);
       // The lines are made before the limit: under it, the language file could not be read either.
+      // The failure is shown once the limit is raised again: the sanitizers' own checks of a
+      // virtual call need a descriptor (a pipe), and would fail under the limit themselves.
       const QString said = Path("said.txt");
       const int child = RunInChild([&] {
         notifier.Clear();
+        FileFailure failure;
+        report.Notify = nullptr;
+        report.Failure = &failure;
         if (!LimitOpenFiles()) return 9;
         const bool done = c.step();
         if (!RaiseOpenFiles()) return 8;
+        report.Notify = &notifier;
+        if (!done) report.Show(failure);
         return WriteWholeFile(said, notifier.Texts().join(QStringLiteral(" | ")).toUtf8()) && !done ? 0 : 1;
       });
       ASSERT_EQ(child, 0);

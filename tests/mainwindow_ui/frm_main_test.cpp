@@ -322,7 +322,9 @@ TEST_F(FrmMainTest, ASaveOverAnotherDataFilesChannelsAsksFirst) {
 
       NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
       ctx.Config.TestModeEnabled = testMode ? -1 : 0;
-      if (holdsAnother) ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath(QStringLiteral("held%1.dat").arg(n)), report));
+      if (holdsAnother) {
+        ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath(QStringLiteral("held%1.dat").arg(n)), report));
+      }
       const QString heldName = ctx.Config.DataFileName;
       SetChannelNumbers(ctx.Config, {5});
       ctx.Config.FactoryTestData[0] = 0x22;
@@ -354,7 +356,9 @@ TEST_F(FrmMainTest, ASaveOverAnotherDataFilesChannelsAsksFirst) {
       EXPECT_NE(ReadWholeFile(in("radio.fre")), channels);
       EXPECT_TRUE(QFileInfo::exists(in("radio.bak")));
       EXPECT_EQ(ctx.Config.DataFileName, in("radio.bak"));
-      if (testMode) EXPECT_NE(ReadWholeFile(in("radio.ted")), test);
+      if (testMode) {
+        EXPECT_NE(ReadWholeFile(in("radio.ted")), test);
+      }
 
       // Saved again as the open file: the same question, after the question to overwrite.
       notifier.Clear();

@@ -274,6 +274,7 @@ TEST(StoppedReportTool, AStopSignalLeavesNoTemporaryAndTheEarlierReport) {
 // box. The tool says so and fails, and the earlier PDF of that name stays as it was, with no
 // temporary beside it. Without the limit the same report is written.
 TEST(ReportToolWithoutFonts, ATooLowDescriptorLimitFailsTheReportAndKeepsTheEarlierOne) {
+  if (SanitizerBuild) GTEST_SKIP() << "the sanitizers' own checks need more descriptors than the limit leaves";
   QTemporaryDir dir;
   const QString data = dir.filePath(QStringLiteral("some.dat"));
   ASSERT_TRUE(IsBuilt(BuiltProgram::SampleMaker));

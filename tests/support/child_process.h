@@ -90,6 +90,22 @@ inline ChildEnd RunWithDefaultFileSizeSignal(rlim_t fileSizeLimit, const std::fu
   return RunInChildUntilItEnds(body, fileSizeLimit, 60, SIG_DFL);
 }
 
+// Built with the sanitizers, a program needs descriptors of its own for their checks (a pipe to
+// test memory before a virtual call is trusted, the symbolizer): under a descriptor limit those
+// checks fail and end the program, so a whole program run under the limit is tried in the plain
+// build alone.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool SanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool SanitizerBuild = true;
+#else
+inline constexpr bool SanitizerBuild = false;
+#endif
+#else
+inline constexpr bool SanitizerBuild = false;
+#endif
+
 // In a child: lowers the limit of open descriptors (the soft RLIMIT_NOFILE, as `ulimit -n` does)
 // to `count`, or with 0 to the lowest descriptor not in use, so the next file the child opens
 // fails with EMFILE. The hard limit stays: RaiseOpenFiles gives the child its descriptors back,
