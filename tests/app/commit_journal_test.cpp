@@ -13,6 +13,7 @@
 #include "support/child_process.h"
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"
+#include "support/path_look.h"
 #include "support/program_folders.h"
 #include "support/saves_in_child.h"
 
@@ -43,33 +44,6 @@ int MarkerOf(const QString& text) {
   bool ok = false;
   const int m = text.left(5).toInt(&ok);
   return ok ? m : -2;
-}
-
-// What lies at a path, as far as a save must leave it alone.
-struct Found {
-  bool Exists = false;
-  mode_t Mode = 0;
-  ino_t Inode = 0;
-  off_t Size = 0;
-  long long ModifiedNs = 0;
-  QByteArray Target;
-  QByteArray Bytes;
-  bool operator==(const Found&) const = default;
-};
-
-Found Look(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  struct stat st {};
-  Found found;
-  if (::lstat(name.constData(), &st) != 0) return found;
-  found = Found{true, st.st_mode, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec, {}, {}};
-  if (S_ISLNK(st.st_mode)) {
-    char target[4096];
-    const ssize_t n = ::readlink(name.constData(), target, sizeof target);
-    if (n > 0) found.Target = QByteArray(target, n);
-  }
-  if (S_ISREG(st.st_mode) && st.st_size <= 4096) found.Bytes = ReadWholeFile(path);
-  return found;
 }
 
 bool MakeSparse(const QByteArray& path, off_t size) {

@@ -216,28 +216,48 @@ TEST_F(ReportFileTest, ANameThatIsNoRegularFileIsNotReplaced) {
   EXPECT_EQ(Folder(), (QStringList{QStringLiteral("folder.pdf"), QStringLiteral("pipe.pdf")}));
 }
 
+// A data file of `channels` channels made by make_sample_data, and an earlier PDF of the report's
+// name in a folder of its own, for the report tool to be run on.
+struct ToolRun {
+  QString Data;
+  QString Folder;
+  QString Pdf;
+  QString Home;
+  QByteArray Earlier = "%PDF-1.4 an earlier report";
+  // What the folder of the PDF holds.
+  QStringList InFolder() const {
+    return QDir(Folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  }
+};
+
+void PrepareToolRun(const QTemporaryDir& dir, const QString& dataName, int channels, ToolRun& run) {
+  ASSERT_TRUE(IsBuilt(BuiltProgram::SampleMaker));
+  ASSERT_TRUE(IsBuilt(BuiltProgram::ReportTool));
+  run.Data = dir.filePath(dataName);
+  QProcess maker;
+  maker.start(QString::fromLocal8Bit(BuiltProgram::SampleMaker), {run.Data, QString::number(channels)});
+  ASSERT_TRUE(maker.waitForFinished(60000));
+  ASSERT_EQ(maker.exitCode(), 0);
+  run.Folder = dir.filePath(QStringLiteral("out"));
+  ASSERT_TRUE(QDir().mkdir(run.Folder));
+  run.Pdf = QDir(run.Folder).filePath(QStringLiteral("report.pdf"));
+  ASSERT_TRUE(ProgramFolders::WriteAll(run.Pdf, run.Earlier));
+  run.Home = dir.filePath(QStringLiteral("home"));
+}
+
 // print_report stopped by SIGTERM or SIGINT while it writes a long report (758 channels, some 260
 // pages): the signal still ends it, its temporary file goes with it, and the earlier PDF of that
 // name stays as it was.
 TEST(StoppedReportTool, AStopSignalLeavesNoTemporaryAndTheEarlierReport) {
   QTemporaryDir dir;
-  const QString data = dir.filePath(QStringLiteral("many.dat"));
-  QProcess maker;
-  ASSERT_TRUE(IsBuilt(BuiltProgram::SampleMaker));
-  ASSERT_TRUE(IsBuilt(BuiltProgram::ReportTool));
-  maker.start(QString::fromLocal8Bit(BuiltProgram::SampleMaker), {data, QStringLiteral("758")});
-  ASSERT_TRUE(maker.waitForFinished(60000));
-  ASSERT_EQ(maker.exitCode(), 0);
-  const QString folder = dir.filePath(QStringLiteral("out"));
-  ASSERT_TRUE(QDir().mkdir(folder));
-  const QString pdf = QDir(folder).filePath(QStringLiteral("report.pdf"));
-  const QByteArray earlier = "%PDF-1.4 an earlier report";
-  ASSERT_TRUE(ProgramFolders::WriteAll(pdf, earlier));
-  const QString home = dir.filePath(QStringLiteral("home"));
+  ToolRun run;
+  ASSERT_NO_FATAL_FAILURE(PrepareToolRun(dir, QStringLiteral("many.dat"), 758, run));
+  const QString& data = run.Data;
+  const QString& pdf = run.Pdf;
+  const QString& home = run.Home;
+  const QByteArray& earlier = run.Earlier;
   const std::string errors = QFile::encodeName(dir.filePath(QStringLiteral("errors.txt"))).toStdString();
-  const auto inFolder = [&] {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  };
+  const auto inFolder = [&] { return run.InFolder(); };
   for (const int stop : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(stop == SIGTERM ? "SIGTERM" : "SIGINT");
     const pid_t pid = StartChild([&] {
@@ -276,23 +296,14 @@ TEST(StoppedReportTool, AStopSignalLeavesNoTemporaryAndTheEarlierReport) {
 TEST(ReportToolWithoutFonts, ATooLowDescriptorLimitFailsTheReportAndKeepsTheEarlierOne) {
   if (SanitizerBuild) GTEST_SKIP() << "the sanitizers' own checks need more descriptors than the limit leaves";
   QTemporaryDir dir;
-  const QString data = dir.filePath(QStringLiteral("some.dat"));
-  ASSERT_TRUE(IsBuilt(BuiltProgram::SampleMaker));
-  ASSERT_TRUE(IsBuilt(BuiltProgram::ReportTool));
-  QProcess maker;
-  maker.start(QString::fromLocal8Bit(BuiltProgram::SampleMaker), {data, QStringLiteral("40")});
-  ASSERT_TRUE(maker.waitForFinished(60000));
-  ASSERT_EQ(maker.exitCode(), 0);
-  const QString folder = dir.filePath(QStringLiteral("out"));
-  ASSERT_TRUE(QDir().mkdir(folder));
-  const QString pdf = QDir(folder).filePath(QStringLiteral("report.pdf"));
-  const QByteArray earlier = "%PDF-1.4 an earlier report";
-  ASSERT_TRUE(ProgramFolders::WriteAll(pdf, earlier));
-  const QString home = dir.filePath(QStringLiteral("home"));
+  ToolRun tool;
+  ASSERT_NO_FATAL_FAILURE(PrepareToolRun(dir, QStringLiteral("some.dat"), 40, tool));
+  const QString& data = tool.Data;
+  const QString& pdf = tool.Pdf;
+  const QString& home = tool.Home;
+  const QByteArray& earlier = tool.Earlier;
   const QString errors = dir.filePath(QStringLiteral("errors.txt"));
-  const auto inFolder = [&] {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  };
+  const auto inFolder = [&] { return tool.InFolder(); };
   // As from a shell: the standard descriptors alone, then the limit.
   const auto run = [&](rlim_t openFiles) {
     return WaitForChild(StartChild([&] {
