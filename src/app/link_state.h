@@ -22,8 +22,7 @@ struct TransferCursor {
                            // counts only behind its exact echo
   long CommAddr = 0;       // radio address of the current block
   int16_t CommOperation = 0;  // 0 none, 1 read, 2 write, 3 embedded information, 9 port search
-  int16_t CommStep = 0;
-  int16_t EncodeOK = -1;
+  int16_t CommStep = 0;  // CommSteps
 };
 
 struct LinkState : TransferCursor {
@@ -54,3 +53,16 @@ inline constexpr int16_t CommOpRead = 1;
 inline constexpr int16_t CommOpWrite = 2;
 inline constexpr int16_t CommOpReadInfo = 3;
 inline constexpr int16_t CommOpSearch = 9;
+
+// States of CommStep.
+namespace CommSteps {
+inline constexpr int16_t Idle = 0;
+inline constexpr int16_t ModeEntry = 1;
+inline constexpr int16_t Ident = 2;
+inline constexpr int16_t Password = 3;
+inline constexpr int16_t Blocks = 4;
+inline constexpr int16_t TestRead = 31;   // write in factory mode: the radio's test data
+inline constexpr int16_t TestWrite = 32;  // write in factory mode: the test data written
+inline constexpr int16_t EndRestart = 45;
+inline constexpr int16_t EndFinish = 69;
+}  // namespace CommSteps

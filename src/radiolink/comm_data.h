@@ -15,7 +15,7 @@ struct AreaSwitches {
 };
 
 // Encodes every area in the radio's order and stops after the first encoder that fails (it has
-// shown its message). Returns EncodeOK. The image must have been filled (InitCommData) just
+// shown its message). False when one failed. The image must have been filled (InitCommData) just
 // before. The book encoder, run last, sorts the communication book by call ID.
 bool SetAllCommData(CommImage& image, ConfigData& config, const AreaSwitches& switches, const ImageCodingContext& ctx);
 // Decodes every area into the working records. Decoders report nothing.

@@ -152,47 +152,6 @@ std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const Li
   return ParseBlockFrame(*answer);
 }
 
-namespace {
-constexpr qsizetype BlockHeadLen = 4;  // "W", address (2), length
-
-bool IsBlockWriteSent(const LinkState& link) {
-  const QByteArray& sent = link.SentFrame;
-  return sent.size() > BlockHeadLen && At(sent, 0) == BlockLeadByte;
-}
-
-long HeadAddress(const QByteArray& frame) { return At(frame, 1) * 256L + At(frame, 2); }
-}  // namespace
-
-std::optional<BlockAnswer> ParseMisplacedWrite(const QByteArray& received, const LinkState& link, bool allCame) {
-  if (!IsBlockWriteSent(link)) return std::nullopt;
-  const QByteArray& sent = link.SentFrame;
-  if (received.size() >= sent.size()) {
-    // Whatever follows a whole echo (the acknowledgement, changed or lost on its way back,
-    // noise) tells nothing about where the block went.
-    const QByteArray echo = received.first(sent.size());
-    if (echo == sent) return std::nullopt;
-    if (std::optional<BlockAnswer> whole = ParseBlockFrame(echo)) return whole;
-  }
-  // An echo damaged behind its head (a byte lost or changed on its way back): its head still
-  // names the address. Taken once the echo has come but for a lost byte, or once nothing more
-  // is to come; not when the radio answered "send again", which it does for a frame whose
-  // checksum failed, one it did not store.
-  if (received.size() < BlockHeadLen || (!allCame && received.size() < sent.size() - 1)) return std::nullopt;
-  if (At(received, 0) != BlockLeadByte || At(received, 3) != At(sent, 3)) return std::nullopt;
-  const long address = HeadAddress(received);
-  if (address == HeadAddress(sent)) return std::nullopt;
-  if (received.size() >= sent.size() && At(received, received.size() - 1) == ResendByte) return std::nullopt;
-  return BlockAnswer{address, At(sent, 3), received.mid(BlockHeadLen, At(sent, 3))};
-}
-
-bool MayBeMisplacedWrite(const QByteArray& received, const LinkState& link) {
-  if (!IsBlockWriteSent(link) || received.isEmpty() || received.size() >= link.SentFrame.size() - 1) return false;
-  const QByteArray& sent = link.SentFrame;
-  if (At(received, 0) != BlockLeadByte) return false;
-  if (received.size() >= 3 && HeadAddress(received) == HeadAddress(sent)) return false;
-  return received.size() < BlockHeadLen || At(received, 3) == At(sent, 3);
-}
-
 std::optional<long> BlockWriteAddress(const QByteArray& frame) {
   const std::optional<BlockAnswer> block = ParseBlockFrame(frame);
   if (!block) return std::nullopt;

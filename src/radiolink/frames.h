@@ -4,9 +4,8 @@
 // the echo of the request. A line that loses or changes a byte on its way to the radio shows in
 // that echo, and what the radio then answers belongs to other bytes than the frame sent: so an
 // answer counts only behind the exact echo of the request sent last, byte for byte, and a
-// buffer whose echo differs is no answer at all (the reply timer decides, as for any other) -
-// save one: an echo of a block write that is itself a whole block write, or whose head names
-// another address, which tells where the radio may have stored it (ParseMisplacedWrite).
+// buffer whose echo differs is no answer at all (the reply timer decides, as for any other).
+// What comes back for a block write is read otherwise, as a stream (write_answers.h).
 
 #include "app/link_state.h"
 
@@ -69,23 +68,6 @@ struct BlockAnswer {
   QByteArray Data;
 };
 std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const LinkState& link);
-// A block write the radio may have taken otherwise than it was sent: the buffer does not begin
-// with the echo of the block write sent last but with a whole block write of the same length
-// with a right checksum (an address and a data bit changed on the line, say, so the checksum
-// still held). Whatever follows it - the radio's 0x06, that byte changed, nothing yet - the
-// radio may have stored that block where its echo says (the echo alone may have changed on its
-// way back, but that cannot be told); the result is that block. An echo changed or cut short
-// behind its head on its way back still names the address: a buffer that begins with "W",
-// another address than sent and the length sent is taken the same way (its data as far as they
-// came) once the echo has come but for one byte, or whatever came when `allCame` - save when the
-// radio answered it with "send again" (0x0A last, behind a whole echo's length): it stores no
-// frame whose checksum fails. A byte lost inside the head itself hides the address: that stays
-// a limit.
-std::optional<BlockAnswer> ParseMisplacedWrite(const QByteArray& received, const LinkState& link, bool allCame = false);
-// The first bytes of an echo of the block write sent last that may still turn out to be a
-// misplaced write once the rest comes: "W" and, as far as they came, another address and the
-// length sent, fewer bytes than ParseMisplacedWrite takes.
-bool MayBeMisplacedWrite(const QByteArray& received, const LinkState& link);
 // The address of a well-formed block write frame.
 std::optional<long> BlockWriteAddress(const QByteArray& frame);
 

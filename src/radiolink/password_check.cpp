@@ -13,7 +13,7 @@ constexpr int PasswordMaxLen = 4;
 QByteArray PasswordReadFrame(long readBlockLen) { return ReadRequestFrame(PasswordBlockAddress, readBlockLen); }
 
 bool IsPasswordBlock(const BlockAnswer& block, const LinkState& link) {
-  return block.Address == PasswordBlockAddress && link.CommStep == 3;
+  return block.Address == PasswordBlockAddress && link.CommStep == CommSteps::Password;
 }
 
 QString RadioPassword(const BlockAnswer& block, const LegacyCodec& codec) {

@@ -9,6 +9,10 @@
 #include "radiolink/serial_link.h"
 #include "radiolink/transfer_engine.h"
 
+namespace {
+constexpr int16_t TextRetryQuestion = 2003;
+}  // namespace
+
 void TransferEngine::StartReadTestData() {
   now_.TestAddress = -Link().ReadBlockLen;
   ReadNextTestBlock();
@@ -69,7 +73,9 @@ void TransferEngine::WriteNextTestBlock() {
 
 void TransferEngine::RetryTestWrite(const QString& question) {
   svc_.Port.Close();
-  if (!AskRetryQuestion(question)) {
+  // Retry goes on without the test data: the question says so.
+  const QString asked = question.isEmpty() ? ctx_.Lang.GetLangText(TextRetryQuestion) : question;
+  if (!AskRetryQuestion(asked + QLatin1Char('\n') + ctx_.Lang.GetLangText(WriteFailureTexts::TestDataRetry))) {
     EndComm(false);
     return;
   }

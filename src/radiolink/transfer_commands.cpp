@@ -63,11 +63,9 @@ bool TransferCommands::PrepareWrite() {
     return false;
   }
   InitCommData(engine_.CommData);
-  ctx_.Link.EncodeOK = -1;
   const ImageCodingContext coding{ctx_.Bands, engine_.Codec(), ctx_.Notify, &ctx_.Lang};
   const bool encoded = SetAllCommData(engine_.CommData, ctx_.Config,
                                       AreaSwitches{ctx_.ScanFunEnabled != 0, ctx_.AlertFunEnabled != 0}, coding);
-  ctx_.Link.EncodeOK = encoded ? -1 : 0;
   engine_.Skips.InitWriteSkipList(ctx_.Config.RadioData, ctx_.Config.NormalChannels);
   if (!encoded) {
     // The encoder's own message was the report.

@@ -75,6 +75,14 @@ QString BlockName(const LangTexts& lang, const BandRules& bands, long address) {
   if (channel.isEmpty()) return AddressText(address);
   return lang.GetLangText(WriteFailureTexts::NamedBlock).arg(AddressText(address), channel);
 }
+
+// The name before the place word: Chinese sets a space between an address and the word, none
+// behind the closing bracket of a channel.
+QString BlockPlace(const LangTexts& lang, const BandRules& bands, long address) {
+  const bool named = !ChannelOfBlock(lang, bands, address).isEmpty();
+  return lang.GetLangText(named ? WriteFailureTexts::NamedPlace : WriteFailureTexts::AddressPlace)
+      .arg(BlockName(lang, bands, address));
+}
 }  // namespace
 
 QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
@@ -86,11 +94,18 @@ QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long ad
 }
 
 QString StoppedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
-  return lang.GetLangText(WriteFailureTexts::StoppedAt).arg(BlockName(lang, bands, address));
+  return lang.GetLangText(WriteFailureTexts::StoppedAt).arg(BlockPlace(lang, bands, address));
 }
 
 QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address) {
-  return lang.GetLangText(WriteFailureTexts::MisplacedAnswer).arg(BlockName(lang, bands, block), BlockName(lang, bands, address));
+  return lang.GetLangText(WriteFailureTexts::MisplacedAnswer)
+      .arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address), BlockPlace(lang, bands, address));
+}
+
+QString BrokenAnswerLine(const LangTexts& lang, const BandRules& bands, long block, long address) {
+  if (address < 0) return lang.GetLangText(WriteFailureTexts::BrokenAnswer).arg(BlockPlace(lang, bands, block));
+  return lang.GetLangText(WriteFailureTexts::BrokenAnswerNamed)
+      .arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address), BlockPlace(lang, bands, address));
 }
 
 QString MisplacedPendingLine(const LangTexts& lang, const BandRules& bands, long address) {
@@ -102,7 +117,7 @@ QString MisplacedTestDataLine(const LangTexts& lang, long address, long length) 
 }
 
 QString MisplacedRetryQuestion(const LangTexts& lang, const BandRules& bands, long block, long address) {
-  return lang.GetLangText(WriteFailureTexts::MisplacedRetry).arg(BlockName(lang, bands, block), BlockName(lang, bands, address));
+  return lang.GetLangText(WriteFailureTexts::MisplacedRetry).arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address));
 }
 
 TransferEngine::TransferEngine(AppContext& ctx, TransferServices services) : ctx_(ctx), svc_(services) {
@@ -219,12 +234,22 @@ void TransferEngine::ResetRetryCounters() {
 
 bool TransferEngine::SendFrame(const QByteArray& frame, long answerLen) {
   LinkState& link = Link();
+  // While block writes follow one another, what came back is read, never emptied: the rest of an
+  // echo that began, or a late answer, still tells what became of a block. Any other request
+  // starts from an empty line.
+  const bool writeStream = AwaitsBlockWrite() && IsBlockWriteFrame(link.SentFrame) && IsBlockWriteFrame(frame);
+  if (writeStream) now_.WriteReceived += svc_.Port.ReadAll();
   NoteSentFrame(link, frame);
-  now_.HeldEcho.clear();
-  now_.EchoWaited = false;
+  if (IsBlockWriteFrame(frame)) now_.Sent.NoteWrite(frame);
+  else now_.Sent.NoteOther(frame);
   svc_.Timer.Start(ReplyTimeoutMs);
-  svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(link.EchoLen(), answerLen)));
-  svc_.Port.ClearBuffers();
+  if (writeStream) {
+    svc_.Port.SetReceiveThreshold(static_cast<int>(ReadWriteAnswer(now_.WriteReceived, frame, now_.Sent).Needed));
+  } else {
+    svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(link.EchoLen(), answerLen)));
+    svc_.Port.ClearBuffers();
+    now_.WriteReceived.clear();
+  }
   return svc_.Port.Write(frame);
 }
 
@@ -461,10 +486,14 @@ void TransferEngine::CommNextStep(int state) {
 }
 
 void TransferEngine::OnReceive() {
-  // The part of an echo held at the time-out comes first.
-  const QByteArray reply = std::exchange(now_.HeldEcho, {}) + svc_.Port.ReadAll();
-  if (ending_) return;
   LinkState& link = Link();
+  if (!ending_ && AwaitsBlockWrite() && IsBlockWriteFrame(link.SentFrame)) {
+    now_.WriteReceived += svc_.Port.ReadAll();
+    TakeWriteAnswer(false);
+    return;
+  }
+  const QByteArray reply = svc_.Port.ReadAll();
+  if (ending_) return;
   const int16_t op = link.CommOperation;
   if (op == CommOpSearch) {
     if (IsProgramAck(reply, link)) SearchStep(SearchAnswer::ModeAck);
@@ -474,10 +503,12 @@ void TransferEngine::OnReceive() {
   }
   if (op == CommOpNone) return;
 
+  // An answer taken is known again when it comes late, behind a block write.
+  if (reply.size() > link.EchoLen()) now_.Sent.NoteOther(reply.mid(link.EchoLen()));
   if (IsAckReply(reply, link)) {
     CommNextStep(-1);
   } else if (IsResendReply(reply, link)) {
-    if (op == CommOpWrite && link.CommStep == Blocks) OnResendRequest();
+    // (A block write's answers are read in TakeWriteAnswer.)
   } else if (IsProgramAck(reply, link)) {
     CommNextStep(-1);
   } else if (ParseIdentReply(reply, link)) {
@@ -489,7 +520,7 @@ void TransferEngine::OnReceive() {
     }
   } else if (const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link)) {
     OnBlockAnswer(*block);
-  } else if (!TakeMisplacedWrite(reply)) {
+  } else {
     // Anything else is ignored; the time-out decides.
     NoteUnreadable();
   }
@@ -517,13 +548,38 @@ bool TransferEngine::AwaitsBlockWrite() const {
   return link.CommOperation == CommOpWrite && (link.CommStep == Blocks || link.CommStep == TestWrite);
 }
 
-bool TransferEngine::TakeMisplacedWrite(const QByteArray& received, bool allCame) {
-  if (!AwaitsBlockWrite()) return false;
-  const std::optional<BlockAnswer> stored = ParseMisplacedWrite(received, Link(), allCame);
+bool TransferEngine::TakeWriteAnswer(bool allCame, WriteAnswer* pending) {
+  const WriteAnswer answer = ReadWriteAnswer(now_.WriteReceived, Link().SentFrame, now_.Sent, allCame);
   const std::optional<long> sent = BlockWriteAddress(Link().SentFrame);
-  if (!stored || !sent) return false;
-  OnMisplacedWrite(*sent, stored->Address);
+  const bool sendAgain = answer.Kind == WriteAnswerKind::SendAgain;
+  // "Send again" is honoured only for the memory's blocks; to a test-data write it is ignored
+  // (the time-out decides).
+  if (answer.Kind == WriteAnswerKind::Pending || !sent || (sendAgain && Link().CommStep != Blocks)) {
+    if (sendAgain) now_.WriteReceived.remove(0, answer.Taken);
+    svc_.Port.SetReceiveThreshold(static_cast<int>(answer.Needed));
+    if (pending) *pending = answer;
+    return false;
+  }
+  now_.WriteReceived.remove(0, answer.Taken);
+  switch (answer.Kind) {
+    case WriteAnswerKind::Written:
+      if (Link().CommStep == TestWrite) now_.TestDataWritten.push_back(now_.TestAddress);
+      CommNextStep(-1);
+      break;
+    case WriteAnswerKind::SendAgain: OnResendRequest(); break;
+    case WriteAnswerKind::Misplaced: OnMisplacedWrite(*sent, answer.Address); break;
+    case WriteAnswerKind::Pending: break;
+  }
   return true;
+}
+
+bool TransferEngine::LastAttempt() const {
+  const LinkState& link = ctx_.Link;
+  if (link.CommStep != Blocks) return true;
+  const long offset = link.CommAddr - now_.CommStartAddr;
+  const long index = offset < 0 ? -1 : offset / OperationBlockLen();
+  return index < 0 || index >= static_cast<long>(now_.BlockRetries.size()) ||
+         now_.BlockRetries[static_cast<std::size_t>(index)] <= 1;
 }
 
 void TransferEngine::OnMisplacedWrite(long sent, long address) {
@@ -613,19 +669,18 @@ void TransferEngine::OnReplyTimeout() {
     return;
   }
   if (op == CommOpNone) return;
-  if (AwaitsBlockWrite()) {
-    // A block write whose echo came but not its acknowledgement (or only part of it): the radio
-    // may have stored it where its echo says.
-    const QByteArray received = std::exchange(now_.HeldEcho, {}) + svc_.Port.ReadAll();
-    if (TakeMisplacedWrite(received, now_.EchoWaited)) return;
-    // Only the first bytes of an echo that may yet name another address: the line stalled
-    // across the time-out. Sent again now, the rest would arrive after the buffers are emptied
-    // and the block stored elsewhere would go unnoticed: the time-out waits once for the rest.
-    if (!now_.EchoWaited && MayBeMisplacedWrite(received, Link())) {
-      now_.HeldEcho = received;
-      now_.EchoWaited = true;
-      svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(Link().EchoLen(), SingleByteReplyLen) - received.size()));
-      svc_.Timer.Start(ReplyTimeoutMs);
+  if (AwaitsBlockWrite() && IsBlockWriteFrame(link.SentFrame)) {
+    // Everything that came is read first; what it decides is done. Otherwise the block is sent
+    // again (what came stays, so an echo that began is kept until whole) - unless its attempts
+    // are spent while an echo that began is not whole: then where the block went cannot be
+    // told, and the write fails saying so.
+    now_.WriteReceived += svc_.Port.ReadAll();
+    const bool last = LastAttempt();
+    WriteAnswer pending;
+    if (TakeWriteAnswer(last, &pending)) return;
+    if (last && pending.Begun) {
+      const long block = BlockWriteAddress(link.SentFrame).value_or(link.CommAddr);
+      EndComm(false, BrokenAnswerLine(ctx_.Lang, ctx_.Bands, block, pending.Address));
       return;
     }
   }
@@ -731,6 +786,16 @@ void TransferEngine::EndComm(bool success, const QString& reason) {
   now_.CommCancel = false;
 }
 
+QString TransferEngine::TestDataLeftOutLine() const {
+  // The test blocks are written in order: those confirmed before the step failed are on the
+  // radio, the rest are not.
+  long written = 0;
+  for (long address : now_.TestDataWritten) written = std::max(written, address + ctx_.Link.WriteBlockLen);
+  if (written <= 0 || written >= FactoryTestDataSize) return ctx_.Lang.GetLangText(TextTestDataNotWritten);
+  return ctx_.Lang.GetLangText(WriteFailureTexts::TestDataPartly)
+      .arg(AddressText(0), AddressText(written - 1), AddressText(written), AddressText(FactoryTestDataSize - 1));
+}
+
 void TransferEngine::ReportSuccess() {
   const int16_t op = Link().CommOperation;
   ConfigData& config = ctx_.Config;
@@ -747,7 +812,7 @@ void TransferEngine::ReportSuccess() {
   } else if (op == CommOpWrite) {
     QString text = ctx_.Lang.GetLangText(TextWriteDone);
     // A restarted link goes on without the test data; the memory was written, they were not.
-    if (config.TestModeEnabled != 0 && now_.TestDataPending) text += QStringLiteral("\r\n") + ctx_.Lang.GetLangText(TextTestDataNotWritten);
+    if (config.TestModeEnabled != 0 && now_.TestDataPending) text += QStringLiteral("\r\n") + TestDataLeftOutLine();
     // Where a test-data write may have been stored among the test data instead.
     const QString testData = TakeMisplacedTestDataLines();
     if (!testData.isEmpty()) text += QStringLiteral("\r\n") + QString(testData).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

@@ -13,6 +13,7 @@
 #include "radiolink/comm_image.h"
 #include "app/link_state.h"
 #include "radiolink/skip_list.h"
+#include "radiolink/write_answers.h"
 
 #include <QByteArray>
 #include <QString>
@@ -46,6 +47,14 @@ inline constexpr int16_t MisplacedPending = 9478;  // %1 the address answered
 inline constexpr int16_t StoppedAt = 9479;         // %1 the block
 inline constexpr int16_t MisplacedTestData = 9554;  // %1 the address answered, %2 the last byte's
 inline constexpr int16_t MisplacedRetry = 9553;     // %1 the block sent, %2 the address answered
+// Where a block name stands before the place word ("0x0100 处" in Chinese; the name alone in
+// English): of a bare address, and of a name that ends with its channel.
+inline constexpr int16_t AddressPlace = 9480;  // %1 the address
+inline constexpr int16_t NamedPlace = 9481;    // %1 the address and channel
+inline constexpr int16_t BrokenAnswer = 9482;       // %1 the block
+inline constexpr int16_t BrokenAnswerNamed = 9483;  // %1 the block, %2 the address its head names, %3 its place
+inline constexpr int16_t TestDataPartly = 9484;     // %1..%2 written, %3..%4 not
+inline constexpr int16_t TestDataRetry = 9485;      // under the retry question of a test-data write
 }  // namespace WriteFailureTexts
 
 // The retry question after the radio answered a block write with another address.
@@ -64,22 +73,12 @@ QString StoppedBlockLine(const LangTexts& lang, const BandRules& bands, long add
 QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address);
 // an address the radio answered a block with, still to be written again when the write ended.
 QString MisplacedPendingLine(const LangTexts& lang, const BandRules& bands, long address);
+// the radio's answer to the block write sent at `block` broke off before it was whole; its head
+// named `address` when that is not -1;
+QString BrokenAnswerLine(const LangTexts& lang, const BandRules& bands, long block, long address);
 // an address inside the factory test data the radio answered a test-data write with: the
 // calibration bytes from there on (a block's length) may have changed.
 QString MisplacedTestDataLine(const LangTexts& lang, long address, long length);
-
-// States of CommStep.
-namespace CommSteps {
-inline constexpr int16_t Idle = 0;
-inline constexpr int16_t ModeEntry = 1;
-inline constexpr int16_t Ident = 2;
-inline constexpr int16_t Password = 3;
-inline constexpr int16_t Blocks = 4;
-inline constexpr int16_t TestRead = 31;   // write in factory mode: the radio's test data
-inline constexpr int16_t TestWrite = 32;  // write in factory mode: the test data written
-inline constexpr int16_t EndRestart = 45;
-inline constexpr int16_t EndFinish = 69;
-}  // namespace CommSteps
 
 struct TransferServices {
   SerialLink& Port;
@@ -114,11 +113,14 @@ struct TransferState {
   // (its echo said so): the test data are not written again in this transfer, so the end names
   // each as a place whose calibration bytes may have changed.
   std::vector<long> MisplacedTestData;
-  // The first bytes of a block write's echo that had come at its reply time-out and may still
-  // name another address once the rest comes: held while the time-out waits once for it (an
-  // echo stalled across the time-out). Both belong to the frame sent last.
-  QByteArray HeldEcho;
-  bool EchoWaited = false;
+  // What came back behind the block writes and is not yet taken (write_answers.h): read from the
+  // port before every resend and never thrown away unread while a block write waits.
+  QByteArray WriteReceived;
+  // What this transfer sent and took, by which late echoes and answers are known.
+  WriteAnswerHistory Sent;
+  // The test-data blocks the radio confirmed (their addresses), for the end of a write whose
+  // test data were left out after that.
+  std::vector<long> TestDataWritten;
   // The first answer since the last one taken that came but could not be read (Idle: none):
   // the step that waited for it and the port it came on.
   int16_t UnreadableStep = 0;
@@ -238,10 +240,11 @@ class TransferEngine {
   void RetryBlock(const QString& question = QString());
   // A block write is awaiting its acknowledgement (of the memory or of the test data).
   bool AwaitsBlockWrite() const;
-  // The received bytes begin with another whole block write than the one sent: the radio may
-  // have stored it where it says, and that is dealt with (true).
-  // allCame: no more of the echo is to come (ParseMisplacedWrite).
-  bool TakeMisplacedWrite(const QByteArray& received, bool allCame = false);
+  // Reads what came back for the block write sent last (write_answers.h) and acts on it: true
+  // when it decided (written, send again, misplaced). allCame: the block's attempts are spent.
+  bool TakeWriteAnswer(bool allCame, WriteAnswer* pending = nullptr);
+  // The block's attempts are spent (the next time-out would ask or fail).
+  bool LastAttempt() const;
   // The radio may have stored the block write sent at `sent` at `address`.
   void OnMisplacedWrite(long sent, long address);
   // The write sends every block of address .. address + length - 1.
@@ -268,6 +271,9 @@ class TransferEngine {
   long OperationBlockLen() const;
   void ShowPortError();
   void ReportSuccess();
+  // The line of a successful write in test mode whose test data were left out: which were
+  // written and which not.
+  QString TestDataLeftOutLine() const;
 
   // Factory test data (test_data_transfer.cpp).
   void StartReadTestData();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -63,7 +64,8 @@ TEST(ShippedLanguageFiles, HoldEveryIdentifierInBothLanguages) {
                      5804, 7001, 7002, 7003, 7004, 7005, 7006, 7007, 7020, 7021, 7022, 7023, 7024, 7025, 7026,
                      7027, 7028, 7050, 7051, 7052, 7053, 7054, 7055, 7056, 7057, 8000, 8001,
                      9450, 9451, 9452, 9453, 9454, 9455, 9456,
-                     9470, 9471, 9472, 9473, 9474, 9475, 9476, 9477, 9478, 9479, 9553, 9554};
+                     9470, 9471, 9472, 9473, 9474, 9475, 9476, 9477, 9478, 9479, 9480, 9481, 9482, 9483,
+                     9484, 9485, 9553, 9554};
   const char* messages[] = {"9001", "900C", "9010", "9011", "9012", "9013", "9014"};
   for (int langIndex : {1, 2}) {
     LangTexts lang(paths);
@@ -91,20 +93,25 @@ TEST(ShippedLanguageFiles, HoldEveryIdentifierInBothLanguages) {
   }
 }
 
-// A Chinese text that names a block by its address and channel ("0x2AF0（信道 88）") puts the
-// place word right behind it, without a space, wherever it stands.
-TEST(ShippedLanguageFiles, ChineseBlockNamesTakeThePlaceWordWithoutASpace) {
+// The Chinese texts of a failed write stand in one box, and put the place word 处 one way: a space
+// behind a bare address ("0x0100 处"), as most of them always did, and none behind the closing
+// bracket of a channel ("0x2AF0（信道 88）处"). The texts that take a block's name get its place
+// from 9480 and 9481, so none of them sets the word itself.
+TEST(ShippedLanguageFiles, ChineseBlockPlacesTakeOneSpacing) {
   ProgramFolders folders;
   const ProgramPaths paths = folders.Paths();
   LangTexts chinese(paths);
   chinese.SetLanguage(2);
-  for (const int id : {9477, 9479, 9553}) {
+  EXPECT_EQ(chinese.GetLangText(9480), QStringLiteral("%1 处"));
+  EXPECT_EQ(chinese.GetLangText(9481), QStringLiteral("%1处"));
+  for (const int id : {9450, 9451, 9455, 9456}) {
+    EXPECT_TRUE(chinese.GetLangText(static_cast<int16_t>(id)).contains(QStringLiteral("%1 处"))) << id;
+  }
+  for (const int id : {9477, 9479, 9482, 9483, 9553}) {
     const QString text = chinese.GetLangText(static_cast<int16_t>(id));
     ASSERT_FALSE(text.isEmpty()) << id;
-    EXPECT_FALSE(text.contains(QStringLiteral(" 处"))) << id << ": " << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("%\\d ?处")))) << id << ": " << text.toStdString();
   }
-  EXPECT_EQ(chinese.GetLangText(9479).arg(QStringLiteral("0x2AF0（信道 88）")),
-            QStringLiteral("写入停止在地址 0x2AF0（信道 88）处的数据块；该数据块及其后的数据块可能没有写入。"));
 }
 
 // The identifiers of each section of a shipped language file, and those that stand twice (the

@@ -253,7 +253,7 @@ TEST(Frames, AnswersCountOnlyBehindTheExactEcho) {
     SCOPED_TRACE(c.name);
     LinkState link;
     link.CommAddr = 0x2400;
-    link.CommStep = 3;
+    link.CommStep = CommSteps::Password;
     NoteSentFrame(link, c.frame);
     EXPECT_TRUE(c.accepts(c.frame + c.answer, link));
     for (qsizetype i = 0; i < c.frame.size(); ++i) {
@@ -277,105 +277,6 @@ TEST(Frames, AnswersCountOnlyBehindTheExactEcho) {
   EXPECT_EQ(received.size(), ReceiveThreshold(write.size(), SingleByteReplyLen));
   EXPECT_FALSE(IsAckReply(received, link));
   EXPECT_FALSE(IsResendReply(received, link));
-}
-
-// Two changes on the line that leave the checksum of a block write as it was: the radio stores
-// the frame as it arrived, and only the echo tells where it went, whatever follows it (its
-// acknowledgement may be lost or changed on the way back as well). An echo that loses or changes
-// a byte behind its head on the way back still names the address, unless the radio answered it
-// with "send again" (a frame whose checksum failed, which it did not store); a byte lost inside
-// the head hides it.
-TEST(Frames, AWholeWriteFrameOtherThanSentIsAMisplacedWriteWhateverFollows) {
-  const QByteArray write = BlockFrame(0x2AF0, Hex("00030003000000434830383820 20e705"));
-  // Address low byte F0 -> E0 (-0x10) and data byte 1 03 -> 13 (+0x10).
-  QByteArray elsewhere = write;
-  elsewhere[2] = static_cast<char>(0xE0);
-  elsewhere[5] = static_cast<char>(0x13);
-  ASSERT_TRUE(IsChecksumOK(elsewhere, 1));
-  // Two data bytes changed so that the sum holds: stored where it was sent, but wrong.
-  QByteArray wrongData = write;
-  wrongData[5] = static_cast<char>(0x13);
-  wrongData[7] = static_cast<char>(0xF3);
-  ASSERT_TRUE(IsChecksumOK(wrongData, 1));
-  QByteArray badChecksum = elsewhere;
-  badChecksum[5] = static_cast<char>(0x12);
-  // The echo of a data byte or of the checksum lost on the way back.
-  const QByteArray dataLost = QByteArray(elsewhere).remove(10, 1);
-  const QByteArray checksumLost = QByteArray(elsewhere).remove(20, 1);
-  struct Case {
-    const char* name;
-    QByteArray sent;
-    QByteArray received;
-    std::optional<long> stored;  // where the radio stored the block, when it says so
-    bool allCame = false;        // nothing more of the echo is to come
-  };
-  const Case cases[] = {
-      {"at another address", write, elsewhere + Hex("06"), 0x2AE0},
-      {"with other data at its own address", write, wrongData + Hex("06"), 0x2AF0},
-      {"the exact echo", write, write + Hex("06"), std::nullopt},
-      {"followed by another byte", write, elsewhere + Hex("0A"), 0x2AE0},
-      {"a data byte changed behind the head", write, badChecksum + Hex("06"), 0x2AE0},
-      {"a data byte changed behind the head, answered send again", write, badChecksum + Hex("0A"), std::nullopt},
-      {"a data byte lost", write, dataLost + Hex("06"), 0x2AE0},
-      {"a data byte lost, no acknowledgement", write, dataLost, 0x2AE0},
-      {"the checksum lost, no acknowledgement", write, checksumLost, 0x2AE0},
-      {"a data byte lost, answered send again", write, dataLost + Hex("0A"), std::nullopt},
-      {"a byte lost inside the head", write, QByteArray(elsewhere).remove(1, 1) + Hex("06"), std::nullopt},
-      {"another length in the head", write, QByteArray(badChecksum).replace(3, 1, Hex("20")) + Hex("06"), std::nullopt},
-      {"its own address in the head, a data byte lost", write, QByteArray(write).remove(10, 1) + Hex("06"), std::nullopt},
-      {"the head alone, more to come", write, elsewhere.left(4), std::nullopt},
-      {"the head alone, nothing more to come", write, elsewhere.left(4), 0x2AE0, true},
-      {"less than the head, nothing more to come", write, elsewhere.left(3), std::nullopt, true},
-      {"no acknowledgement", write, elsewhere, 0x2AE0},
-      {"a byte more", write, elsewhere + Hex("0606"), 0x2AE0},
-      {"a byte short of a whole frame", write, elsewhere.left(elsewhere.size() - 1), 0x2AE0},
-      {"the exact echo with something else after it", write, write + Hex("16"), std::nullopt},
-      {"a read request sent", ReadRequestFrame(0x2AF0, 16), elsewhere + Hex("06"), std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    LinkState link;
-    NoteSentFrame(link, c.sent);
-    const std::optional<BlockAnswer> stored = ParseMisplacedWrite(c.received, link, c.allCame);
-    ASSERT_EQ(stored.has_value(), c.stored.has_value());
-    if (stored) {
-      EXPECT_EQ(stored->Address, *c.stored);
-      EXPECT_EQ(stored->Length, 16);
-    }
-  }
-}
-
-// The first bytes of an echo, all that came by the reply time-out: they may yet name another
-// address (and are waited for) while they begin as a block write, and as far as they came name
-// another address and the length sent.
-TEST(Frames, TheFirstBytesOfAnEchoMayYetBeAMisplacedWrite) {
-  const QByteArray write = BlockFrame(0x2AF0, QByteArray(16, '\x11'));
-  QByteArray elsewhere = write;
-  elsewhere[1] = static_cast<char>(0x28);
-  struct Case {
-    const char* name;
-    QByteArray sent;
-    QByteArray received;
-    bool mayBe;
-  };
-  const Case cases[] = {
-      {"nothing", write, QByteArray(), false},
-      {"the lead alone", write, elsewhere.left(1), true},
-      {"the lead and the changed high byte", write, elsewhere.left(2), true},
-      {"the head of another address", write, elsewhere.left(4), true},
-      {"half of it", write, elsewhere.left(11), true},
-      {"all but a byte: taken or not at once", write, elsewhere.left(21), false},
-      {"the head of its own address", write, write.left(11), false},
-      {"another length", write, QByteArray(elsewhere.left(11)).replace(3, 1, Hex("20")), false},
-      {"not a block write", write, QByteArray("XYZ"), false},
-      {"a read request sent", ReadRequestFrame(0x2AF0, 16), elsewhere.left(2), false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    LinkState link;
-    NoteSentFrame(link, c.sent);
-    EXPECT_EQ(MayBeMisplacedWrite(c.received, link), c.mayBe);
-  }
 }
 
 class CheckIdentTest : public ::testing::Test {

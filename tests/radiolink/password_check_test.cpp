@@ -45,7 +45,7 @@ TEST(PasswordCheck, AnUnsetRadioPasswordPassesAndASetOneMustMatchExactly) {
   const LegacyCodec codec;
   LinkState link;
   NoteSentFrame(link, ReadRequestFrame(0x60, 16));
-  link.CommStep = 3;
+  link.CommStep = CommSteps::Password;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radio.toHex().toStdString());
     const std::optional<BlockAnswer> block = PasswordBlock(PasswordReply(c.radio), link);
@@ -58,7 +58,7 @@ TEST(PasswordCheck, AnUnsetRadioPasswordPassesAndASetOneMustMatchExactly) {
 TEST(PasswordCheck, OnlyTheWholePasswordBlockInStateThree) {
   LinkState link;
   NoteSentFrame(link, ReadRequestFrame(0x60, 16));
-  link.CommStep = 3;
+  link.CommStep = CommSteps::Password;
   const QByteArray good = PasswordReply("1234");
   EXPECT_TRUE(IsPasswordReply(good, link));
   QByteArray badSum = good;

@@ -96,7 +96,10 @@ TEST_F(TestDataTransfer, WriteIsRefusedWhileTheFactoryEntryIsNotSet) {
   EXPECT_EQ(note.Texts().back(), Text(2004));
 }
 
-TEST_F(TestDataTransfer, RetriedTestWriteReportsThatTheTestDataWereNotWritten) {
+// The second test block goes unanswered after the first was written and confirmed: the retry
+// question says that Retry goes on without the test data, and the end says which were written
+// (the first block's) and which not.
+TEST_F(TestDataTransfer, RetriedTestWriteReportsWhichTestDataWereWritten) {
   ctx.FactoryEntryText = QString::fromLatin1(entry);
   sim.FactoryEntry = entry;
   port.BeforeWrite = [&](const QByteArray& frame) {
@@ -104,7 +107,12 @@ TEST_F(TestDataTransfer, RetriedTestWriteReportsThatTheTestDataWereNotWritten) {
   };
   note.Script({Notifier::Answer::Ok, Notifier::Answer::Retry});
   ASSERT_TRUE(Write());
-  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2003), Text(2005) + "\r\n" + Text(2010)}));
+  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2003) + "\n" + Text(WriteFailureTexts::TestDataRetry),
+                                              Text(2005) + "\r\n" + Text(WriteFailureTexts::TestDataPartly)
+                                                                     .arg("0x0000", "0x000F", "0x0010", "0x001F")}));
+  EXPECT_EQ(Text(WriteFailureTexts::TestDataPartly).arg("0x0000", "0x000F", "0x0010", "0x001F"),
+            "The factory test data from 0x0000 to 0x000F were written; those from 0x0010 to 0x001F were not.");
+  EXPECT_EQ(RadioTestBytes().mid(2, 14), Bytes(ctx.Config.FactoryTestData).mid(2, 14));
   // After Retry the link is entered in normal mode; no test frame follows.
   const qsizetype end = port.Written.indexOf("END");
   ASSERT_GE(end, 0);
@@ -126,7 +134,7 @@ TEST_F(TestDataTransfer, SendAgainWhileTheTestDataAreWrittenIsIgnored) {
   int testFrames = 0;
   for (const QByteArray& f : port.Written) testFrames += f.size() == 22 && f.startsWith(QByteArray::fromHex("570000"));
   EXPECT_EQ(testFrames, 1);
-  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2003), Text(2007)}));
+  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2003) + "\n" + Text(WriteFailureTexts::TestDataRetry), Text(2007)}));
 }
 
 TEST_F(TestDataTransfer, OutsideTestModeNoTestFrameIsSent) {

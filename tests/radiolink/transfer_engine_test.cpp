@@ -231,7 +231,7 @@ TEST_F(TransferEngineTest, AnotherAddressInTheAnswerIsNamedAsAnswered) {
             "factory test data from 0x0001 to 0x0010 on the radio may have changed.");
   ctx.Lang.SetLanguage(LangTexts::Chinese);
   EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x0100, 0x06B0),
-            "对讲机对地址 0x0100处的数据块应答了另一个地址 0x06B0（频段记忆 2 的信道 R-400），而本次写入不写这个地址："
+            "对讲机对地址 0x0100 处的数据块应答了另一个地址 0x06B0（频段记忆 2 的信道 R-400），而本次写入不写这个地址："
             "数据块可能在线路上被改变并存到了那里，对讲机在 0x06B0（频段记忆 2 的信道 R-400）处的存储内容现在可能有误。");
   EXPECT_EQ(MisplacedRetryQuestion(ctx.Lang, ctx.Bands, 0x2AF0, 0x28F0),
             "对讲机对地址 0x2AF0（信道 88）处的数据块应答了另一个地址 0x28F0（信道 72）。是否重试？");
@@ -624,7 +624,6 @@ TEST_F(TransferEngineTest, FailingEncoderStopsTheWriteBeforeAnyByte) {
     EXPECT_TRUE(port.Written.isEmpty());
     EXPECT_FALSE(port.IsOpen());
     EXPECT_EQ(ctx.Link.CommOperation, CommOpNone);
-    EXPECT_EQ(ctx.Link.EncodeOK, 0);
     EXPECT_EQ(ctx.Config.RadioData.CommBook, book);
 
     // The next write starts normally, and sorts the book on its way.

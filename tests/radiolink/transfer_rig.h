@@ -86,9 +86,16 @@ class TransferRig : public ::testing::Test {
   }
 
   // Delivers bytes and fires timers until the transfer has ended (or nothing is left to do).
+  // With the port on the clock (port.Clock), bytes still on the line arrive at their time: the
+  // clock moves to whichever comes first, the next byte or the reply timer (the timer at a tie).
   void Run(int maxEvents = 200000) {
     for (int n = 0; n < maxEvents && ctx.Link.CommOperation != CommOpNone; ++n) {
-      if (port.HasPending()) port.Deliver();
+      if (port.HasPending()) {
+        port.Deliver();
+        continue;
+      }
+      const std::optional<int64_t> arrival = port.NextArrival();
+      if (arrival && (!timer.IsActive() || *arrival < timer.Deadline())) clock.Advance(*arrival - clock.Now());
       else if (!clock.FireNext()) break;
     }
   }

@@ -1,6 +1,32 @@
 #include "support/sim_serial_link.h"
 
 #include "app/port_list.h"
+#include "support/fake_clock.h"
+
+#include <algorithm>
+#include <limits>
+
+int64_t SimSerialLink::Now() const { return Clock ? Clock->Now() : std::numeric_limits<int64_t>::max(); }
+
+bool SimSerialLink::HasPending() const { return vanishing_ || (!pending_.empty() && pending_.front().At <= Now()); }
+
+std::optional<int64_t> SimSerialLink::NextArrival() const {
+  if (pending_.empty()) return std::nullopt;
+  return pending_.front().At;
+}
+
+void SimSerialLink::Send(int64_t at, char byte) {
+  if (ByteGapMs > 0) at = std::max(at, lastArrival_ + ByteGapMs);
+  lastArrival_ = std::max(lastArrival_, at);
+  const auto later = std::upper_bound(pending_.begin(), pending_.end(), at,
+                                      [](int64_t t, const Arriving& a) { return t < a.At; });
+  pending_.insert(later, Arriving{at, byte});
+}
+
+void SimSerialLink::Inject(const QByteArray& bytes) {
+  const int64_t now = Clock ? Clock->Now() : 0;
+  for (char c : bytes) Send(now, c);
+}
 
 bool SimSerialLink::Open(const SerialSettings& settings) {
   Close();
@@ -28,7 +54,10 @@ void SimSerialLink::Close() {
 }
 
 void SimSerialLink::ClearBuffers() {
-  pending_.clear();
+  // What has arrived goes; what is still on the line comes all the same.
+  const int64_t now = Now();
+  pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [now](const Arriving& a) { return a.At <= now; }),
+                 pending_.end());
   buffer_.clear();
 }
 
@@ -48,7 +77,37 @@ bool SimSerialLink::Write(const QByteArray& bytes) {
   if (!onRadio) return true;  // nothing on that port: no echo either
   sim_.LineSettingsMatch = !RadioHears || RadioHears(settings_);
   const QByteArray back = sim_.Receive(bytes);
-  pending_.append(Alter ? Alter(bytes, back) : back);
+  const qsizetype stall = sim_.TakeStall();
+  const QList<std::pair<qsizetype, qsizetype>> answers = sim_.TakeAnswers();
+  if (Alter) {
+    const QByteArray altered = Alter(bytes, back);
+    if (altered != back) {
+      Inject(altered);
+      return true;
+    }
+  }
+  const int64_t now = Clock ? Clock->Now() : 0;
+  // A stalled line back holds everything behind the stall, the answers still in flight too: they
+  // come after the rest, as they would behind it on the wire.
+  std::vector<Arriving> held;
+  if (Clock && stall >= 0) {
+    stalledUntil_ = std::max(stalledUntil_, now + sim_.Faults.StallMs);
+    const auto first = std::find_if(pending_.begin(), pending_.end(), [now](const Arriving& a) { return a.At > now; });
+    held.assign(first, pending_.end());
+    pending_.erase(first, pending_.end());
+  }
+  for (qsizetype i = 0; i < back.size(); ++i) {
+    int64_t at = now;
+    if (Clock) {
+      const bool answer = std::any_of(answers.begin(), answers.end(),
+                                      [i](const auto& span) { return i >= span.first && i < span.first + span.second; });
+      if (answer) at += sim_.Faults.AnswerDelayMs;
+      if (stall >= 0 && i >= stall) at = std::max(at, stalledUntil_);
+      else if (stall < 0) at = std::max(at, stalledUntil_ > now ? stalledUntil_ : at);
+    }
+    Send(at, back.at(i));
+  }
+  for (const Arriving& a : held) Send(std::max(a.At, stalledUntil_), a.Byte);
   return true;
 }
 
@@ -67,9 +126,9 @@ void SimSerialLink::Deliver() {
       else Close();
       return;
     }
-    if (!open_ || pending_.isEmpty()) return;
-    buffer_.append(pending_.front());
-    pending_.remove(0, 1);
+    if (!open_ || pending_.empty() || pending_.front().At > Now()) return;
+    buffer_.append(pending_.front().Byte);
+    pending_.erase(pending_.begin());
     if (buffer_.size() >= threshold_) NotifyReceive();
   }
 }

@@ -3,6 +3,11 @@
 // the radio sends back (the cable echo, then its answer) is "in flight" until the test delivers
 // it, one byte at a time, raising the receive handler whenever the threshold is reached, as a
 // real port does. Tests list which ports exist and which line settings the radio hears.
+//
+// With a clock, every byte in flight also has the time it arrives: the radio's answers come
+// Faults.AnswerDelayMs after their request, the line back stalls as Faults.StallByte says, and
+// ByteGapMs paces the bytes. Until then a byte is on the line: emptying the port's buffers does
+// not reach it.
 
 #include "radiolink/serial_link.h"
 #include "radiosim/radio_sim.h"
@@ -10,7 +15,12 @@
 #include <QList>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
+
+class FakeClock;
 
 class SimSerialLink : public SerialLink {
  public:
@@ -30,6 +40,11 @@ class SimSerialLink : public SerialLink {
   std::function<void(const QByteArray& frame)> BeforeWrite;
   // Replaces what comes back for a frame (echo included).
   std::function<QByteArray(const QByteArray& frame, const QByteArray& back)> Alter;
+  // The clock the bytes arrive by; none: every byte is there at once.
+  FakeClock* Clock = nullptr;
+  // At least this many milliseconds between two bytes on the line back (a slow radio's bytes
+  // dribbling in).
+  int ByteGapMs = 0;
 
   bool Open(const SerialSettings& settings) override;
   void Close() override;
@@ -39,12 +54,14 @@ class SimSerialLink : public SerialLink {
   bool Write(const QByteArray& bytes) override;
   QByteArray ReadAll() override;
 
-  // Bytes waiting to arrive.
-  bool HasPending() const { return vanishing_ || !pending_.isEmpty(); }
+  // Bytes that have arrived and wait to be delivered.
+  bool HasPending() const;
+  // When the next byte still on the line arrives (none: nothing on the line).
+  std::optional<int64_t> NextArrival() const;
   // Delivers the bytes in flight one by one (and those the handler's next request brings).
   void Deliver();
   // Puts bytes in flight as if the radio had sent them.
-  void Inject(const QByteArray& bytes) { pending_.append(bytes); }
+  void Inject(const QByteArray& bytes);
   // The device goes away: at the next delivery, instead of the bytes in flight, the port is
   // closed and reported lost, as the real adapter does from the event loop.
   void VanishAtNextDelivery() { vanishing_ = true; }
@@ -62,7 +79,18 @@ class SimSerialLink : public SerialLink {
   bool open_ = false;
   bool vanishing_ = false;
   SerialSettings settings_;
+  struct Arriving {
+    int64_t At = 0;
+    char Byte = 0;
+  };
+  int64_t Now() const;
+  // Puts a byte in flight at `at`, behind every byte that arrives no later.
+  void Send(int64_t at, char byte);
+
   int threshold_ = 1;
-  QByteArray pending_;
+  std::vector<Arriving> pending_;
+  // The line back is stalled until then; the last byte sent on it arrives then.
+  int64_t stalledUntil_ = 0;
+  int64_t lastArrival_ = 0;
   QByteArray buffer_;
 };

@@ -9,7 +9,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +59,8 @@ void Usage() {
       "  --echo-corrupt-byte N HEX flip the bits HEX in the echo of the N-th byte received\n"
       "  --stall-byte N MS          the line back stalls MS milliseconds before the echo of the\n"
       "                            N-th byte received (counted from 1 since the start)\n"
+      "  --answer-delay MS         every answer of the radio comes MS milliseconds after its\n"
+      "                            request (the cable's echo still at once), as a slow radio's\n"
       "  --hang-up-after N         close the simulator's end of the line once N block reads\n"
       "                            or writes are answered, as a cable pulled mid-transfer\n"
       "  --hang-up-at N            close it when the N-th block read or write arrives, before\n"
@@ -78,6 +82,12 @@ bool ToMask(const char* text, uint8_t& mask) {
   if (!ok || value == 0 || value > 0xFF) return false;
   mask = static_cast<uint8_t>(value);
   return true;
+}
+
+int64_t NowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -176,6 +186,9 @@ int main(int argc, char** argv) {
       sim.Faults.StallByte = n;
       sim.Faults.StallMs = static_cast<int>(ms);
     }
+    else if (!std::strcmp(arg, "--answer-delay") && ToLong(next(), n) && n >= 0 && n <= 60000) {
+      sim.Faults.AnswerDelayMs = static_cast<int>(n);
+    }
     else if (!std::strcmp(arg, "--hang-up-after") && ToLong(next(), hangUpAfter) && hangUpAfter >= 0) continue;
     else if (!std::strcmp(arg, "--hang-up-at") && ToLong(next(), hangUpAt) && hangUpAt > 0) continue;
     else {
@@ -235,14 +248,45 @@ int main(int argc, char** argv) {
     close(master);
     hungUp = true;
   };
+  // Answers held back by --answer-delay: when each is due (monotonic milliseconds) and its bytes.
+  std::deque<std::pair<int64_t, QByteArray>> later;
+  int stopBits = 1;
+  // Writes the bytes back at the line's rate (--baud), or at once.
+  const auto sendPaced = [&](const QByteArray& bytes) {
+    const long delay = RadioSim::ByteDelayMicros(baud, stopBits);
+    if (delay <= 0) {
+      WriteAll(master, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+      return;
+    }
+    // Paced against a schedule rather than by sleeping a byte time each, so the oversleep of
+    // every wake-up does not add up: the bytes leave at the line's rate.
+    timespec next{};
+    clock_gettime(CLOCK_MONOTONIC, &next);
+    for (char c : bytes) {
+      next.tv_nsec += delay * 1000L;
+      while (next.tv_nsec >= 1000000000L) {
+        next.tv_nsec -= 1000000000L;
+        ++next.tv_sec;
+      }
+      while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr) == EINTR) {
+      }
+      if (!WriteAll(master, &c, 1)) break;
+    }
+  };
   while (!g_stop) {
     if (!hungUp && hangUpAfter >= 0 && sim.BlockRequestCount() >= hangUpAfter) hangUp();
     if (hungUp) {
       usleep(50000);
       continue;
     }
+    // Answers whose time has come go first, in the order they were given.
+    while (!later.empty() && later.front().first <= NowMs()) {
+      sendPaced(later.front().second);
+      later.pop_front();
+    }
+    const int wait = later.empty() ? 200 : static_cast<int>(std::clamp<int64_t>(later.front().first - NowMs(), 0, 200));
     pollfd pfd{master, POLLIN, 0};
-    const int ready = poll(&pfd, 1, 200);
+    const int ready = poll(&pfd, 1, wait);
     if (ready <= 0 || !(pfd.revents & POLLIN)) continue;
     const ssize_t n = read(master, buffer, sizeof buffer);
     if (n <= 0) {
@@ -251,41 +295,42 @@ int main(int argc, char** argv) {
     }
     const std::optional<LineSettings> line = ReadLineSettings(master);
     sim.LineSettingsMatch = line && LineMatches(expected, *line);
-    const QByteArray out = sim.Receive(QByteArray(buffer, static_cast<qsizetype>(n)));
+    QByteArray out = sim.Receive(QByteArray(buffer, static_cast<qsizetype>(n)));
     if (hangUpAt > 0 && sim.BlockRequestCount() >= hangUpAt) {
       hangUp();
       continue;
     }
-    const long delay = RadioSim::ByteDelayMicros(baud, line ? line->StopBits : 1);
-    const qsizetype stall = sim.TakeStall();
+    stopBits = line ? line->StopBits : 1;
+    qsizetype stall = sim.TakeStall();
+    const QList<std::pair<qsizetype, qsizetype>> answers = sim.TakeAnswers();
+    if (sim.Faults.AnswerDelayMs > 0) {
+      // The echo goes now; each answer waits its time. A stall of the line back counts within
+      // the echo.
+      if (stall >= 0) {
+        qsizetype before = 0;
+        for (const auto& [start, length] : answers) {
+          if (start < stall) before += std::min(length, stall - start);
+        }
+        stall -= before;
+      }
+      QByteArray echo;
+      qsizetype at = 0;
+      const int64_t due = NowMs() + sim.Faults.AnswerDelayMs;
+      for (const auto& [start, length] : answers) {
+        echo.append(out.mid(at, start - at));
+        later.emplace_back(due, out.mid(start, length));
+        at = start + length;
+      }
+      echo.append(out.mid(at));
+      out = echo;
+    }
     // The bytes before a stall of the line back, the pause, then the rest.
-    const QByteArray parts[] = {stall >= 0 ? out.left(stall) : out, stall >= 0 ? out.mid(stall) : QByteArray()};
-    for (int part = 0; part < 2; ++part) {
-      const QByteArray& bytes = parts[part];
-      if (part == 1) {
-        if (stall < 0) break;
-        timespec pause{sim.Faults.StallMs / 1000, (sim.Faults.StallMs % 1000) * 1000000L};
-        while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-        }
+    sendPaced(stall >= 0 ? out.left(stall) : out);
+    if (stall >= 0) {
+      timespec pause{sim.Faults.StallMs / 1000, (sim.Faults.StallMs % 1000) * 1000000L};
+      while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
       }
-      if (delay > 0) {
-        // Paced against a schedule rather than by sleeping a byte time each, so the oversleep of
-        // every wake-up does not add up: the bytes leave at the line's rate.
-        timespec next{};
-        clock_gettime(CLOCK_MONOTONIC, &next);
-        for (char c : bytes) {
-          next.tv_nsec += delay * 1000L;
-          while (next.tv_nsec >= 1000000000L) {
-            next.tv_nsec -= 1000000000L;
-            ++next.tv_sec;
-          }
-          while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr) == EINTR) {
-          }
-          if (!WriteAll(master, &c, 1)) break;
-        }
-      } else {
-        WriteAll(master, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-      }
+      sendPaced(out.mid(stall));
     }
     if (!savePath.isEmpty() && sim.EndCount() != savedEnds) {
       savedEnds = sim.EndCount();

@@ -52,6 +52,7 @@ long RadioSim::ByteDelayMicros(long baud, int stopBits) {
 QByteArray RadioSim::Receive(const QByteArray& bytes) {
   QByteArray out;
   stallAt_ = -1;
+  answers_.clear();
   for (char sent : bytes) {
     ++receivedCount_;
     if (receivedCount_ == Faults.StallByte) stallAt_ = out.size();
@@ -74,6 +75,7 @@ QByteArray RadioSim::Receive(const QByteArray& bytes) {
         --Faults.LoseReplies;
         continue;
       }
+      answers_.append({out.size(), answer.size() + Faults.Noise.size()});
       out.append(answer);
       out.append(Faults.Noise);
     }

@@ -51,6 +51,10 @@ struct RadioSimFaults {
   // marks the place (TakeStall); whoever sends the bytes back makes the pause.
   long StallByte = 0;
   int StallMs = 0;
+  // Every answer of the radio comes this many milliseconds after the request that asked for it;
+  // the cable's echo still comes at once. Receive only marks the answers (TakeAnswers); whoever
+  // sends the bytes back keeps the time.
+  int AnswerDelayMs = 0;
   // The bits flipped in the n-th byte received (0: none).
   uint8_t CorruptMask(long n) const;
 };
@@ -75,6 +79,12 @@ class RadioSim {
   // Where the bytes the last Receive returned stall on the line back (Faults.StallByte), once:
   // the number of bytes before the pause; -1 for none.
   qsizetype TakeStall() { return std::exchange(stallAt_, -1); }
+  // Where the radio's answers (each with the noise behind it) stand in the bytes the last Receive
+  // returned, once: their first byte and length, in order. The rest is the cable's echo.
+  QList<std::pair<qsizetype, qsizetype>> TakeAnswers() { return std::exchange(answers_, {}); }
+  // How many bytes the radio has received since the start (the byte numbers of the line faults
+  // count from here).
+  long ReceivedCount() const { return receivedCount_; }
 
   std::array<uint8_t, MemorySize>& Memory() { return memory_; }
   const std::array<uint8_t, MemorySize>& Memory() const { return memory_; }
@@ -117,4 +127,5 @@ class RadioSim {
   int resendsLeft_ = 0;
   int resendAddress_ = -1;
   qsizetype stallAt_ = -1;
+  QList<std::pair<qsizetype, qsizetype>> answers_;
 };

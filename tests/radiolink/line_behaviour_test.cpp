@@ -1,0 +1,270 @@
+// The radio's ordinary behaviour never fails a write, and a misplaced block always does: the
+// engine against the simulated radio on a port whose bytes arrive in time (a fake clock), so an
+// answer can be late, dribble in, or stall across the reply time-out.
+
+#include "transfer_rig.h"
+
+#include "app/comm_book_sort.h"
+#include "app/saved_copy.h"
+#include "support/random_config.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+using Memory = std::array<uint8_t, RadioSim::MemorySize>;
+
+class LineBehaviour : public TransferRig {
+ protected:
+  void SetUp() override {
+    port.Clock = &clock;
+    for (uint32_t seed = 7;; ++seed) {
+      RandomConfig gen(seed);
+      config = gen.Make(false);
+      if (config.RadioData.NormalCHCount > 100) break;
+    }
+    SortCommBook(config);
+    ctx.Bands.SetBandLimits(config.BandVariant);
+    sim.Identity.Band = static_cast<uint8_t>(config.BandVariant);
+    empty = sim.Memory();
+    // The clean write: what every ordinary row must leave, and the blocks in the order sent.
+    ASSERT_TRUE(WriteNow());
+    ASSERT_EQ(note.Texts().back(), Text(2005));
+    clean = sim.Memory();
+    for (long a = engine.Skips.SkipAddress(256); a <= TransferEngine::LastBlockAddress; a = engine.Skips.SkipAddress(a + 16)) {
+      order.push_back(a);
+    }
+    image = engine.CommData;
+  }
+  // A write of the configuration into an empty radio with the line as it is set up.
+  bool WriteNow() {
+    note.Clear();
+    port.Written.clear();
+    sim.Memory() = empty;
+    ctx.Config = config;
+    CopyToOldData(ctx.Config);
+    return Write();
+  }
+  // Before the block write at `block` first reaches the radio, `fault` is set with the number of
+  // that frame's first byte as radiosim counts what it receives.
+  void AtBlock(long block, std::function<void(long firstByte)> fault) {
+    auto done = std::make_shared<bool>(false);
+    port.BeforeWrite = [this, block, fault, done](const QByteArray& frame) {
+      if (*done || frame != WriteFrame(image, block, 16)) return;
+      *done = true;
+      fault(sim.ReceivedCount() + 1);
+    };
+  }
+  // Two changes in the block write at `block` that keep its checksum: bit `bit` of its address and
+  // a data bit that moves the sum back. False when no data bit can.
+  bool Misplace(long block, int bit) {
+    const QByteArray frame = WriteFrame(image, block, 16);
+    const int addressByte = bit >= 8 ? 1 : 2;
+    const uint8_t mask = static_cast<uint8_t>(1 << (bit % 8));
+    const bool set = static_cast<uint8_t>(frame.at(addressByte)) & mask;
+    int dataByte = -1;
+    for (int i = 4; i < 20 && dataByte < 0; ++i) {
+      if (bool(static_cast<uint8_t>(frame.at(i)) & mask) != set) dataByte = i;
+    }
+    if (dataByte < 0) return false;
+    misplacedTo = block ^ (1L << bit);
+    AtBlock(block, [this, addressByte, dataByte, mask](long first) {
+      sim.Faults.CorruptXor = mask;
+      sim.Faults.CorruptByte = first + addressByte;
+      sim.Faults.AlsoCorrupt = {{first + dataByte, mask}};
+    });
+    return true;
+  }
+  // A block of the write whose address, one bit changed, lies where no write sends a block.
+  std::pair<long, int> IntoTheUnsentArea() const {
+    for (long a : order) {
+      for (int bit = 4; bit < 15; ++bit) {
+        const long to = a ^ (1L << bit);
+        if (to >= ImageMap::NeverWritten && to < ImageMap::NeverWritten + ImageMap::NeverWrittenSize) return {a, bit};
+      }
+    }
+    return {-1, 0};
+  }
+  // The blocks that differ from those of a clean write.
+  std::vector<long> Differing() const {
+    std::vector<long> differing;
+    for (long a = 0; a < RadioSim::MemorySize; a += 16) {
+      if (!std::equal(sim.Memory().begin() + a, sim.Memory().begin() + a + 16, clean.begin() + a)) differing.push_back(a);
+    }
+    return differing;
+  }
+  // The write failed naming `block`: the radio answered it with `to` (the write stopped there), or
+  // its answer broke off (naming `to` when its head came, or nothing).
+  bool FailedNaming(long block, long to) const {
+    const QString end = note.Texts().back();
+    const QString misplaced = Text(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, block, to) + "\n" +
+                              StoppedBlockLine(ctx.Lang, ctx.Bands, block);
+    const QString unconfirmed = Text(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, block) + "\n";
+    return end == misplaced || end == unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, block, to) ||
+           end == unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, block, -1);
+  }
+
+  ConfigData config;
+  Memory empty{};
+  Memory clean{};
+  std::vector<long> order;
+  CommImage image;
+  long misplacedTo = -1;
+};
+
+// What a radio and a line do every day: every answer late (past the reply time-out too), the
+// bytes dribbling in, one byte of an echo changed or lost on its way back anywhere in the frame.
+// Every row is written, the radio holding what a clean write leaves.
+TEST_F(LineBehaviour, OrdinaryAnswersAreWritten) {
+  const long block = order[order.size() / 2];
+  struct Case {
+    QString name;
+    std::function<void()> line;
+  };
+  std::vector<Case> cases;
+  for (int late : {0, 100, 250, 310, 450}) {
+    cases.push_back({QStringLiteral("every answer %1 ms late").arg(late), [this, late] { sim.Faults.AnswerDelayMs = late; }});
+  }
+  cases.push_back({"a slow radio whose bytes dribble in, 10 ms apart", [this] { port.ByteGapMs = 10; }});
+  cases.push_back({"every answer 150 ms late, its bytes 5 ms apart", [this] {
+                     sim.Faults.AnswerDelayMs = 150;
+                     port.ByteGapMs = 5;
+                   }});
+  for (int k = 0; k < 22; ++k) {
+    for (const uint8_t bits : {uint8_t{0x01}, uint8_t{0xFF}}) {
+      cases.push_back({QStringLiteral("byte %1 of the echo changed by %2").arg(k).arg(bits, 2, 16, QChar('0')), [this, block, k, bits] {
+                         AtBlock(block, [this, k, bits](long first) {
+                           sim.Faults.EchoCorruptByte = first + k;
+                           sim.Faults.EchoCorruptXor = bits;
+                         });
+                       }});
+    }
+    cases.push_back({QStringLiteral("byte %1 of the echo lost").arg(k),
+                     [this, block, k] { AtBlock(block, [this, k](long first) { sim.Faults.EchoDropByte = first + k; }); }});
+    cases.push_back({QStringLiteral("byte %1 of the echo changed, every answer 310 ms late").arg(k), [this, block, k] {
+                       sim.Faults.AnswerDelayMs = 310;
+                       AtBlock(block, [this, k](long first) { sim.Faults.EchoCorruptByte = first + k; });
+                     }});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    sim.Faults = RadioSimFaults{};
+    port.ByteGapMs = 0;
+    port.BeforeWrite = nullptr;
+    c.line();
+    ASSERT_TRUE(WriteNow());
+    EXPECT_EQ(note.Texts().back(), Text(2005));
+    EXPECT_EQ(Differing(), std::vector<long>()) << "blocks other than a clean write leaves them";
+    EXPECT_EQ(ui.progress.back(), 100);
+  }
+}
+
+// A block the radio stored at another address (two changes on the line that keep its checksum),
+// an address no write sends: whatever the line back does with its echo - whole, its 0x06 lost or
+// changed, stalled after any number of its bytes for any time, every answer late besides - the
+// write fails naming the block.
+TEST_F(LineBehaviour, AMisplacedBlockAlwaysFailsNamingIt) {
+  const auto [block, bit] = IntoTheUnsentArea();
+  ASSERT_GE(block, 0);
+  struct Case {
+    QString name;
+    std::function<void()> line;
+  };
+  std::vector<Case> cases = {
+      {"its echo whole", [] {}},
+      {"its 0x06 lost", [this] { sim.Faults.MisplacedAck = QByteArray(); }},
+      {"its 0x06 changed", [this] { sim.Faults.MisplacedAck = QByteArray(1, '\x16'); }},
+      {"every answer 310 ms late", [this] { sim.Faults.AnswerDelayMs = 310; }},
+      {"every answer 450 ms late, its 0x06 lost", [this] {
+         sim.Faults.AnswerDelayMs = 450;
+         sim.Faults.MisplacedAck = QByteArray();
+       }},
+  };
+  for (int k = 1; k <= 21; ++k) {
+    for (int ms : {250, 350, 800, 1000, 1500}) {
+      cases.push_back({QStringLiteral("its echo stalled %1 ms after %2 bytes").arg(ms).arg(k), [this, k, ms, block = block] {
+                         const auto misplace = port.BeforeWrite;
+                         port.BeforeWrite = [this, k, ms, misplace, block](const QByteArray& frame) {
+                           if (frame == WriteFrame(image, block, 16) && sim.Faults.StallByte == 0) {
+                             sim.Faults.StallByte = sim.ReceivedCount() + 1 + k;
+                             sim.Faults.StallMs = ms;
+                           }
+                           misplace(frame);
+                         };
+                       }});
+    }
+  }
+  cases.push_back({"every answer 310 ms late, its echo stalled 800 ms after 2 bytes", [this, block = block] {
+                     sim.Faults.AnswerDelayMs = 310;
+                     const auto misplace = port.BeforeWrite;
+                     port.BeforeWrite = [this, misplace, block](const QByteArray& frame) {
+                       if (frame == WriteFrame(image, block, 16) && sim.Faults.StallByte == 0) {
+                         sim.Faults.StallByte = sim.ReceivedCount() + 3;
+                         sim.Faults.StallMs = 800;
+                       }
+                       misplace(frame);
+                     };
+                   }});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    sim.Faults = RadioSimFaults{};
+    ASSERT_TRUE(Misplace(block, bit));
+    c.line();
+    note.Script({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+    ASSERT_TRUE(WriteNow());
+    EXPECT_TRUE(FailedNaming(block, misplacedTo)) << note.Texts().join(" | ").toStdString();
+  }
+}
+
+// The frame's own echo stalled after any number of its bytes, for any time: never "another
+// address", never a false "written". A stall within the block's attempts is written; a longer
+// one fails saying the answer broke off.
+TEST_F(LineBehaviour, ACleanStallIsWrittenOrBrokenOffNeverMisplaced) {
+  const long block = order[order.size() / 3];
+  for (int k = 1; k <= 21; ++k) {
+    for (int ms : {250, 350, 800, 1500, 3000}) {
+      SCOPED_TRACE(testing::Message() << "stalled " << ms << " ms after " << k << " bytes");
+      sim.Faults = RadioSimFaults{};
+      AtBlock(block, [this, k, ms](long first) {
+        sim.Faults.StallByte = first + k;
+        sim.Faults.StallMs = ms;
+      });
+      note.Script({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+      ASSERT_TRUE(WriteNow());
+      if (ms < 800) {
+        EXPECT_EQ(note.Texts().back(), Text(2005));
+        EXPECT_EQ(Differing(), std::vector<long>());
+      } else if (note.Texts().back() != Text(2005)) {
+        EXPECT_EQ(note.Texts().back(), Text(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, block) + "\n" +
+                                           BrokenAnswerLine(ctx.Lang, ctx.Bands, block, -1));
+      } else {
+        EXPECT_EQ(Differing(), std::vector<long>());
+      }
+    }
+  }
+}
+
+// What the lines say, in both languages; in Chinese the place word follows a bare address after
+// a space and a channel's closing bracket without one, in every line of the box alike.
+TEST_F(LineBehaviour, TheBrokenOffAnswerIsNamed) {
+  EXPECT_EQ(BrokenAnswerLine(ctx.Lang, ctx.Bands, 0x2AF0, -1),
+            "The radio's answer to the block at 0x2AF0 (channel 88) broke off before it was whole: the block may have "
+            "been stored there or, changed on the line, at another address, whose memory may now be wrong. A new write "
+            "sends the block again.");
+  EXPECT_EQ(BrokenAnswerLine(ctx.Lang, ctx.Bands, 0x0100, 0x0CF0),
+            "The radio's answer to the block at 0x0100 broke off before it was whole, after naming another address, "
+            "0x0CF0: the block may have changed on the line and been stored there, so the radio's memory at 0x0CF0 may "
+            "now be wrong.");
+  ctx.Lang.SetLanguage(LangTexts::Chinese);
+  EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x0100, 0x0110),
+            "对讲机对地址 0x0100 处的数据块应答了另一个地址 0x0110，而本次写入不写这个地址：数据块可能在线路上被改变并存到了那里，"
+            "对讲机在 0x0110 处的存储内容现在可能有误。");
+  EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, 0x0100), "对讲机没有确认地址 0x0100 处的数据块；该数据块及其后的数据块可能没有写入。");
+  EXPECT_EQ(StoppedBlockLine(ctx.Lang, ctx.Bands, 0x0100), "写入停止在地址 0x0100 处的数据块；该数据块及其后的数据块可能没有写入。");
+  EXPECT_EQ(MisplacedRetryQuestion(ctx.Lang, ctx.Bands, 0x0100, 0x0110), "对讲机对地址 0x0100 处的数据块应答了另一个地址 0x0110。是否重试？");
+  EXPECT_EQ(BrokenAnswerLine(ctx.Lang, ctx.Bands, 0x2AF0, -1).left(36), "对讲机对地址 0x2AF0（信道 88）处的数据块的应答在完整之前中断了");
+}
+
+}  // namespace
