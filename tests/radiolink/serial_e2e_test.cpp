@@ -427,6 +427,101 @@ TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
   }
 }
 
+// The radio's ordinary behaviour and a misplaced block on the pseudo-terminal, through the real
+// serial adapter: the key rows of the tables the engine runs with a fake clock
+// (line_behaviour_test.cpp). Every answer late past the reply time-out, or one byte of an echo
+// changed or lost on its way back: written, the radio holding what a clean write leaves. A block
+// stored where no write sends one, its echo stalled across the time-out: failed, naming the block.
+TEST_F(SerialEndToEnd, TheRadiosOrdinaryAnswersAndAMisplacedBlock) {
+  ConfigData full = FullConfig();
+  // Late answers cost time on every block: a configuration of a few channels keeps the write short.
+  ConfigData few;
+  for (uint32_t seed = 1;; ++seed) {
+    RandomConfig gen(seed);
+    few = gen.Make(false);
+    if (few.RadioData.NormalCHCount > 0 && few.RadioData.NormalCHCount <= 8 && few.BandVariant == full.BandVariant) break;
+  }
+  SortCommBook(few);
+  ctx.Bands.SetBandLimits(full.BandVariant);
+  const CleanWrite fullWrite = CleanWriteOf(full);
+  const CleanWrite fewWrite = CleanWriteOf(few);
+  const long block = 0x2AF0;
+
+  // A block of the full write whose address, one bit changed, lies where no write sends a block.
+  long intoUnsent = -1;
+  int unsentBit = 0;
+  for (long a : fullWrite.order) {
+    for (int bit = 4; bit < 15 && intoUnsent < 0; ++bit) {
+      const long to = a ^ (1L << bit);
+      if (to >= ImageMap::NeverWritten && to < ImageMap::NeverWritten + ImageMap::NeverWrittenSize) {
+        intoUnsent = a;
+        unsentBit = bit;
+      }
+    }
+    if (intoUnsent >= 0) break;
+  }
+  ASSERT_GE(intoUnsent, 0);
+  const QStringList misplacing = MisplacingFaults(WriteFrame(fullWrite.image, intoUnsent, 16),
+                                                  ByteNumber(CommOpWrite, fullWrite.order, intoUnsent, 0), unsentBit);
+  ASSERT_FALSE(misplacing.isEmpty());
+  const auto at = [&](long b, int k) { return QString::number(ByteNumber(CommOpWrite, fullWrite.order, b, k)); };
+
+  struct Case {
+    QString name;
+    bool fewChannels;
+    QStringList faults;
+    bool written;
+  };
+  std::vector<Case> cases = {
+      // Past the reply time-out: the answers of one block come behind the next one's echo (a
+      // write of about 380 blocks, most of a minute).
+      {"every answer 310 ms late", true, {"--answer-delay", "310"}, true},
+  };
+  for (int k : {0, 2, 3, 11, 20, 21}) {
+    cases.push_back({QStringLiteral("byte %1 of an echo changed on its way back").arg(k), false,
+                     {"--echo-corrupt-byte", at(block, k), "01"}, true});
+  }
+  for (int k : {2, 11}) {
+    cases.push_back({QStringLiteral("byte %1 of an echo lost on its way back").arg(k), false, {"--echo-drop-byte", at(block, k)}, true});
+  }
+  cases.push_back({"a misplaced block whose echo stalls 800 ms after two bytes", false,
+                   misplacing + QStringList{"--stall-byte", at(intoUnsent, 2), "800"}, false});
+  cases.push_back({"a misplaced block whose echo stalls 1500 ms after four bytes", false,
+                   misplacing + QStringList{"--stall-byte", at(intoUnsent, 4), "1500"}, false});
+  ASSERT_TRUE(dir.isValid());
+  const QString radioFile = dir.filePath("radio.bin");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const ConfigData& config = c.fewChannels ? few : full;
+    const CleanWrite& clean = c.fewChannels ? fewWrite : fullWrite;
+    note.Clear();
+    note.Script({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+    ctx.Config = config;
+    CopyToOldData(ctx.Config);
+    QFile::remove(radioFile);
+    ASSERT_TRUE(StartSim(c.faults + QStringList{"--save", radioFile, "--band", QString::number(config.BandVariant)}));
+    ASSERT_TRUE(commands.PrepareWrite());
+    ASSERT_TRUE(RunToEnd(240000));
+    ASSERT_TRUE(sim.Stop());
+    const QByteArray radio = ReadWholeFile(radioFile);
+    ASSERT_EQ(radio.size(), RadioSim::MemorySize);
+    if (c.written) {
+      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2005));
+      EXPECT_EQ(DifferingBlocks(radio, clean.memory), std::vector<long>()) << "blocks other than a clean write leaves them";
+    } else {
+      const long to = intoUnsent ^ (1L << unsentBit);
+      const QString end = note.Texts().back();
+      const QString unconfirmed = ctx.Lang.GetLangText(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, intoUnsent) + "\n";
+      const QStringList failures = {
+          ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, intoUnsent, to) + "\n" +
+              StoppedBlockLine(ctx.Lang, ctx.Bands, intoUnsent),
+          unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, intoUnsent, to),
+          unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, intoUnsent, -1)};
+      EXPECT_TRUE(failures.contains(end)) << end.toStdString();
+    }
+  }
+}
+
 // A write in factory test mode whose second test-data frame changes on the line in an address bit
 // and a data bit that keep its checksum: the radio stores it where the changed address says.
 // Where the write sends a block anyway, that block is written again from the image once the
@@ -509,12 +604,17 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
     ASSERT_TRUE(sim.Stop());
     const QByteArray radio = ReadWholeFile(radioFile);
     ASSERT_EQ(radio.size(), RadioSim::MemorySize);
-    const QString question = MisplacedRetryQuestion(ctx.Lang, ctx.Bands, c.block, to);
+    // The question says that Retry goes on without the test data; the end says which were written:
+    // none when the first block went astray, the first block's when the second did.
+    const QString question = MisplacedRetryQuestion(ctx.Lang, ctx.Bands, c.block, to) + "\n" +
+                             ctx.Lang.GetLangText(WriteFailureTexts::TestDataRetry);
     const QString amongLine = among ? MisplacedTestDataLine(ctx.Lang, to, 16) : QString();
+    const QString leftOut = c.block == 0 ? ctx.Lang.GetLangText(2010)
+                                         : ctx.Lang.GetLangText(WriteFailureTexts::TestDataPartly)
+                                               .arg("0x0000", "0x000F", "0x0010", "0x001F");
     if (c.written) {
       EXPECT_EQ(note.Texts().mid(1),
-                QStringList({question, ctx.Lang.GetLangText(2005) + "\r\n" + ctx.Lang.GetLangText(2010) +
-                                           (among ? "\r\n" + amongLine : QString())}));
+                QStringList({question, ctx.Lang.GetLangText(2005) + "\r\n" + leftOut + (among ? "\r\n" + amongLine : QString())}));
       // The test data are the radio's own business here; the memory after them is the point.
       EXPECT_EQ(DifferingBlocks(radio, cleanWrite.memory, 32), std::vector<long>()) << "blocks other than a clean write leaves them";
       if (to + 16 <= 32) {
