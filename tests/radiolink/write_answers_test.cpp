@@ -86,6 +86,8 @@ TEST_F(WriteAnswers, EachCaseOfTheTable) {
       {"an earlier frame's echo and 0x06 alone", before + Hex("06") + Hex("06"), {K::Pending}},
       {"the password block, late, then this frame", password + write + Hex("06"), {K::Written}},
       {"the password block alone, late", password, {K::Pending}},
+      {"this frame, the password block late, then this frame's answer", write + password + Hex("06"), {K::Written}},
+      {"this frame, noise, then its answer", write + Hex("31") + Hex("06"), {K::Written}},
       // Misplaced: a whole block write other than sent, its checksum right.
       {"at another address", elsewhere + Hex("06"), {K::Misplaced, 0x2AE0}},
       {"at another address, no acknowledgement", elsewhere, {K::Misplaced, 0x2AE0}},
