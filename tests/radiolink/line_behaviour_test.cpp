@@ -60,32 +60,15 @@ class LineBehaviour : public TransferRig {
   // Two changes in the block write at `block` that keep its checksum: bit `bit` of its address and
   // a data bit that moves the sum back. False when no data bit can.
   bool Misplace(long block, int bit) {
-    const QByteArray frame = WriteFrame(image, block, 16);
-    const int addressByte = bit >= 8 ? 1 : 2;
-    const uint8_t mask = static_cast<uint8_t>(1 << (bit % 8));
-    const bool set = static_cast<uint8_t>(frame.at(addressByte)) & mask;
-    int dataByte = -1;
-    for (int i = 4; i < 20 && dataByte < 0; ++i) {
-      if (bool(static_cast<uint8_t>(frame.at(i)) & mask) != set) dataByte = i;
-    }
-    if (dataByte < 0) return false;
+    const MisplacingBits bits = MisplacingBitsOf(WriteFrame(image, block, 16), bit);
+    if (bits.DataByte < 0) return false;
     misplacedTo = block ^ (1L << bit);
-    AtBlock(block, [this, addressByte, dataByte, mask](long first) {
-      sim.Faults.CorruptXor = mask;
-      sim.Faults.CorruptByte = first + addressByte;
-      sim.Faults.AlsoCorrupt = {{first + dataByte, mask}};
+    AtBlock(block, [this, bits](long first) {
+      sim.Faults.CorruptXor = bits.Mask;
+      sim.Faults.CorruptByte = first + bits.AddressByte;
+      sim.Faults.AlsoCorrupt = {{first + bits.DataByte, bits.Mask}};
     });
     return true;
-  }
-  // A block of the write whose address, one bit changed, lies where no write sends a block.
-  std::pair<long, int> IntoTheUnsentArea() const {
-    for (long a : order) {
-      for (int bit = 4; bit < 15; ++bit) {
-        const long to = a ^ (1L << bit);
-        if (to >= ImageMap::NeverWritten && to < ImageMap::NeverWritten + ImageMap::NeverWrittenSize) return {a, bit};
-      }
-    }
-    return {-1, 0};
   }
   // The blocks that differ from those of a clean write.
   std::vector<long> Differing() const {
@@ -166,7 +149,7 @@ TEST_F(LineBehaviour, OrdinaryAnswersAreWritten) {
 // changed, stalled after any number of its bytes for any time, every answer late besides - the
 // write fails naming the block.
 TEST_F(LineBehaviour, AMisplacedBlockAlwaysFailsNamingIt) {
-  const auto [block, bit] = IntoTheUnsentArea();
+  const auto [block, bit] = IntoTheUnsentArea(order);
   ASSERT_GE(block, 0);
   struct Case {
     QString name;

@@ -220,18 +220,11 @@ SerialEndToEnd::CleanWrite SerialEndToEnd::CleanWriteOf(ConfigData& config) {
 // byte number `frameStart` of all radiosim receives, that leave its checksum as it was: bit
 // `addressBit` of its address and a data bit that moves the sum back. Empty when no data bit can.
 QStringList MisplacingFaults(const QByteArray& frame, long frameStart, int addressBit) {
-  // Frame byte 1 is the address's high byte, 2 its low byte, 4 .. 19 the data.
-  const int addressByte = addressBit >= 8 ? 1 : 2;
-  const int bit = addressBit % 8;
-  const bool addressBitSet = (static_cast<uint8_t>(frame.at(addressByte)) >> bit) & 1;
-  int dataByte = -1;
-  for (int i = 4; i < 20 && dataByte < 0; ++i) {
-    if (((static_cast<uint8_t>(frame.at(i)) >> bit) & 1) != addressBitSet) dataByte = i;
-  }
-  if (dataByte < 0) return {};
-  const QString mask = QString::number(1 << bit, 16).rightJustified(2, '0');
-  return {"--corrupt-xor", mask, "--corrupt-byte", QString::number(frameStart + addressByte), "--corrupt-also",
-          QString::number(frameStart + dataByte), mask};
+  const MisplacingBits bits = MisplacingBitsOf(frame, addressBit);
+  if (bits.DataByte < 0) return {};
+  const QString mask = QString::number(bits.Mask, 16).rightJustified(2, '0');
+  return {"--corrupt-xor", mask, "--corrupt-byte", QString::number(frameStart + bits.AddressByte), "--corrupt-also",
+          QString::number(frameStart + bits.DataByte), mask};
 }
 
 // The blocks of `memory` (32 KiB) from `from` on that differ from those of `clean`.
@@ -340,18 +333,7 @@ TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
   const auto sent = [&](long a) { return std::find(order.begin(), order.end(), a) != order.end(); };
 
   // A block whose changed address falls into the area no write ever sends.
-  long intoUnsent = -1;
-  int unsentBit = 0;
-  for (long a : order) {
-    for (int bit = 4; bit < 15 && intoUnsent < 0; ++bit) {
-      const long to = a ^ (1L << bit);
-      if (to >= ImageMap::NeverWritten && to < ImageMap::NeverWritten + ImageMap::NeverWrittenSize) {
-        intoUnsent = a;
-        unsentBit = bit;
-      }
-    }
-    if (intoUnsent >= 0) break;
-  }
+  const auto [intoUnsent, unsentBit] = IntoTheUnsentArea(order);
   ASSERT_GE(intoUnsent, 0);
   ASSERT_FALSE(sent(intoUnsent ^ (1L << unsentBit)));
 
@@ -447,19 +429,7 @@ TEST_F(SerialEndToEnd, TheRadiosOrdinaryAnswersAndAMisplacedBlock) {
   const CleanWrite fewWrite = CleanWriteOf(few);
   const long block = 0x2AF0;
 
-  // A block of the full write whose address, one bit changed, lies where no write sends a block.
-  long intoUnsent = -1;
-  int unsentBit = 0;
-  for (long a : fullWrite.order) {
-    for (int bit = 4; bit < 15 && intoUnsent < 0; ++bit) {
-      const long to = a ^ (1L << bit);
-      if (to >= ImageMap::NeverWritten && to < ImageMap::NeverWritten + ImageMap::NeverWrittenSize) {
-        intoUnsent = a;
-        unsentBit = bit;
-      }
-    }
-    if (intoUnsent >= 0) break;
-  }
+  const auto [intoUnsent, unsentBit] = IntoTheUnsentArea(fullWrite.order);
   ASSERT_GE(intoUnsent, 0);
   const QStringList misplacing = MisplacingFaults(WriteFrame(fullWrite.image, intoUnsent, 16),
                                                   ByteNumber(CommOpWrite, fullWrite.order, intoUnsent, 0), unsentBit);

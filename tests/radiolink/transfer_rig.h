@@ -8,6 +8,7 @@
 #include "app/main_file_commands.h"
 #include "radiolink/comm_data.h"
 #include "radiolink/frames.h"
+#include "radiolink/image_map.h"
 #include "app/port_list.h"
 #include "radiolink/transfer_commands.h"
 #include "radiolink/transfer_engine.h"
@@ -22,6 +23,38 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
+#include <vector>
+
+// Two changes on the line in a block write that keep its checksum: bit `addressBit` of its
+// address (frame byte 1 or 2) and the same bit of a data byte (4 .. 19) that moves the sum back.
+struct MisplacingBits {
+  int AddressByte = 0;
+  int DataByte = -1;  // -1: no data byte can
+  uint8_t Mask = 0;
+};
+inline MisplacingBits MisplacingBitsOf(const QByteArray& frame, int addressBit) {
+  MisplacingBits bits;
+  bits.AddressByte = addressBit >= 8 ? 1 : 2;
+  bits.Mask = static_cast<uint8_t>(1 << (addressBit % 8));
+  const bool set = static_cast<uint8_t>(frame.at(bits.AddressByte)) & bits.Mask;
+  for (int i = 4; i < 20 && bits.DataByte < 0; ++i) {
+    if (bool(static_cast<uint8_t>(frame.at(i)) & bits.Mask) != set) bits.DataByte = i;
+  }
+  return bits;
+}
+
+// A block of `order` whose address, one bit changed, lies where no write sends a block: the block
+// and the bit ({-1, 0}: none).
+inline std::pair<long, int> IntoTheUnsentArea(const std::vector<long>& order) {
+  for (long a : order) {
+    for (int bit = 4; bit < 15; ++bit) {
+      const long to = a ^ (1L << bit);
+      if (to >= ImageMap::NeverWritten && to < ImageMap::NeverWritten + ImageMap::NeverWrittenSize) return {a, bit};
+    }
+  }
+  return {-1, 0};
+}
 
 class InjectedPorts : public PortList {
  public:
