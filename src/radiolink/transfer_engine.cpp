@@ -504,14 +504,16 @@ void TransferEngine::OnReceive() {
   if (op == CommOpNone) return;
 
   // An answer taken is known again when it comes late, behind a block write.
-  if (reply.size() > link.EchoLen()) now_.Sent.NoteOther(reply.mid(link.EchoLen()));
+  const auto took = [&] { now_.Sent.NoteOther(reply.mid(link.EchoLen())); };
   if (IsAckReply(reply, link)) {
     CommNextStep(-1);
   } else if (IsResendReply(reply, link)) {
     // (A block write's answers are read in TakeWriteAnswer.)
   } else if (IsProgramAck(reply, link)) {
+    took();
     CommNextStep(-1);
   } else if (ParseIdentReply(reply, link)) {
+    took();
     svc_.Timer.Stop();
     if (CheckRadioIdent(link, ctx_.Config.BandVariant, ctx_.Messages, ctx_.Lang.LangIndex, ctx_.Notify)) {
       CommNextStep(-1);
@@ -519,6 +521,7 @@ void TransferEngine::OnReceive() {
       EndComm(false);
     }
   } else if (const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link)) {
+    took();
     OnBlockAnswer(*block);
   } else {
     // Anything else is ignored; the time-out decides.
