@@ -211,6 +211,24 @@ TEST(RadioSimLine, TwoChangesThatKeepTheChecksumStoreTheBlockElsewhere) {
   }
 }
 
+// Whoever sends the bytes back holds the answers back (--answer-delay) and counts the line's
+// faults from the bytes received: the radio tells where its answers stand in what it returned,
+// each with the noise behind it, once, and how many bytes it has received.
+TEST(RadioSimLine, TellsWhereItsAnswersStand) {
+  RadioSim radio;
+  radio.Faults.Noise = Hex("FF");
+  EXPECT_EQ(radio.Receive("PROG"), QByteArray("PROG"));
+  EXPECT_TRUE(radio.TakeAnswers().isEmpty());
+  const QByteArray frame = WriteFrame(0x2010, QByteArray(16, '\x07'));
+  const QByteArray back = radio.Receive(QByteArray("RAM") + Hex("02") + frame);
+  using Spans = QList<std::pair<qsizetype, qsizetype>>;
+  // "RAM" and its answer, the identification request and its answer, the frame and its answer.
+  EXPECT_EQ(radio.TakeAnswers(), Spans({{3, 4}, {8, 17}, {47, 2}}));
+  EXPECT_EQ(back.mid(47, 2), Hex("06FF"));
+  EXPECT_TRUE(radio.TakeAnswers().isEmpty());
+  EXPECT_EQ(radio.ReceivedCount(), 7 + 1 + 22);
+}
+
 TEST(LineSettings, LinesMatchTheirExpectationAndNamesParse) {
   ExpectedLine expected;
   EXPECT_TRUE(LineMatches(expected, {2, 3}));
