@@ -6,6 +6,7 @@
 
 #include "app/comm_book_sort.h"
 #include "app/saved_copy.h"
+#include "radiolink/write_answers.h"
 #include "support/random_config.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ class LineBehaviour : public TransferRig {
       order.push_back(a);
     }
     image = engine.CommData;
+    for (long a : order) cleanWrites.append(WriteFrame(image, a, 16));
   }
   // A write of the configuration into an empty radio with the line as it is set up.
   bool WriteNow() {
@@ -70,6 +72,14 @@ class LineBehaviour : public TransferRig {
     });
     return true;
   }
+  // The block writes sent, a frame sent again right behind itself counted once.
+  QList<QByteArray> BlockWritesSent() const {
+    QList<QByteArray> sent;
+    for (const QByteArray& frame : port.Written) {
+      if (IsBlockWriteFrame(frame) && (sent.isEmpty() || sent.back() != frame)) sent.append(frame);
+    }
+    return sent;
+  }
   // The blocks that differ from those of a clean write.
   std::vector<long> Differing() const {
     std::vector<long> differing;
@@ -94,6 +104,7 @@ class LineBehaviour : public TransferRig {
   Memory clean{};
   std::vector<long> order;
   CommImage image;
+  QList<QByteArray> cleanWrites;
   long misplacedTo = -1;
 };
 
@@ -141,6 +152,9 @@ TEST_F(LineBehaviour, OrdinaryAnswersAreWritten) {
     EXPECT_EQ(note.Texts().back(), Text(2005));
     EXPECT_EQ(Differing(), std::vector<long>()) << "blocks other than a clean write leaves them";
     EXPECT_EQ(ui.progress.back(), 100);
+    // Nothing was taken for a misplaced block: the blocks went in the clean write's order, each
+    // again only right behind itself.
+    EXPECT_EQ(BlockWritesSent(), cleanWrites);
   }
 }
 
