@@ -29,7 +29,11 @@ struct FileErrorReport {
   QString Title;  // the application's title
   const LangTexts* Lang = nullptr;
   FileFailure* Failure = nullptr;  // also given the failure, for a caller that words it itself
+  // The data file's path as the user gave it: a failure of a file of its set reached through a
+  // link (radio.fre -> /dev/zero) is named as the user names it (radio.fre).
+  QString GivenDataPath{};
   void Show(const FileFailure& failure) const;
+  FileErrorReport NamingFilesOf(const QString& dataPath) const;
 };
 
 // The report in the language of `lang`, under the application's title.
@@ -41,6 +45,15 @@ struct DataFileSet {
   ::RadioData Radio;
   std::vector<FreData> Channels;  // Radio.NormalCHCount records in file order
 };
+
+// The largest file of each kind of the set that this radio's format holds: its records (one data
+// record, 758 channel records, the 32 test bytes) and one appended block after them (a tag, a
+// 16-bit count, the bytes it counts; see docs/DESIGN.md). A save reads no longer file: it is not
+// this radio's, and nothing is written.
+inline constexpr qint64 LargestAppendedBlock = 4 + 2 + 0xFFFF;
+inline constexpr qint64 LargestDataFile = RadioDataDiskSize + LargestAppendedBlock;
+inline constexpr qint64 LargestChannelFile = qint64{MaxNormalChannels} * FreDataDiskSize + LargestAppendedBlock;
+inline constexpr qint64 LargestTestDataFile = FactoryTestDataSize + LargestAppendedBlock;
 
 enum class BandVariantCheck { Required, Ignored };
 

@@ -1,15 +1,19 @@
 #include "app/safe_files.h"
 
 #include "app/file_names.h"
+#include "app/retried_call.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +65,27 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* fail
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
     Fail(failure, FileFault::ReadFailed, path);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 largest, FileFailure* failure) {
+  QFile file;
+  if (!OpenRegularFile(file, path, QIODevice::ReadOnly, failure)) return std::nullopt;
+  // The size the descriptor reports, never a size given from elsewhere, sizes the read; one byte
+  // more tells a file that grew past the bound since.
+  if (file.size() > largest) {
+    Fail(failure, FileFault::NotThisRadio, path);
+    return std::nullopt;
+  }
+  QByteArray bytes = file.read(largest + 1);
+  if (file.error() != QFileDevice::NoError) {
+    Fail(failure, FileFault::ReadFailed, path);
+    return std::nullopt;
+  }
+  if (bytes.size() > largest) {
+    Fail(failure, FileFault::NotThisRadio, path);
     return std::nullopt;
   }
   return bytes;
@@ -134,9 +159,20 @@ bool StagedWrite::Open(FileFailure* failure) {
   int error = 0;
   for (int attempt = 0; attempt < 16; ++attempt) {
     const QString path = InFolder(folder, TempName(target_, infix_));
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                          NewFileMode);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, NewFileMode);
     if (fd >= 0) {
+      // Held until the temporary is committed or dropped: a sweep of leftovers passes it over.
+      // A sweep that took it between the open and the lock has removed it: another name then.
+      struct stat opened {};
+      struct stat named {};
+      const bool locked = Retried([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0 || errno != EWOULDBLOCK;
+      if (!locked || ::fstat(fd, &opened) != 0 || ::lstat(name.constData(), &named) != 0 ||
+          opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+        ::close(fd);
+        error = EEXIST;
+        continue;
+      }
       if (exists) ::fchmod(fd, old.st_mode & 07777);
       fd_ = fd;
       temp_ = path;
@@ -161,32 +197,40 @@ bool StagedWrite::Write(const QByteArray& bytes, FileFailure* failure) {
     done += n;
   }
   if (::fsync(fd_) != 0) return FailAndDrop(failure, errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (const int error = CloseChecked(fd)) return FailAndDrop(failure, error);
+  written_ = true;  // the descriptor stays open, holding the temporary's lock, until Commit
   return true;
 }
 
 bool StagedWrite::Flush(FileFailure* failure) {
-  if (fd_ >= 0) {
-    CloseChecked(fd_);
-    fd_ = -1;
-  }
   if (temp_.isEmpty()) return FailWithErrno(failure, ENOENT, true, target_);
   const int fd = ::open(QFile::encodeName(temp_).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return FailWithErrno(failure, errno, true, target_);
   const int error = ::fsync(fd) == 0 ? 0 : errno;
   ::close(fd);
+  written_ = error == 0;
   return error == 0 || FailWithErrno(failure, error, true, target_);
 }
 
 bool StagedWrite::Commit(FileFailure* failure) {
-  if (fd_ >= 0 || temp_.isEmpty() || committed_) return FailWithErrno(failure, EINVAL, true, target_);
+  if (!written_ || temp_.isEmpty() || committed_) return FailWithErrno(failure, EINVAL, true, target_);
   if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(target_).constData()) != 0) {
     return FailWithErrno(failure, errno, true, target_);
   }
   committed_ = true;
+  // Written and flushed: the close loses nothing, and lets go of the temporary's lock.
+  CloseChecked(fd_);
+  fd_ = -1;
+  // The leftovers of plain writes of this file that were killed go now; a save of a set sweeps
+  // its own once its journal is gone.
+  if (infix_ == QLatin1String(PlainInfix)) RemoveLeftTemporaries({target_}, {infix_});
   return true;
+}
+
+void StagedWrite::Keep() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  temp_.clear();
+  written_ = false;
 }
 
 void StagedWrite::Drop() {
@@ -194,6 +238,45 @@ void StagedWrite::Drop() {
   fd_ = -1;
   if (!committed_ && !temp_.isEmpty()) ::unlink(QFile::encodeName(temp_).constData());
   temp_.clear();
+  written_ = false;
+}
+
+void RemoveLeftTemporaries(const std::vector<QString>& targets, const QStringList& infixes) {
+  // Each folder is listed once, and every name is compared as it stands: no wildcard of the
+  // listing reads a "[" or a "*" of the user's file name.
+  std::vector<QString> folders;
+  for (const QString& target : targets) {
+    if (!target.isEmpty() && std::find(folders.begin(), folders.end(), FolderPart(target)) == folders.end()) {
+      folders.push_back(FolderPart(target));
+    }
+  }
+  for (const QString& folder : folders) {
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+      const bool ours = std::any_of(targets.begin(), targets.end(), [&](const QString& t) {
+        return !t.isEmpty() && FolderPart(t) == folder &&
+               std::any_of(infixes.begin(), infixes.end(), [&](const QString& infix) { return IsTempName(name, t, infix); });
+      });
+      if (ours) RemoveLeftTemporary(InFolder(folder, name));
+    }
+  }
+}
+
+bool RemoveLeftTemporary(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat named {};
+  if (::lstat(name.constData(), &named) != 0 || !S_ISREG(named.st_mode)) return false;
+  const int fd = Retried([&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); });
+  if (fd < 0) return false;
+  // A temporary whose writer still runs is locked by it; one that is free was left behind.
+  struct stat opened {};
+  bool removed = false;
+  if (Retried([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0 && ::fstat(fd, &opened) == 0 &&
+      ::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+    removed = ::unlink(name.constData()) == 0;
+  }
+  ::close(fd);
+  return removed;
 }
 
 bool SaveWholeFile(const QString& path, const QByteArray& bytes, FileFailure* failure) {

@@ -8,15 +8,18 @@
 // written, unbuffered and checked, into a temporary beside the file the path reaches
 // (ReachedFilePath), flushed to the disk, and only then renamed over that file: a link the user
 // made stays a link and the file it reaches takes the content, and a full disk or a size limit
-// fails the write with the old file untouched.
+// fails the write with the old file untouched. The temporary is locked while its writer runs, so
+// the leftovers of a write that was killed are told from a write at work and swept.
 
 #include "app/file_failure.h"
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QFile;
 
@@ -36,6 +39,9 @@ bool FailForOtherKind(FileFailure* failure, const QString& path, bool writing);
 // The whole content of a regular file; nothing when the path is missing, not a regular file or
 // cannot be read to its end.
 std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* failure = nullptr);
+// The same for a file of this radio's format, which holds at most `largest` bytes: a longer file
+// is not read at all (NotThisRadio, so a huge file never fills the memory).
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 largest, FileFailure* failure);
 
 // The name of a new temporary beside `target`: ".<name>.<infix>.XXXXXX", XXXXXX six random
 // lowercase hex digits (the front of a name too long for the system is kept), and whether `name`
@@ -75,6 +81,8 @@ class StagedWrite {
   bool Commit(FileFailure* failure = nullptr);
   // Removes the temporary unless it was committed.
   void Drop();
+  // Leaves the written temporary where it is, for a commit journal that names it.
+  void Keep();
   bool Committed() const { return committed_; }
 
  private:
@@ -83,9 +91,18 @@ class StagedWrite {
   QString target_;
   QString infix_;
   QString temp_;
-  int fd_ = -1;
+  int fd_ = -1;  // open, holding the temporary's lock (flock), from Open to Commit or Drop
+  bool written_ = false;
   bool committed_ = false;
 };
+
+// Removes the temporaries that writes of `targets` with one of `infixes` left behind (killed
+// before they committed): regular files beside a target whose names have exactly the shape
+// TempName gives, and that no writer holds any more (a StagedWrite keeps its temporary locked
+// until it commits or drops it). A file of the user's that only looks alike is never touched.
+void RemoveLeftTemporaries(const std::vector<QString>& targets, const QStringList& infixes);
+// One such temporary, when it is a regular file no writer holds; true when it was removed.
+bool RemoveLeftTemporary(const QString& path);
 
 // The content the file at `path` (the file it reaches) holds, as a staged write: the file holds
 // `bytes` or is left as it was.

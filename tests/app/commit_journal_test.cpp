@@ -93,6 +93,12 @@ const InThePlace Things[] = {
 
 const char* const JournalName = ".radio.dat.taldrin-commit";
 
+// A journal of the right shape whose channel file is said to hold `size` bytes.
+QByteArray JournalWithChannelFileSize(const QByteArray& size) {
+  const QByteArray hash(64, 'a');
+  return "taldrin-commit 2\nfre .radio.fre.taldrin-save.000000 " + size + ' ' + hash + " none\n";
+}
+
 class CommitJournals : public DataFilesFixture {
  protected:
   CommitJournals() {
@@ -221,6 +227,13 @@ TEST_F(CommitJournals, TheToolsNameWhatIsInTheJournalsPlace) {
       {"a link to a file of the user's",
        [&] { return ::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(journal).constData()) == 0; },
        IsLink},
+      // Sizes no file of the set can have, in a journal of a hundred bytes: they bound no read
+      // and size no memory (10^18 ended both tools by std::bad_alloc; 3 * 10^8 cost 300 MB on
+      // every open).
+      {"a journal giving a size of 10^18",
+       [&] { return WriteWholeFile(journal, JournalWithChannelFileSize("1000000000000000000")); }, NotOurs},
+      {"a journal giving a size of 3 * 10^8",
+       [&] { return WriteWholeFile(journal, JournalWithChannelFileSize("300000000")); }, NotOurs},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -299,7 +312,8 @@ TEST_F(CommitJournals, ASetPutBackOverASaveCutShortOpensAsPutBack) {
 
 // A temporary of a save cut short that is a symbolic link now (to a file holding the very new
 // content) is not renamed into the set: the save cannot be finished, and the link stays a link
-// beside a data file that stays a file.
+// beside a data file that stays a file. The files, all holding the old content the journal
+// recorded, are the whole set from before that save, and open as they are.
 TEST_F(CommitJournals, ATemporaryThatIsALinkIsNeverRenamedIntoTheSet) {
   const QString data = Path("radio.dat");
   Mark(cfg, 1);
@@ -314,9 +328,7 @@ TEST_F(CommitJournals, ATemporaryThatIsALinkIsNeverRenamedIntoTheSet) {
   const QByteArray oldData = ReadWholeFile(data);
 
   FileFailure failure;
-  EXPECT_EQ(OpenedMarker(data, &failure), -1);
-  EXPECT_EQ(failure.Fault, FileFault::SaveCutShort);
-  EXPECT_EQ(failure.Journal, Path(JournalName));
+  EXPECT_EQ(OpenedMarker(data, &failure), 1) << FileFailureLine(lang, failure).toStdString();
   EXPECT_TRUE(S_ISLNK(Look(temp).Mode));
   EXPECT_TRUE(S_ISREG(Look(data).Mode));
   EXPECT_EQ(ReadWholeFile(data), oldData);
