@@ -76,7 +76,10 @@ bool FilesOf(const QString& dataPath, TestFile test, DataFilePaths& files, FileF
   }
   // A record's path that reaches a device, a pipe or a folder is named before anything is made
   // beside it (a lock, a temporary in /dev).
-  if (KindOfPath(files.Record) == PathKind::Other) return FailForOtherKind(failure, files.Record, test == TestFile::Written);
+  struct stat record {};
+  if (::stat(QFile::encodeName(files.Record).constData(), &record) == 0 && !S_ISREG(record.st_mode)) {
+    return Fail(failure, FileFault::NotRegularFile, files.Record);
+  }
   if (SameFilePath(files.Channels, files.Record)) return Fail(failure, FileFault::OwnCompanion, dataPath);
   if (testMode && (SameFilePath(files.Test, files.Record) || SameFilePath(files.Test, files.Channels))) {
     return Fail(failure, FileFault::OwnCompanion, dataPath);

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <csignal>
 #include <functional>
 
@@ -401,6 +402,34 @@ TEST_F(JournalEvidence, TheSampleMakerNamesAHugeChannelFile) {
   EXPECT_EQ(ReadWholeFile(data), oldData);
   EXPECT_EQ(Look(Path("radio.fre")).Size, FortyGigabytes);
   EXPECT_EQ(Names(dir.path()), (QStringList{"errors.txt", "radio.dat", "radio.fre"}));
+}
+
+// The sample maker under `ulimit -n 4` (the standard descriptors and one more, which the save's
+// lock takes) says why it could not write: no descriptor left. (It named the file, no reason.)
+TEST_F(JournalEvidence, TheSampleMakerUnderADescriptorLimitGivesTheReason) {
+  if (SanitizerBuild) GTEST_SKIP() << "the sanitizers' own checks need more descriptors than the limit leaves";
+  ASSERT_TRUE(IsBuilt(BuiltProgram::SampleMaker));
+  const QString errors = Path("errors.txt");
+  const auto run = [&](rlim_t openFiles, const char* count) {
+    return WaitForChild(StartChild([&] {
+      ::setenv("TALDRIN_HOME", QFile::encodeName(Path("home")).constData(), 1);
+      ::close_range(3, ~0u, 0);
+      if (openFiles != RLIM_INFINITY && !LimitOpenFiles(openFiles)) return 252;
+      return ExecWithErrorOutput(BuiltProgram::SampleMaker, {QFile::encodeName(Path("radio.dat")).toStdString(), count},
+                                 QFile::encodeName(errors).constData());
+    }, 60));
+  };
+  ASSERT_EQ(run(RLIM_INFINITY, "5").ExitCode, 0);
+  const QByteArray data = ReadWholeFile(Path("radio.dat"));
+  const ChildEnd limited = run(4, "7");
+  const QByteArray said = ReadWholeFile(errors);
+  EXPECT_EQ(limited.ExitCode, 1) << said.toStdString();
+  // In the language's words, or - with no descriptor left to read the language file with, as
+  // here (the toolkit takes one at start) - in the system's.
+  EXPECT_TRUE(said.contains(QFile::encodeName(Path("radio.fre")) + ": there are too many files open") ||
+              said.contains(QFile::encodeName(Path("radio.fre")) + ": " + std::strerror(EMFILE)))
+      << said.toStdString();
+  EXPECT_EQ(ReadWholeFile(Path("radio.dat")), data);
 }
 
 // Every name the system allows saves, opens and takes its turn: the journal's and the lock's
