@@ -34,6 +34,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -497,8 +498,36 @@ TEST_F(JournalEvidence, LeftoversOfKilledWholeFileWritesAreSwept) {
   EXPECT_EQ(ReadWholeFile(setup), "[language]\ncomPort=3\n");
 }
 
+// The names made in a folder while it is watched (inotify), beginning with `front`.
+class MadeIn {
+ public:
+  MadeIn(const char* folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) ::inotify_add_watch(fd_, folder, IN_CREATE | IN_MOVED_TO);
+  }
+  ~MadeIn() { if (fd_ >= 0) ::close(fd_); }
+  bool Watching() const { return fd_ >= 0; }
+  QStringList Names(const QString& front) const {
+    QStringList names;
+    alignas(inotify_event) char buffer[8192];
+    ssize_t n = 0;
+    while ((n = ::read(fd_, buffer, sizeof buffer)) > 0) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        const QString name = event->len > 0 ? QFile::decodeName(event->name) : QString();
+        if (name.startsWith(front)) names << name;
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return names;
+  }
+
+ private:
+  int fd_;
+};
+
 // A file of the set reached through a link of the user's (radio.fre -> /dev/zero, radio.dat ->
-// /dev/zero) is named as the user names it, and nothing is made beside what the link reaches.
+// /dev/zero) is named as the user names it, and nothing is made beside what the link reaches:
+// no lock, no temporary appears in /dev, not even for a moment.
 TEST_F(JournalEvidence, AFileReachedThroughALinkIsNamedAsTheUserNamesIt) {
   const QString lockInDev = QStringLiteral("/dev/.zero.taldrin-lock");
   for (const char* name : {"radio.fre", "radio.dat"}) {
@@ -508,6 +537,8 @@ TEST_F(JournalEvidence, AFileReachedThroughALinkIsNamedAsTheUserNamesIt) {
     ASSERT_TRUE(QFile::remove(Path(name)));
     ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(Path(name)).constData()), 0);
     const std::vector<Found> before = Everything(dir.path());
+    const MadeIn dev("/dev");
+    ASSERT_TRUE(dev.Watching());
     FileFailure failure;
     FileErrorReport r = report;
     r.Failure = &failure;
@@ -521,6 +552,7 @@ TEST_F(JournalEvidence, AFileReachedThroughALinkIsNamedAsTheUserNamesIt) {
     EXPECT_EQ(failure.Path, Path(name));
     EXPECT_EQ(Everything(dir.path()), before);
     EXPECT_FALSE(Look(lockInDev).Exists);
+    EXPECT_EQ(dev.Names(QStringLiteral(".zero")).join(' ').toStdString(), "");
     for (const QString& n : Names(dir.path())) QFile::remove(Path(n));
   }
 }
