@@ -3,6 +3,7 @@
 #include "app/data_files.h"
 #include "app/retried_call.h"
 #include "app/safe_files.h"
+#include "app/save_turn.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -30,61 +31,40 @@ const QByteArray NoFile = "none";
 
 QString Infix() { return QString::fromLatin1(SaveInfix); }
 
-// What lies at a path, looked at without following a link: its kind and, for a regular file of
-// at most `bound` bytes, its bytes, read through a descriptor that is checked to be the file
-// looked at. A FIFO or a device is never opened. Only the file's real size sizes the read.
+// What lies at a path (NameLook: never followed, a FIFO never opened) and, for a regular file
+// of at most `bound` bytes, its bytes, read through the descriptor of the very file looked at.
+// Only the file's real size sizes the read.
 struct Look {
   bool Exists = false;  // something is there (or the system would not say)
-  mode_t Mode = 0;      // 0: the system would not say what
+  NameKind Kind = NameKind::Nothing;
   std::optional<QByteArray> Bytes;
   int Error = 0;  // why a look, an open or a read failed: nothing is known of the content
 };
 
 Look LookAt(const QString& path, qint64 bound) {
+  const NameLook at(QFile::encodeName(path), bound);
   Look look;
-  const QByteArray name = QFile::encodeName(path);
-  struct stat named {};
-  if (::lstat(name.constData(), &named) != 0) {
-    look.Exists = errno != ENOENT && errno != ENOTDIR;
-    if (look.Exists) look.Error = errno;
+  look.Kind = at.Kind();
+  look.Exists = at.Kind() != NameKind::Nothing;
+  if (at.Kind() == NameKind::Unknown) look.Error = at.Error();
+  if (at.Kind() != NameKind::RegularFile || at.Stat().st_size > bound) return look;
+  if (at.Descriptor() < 0) {
+    // Replaced between the look and the open: read again on the next open.
+    look.Error = at.Replaced() ? EAGAIN : at.Error();
     return look;
   }
-  look.Exists = true;
-  look.Mode = named.st_mode;
-  if (!S_ISREG(named.st_mode) || named.st_size > bound) return look;
-  const int fd = Retried([&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); });
-  if (fd < 0) {
-    look.Error = errno;
-    return look;
+  // One byte past the size tells a file that grew since it was looked at.
+  const qint64 size = std::min<qint64>(at.Stat().st_size, bound);
+  QByteArray bytes(size + 1, '\0');
+  qint64 done = 0;
+  ssize_t n = 0;
+  while (done < bytes.size() &&
+         (n = Retried([&] { return ::read(at.Descriptor(), bytes.data() + done, static_cast<std::size_t>(bytes.size() - done)); })) > 0) {
+    done += n;
   }
-  struct stat opened {};
-  if (::fstat(fd, &opened) != 0) {
-    look.Error = errno;
-  } else if (S_ISREG(opened.st_mode) && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
-    // One byte past the size tells a file that grew since it was looked at.
-    const qint64 size = std::min<qint64>(opened.st_size, bound);
-    QByteArray bytes(size + 1, '\0');
-    qint64 done = 0;
-    ssize_t n = 0;
-    while (done < bytes.size() &&
-           (n = Retried([&] { return ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done)); })) > 0) {
-      done += n;
-    }
-    if (n < 0) look.Error = errno;
-    else if (done <= bound) look.Bytes = bytes.left(done);
-  } else {
-    look.Error = EAGAIN;  // replaced between the look and the open: read again on the next open
-  }
-  ::close(fd);
+  if (n < 0) look.Error = errno;
+  else if (done <= bound) look.Bytes = bytes.left(done);
   return look;
-}
-
-// The fault of something other than a journal of the program at the journal's name.
-FileFault InTheWayFault(mode_t mode) {
-  if (S_ISDIR(mode)) return FileFault::JournalIsFolder;
-  if (S_ISLNK(mode)) return FileFault::JournalIsLink;
-  if (S_ISREG(mode)) return FileFault::JournalNotOurs;
-  return FileFault::JournalIsSpecial;
 }
 
 bool FailWith(FileFailure* failure, FileFault fault, const DataFilePaths& files) {
@@ -256,49 +236,27 @@ Content ContentOf(const QByteArray& bytes) {
 
 bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool replaceOwn, FileFailure* failure) {
   const QString journal = PathOf(files.Record);
-  const QByteArray journalName = QFile::encodeName(journal);
-  const QString folder = FolderPart(journal);
   // A journal of the program's own that could not be finished is replaced only by a save that
   // began over it: the old files this one records are the mix that save left.
   const QByteArray text = Text(files, entries, replaceOwn);
-  QByteArray tempName;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    tempName = QFile::encodeName(InFolder(folder, TempName(journal, Infix())));
-    fd = Retried([&] {
-      return ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
-    });
-    if (fd < 0 && errno != EEXIST) break;
+  // Through the one writer, at the journal's name itself (never followed), flushed to the disk:
+  // it takes its name only once it is whole, and replaces nothing else there.
+  StagedWrite out(journal, Infix(), StagedWrite::Reach::NameItself);
+  FileFailure failed;
+  if (!out.Write(text, &failed)) {
+    if (failure) *failure = failed;  // names the journal, and why
+    return false;
   }
-  if (fd < 0) return FailWithErrno(failure, errno, true, journal);
   int error = 0;
-  qsizetype done = 0;
-  while (error == 0 && done < text.size()) {
-    const ssize_t n =
-        Retried([&] { return ::write(fd, text.constData() + done, static_cast<std::size_t>(text.size() - done)); });
-    if (n <= 0) error = n < 0 ? errno : ENOSPC;
-    else done += n;
-  }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && errno != EINTR && error == 0) error = errno;
-  // The journal takes its name only once it is whole; nothing else at that name is replaced.
-  if (error == 0) {
-    if (replaceOwn) {
-      if (::rename(tempName.constData(), journalName.constData()) != 0) error = errno;
-    } else if (::renameat2(AT_FDCWD, tempName.constData(), AT_FDCWD, journalName.constData(), RENAME_NOREPLACE) != 0) {
-      error = errno;
-      // A disk that cannot rename without replacing still links a name that is free.
-      if (error == EINVAL || error == ENOSYS) error = ::link(tempName.constData(), journalName.constData()) == 0 ? 0 : errno;
-    }
-  }
-  ::unlink(tempName.constData());  // gone already when it was renamed
+  if (replaceOwn) error = out.Commit(&failed) ? 0 : failed.SystemError;
+  else error = out.CommitWithoutReplacing();
   if (error == EEXIST) {
-    struct stat st {};
-    return FailWith(failure, ::lstat(journalName.constData(), &st) == 0 ? InTheWayFault(st.st_mode) : FileFault::JournalNotOurs,
-                    files);
+    const NameLook there(QFile::encodeName(journal));
+    const NameKind kind = there.Kind() == NameKind::Unknown ? NameKind::RegularFile : there.Kind();
+    return FailWith(failure, InTheWayFault(OwnName::Journal, kind), files);
   }
   if (error != 0) return FailWithErrno(failure, error, true, journal);
-  SyncFolder(folder);
+  SyncFolder(FolderPart(journal));
   return true;
 }
 
@@ -306,12 +264,12 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
   const QString journal = PathOf(files.Record);
   const Look look = LookAt(journal, MaxSize);
   // A folder that cannot be looked into shows no journal; its files fail on their own.
-  if (!look.Exists || look.Mode == 0) return Finish::Whole;
+  if (look.Kind == NameKind::Nothing || look.Kind == NameKind::Unknown) return Finish::Whole;
   // The program's own journal that cannot be opened or read (no descriptor left, no permission
   // to read, a disk error) is not a file in the way: the system's reason is said.
   if (look.Error != 0) return FailedOn(failure, look.Error, journal);
-  if (!S_ISREG(look.Mode) || !look.Bytes) {
-    FailWith(failure, InTheWayFault(look.Mode), files);
+  if (look.Kind != NameKind::RegularFile || !look.Bytes) {
+    FailWith(failure, InTheWayFault(OwnName::Journal, look.Kind), files);
     return Finish::InTheWay;
   }
   const Parsed parsed = Parse(*look.Bytes, files);
@@ -384,7 +342,7 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
 }
 
 void RemoveLeftTemporaries(const DataFilePaths& files) {
-  ::RemoveLeftTemporaries({files.Record, files.Channels, files.Test, PathOf(files.Record)},
+  ::RemoveLeftTemporaries({files.Record, files.Channels, files.Test, PathOf(files.Record), SaveTurn::LockPath(files.Record)},
                         {Infix(), QString::fromLatin1(StagedWrite::PlainInfix)});
 }
 

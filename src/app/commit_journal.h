@@ -98,7 +98,7 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure);
 
 // Removes the temporaries that saves of the set, and plain writes of its files (the test data
 // window's), left behind (killed before they committed): regular files no writer holds whose
-// names have exactly the shape of one beside a file of the set or beside the journal.
+// names have exactly the shape of one beside a file of the set, the journal or the save lock.
 void RemoveLeftTemporaries(const DataFilePaths& files);
 
 }  // namespace CommitJournal
