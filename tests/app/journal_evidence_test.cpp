@@ -5,21 +5,16 @@
 // this radio's and never read; the previous set put back over a save cut short opens as it is.
 // Real files, real child processes (another user, descriptor and file-size limits, kills).
 
-#include "app/builtin_texts.h"
-#include "app/channel_tables.h"
 #include "app/commit_journal.h"
 #include "app/data_files.h"
 #include "app/file_names.h"
-#include "app/lang_texts.h"
 #include "app/safe_files.h"
 #include "app/save_turn.h"
 #include "app/test_data_files.h"
 #include "support/built_program.h"
 #include "support/child_process.h"
-#include "support/config_fixture.h"
-#include "support/data_files_fixture.h"
 #include "support/path_look.h"
-#include "support/program_folders.h"
+#include "support/marked_sets.h"
 #include "support/saves_in_child.h"
 
 #include <QDir>
@@ -41,19 +36,6 @@
 
 namespace {
 
-void Mark(ConfigData& c, int marker) {
-  const QString text = QStringLiteral("%1").arg(marker, 5, 10, QLatin1Char('0'));
-  c.RadioData.CommBook[0].CallID.SetAscii(text);
-  for (int i = 0; i < c.RadioData.NormalCHCount; ++i) c.NormalChannels[static_cast<std::size_t>(i)].CHName.SetAscii(text);
-  c.FactoryTestData[2] = static_cast<uint8_t>(marker);
-}
-
-int MarkerOf(const QString& text) {
-  bool ok = false;
-  const int m = text.left(5).toInt(&ok);
-  return ok ? m : -2;
-}
-
 bool MakeSparse(const QString& path, off_t size) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
@@ -72,31 +54,8 @@ bool BecomeAnotherUser() {
 }
 mode_t UnreadableMode() { return ::geteuid() == 0 ? 0600 : 0000; }
 
-class JournalEvidence : public DataFilesFixture {
+class JournalEvidence : public MarkedSetsFixture {
  protected:
-  JournalEvidence() {
-    InitMessages(messages);
-    lang.SetLanguage(1);
-    langReport = MakeFileErrorReport(notifier, messages, lang, QStringLiteral("Taldrin"));
-    for (int n = 2; n <= 4; ++n) NewChannel(cfg, n, QString::number(145 + n), 0, 0);
-  }
-
-  // The marker of the set when it opens whole, -1 when it does not open, -2 when it opens mixed.
-  int OpenedMarker(const QString& path, FileFailure* failure = nullptr, bool testMode = false) {
-    ConfigFixture reader;
-    reader.cfg->TestModeEnabled = testMode ? -1 : 0;
-    FileErrorReport r = report;
-    FileFailure ignored;
-    r.Failure = failure ? failure : &ignored;
-    if (!OpenDataFileAt(*reader.cfg, reader.rules, path, r, nullptr)) return -1;
-    const int record = MarkerOf(reader.cfg->RadioData.CommBook[0].CallID.Ascii());
-    for (int i = 0; i < reader.cfg->RadioData.NormalCHCount; ++i) {
-      if (MarkerOf(reader.cfg->NormalChannels[static_cast<std::size_t>(i)].CHName.Ascii()) != record) return -2;
-    }
-    if (testMode && reader.cfg->SavedFactoryTestData[2] != static_cast<uint8_t>(record)) return -2;
-    return record;
-  }
-
   static QStringList Names(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   }
@@ -116,9 +75,9 @@ class JournalEvidence : public DataFilesFixture {
 
   // A set saved with marker 1, then a save with marker 2 killed right after its `killAt`-th rename.
   void CutShortAt(int killAt) {
-    Mark(cfg, 1);
+    MarkSave(cfg, 1);
     ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
-    Mark(cfg, 2);
+    MarkSave(cfg, 2);
     ASSERT_TRUE(SaveKilledAt(cfg, Path("radio.dat"), report, killAt));
     ASSERT_TRUE(QFile::exists(Path(".radio.dat.taldrin-commit")));
   }
@@ -154,11 +113,6 @@ class JournalEvidence : public DataFilesFixture {
     return failure;
   }
 
-  ProgramFolders folders;
-  ProgramPaths paths = folders.Paths();
-  LangTexts lang{paths};
-  BuiltInMessages messages;
-  FileErrorReport langReport;
 };
 
 // A save cut short between its renames, then an open by a user who cannot read one file of the
@@ -237,9 +191,9 @@ TEST_F(JournalEvidence, TheProgramsOwnJournalThatCannotBeOpenedIsNamedWithItsRea
 // is removed. The journal and the data file's temporary stay, and the next open finishes the
 // save. (The channel file was removed, and the next open said it did not exist.)
 TEST_F(JournalEvidence, APutBackThatFailsRemovesNoFileAndTheNextOpenFinishesTheSave) {
-  Mark(cfg, 1);
+  MarkSave(cfg, 1);
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
-  Mark(cfg, 2);
+  MarkSave(cfg, 2);
   const QString said = Path("said.txt");
   const int child = RunInChild([&] {
     int step = 0;
@@ -281,11 +235,11 @@ TEST_F(JournalEvidence, ThePreviousSetPutBackFromABackupOpensAsItIs) {
     SCOPED_TRACE(std::string(c.TestMode ? "test mode" : "plain") + ", killed after rename " + std::to_string(c.KillAt));
     cfg.TestModeEnabled = c.TestMode ? -1 : 0;
     const QStringList set = c.TestMode ? QStringList{"radio.dat", "radio.fre", "radio.ted"} : QStringList{"radio.dat", "radio.fre"};
-    Mark(cfg, 1);
+    MarkSave(cfg, 1);
     ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
     std::vector<QByteArray> backup;
     for (const QString& name : set) backup.push_back(ReadWholeFile(Path(name)));
-    Mark(cfg, 2);
+    MarkSave(cfg, 2);
     ASSERT_TRUE(SaveKilledAt(cfg, Path("radio.dat"), report, c.KillAt));
     for (std::size_t i = 0; i < backup.size(); ++i) ASSERT_TRUE(WriteWholeFile(Path(set[static_cast<qsizetype>(i)]), backup[i]));
 
@@ -307,7 +261,7 @@ TEST_F(JournalEvidence, TheOldFilesOfASetThatWasMixedAlreadyAreNeverOpenedAsWhol
   ASSERT_EQ(OpenedMarker(Path("radio.dat"), &failure), -1);
   ASSERT_EQ(failure.Fault, FileFault::SaveCutShort);
   // A save killed before its renames, over that journal; then its temporaries are lost too.
-  Mark(cfg, 3);
+  MarkSave(cfg, 3);
   ASSERT_TRUE(SaveKilledAt(cfg, Path("radio.dat"), report, 0));
   EXPECT_TRUE(ReadWholeFile(Path(".radio.dat.taldrin-commit")).startsWith("taldrin-commit 3 mixed\n"));
   for (const char* name : {"radio.dat", "radio.fre"}) ASSERT_TRUE(QFile::remove(Temp(name)));
@@ -330,7 +284,7 @@ TEST_F(JournalEvidence, TheOldFilesOfASetThatWasMixedAlreadyAreNeverOpenedAsWhol
 // writes nothing, no temporary left; the test data window's save the same. A file as long as the
 // format holds (its records and one appended block) still saves, keeping its tail.
 TEST_F(JournalEvidence, AHugeFileOfTheSetIsNotThisRadiosAndNothingIsWritten) {
-  Mark(cfg, 1);
+  MarkSave(cfg, 1);
   cfg.TestModeEnabled = -1;
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
   for (const char* name : {"radio.fre", "radio.dat", "radio.ted"}) {
@@ -452,7 +406,7 @@ TEST_F(JournalEvidence, EveryNameTheSystemAllowsSavesWithItsJournalAndLock) {
       EXPECT_EQ(NamePart(CommitJournal::PathOf(Path(name))), "." + name + ".taldrin-commit");
     }
 
-    Mark(cfg, 1);
+    MarkSave(cfg, 1);
     FileFailure failure;
     FileErrorReport r = report;
     r.Failure = &failure;
@@ -461,7 +415,7 @@ TEST_F(JournalEvidence, EveryNameTheSystemAllowsSavesWithItsJournalAndLock) {
     ASSERT_TRUE(turn.Take(Path(name), &failure));
     EXPECT_TRUE(turn.Held()) << "the save went on without its lock";
     turn.Release();
-    Mark(cfg, 2);
+    MarkSave(cfg, 2);
     ASSERT_TRUE(SaveKilledAt(cfg, Path(name), report, 1));
     EXPECT_EQ(OpenedMarker(Path(name), &failure), 2) << FileFailureLine(lang, failure).toStdString();
     for (const QString& n : Names(dir.path())) QFile::remove(Path(n));
@@ -532,7 +486,7 @@ TEST_F(JournalEvidence, AFileReachedThroughALinkIsNamedAsTheUserNamesIt) {
   const QString lockInDev = QStringLiteral("/dev/.zero.taldrin-lock");
   for (const char* name : {"radio.fre", "radio.dat"}) {
     SCOPED_TRACE(name);
-    Mark(cfg, 1);
+    MarkSave(cfg, 1);
     ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
     ASSERT_TRUE(QFile::remove(Path(name)));
     ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(Path(name)).constData()), 0);
