@@ -161,10 +161,6 @@ std::unique_ptr<DataFileSet> ReadSetInTurn(const QString& dataPath, TestFile tes
   return ReadSet(files, check, failure);
 }
 
-}  // namespace
-
-namespace {
-
 // The failure with the file named as the user names it: the data path given for the record's file,
 // the companion spelled beside it for a companion it reaches (a link of the user's); a file the
 // user has no name for keeps the path the system reached.
