@@ -28,7 +28,6 @@
 #include <functional>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -44,15 +43,11 @@ bool MakeSparse(const QString& path, off_t size) {
 }
 
 constexpr off_t FortyGigabytes = off_t{40} << 30;
-constexpr uid_t Nobody = 65534;
 
-// In a child: becomes another user (root drops to nobody) for whom files of mode 0600 that root
-// owns cannot be read; a user that is not root stays who it is, and such files are made mode 000.
-bool BecomeAnotherUser() {
-  if (::geteuid() != 0) return true;
-  return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
-}
-mode_t UnreadableMode() { return ::geteuid() == 0 ? 0600 : 0000; }
+// In a child: gives up the power to pass permission checks (root keeps its id but no longer
+// reads what its modes deny it, as another user), so a file of mode 000 cannot be read.
+bool BecomeAnotherUser() { return DropPermissionOverride(); }
+constexpr mode_t UnreadableMode = 0000;
 
 class JournalEvidence : public MarkedSetsFixture {
  protected:
@@ -134,9 +129,7 @@ TEST_F(JournalEvidence, AFileThatCannotBeReadIsNeverTakenForOneThatChanged) {
     CutShortAt(1);
     const QString file = c.File();
     ASSERT_FALSE(file.isEmpty());
-    // The folder lets the other user remove and rename: only the file itself is closed to them.
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), UnreadableMode()), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), UnreadableMode), 0);
     const std::vector<Found> before = Everything(dir.path());
 
     const FileFailure failure = OpenInChild(BecomeAnotherUser);
@@ -173,8 +166,7 @@ TEST_F(JournalEvidence, TheProgramsOwnJournalThatCannotBeOpenedIsNamedWithItsRea
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     CutShortAt(1);
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(journal).constData(), UnreadableMode()), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(journal).constData(), UnreadableMode), 0);
     const std::vector<Found> before = Everything(dir.path());
     const FileFailure failure = OpenInChild(c.Before);
     EXPECT_EQ(failure.Fault, c.Fault);
