@@ -82,7 +82,8 @@ enum class Finish {
   CutShort,  // the save cannot be finished; the journal stays (FileFault::SaveCutShort)
   InTheWay,  // something that is not a journal of the program has its name (FileFault::Journal...)
   Failed,    // the journal or a file of the set could not be opened, read or renamed: the
-             // failure names it with the system's reason, and nothing was changed
+             // failure names it with the system's reason, and the journal and every temporary
+             // stay (a rename that failed leaves the renames before it, which the journal finishes)
 };
 
 // Finishes a save of the set that was cut short, if one was. Only what the files hold, read whole,
@@ -92,8 +93,8 @@ enum class Finish {
 // previous set put back from a backup), the journal and its temporaries go and the files stay as
 // they are. Otherwise (new files beside old ones whose temporaries are gone, or the old mix of a
 // save cut short before) the set truly mixes two saves: CutShort, the journal kept, `failure`
-// naming the record and the journal. A file, a temporary or the journal that cannot be read, and a
-// rename that fails, end it as Failed, nothing changed.
+// naming the record and the journal. A file, a temporary or the journal that cannot be read ends
+// it as Failed before anything changes; a rename that fails, as Failed with the journal kept.
 Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure);
 
 // Removes the temporaries that saves of the set, and plain writes of its files (the test data
