@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -123,15 +124,24 @@ int main(int argc, char** argv) {
   FileFailure failure;
   FileErrorReport report;
   report.Failure = &failure;
+  // The reasons are read before the save: a save that fails for want of a descriptor may leave
+  // none to read the language file with afterwards.
+  const ProgramPaths paths = ProgramPaths::FromEnvironment();
+  const LangTexts english(paths);
+  english.GetLangText(FileFailureTexts::FileAndReason);
   if (!SaveDataFileAs(*cfg, args.at(1), report)) {
-    const ProgramPaths paths = ProgramPaths::FromEnvironment();
-    const LangTexts english(paths);
     QString reason = FileFailureReason(english, failure);
     // The reasons are texts of the language file: without it, what is missing is named instead.
     if (reason.isEmpty() && !QFileInfo::exists(english.LangFilePath())) {
       reason = QStringLiteral("no reason can be given, as the language file %1 is missing (a copy of the "
                               "program's language folder belongs beside this tool)")
                    .arg(english.LangFilePath());
+    }
+    // A language file that is there but cannot be read (no descriptor left, `ulimit -n 4`): the
+    // system's own words.
+    if (reason.isEmpty() && failure.SystemError != 0) {
+      reason = QString::fromLocal8Bit(std::strerror(failure.SystemError)) +
+               QStringLiteral(" (the language file %1 could not be read for the reason's words)").arg(english.LangFilePath());
     }
     const QString failed = failure.Path.isEmpty() ? args.at(1) : failure.Path;
     std::fprintf(stderr, "could not write %s%s\n", qPrintable(failed), qPrintable(reason.isEmpty() ? reason : ": " + reason));

@@ -1,7 +1,9 @@
 #include "app/commit_journal.h"
 
+#include "app/data_files.h"
 #include "app/retried_call.h"
 #include "app/safe_files.h"
+#include "app/save_turn.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,56 +22,49 @@ namespace CommitJournal {
 namespace {
 
 const QByteArray HeadV1 = "taldrin-commit 1";
-const QByteArray Head = "taldrin-commit 2";
+const QByteArray HeadV2 = "taldrin-commit 2";
+const QByteArray Head = "taldrin-commit 3";
+const QByteArray OldWhole = "whole";
+const QByteArray OldMixed = "mixed";
 const QByteArray NoFile = "none";
+
 
 QString Infix() { return QString::fromLatin1(SaveInfix); }
 
-// What lies at a path, looked at without following a link: its kind and, for a regular file of
-// at most `bound` bytes, its bytes, read through a descriptor that is checked to be the file
-// looked at. A FIFO or a device is never opened.
+// What lies at a path (NameLook: never followed, a FIFO never opened) and, for a regular file
+// of at most `bound` bytes, its bytes, read through the descriptor of the very file looked at.
+// Only the file's real size sizes the read.
 struct Look {
   bool Exists = false;  // something is there (or the system would not say)
-  mode_t Mode = 0;      // 0: the system would not say what
+  NameKind Kind = NameKind::Nothing;
   std::optional<QByteArray> Bytes;
+  int Error = 0;  // why a look, an open or a read failed: nothing is known of the content
 };
 
 Look LookAt(const QString& path, qint64 bound) {
+  const NameLook at(QFile::encodeName(path), bound);
   Look look;
-  const QByteArray name = QFile::encodeName(path);
-  struct stat named {};
-  if (::lstat(name.constData(), &named) != 0) {
-    look.Exists = errno != ENOENT && errno != ENOTDIR;
+  look.Kind = at.Kind();
+  look.Exists = at.Kind() != NameKind::Nothing;
+  if (at.Kind() == NameKind::Unknown) look.Error = at.Error();
+  if (at.Kind() != NameKind::RegularFile || at.Stat().st_size > bound) return look;
+  if (at.Descriptor() < 0) {
+    // Replaced between the look and the open: read again on the next open.
+    look.Error = at.Replaced() ? EAGAIN : at.Error();
     return look;
   }
-  look.Exists = true;
-  look.Mode = named.st_mode;
-  if (!S_ISREG(named.st_mode) || named.st_size > bound) return look;
-  const int fd = Retried([&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); });
-  if (fd < 0) return look;
-  struct stat opened {};
-  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == named.st_dev &&
-      opened.st_ino == named.st_ino) {
-    // One byte past the bound tells a file that grew since it was looked at.
-    QByteArray bytes(bound + 1, '\0');
-    qint64 done = 0;
-    ssize_t n = 0;
-    while (done < bytes.size() &&
-           (n = Retried([&] { return ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done)); })) > 0) {
-      done += n;
-    }
-    if (n >= 0 && done <= bound) look.Bytes = bytes.left(done);
+  // One byte past the size tells a file that grew since it was looked at.
+  const qint64 size = std::min<qint64>(at.Stat().st_size, bound);
+  QByteArray bytes(size + 1, '\0');
+  qint64 done = 0;
+  ssize_t n = 0;
+  while (done < bytes.size() &&
+         (n = Retried([&] { return ::read(at.Descriptor(), bytes.data() + done, static_cast<std::size_t>(bytes.size() - done)); })) > 0) {
+    done += n;
   }
-  ::close(fd);
+  if (n < 0) look.Error = errno;
+  else if (done <= bound) look.Bytes = bytes.left(done);
   return look;
-}
-
-// The fault of something other than a journal of the program at the journal's name.
-FileFault InTheWayFault(mode_t mode) {
-  if (S_ISDIR(mode)) return FileFault::JournalIsFolder;
-  if (S_ISLNK(mode)) return FileFault::JournalIsLink;
-  if (S_ISREG(mode)) return FileFault::JournalNotOurs;
-  return FileFault::JournalIsSpecial;
 }
 
 bool FailWith(FileFailure* failure, FileFault fault, const DataFilePaths& files) {
@@ -78,6 +73,13 @@ bool FailWith(FileFailure* failure, FileFault fault, const DataFilePaths& files)
     failure->Journal = PathOf(files.Record);
   }
   return false;
+}
+
+// A journal, a file or a temporary that could not be looked at, read or renamed: named, with the
+// system's reason.
+Finish FailedOn(FileFailure* failure, int error, const QString& path) {
+  FailWithErrno(failure, error, false, path);
+  return Finish::Failed;
 }
 
 // The files of the set by their roles in the journal.
@@ -95,6 +97,13 @@ QString PathOfRole(const QByteArray& role, const DataFilePaths& files) {
   return QString();
 }
 
+qint64 LargestOfRole(const QByteArray& role) {
+  if (role == "dat") return LargestDataFile;
+  if (role == "fre") return LargestChannelFile;
+  if (role == "ted") return LargestTestDataFile;
+  return 0;
+}
+
 QByteArray Encoded(const QString& name) { return QFile::encodeName(name).toPercentEncoding(); }
 QString Decoded(const QByteArray& field) { return QFile::decodeName(QByteArray::fromPercentEncoding(field)); }
 
@@ -103,10 +112,11 @@ bool IsHash(const QByteArray& hash) {
          std::all_of(hash.begin(), hash.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::optional<qint64> SizeOf(const QByteArray& field) {
+// A size of the journal, taken only within what a file of that role can hold.
+std::optional<qint64> SizeOf(const QByteArray& field, qint64 largest) {
   bool ok = false;
   const qint64 size = field.toLongLong(&ok);
-  if (!ok || size < 0) return std::nullopt;
+  if (!ok || size < 0 || size > largest) return std::nullopt;
   return size;
 }
 
@@ -120,6 +130,7 @@ enum class Kind { NotOurs, OtherSet, Entries };
 struct Parsed {
   Kind What = Kind::NotOurs;
   std::vector<ReadEntry> Entries;
+  bool OldMixed = false;  // the old files were the mix of a save cut short before
 };
 
 // A temporary's name beside `target` as a save makes it (exactly that shape, so never a path).
@@ -131,8 +142,9 @@ Parsed ParseV2(const QList<QByteArray>& lines, const DataFilePaths& files) {
     const QList<QByteArray> f = line.split(' ');
     const bool noOld = f.size() == 5 && f[4] == NoFile;
     if (f.size() != 6 && !noOld) return {};
-    const std::optional<qint64> size = SizeOf(f[2]);
-    if (!size || !IsHash(f[3]) || (f[0] != "dat" && f[0] != "fre" && f[0] != "ted")) return {};
+    const qint64 largest = LargestOfRole(f[0]);
+    const std::optional<qint64> size = SizeOf(f[2], largest);
+    if (!size || !IsHash(f[3]) || largest == 0) return {};
     ReadEntry e;
     e.File.Target = PathOfRole(f[0], files);
     if (e.File.Target.isEmpty()) return Parsed{Kind::OtherSet, {}};
@@ -141,7 +153,7 @@ Parsed ParseV2(const QList<QByteArray>& lines, const DataFilePaths& files) {
     e.File.Temp = InFolder(FolderPart(e.File.Target), temp);
     e.File.New = Content{*size, f[3]};
     if (!noOld) {
-      const std::optional<qint64> oldSize = SizeOf(f[4]);
+      const std::optional<qint64> oldSize = SizeOf(f[4], largest);
       if (!oldSize || !IsHash(f[5])) return {};
       e.File.Old = Content{*oldSize, f[5]};
     }
@@ -160,14 +172,15 @@ Parsed ParseV1(const QList<QByteArray>& lines, const DataFilePaths& files) {
   for (const QByteArray& line : lines) {
     const QList<QByteArray> f = line.split(' ');
     if (f.size() != 4) return {};
-    const std::optional<qint64> size = SizeOf(f[2]);
+    // Whatever set it names, no file of one holds more than the largest channel file.
+    const std::optional<qint64> size = SizeOf(f[2], LargestOfRole("fre"));
     if (!size || !IsHash(f[3])) return {};
     ReadEntry e;
     e.OldKnown = false;
     e.File.Temp = Decoded(f[0]);
     e.File.Target = Decoded(f[1]);
     e.File.New = Content{*size, f[3]};
-    if (RoleOf(e.File.Target, files).isEmpty() || FolderPart(e.File.Temp) != FolderPart(e.File.Target) ||
+    if (RoleOf(e.File.Target, files).isEmpty() || *size > LargestFile(e.File.Target, files) || FolderPart(e.File.Temp) != FolderPart(e.File.Target) ||
         !IsTempOf(NamePart(e.File.Temp), e.File.Target)) {
       return Parsed{Kind::OtherSet, {}};
     }
@@ -181,13 +194,18 @@ Parsed Parse(const QByteArray& text, const DataFilePaths& files) {
   QList<QByteArray> lines = text.split('\n');
   if (lines.size() < 3 || !lines.takeLast().isEmpty()) return {};
   const QByteArray head = lines.takeFirst();
-  if (head == Head) return ParseV2(lines, files);
+  if (head == Head + ' ' + OldWhole || head == Head + ' ' + OldMixed) {
+    Parsed parsed = ParseV2(lines, files);
+    parsed.OldMixed = head.endsWith(OldMixed);
+    return parsed;
+  }
+  if (head == HeadV2) return ParseV2(lines, files);
   if (head == HeadV1) return ParseV1(lines, files);
   return {};
 }
 
-QByteArray Text(const DataFilePaths& files, const std::vector<Entry>& entries) {
-  QByteArray text = Head + '\n';
+QByteArray Text(const DataFilePaths& files, const std::vector<Entry>& entries, bool oldMixed) {
+  QByteArray text = Head + ' ' + (oldMixed ? OldMixed : OldWhole) + '\n';
   for (const Entry& e : entries) {
     text += RoleOf(e.Target, files).toLatin1() + ' ' + Encoded(NamePart(e.Temp)) + ' ' +
             QByteArray::number(e.New.Size) + ' ' + e.New.Hash + ' ';
@@ -201,16 +219,16 @@ bool Holds(const Look& look, const Content& content) {
   return look.Bytes && look.Bytes->size() == content.Size && ContentOf(*look.Bytes) == content;
 }
 
-// Removes a temporary of the program's: only a regular file.
-void RemoveTemp(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  struct stat st {};
-  if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(name.constData());
-}
+// Removes a temporary of the program's: only a regular file no writer holds.
+void RemoveTemp(const QString& path) { RemoveLeftTemporary(path); }
 
 }  // namespace
 
 QString PathOf(const QString& recordPath) { return HiddenBeside(recordPath, QStringLiteral("taldrin-commit")); }
+
+qint64 LargestFile(const QString& target, const DataFilePaths& files) {
+  return target.isEmpty() ? 0 : LargestOfRole(RoleOf(target, files).toLatin1());
+}
 
 Content ContentOf(const QByteArray& bytes) {
   return Content{bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
@@ -218,47 +236,27 @@ Content ContentOf(const QByteArray& bytes) {
 
 bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool replaceOwn, FileFailure* failure) {
   const QString journal = PathOf(files.Record);
-  const QByteArray journalName = QFile::encodeName(journal);
-  const QString folder = FolderPart(journal);
-  const QByteArray text = Text(files, entries);
-  QByteArray tempName;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    tempName = QFile::encodeName(InFolder(folder, TempName(journal, Infix())));
-    fd = Retried([&] {
-      return ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
-    });
-    if (fd < 0 && errno != EEXIST) break;
+  // A journal of the program's own that could not be finished is replaced only by a save that
+  // began over it: the old files this one records are the mix that save left.
+  const QByteArray text = Text(files, entries, replaceOwn);
+  // Through the one writer, at the journal's name itself (never followed), flushed to the disk:
+  // it takes its name only once it is whole, and replaces nothing else there.
+  StagedWrite out(journal, Infix(), StagedWrite::Reach::NameItself);
+  FileFailure failed;
+  if (!out.Write(text, &failed)) {
+    if (failure) *failure = failed;  // names the journal, and why
+    return false;
   }
-  if (fd < 0) return FailWithErrno(failure, errno, true, journal);
   int error = 0;
-  qsizetype done = 0;
-  while (error == 0 && done < text.size()) {
-    const ssize_t n =
-        Retried([&] { return ::write(fd, text.constData() + done, static_cast<std::size_t>(text.size() - done)); });
-    if (n <= 0) error = n < 0 ? errno : ENOSPC;
-    else done += n;
-  }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && errno != EINTR && error == 0) error = errno;
-  // The journal takes its name only once it is whole; nothing else at that name is replaced.
-  if (error == 0) {
-    if (replaceOwn) {
-      if (::rename(tempName.constData(), journalName.constData()) != 0) error = errno;
-    } else if (::renameat2(AT_FDCWD, tempName.constData(), AT_FDCWD, journalName.constData(), RENAME_NOREPLACE) != 0) {
-      error = errno;
-      // A disk that cannot rename without replacing still links a name that is free.
-      if (error == EINVAL || error == ENOSYS) error = ::link(tempName.constData(), journalName.constData()) == 0 ? 0 : errno;
-    }
-  }
-  ::unlink(tempName.constData());  // gone already when it was renamed
+  if (replaceOwn) error = out.Commit(&failed) ? 0 : failed.SystemError;
+  else error = out.CommitWithoutReplacing();
   if (error == EEXIST) {
-    struct stat st {};
-    return FailWith(failure, ::lstat(journalName.constData(), &st) == 0 ? InTheWayFault(st.st_mode) : FileFault::JournalNotOurs,
-                    files);
+    const NameLook there(QFile::encodeName(journal));
+    const NameKind kind = there.Kind() == NameKind::Unknown ? NameKind::RegularFile : there.Kind();
+    return FailWith(failure, InTheWayFault(OwnName::Journal, kind), files);
   }
   if (error != 0) return FailWithErrno(failure, error, true, journal);
-  SyncFolder(folder);
+  SyncFolder(FolderPart(journal));
   return true;
 }
 
@@ -266,9 +264,12 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
   const QString journal = PathOf(files.Record);
   const Look look = LookAt(journal, MaxSize);
   // A folder that cannot be looked into shows no journal; its files fail on their own.
-  if (!look.Exists || look.Mode == 0) return Finish::Whole;
-  if (!S_ISREG(look.Mode) || !look.Bytes) {
-    FailWith(failure, InTheWayFault(S_ISREG(look.Mode) ? S_IFREG : look.Mode), files);
+  if (look.Kind == NameKind::Nothing || look.Kind == NameKind::Unknown) return Finish::Whole;
+  // The program's own journal that cannot be opened or read (no descriptor left, no permission
+  // to read, a disk error) is not a file in the way: the system's reason is said.
+  if (look.Error != 0) return FailedOn(failure, look.Error, journal);
+  if (look.Kind != NameKind::RegularFile || !look.Bytes) {
+    FailWith(failure, InTheWayFault(OwnName::Journal, look.Kind), files);
     return Finish::InTheWay;
   }
   const Parsed parsed = Parse(*look.Bytes, files);
@@ -290,16 +291,24 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
   std::vector<State> states;
   bool canFinish = true;
   bool changedSince = false;
+  bool allOld = true;  // every file holds the old content the journal knows
   for (const ReadEntry& e : parsed.Entries) {
     const Content& now = e.File.New;
-    const Look target = LookAt(e.File.Target, std::max(now.Size, e.File.Old ? e.File.Old->Size : 0));
+    // Read up to what a file of its role holds: the journal's sizes lie within it, and a longer
+    // file holds neither content.
+    const qint64 largest = LargestFile(e.File.Target, files);
+    const Look target = LookAt(e.File.Target, largest);
+    if (target.Error != 0) return FailedOn(failure, target.Error, e.File.Target);
+    const Look temp = LookAt(e.File.Temp, largest);
+    if (temp.Error != 0) return FailedOn(failure, temp.Error, e.File.Temp);
     State s;
     s.New = Holds(target, now);
     // Unknown (an earlier journal): whatever is not the new content counts as the old one.
     s.Old = !e.OldKnown || (e.File.Old ? Holds(target, *e.File.Old) : !target.Exists);
-    s.TempReady = Holds(LookAt(e.File.Temp, now.Size), now);
+    s.TempReady = Holds(temp, now);
     canFinish = canFinish && (s.New || (s.Old && s.TempReady));
     changedSince = changedSince || (!s.New && !s.Old);
+    allOld = allOld && e.OldKnown && !s.New && s.Old;
     states.push_back(s);
   }
   std::vector<QString> folders{FolderPart(journal)};
@@ -309,18 +318,21 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
       if (states[i].New) {
         if (states[i].TempReady) RemoveTemp(e.Temp);
       } else if (::rename(QFile::encodeName(e.Temp).constData(), QFile::encodeName(e.Target).constData()) != 0) {
-        return cutShort();
+        // The journal stays: the next open finds the files as this one left them and goes on.
+        return FailedOn(failure, errno, e.Target);
       }
       folders.push_back(FolderPart(e.Target));
     }
-  } else if (changedSince) {
-    // The files are no longer those the save started from: they were put there since, and they
-    // stay as they are.
+  } else if (changedSince || (allOld && !parsed.OldMixed)) {
+    // The files are no longer those the save started from (they were put there since), or they
+    // are the whole set from before the save (put back from a backup): they stay as they are.
     for (const ReadEntry& e : parsed.Entries) {
       RemoveTemp(e.File.Temp);
       folders.push_back(FolderPart(e.File.Target));
     }
   } else {
+    // New files beside old ones whose new content is gone, or the old files of a set that was
+    // mixed already: two saves' files.
     return cutShort();
   }
   for (const QString& folder : folders) SyncFolder(folder);
@@ -330,27 +342,8 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
 }
 
 void RemoveLeftTemporaries(const DataFilePaths& files) {
-  std::vector<QString> targets;
-  for (const QString& target : {files.Record, files.Channels, files.Test, PathOf(files.Record)}) {
-    if (!target.isEmpty()) targets.push_back(target);
-  }
-  // Each folder is listed once, and every name is compared as it stands: no wildcard of the
-  // listing reads a "[" or a "*" of the user's file name.
-  std::vector<QString> folders;
-  for (const QString& target : targets) {
-    if (std::find(folders.begin(), folders.end(), FolderPart(target)) == folders.end()) {
-      folders.push_back(FolderPart(target));
-    }
-  }
-  for (const QString& folder : folders) {
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-      const bool ours = std::any_of(targets.begin(), targets.end(), [&](const QString& t) {
-        return FolderPart(t) == folder && IsTempOf(name, t);
-      });
-      if (ours) RemoveTemp(InFolder(folder, name));
-    }
-  }
+  ::RemoveLeftTemporaries({files.Record, files.Channels, files.Test, PathOf(files.Record), SaveTurn::LockPath(files.Record)},
+                        {Infix(), QString::fromLatin1(StagedWrite::PlainInfix)});
 }
 
 }  // namespace CommitJournal

@@ -10,18 +10,23 @@
 // always beside its file): a set whose folder was renamed, copied or mounted elsewhere is still
 // finished. For each file it keeps the size and SHA-256 of the new content and of the old one
 // ("none" when there was no file), so a journal that no longer describes the files (a backup
-// copied over them) is told from a save cut short:
-//   taldrin-commit 2
+// copied over them) is told from a save cut short, and whether those old files were one whole set
+// ("whole") or the mix a save cut short before had left ("mixed", a save that began over a journal
+// it could not finish):
+//   taldrin-commit 3 whole
 //   fre .radio.fre.taldrin-save.3fa0c1 <new size> <new sha256> <old size> <old sha256>
 //   dat .radio.dat.taldrin-save.9be204 <new size> <new sha256> none
-// (names percent-encoded). Journals of earlier versions ("taldrin-commit 1", absolute paths, no
-// old content) are finished as before when their paths are those of the set.
+// (names percent-encoded). Journals of earlier versions are read too: "taldrin-commit 2" (the same
+// lines, the old set taken for whole) and "taldrin-commit 1" (absolute paths, no old content),
+// finished as before when their paths are those of the set.
 //
 // The journal's name is the program's own, and whatever else is found there is the user's: it is
 // looked at without following a link, never opened unless it is a regular file (so never waited
 // on), never read past a bound, and never removed; the save and the open fail naming it in the
 // way. The journal is written whole and flushed to the disk before it takes its name, so an empty
-// or unreadable file there is not the program's either.
+// or garbled file there, or one giving a size no file of the set can have, is not the program's
+// either. A journal, or a file of the set, that cannot be opened or read is no evidence of
+// anything: the open and the save stop, change nothing and name it with the system's reason.
 
 #include "app/file_failure.h"
 #include "app/file_names.h"
@@ -40,8 +45,14 @@ inline constexpr const char* SaveInfix = "taldrin-save";
 // The longest journal the program writes, with room to spare; anything longer is not its own.
 inline constexpr qint64 MaxSize = 64 * 1024;
 
-// ".radio.dat.taldrin-commit" beside the record's file.
+// ".radio.dat.taldrin-commit" beside the record's file (HiddenBeside: a name too long for the
+// system keeps its front and a hash of the whole name).
 QString PathOf(const QString& recordPath);
+
+// The largest file of the set at `target` that this radio's format holds (LargestDataFile,
+// LargestChannelFile, LargestTestDataFile): a save never reads a longer file, and a journal never
+// names a larger size; 0 for a path that is no file of `files`.
+qint64 LargestFile(const QString& target, const DataFilePaths& files);
 
 // The size and SHA-256 (hex) of a file's content.
 struct Content {
@@ -70,19 +81,25 @@ enum class Finish {
   Whole,     // no journal, or the save it describes finished (or undone by the user) and it is gone
   CutShort,  // the save cannot be finished; the journal stays (FileFault::SaveCutShort)
   InTheWay,  // something that is not a journal of the program has its name (FileFault::Journal...)
+  Failed,    // the journal or a file of the set could not be opened, read or renamed: the
+             // failure names it with the system's reason, and the journal and every temporary
+             // stay (a rename that failed leaves the renames before it, which the journal finishes)
 };
 
-// Finishes a save of the set that was cut short, if one was. When every file holds its new
-// content or its old one with its temporary still there, the temporaries take their files' places
-// and the journal goes. When a file holds neither (the files were changed since, a backup put
-// back), the journal and its temporaries go and the files stay as they are. Otherwise (a file
-// holding its old content lost its temporary, a folder that takes no change) the save cannot be
-// finished: CutShort, the journal kept. `failure` names the record and the journal.
+// Finishes a save of the set that was cut short, if one was. Only what the files hold, read whole,
+// decides. When every file holds its new content or its old one with its temporary still there,
+// the temporaries take their files' places and the journal goes. When a file holds neither (the
+// files were changed since), or every file holds its old content and that was a whole set (the
+// previous set put back from a backup), the journal and its temporaries go and the files stay as
+// they are. Otherwise (new files beside old ones whose temporaries are gone, or the old mix of a
+// save cut short before) the set truly mixes two saves: CutShort, the journal kept, `failure`
+// naming the record and the journal. A file, a temporary or the journal that cannot be read ends
+// it as Failed before anything changes; a rename that fails, as Failed with the journal kept.
 Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure);
 
-// Removes the temporaries that saves of the set left behind (killed before they committed):
-// regular files whose names have exactly the shape of one beside a file of the set or beside the
-// journal.
+// Removes the temporaries that saves of the set, and plain writes of its files (the test data
+// window's), left behind (killed before they committed): regular files no writer holds whose
+// names have exactly the shape of one beside a file of the set, the journal or the save lock.
 void RemoveLeftTemporaries(const DataFilePaths& files);
 
 }  // namespace CommitJournal

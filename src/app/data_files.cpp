@@ -74,6 +74,12 @@ bool FilesOf(const QString& dataPath, TestFile test, DataFilePaths& files, FileF
   if (test == TestFile::Written && files.Test.isEmpty()) {
     return FailWithErrno(failure, ELOOP, false, CompanionPath(files.Record, QStringLiteral(".ted")));
   }
+  // A record's path that reaches a device, a pipe or a folder is named before anything is made
+  // beside it (a lock, a temporary in /dev).
+  struct stat record {};
+  if (::stat(QFile::encodeName(files.Record).constData(), &record) == 0 && !S_ISREG(record.st_mode)) {
+    return Fail(failure, FileFault::NotRegularFile, files.Record);
+  }
   if (SameFilePath(files.Channels, files.Record)) return Fail(failure, FileFault::OwnCompanion, dataPath);
   if (testMode && (SameFilePath(files.Test, files.Record) || SameFilePath(files.Test, files.Channels))) {
     return Fail(failure, FileFault::OwnCompanion, dataPath);
@@ -113,13 +119,14 @@ struct StagedFile {
 
 // Writes the temporary with the new front. Like the records they hold, the files are overwritten
 // in place and not shortened: what a longer earlier file held past the new bytes stays and is never
-// read.
-bool Stage(StagedFile& staged, const QByteArray& head, FileFailure* failure) {
+// read. An old file longer than any file of its kind (LargestFile) is not this radio's: it is not
+// read, and the save writes nothing.
+bool Stage(StagedFile& staged, const QByteArray& head, qint64 largest, FileFailure* failure) {
   const QString path = staged.File.Target();
   switch (KindOfPath(path)) {
     case PathKind::Missing: break;
     case PathKind::RegularFile:
-      staged.Before = ReadRegularFile(path, failure);
+      staged.Before = ReadRegularFile(path, largest, failure);
       if (!staged.Before) return false;
       break;
     case PathKind::Other: return FailForOtherKind(failure, path, true);
@@ -132,13 +139,14 @@ bool Stage(StagedFile& staged, const QByteArray& head, FileFailure* failure) {
   return true;
 }
 
-// Puts a committed file back as it was; when that cannot be done the new file is removed, so an
-// old data file is never left to open as whole beside a channel file it was not saved with. True
-// when the file is back as it was.
+// Puts a committed file back as it was (a file that was not there before goes again). True when
+// the file is back as it was. When it cannot be put back, the new file stays, and so do the
+// journal and the temporaries of the files not committed yet: the next open then finishes this
+// save, or says that it did not finish. A file of the user's is never removed for a failed step.
 bool Restore(StagedFile& staged) {
   const QString path = staged.File.Target();
-  if (staged.Before && SaveWholeFile(path, *staged.Before)) return true;
-  return QFile::remove(path) && !staged.Before;
+  if (staged.Before) return SaveWholeFile(path, *staged.Before);
+  return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
 // The steps of every read of a set: its files, its turn (held in `lock` for the caller's further
@@ -153,9 +161,37 @@ std::unique_ptr<DataFileSet> ReadSetInTurn(const QString& dataPath, TestFile tes
   return ReadSet(files, check, failure);
 }
 
+// The failure with the file named as the user names it: the data path given for the record's file,
+// the companion spelled beside it for a companion it reaches (a link of the user's); a file the
+// user has no name for keeps the path the system reached.
+FileFailure NamedAsGiven(FileFailure failure, const QString& given) {
+  if (!failure.Failed() || failure.Path.isEmpty() || given.isEmpty()) return failure;
+  const DataFilePaths files = DataFilePathsOf(given);
+  const auto absolute = [](const QString& path) {
+    return path.startsWith(QLatin1Char('/')) ? path : InFolder(QDir::currentPath(), path);
+  };
+  const auto spelled = [&](const QString& reached, const QString& named) {
+    if (!reached.isEmpty() && !named.isEmpty() && failure.Path == reached && absolute(named) != reached &&
+        ReachedFilePath(named) == reached) {
+      failure.Path = absolute(named);
+    }
+  };
+  spelled(files.Record, given);
+  spelled(files.Channels, CompanionPath(given, QStringLiteral("fre")));
+  spelled(files.Test, CompanionPath(given, QStringLiteral(".ted")));
+  return failure;
+}
+
 }  // namespace
 
-void FileErrorReport::Show(const FileFailure& failure) const {
+FileErrorReport FileErrorReport::NamingFilesOf(const QString& dataPath) const {
+  FileErrorReport named = *this;
+  named.GivenDataPath = dataPath;
+  return named;
+}
+
+void FileErrorReport::Show(const FileFailure& reached) const {
+  const FileFailure failure = NamedAsGiven(reached, GivenDataPath);
   if (Failure) *Failure = failure;
   if (!Notify) return;
   QString text = Text;
@@ -197,7 +233,10 @@ std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVar
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check, FileFailure* failure) {
   DataFilePaths files;
   SaveTurn lock;
-  return ReadSetInTurn(dataPath, TestFile::Named, check, lock, files, failure);
+  FileFailure reached;
+  std::unique_ptr<DataFileSet> set = ReadSetInTurn(dataPath, TestFile::Named, check, lock, files, &reached);
+  if (!set && failure) *failure = NamedAsGiven(reached, dataPath);
+  return set;
 }
 
 bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path) {
@@ -208,7 +247,16 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   return SaveDataFileAs(cfg, path, report, [](StagedWrite& file) { return file.Commit(); });
 }
 
+namespace {
+bool SaveSetAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit);
+}
+
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit) {
+  return SaveSetAs(cfg, path, report.NamingFilesOf(path), commit);
+}
+
+namespace {
+bool SaveSetAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit) {
   const bool testMode = cfg.TestModeEnabled != 0;
   DataFilePaths files;
   FileFailure failure;
@@ -270,15 +318,18 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   // A save of this set cut short before is finished first; one that cannot be finished is
   // overwritten whole by this one. Something else at the journal's name stops the save.
   const CommitJournal::Finish before = CommitJournal::FinishCutShortSave(files, &failure);
-  if (before == CommitJournal::Finish::InTheWay) {
+  if (before == CommitJournal::Finish::InTheWay || before == CommitJournal::Finish::Failed) {
     lock.Release();
     report.Show(failure);
     return false;
   }
   const bool wasWhole = before == CommitJournal::Finish::Whole;
   failure = FileFailure{};
-  bool ok = Stage(freFile, channels.Take(), &failure) && (!testMode || Stage(tedFile, testBytes, &failure)) &&
-            Stage(dataFile, ToBytes(*radio), &failure);
+  const auto stage = [&](StagedFile& staged, const QByteArray& head) {
+    return Stage(staged, head, CommitJournal::LargestFile(staged.File.Target(), files), &failure);
+  };
+  bool ok = stage(freFile, channels.Take()) && (!testMode || stage(tedFile, testBytes)) &&
+            stage(dataFile, ToBytes(*radio));
   std::vector<CommitJournal::Entry> entries;
   for (const StagedFile* staged : order) entries.push_back(staged->Entry);
   const QString journal = CommitJournal::PathOf(files.Record);
@@ -293,7 +344,12 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
     bool whole = true;
     for (StagedFile* staged : order) {
       if (staged->File.Committed()) whole = Restore(*staged) && whole;
-      else staged->File.Drop();
+    }
+    // A set not whole again keeps the temporaries its journal names, for the next open.
+    for (StagedFile* staged : order) {
+      if (staged->File.Committed()) continue;
+      if (whole || !journalWritten) staged->File.Drop();
+      else staged->File.Keep();
     }
     // The journal goes only once the old set is whole again; otherwise the next open says that
     // this save did not finish.
@@ -314,6 +370,7 @@ bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport&
   cfg.DataFileUntitled = 0;
   return true;
 }
+}  // namespace
 
 bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report) {
   const QString path = cfg.DataFileName;
@@ -331,7 +388,7 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
                     &failure);
   if (!set) {
     lock.Release();
-    report.Show(failure);
+    report.NamingFilesOf(path).Show(failure);
     return false;
   }
   // The test bytes only go with the data: a test data file that is missing or cannot be read

@@ -29,7 +29,11 @@ struct FileErrorReport {
   QString Title;  // the application's title
   const LangTexts* Lang = nullptr;
   FileFailure* Failure = nullptr;  // also given the failure, for a caller that words it itself
+  // The data file's path as the user gave it: a failure of a file of its set reached through a
+  // link (radio.fre -> /dev/zero) is named as the user names it (radio.fre).
+  QString GivenDataPath{};
   void Show(const FileFailure& failure) const;
+  FileErrorReport NamingFilesOf(const QString& dataPath) const;
 };
 
 // The report in the language of `lang`, under the application's title.
@@ -41,6 +45,15 @@ struct DataFileSet {
   ::RadioData Radio;
   std::vector<FreData> Channels;  // Radio.NormalCHCount records in file order
 };
+
+// The largest file of each kind of the set that this radio's format holds: its records (one data
+// record, 758 channel records, the 32 test bytes) and one appended block after them (a tag, a
+// 16-bit count, the bytes it counts; see docs/DESIGN.md). A save reads no longer file: it is not
+// this radio's, and nothing is written.
+inline constexpr qint64 LargestAppendedBlock = 4 + 2 + 0xFFFF;
+inline constexpr qint64 LargestDataFile = RadioDataDiskSize + LargestAppendedBlock;
+inline constexpr qint64 LargestChannelFile = qint64{MaxNormalChannels} * FreDataDiskSize + LargestAppendedBlock;
+inline constexpr qint64 LargestTestDataFile = FactoryTestDataSize + LargestAppendedBlock;
 
 enum class BandVariantCheck { Required, Ignored };
 
@@ -70,7 +83,8 @@ bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path);
 // become `path` and the data count as titled; otherwise the file error is shown and nothing
 // changes (the previous files survive). A path whose companion would be the data file itself
 // is refused the same way. Each file is overwritten from its start and never shortened: records
-// of a longer earlier file stay after the new ones and are never read. A path that is a symbolic
+// of a longer earlier file stay after the new ones and are never read; a file longer than its kind
+// can be (LargestDataFile...) is not this radio's, and nothing is written. A path that is a symbolic
 // link writes the file it names and the companions beside that file; a companion that is a link
 // itself writes the file it reaches. Each file is written at the file its path reaches
 // (DataFilePathsOf, resolved once a save), so the set a refusal checked is the set written.
@@ -78,8 +92,11 @@ bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path);
 // The renames that put the new files in place are recorded first in a commit journal beside the
 // data file (".radio.dat.taldrin-commit", app/commit_journal.h) and the journal goes after the last
 // one. A save cut short between them (killed, a crash, a power cut) is finished by the next open or
-// save of the set; when it cannot be (a temporary and the new content both gone, a folder that
-// takes no change), the open fails with the file error saying that the last save did not finish.
+// save of the set; the previous set put back over it opens as it is; when the files truly mix two
+// saves (new files beside old ones whose new content is gone), the open fails with the file error
+// saying that the last save did not finish. A file of the set that cannot be read, and a rename
+// that fails, fail the open and the save with the system's reason, nothing changed. A failure is
+// named as the user names the file (the data path given, the companion spelled beside it).
 // Something else at the journal's name fails the save and the open, named. Each temporary is named
 // ".<file name>.taldrin-save.XXXXXX" beside its file; a save removes those of this set that saves
 // which no longer run left behind. The files are written holding the save lock beside the data

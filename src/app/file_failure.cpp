@@ -14,7 +14,9 @@ bool Fail(FileFailure* out, FileFault fault, const QString& path) {
 }
 
 bool FailWithErrno(FileFailure* out, int error, bool writing, const QString& path) {
-  return Fail(out, FaultOfErrno(error, writing), path);
+  Fail(out, FaultOfErrno(error, writing), path);
+  if (out) out->SystemError = error;
+  return false;
 }
 
 FileFault FaultOfErrno(int error, bool writing) {

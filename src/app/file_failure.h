@@ -50,8 +50,14 @@ struct FileFailure {
   QString Lock{};     // LockIs..., LockNotOurs: the save lock's name that something else has
   QString Journal{};  // Journal...: the commit journal's name that something else has;
                       // SaveCutShort: the journal of the save that did not finish
+  int SystemError = 0;  // the system's own reason (errno) when it gave one: its words stand in
+                        // for the language file's when that cannot be read (no descriptor left)
   bool Failed() const { return Fault != FileFault::None; }
-  bool operator==(const FileFailure&) const = default;
+  // Two failures are alike when they say the same: the system's number is not compared.
+  bool operator==(const FileFailure& other) const {
+    return Fault == other.Fault && Path == other.Path && Size == other.Size && Needed == other.Needed &&
+           Folder == other.Folder && Lock == other.Lock && Journal == other.Journal;
+  }
 };
 
 // Fills *out (when given) and returns false, for the `return Fail(...)` of a failing step.

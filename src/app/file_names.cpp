@@ -1,5 +1,6 @@
 #include "app/file_names.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,20 @@ QString InFolder(const QString& folder, const QString& name) {
 }
 
 QString HiddenBeside(const QString& path, const QString& suffix) {
-  return InFolder(FolderPart(path), QLatin1Char('.') + NamePart(path) + QLatin1Char('.') + suffix);
+  const QString name = NamePart(path);
+  const QString tail = QLatin1Char('.') + suffix;
+  QString hidden = QLatin1Char('.') + name + tail;
+  if (QFile::encodeName(hidden).size() > NAME_MAX) {
+    // Too long for the system: the front of the name, then a hash of the whole name, so two long
+    // names with one front never share a hidden file.
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha256).toHex().left(16));
+    const QString end = QLatin1Char('~') + hash + tail;
+    QString front = name;
+    while (!front.isEmpty() && QFile::encodeName(QLatin1Char('.') + front + end).size() > NAME_MAX) front.chop(1);
+    hidden = QLatin1Char('.') + front + end;
+  }
+  return InFolder(FolderPart(path), hidden);
 }
 
 namespace {

@@ -18,6 +18,9 @@ QString FolderPart(const QString& path);
 QString NamePart(const QString& path);
 QString InFolder(const QString& folder, const QString& name);
 // The program's own hidden file beside `path`: "dir/radio.dat" with "x" is "dir/.radio.dat.x".
+// Where that name would be longer than the system takes, the front of the file name is kept,
+// followed by "~" and 16 hex digits of the SHA-256 of the whole file name, then ".x": every name
+// the system allows has its hidden file, and a name that fits keeps the one it always had.
 QString HiddenBeside(const QString& path, const QString& suffix);
 
 // The file a path reaches, as the system reaches it: the one answer to "which file is this?" for

@@ -1,15 +1,21 @@
 #include "app/safe_files.h"
 
 #include "app/file_names.h"
+#include "app/retried_call.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <limits>
+#include <utility>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +72,27 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* fail
   return bytes;
 }
 
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 largest, FileFailure* failure) {
+  QFile file;
+  if (!OpenRegularFile(file, path, QIODevice::ReadOnly, failure)) return std::nullopt;
+  // The size the descriptor reports, never a size given from elsewhere, sizes the read; one byte
+  // more tells a file that grew past the bound since.
+  if (file.size() > largest) {
+    Fail(failure, FileFault::NotThisRadio, path);
+    return std::nullopt;
+  }
+  QByteArray bytes = file.read(largest + 1);
+  if (file.error() != QFileDevice::NoError) {
+    Fail(failure, FileFault::ReadFailed, path);
+    return std::nullopt;
+  }
+  if (bytes.size() > largest) {
+    Fail(failure, FileFault::NotThisRadio, path);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 namespace {
 
 constexpr int TempRandomDigits = 6;
@@ -106,7 +133,54 @@ bool IsTempName(const QString& name, const QString& target, const QString& infix
   return true;
 }
 
-StagedWrite::StagedWrite(const QString& path, const QString& infix) : target_(ReachedFilePath(path)), infix_(infix) {}
+NameLook::NameLook(const QByteArray& name, qint64 openBound) {
+  if (::lstat(name.constData(), &stat_) != 0) {
+    error_ = errno;
+    kind_ = error_ == ENOENT || error_ == ENOTDIR ? NameKind::Nothing : NameKind::Unknown;
+    return;
+  }
+  const mode_t mode = stat_.st_mode;
+  kind_ = S_ISREG(mode)   ? NameKind::RegularFile
+          : S_ISDIR(mode) ? NameKind::Folder
+          : S_ISLNK(mode) ? NameKind::Link
+                          : NameKind::Special;
+  if (kind_ != NameKind::RegularFile || stat_.st_size > openBound) return;
+  const int fd = Retried([&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); });
+  if (fd < 0) {
+    error_ = errno;
+    return;
+  }
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) {
+    error_ = errno;
+  } else if (!S_ISREG(opened.st_mode) || opened.st_dev != stat_.st_dev || opened.st_ino != stat_.st_ino) {
+    replaced_ = true;
+  } else {
+    stat_ = opened;
+    fd_ = fd;
+    return;
+  }
+  ::close(fd);
+}
+
+NameLook::~NameLook() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int NameLook::TakeDescriptor() { return std::exchange(fd_, -1); }
+
+FileFault InTheWayFault(OwnName name, NameKind kind) {
+  const bool journal = name == OwnName::Journal;
+  switch (kind) {
+    case NameKind::Folder: return journal ? FileFault::JournalIsFolder : FileFault::LockIsFolder;
+    case NameKind::Link: return journal ? FileFault::JournalIsLink : FileFault::LockIsLink;
+    case NameKind::Special: return journal ? FileFault::JournalIsSpecial : FileFault::LockIsSpecial;
+    default: return journal ? FileFault::JournalNotOurs : FileFault::LockNotOurs;
+  }
+}
+
+StagedWrite::StagedWrite(const QString& path, const QString& infix, Reach reach)
+    : target_(reach == Reach::NameItself ? path : ReachedFilePath(path)), infix_(infix), reach_(reach) {}
 
 StagedWrite::~StagedWrite() { Drop(); }
 
@@ -120,11 +194,13 @@ bool StagedWrite::Open(FileFailure* failure) {
   if (target_.isEmpty()) return FailWithErrno(failure, ELOOP, true, target_);
   const QByteArray target = QFile::encodeName(target_);
   struct stat old {};
-  const bool exists = ::stat(target.constData(), &old) == 0;
+  // The program's own name is never looked through: what is there is the commit's to find.
+  const bool followed = reach_ == Reach::FollowLinks;
+  const bool exists = followed && ::stat(target.constData(), &old) == 0;
   // Renamed over a FIFO, a device or a folder, the new file would put itself where something
   // else was: such a path is not ours to replace.
   if (exists && !S_ISREG(old.st_mode)) return Fail(failure, FileFault::NotRegularFile, target_);
-  if (!exists && errno != ENOENT) return FailWithErrno(failure, errno, true, target_);
+  if (followed && !exists && errno != ENOENT) return FailWithErrno(failure, errno, true, target_);
   // A file the user may not write is not replaced behind their back.
   if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
     return FailWithErrno(failure, errno, true, target_);
@@ -134,9 +210,20 @@ bool StagedWrite::Open(FileFailure* failure) {
   int error = 0;
   for (int attempt = 0; attempt < 16; ++attempt) {
     const QString path = InFolder(folder, TempName(target_, infix_));
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                          NewFileMode);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, NewFileMode);
     if (fd >= 0) {
+      // Held until the temporary is committed or dropped: a sweep of leftovers passes it over.
+      // A sweep that took it between the open and the lock has removed it: another name then.
+      struct stat opened {};
+      struct stat named {};
+      const bool locked = Retried([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0 || errno != EWOULDBLOCK;
+      if (!locked || ::fstat(fd, &opened) != 0 || ::lstat(name.constData(), &named) != 0 ||
+          opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+        ::close(fd);
+        error = EEXIST;
+        continue;
+      }
       if (exists) ::fchmod(fd, old.st_mode & 07777);
       fd_ = fd;
       temp_ = path;
@@ -149,7 +236,7 @@ bool StagedWrite::Open(FileFailure* failure) {
   return false;
 }
 
-bool StagedWrite::Write(const QByteArray& bytes, FileFailure* failure) {
+bool StagedWrite::Write(const QByteArray& bytes, FileFailure* failure, bool flush) {
   if (!Open(failure)) return false;
   // Written through the descriptor, so the system's reason for a failure (no room, a size limit)
   // is at hand when it is reported.
@@ -160,33 +247,60 @@ bool StagedWrite::Write(const QByteArray& bytes, FileFailure* failure) {
     if (n <= 0) return FailAndDrop(failure, n < 0 ? errno : ENOSPC);
     done += n;
   }
-  if (::fsync(fd_) != 0) return FailAndDrop(failure, errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (const int error = CloseChecked(fd)) return FailAndDrop(failure, error);
+  if (flush && ::fsync(fd_) != 0) return FailAndDrop(failure, errno);
+  written_ = true;  // the descriptor stays open, holding the temporary's lock, until Commit
   return true;
 }
 
 bool StagedWrite::Flush(FileFailure* failure) {
-  if (fd_ >= 0) {
-    CloseChecked(fd_);
-    fd_ = -1;
-  }
   if (temp_.isEmpty()) return FailWithErrno(failure, ENOENT, true, target_);
   const int fd = ::open(QFile::encodeName(temp_).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return FailWithErrno(failure, errno, true, target_);
   const int error = ::fsync(fd) == 0 ? 0 : errno;
   ::close(fd);
+  written_ = error == 0;
   return error == 0 || FailWithErrno(failure, error, true, target_);
 }
 
 bool StagedWrite::Commit(FileFailure* failure) {
-  if (fd_ >= 0 || temp_.isEmpty() || committed_) return FailWithErrno(failure, EINVAL, true, target_);
+  if (!written_ || temp_.isEmpty() || committed_) return FailWithErrno(failure, EINVAL, true, target_);
   if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(target_).constData()) != 0) {
     return FailWithErrno(failure, errno, true, target_);
   }
   committed_ = true;
+  // Written and flushed: the close loses nothing, and lets go of the temporary's lock.
+  CloseChecked(fd_);
+  fd_ = -1;
+  // The leftovers of plain writes of this file that were killed go now; a save of a set sweeps
+  // its own once its journal is gone.
+  if (infix_ == QLatin1String(PlainInfix)) RemoveLeftTemporaries({target_}, {infix_});
   return true;
+}
+
+int StagedWrite::CommitWithoutReplacing() {
+  if (!written_ || temp_.isEmpty() || committed_) return EINVAL;
+  const QByteArray temp = QFile::encodeName(temp_);
+  const QByteArray target = QFile::encodeName(target_);
+  int error = 0;
+  if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
+    error = errno;
+    // A disk that cannot rename without replacing still links a name that is free.
+    if (error == EINVAL || error == ENOSYS) {
+      error = ::link(temp.constData(), target.constData()) == 0 ? 0 : errno;
+      if (error == 0) ::unlink(temp.constData());
+    }
+  }
+  if (error == 0) committed_ = true;
+  return error;
+}
+
+int StagedWrite::TakeDescriptor() { return committed_ ? std::exchange(fd_, -1) : -1; }
+
+void StagedWrite::Keep() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  temp_.clear();
+  written_ = false;
 }
 
 void StagedWrite::Drop() {
@@ -194,6 +308,40 @@ void StagedWrite::Drop() {
   fd_ = -1;
   if (!committed_ && !temp_.isEmpty()) ::unlink(QFile::encodeName(temp_).constData());
   temp_.clear();
+  written_ = false;
+}
+
+void RemoveLeftTemporaries(const std::vector<QString>& targets, const QStringList& infixes) {
+  // Each folder is listed once, and every name is compared as it stands: no wildcard of the
+  // listing reads a "[" or a "*" of the user's file name.
+  std::vector<QString> folders;
+  for (const QString& target : targets) {
+    if (!target.isEmpty() && std::find(folders.begin(), folders.end(), FolderPart(target)) == folders.end()) {
+      folders.push_back(FolderPart(target));
+    }
+  }
+  for (const QString& folder : folders) {
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+      const bool ours = std::any_of(targets.begin(), targets.end(), [&](const QString& t) {
+        return !t.isEmpty() && FolderPart(t) == folder &&
+               std::any_of(infixes.begin(), infixes.end(), [&](const QString& infix) { return IsTempName(name, t, infix); });
+      });
+      if (ours) RemoveLeftTemporary(InFolder(folder, name));
+    }
+  }
+}
+
+bool RemoveLeftTemporary(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const NameLook look(name, std::numeric_limits<qint64>::max());
+  const int fd = look.Descriptor();
+  if (fd < 0) return false;
+  // A temporary whose writer still runs is locked by it; one that is free was left behind, and
+  // it is removed only while its name is still the file locked.
+  struct stat named {};
+  return Retried([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0 && ::lstat(name.constData(), &named) == 0 &&
+         look.Stat().st_dev == named.st_dev && look.Stat().st_ino == named.st_ino && ::unlink(name.constData()) == 0;
 }
 
 bool SaveWholeFile(const QString& path, const QByteArray& bytes, FileFailure* failure) {

@@ -2,6 +2,7 @@
 
 #include "app/file_names.h"
 #include "app/retried_call.h"
+#include "app/safe_files.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -26,14 +27,6 @@ constexpr std::chrono::milliseconds PollEvery{20};
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// What a name taken by something other than a lock file of the program holds.
-FileFault InTheWayFault(mode_t mode) {
-  if (S_ISDIR(mode)) return FileFault::LockIsFolder;
-  if (S_ISLNK(mode)) return FileFault::LockIsLink;
-  if (S_ISREG(mode)) return FileFault::LockNotOurs;
-  return FileFault::LockIsSpecial;
-}
-
 // Whether the regular file open at `fd` is a lock file of the program: it holds the signature, or
 // nothing at all (a power cut may lose the bytes of a file just made). A longer file is not read.
 bool HoldsSignature(int fd, const struct stat& st) {
@@ -43,17 +36,6 @@ bool HoldsSignature(int fd, const struct stat& st) {
   QByteArray bytes(signature.size(), '\0');
   const ssize_t got = Retried([&] { return ::pread(fd, bytes.data(), static_cast<std::size_t>(bytes.size()), 0); });
   return got == signature.size() && bytes == signature;
-}
-
-bool WriteAll(int fd, const QByteArray& bytes) {
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = Retried(
-        [&] { return ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done)); });
-    if (n <= 0) return false;
-    done += n;
-  }
-  return true;
 }
 
 // A save that waits keeps the window of its thread live: what the window system and the timers
@@ -69,22 +51,6 @@ void PauseBetweenLooks() {
     waitingWithEvents = false;
   }
   std::this_thread::sleep_for(PollEvery);
-}
-
-// Gives the open file `fd` the name `lockName` unless something has it already: 0, or errno.
-int LinkOpenFile(int fd, const QByteArray& lockName) {
-  char self[32];
-  std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
-  return ::linkat(AT_FDCWD, self, AT_FDCWD, lockName.constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
-}
-
-// Gives the file `tempName` the name `lockName` unless something has it already (a hard link,
-// or, on a disk without them, a rename that replaces nothing): 0, or errno.
-int LinkNamedFile(const QByteArray& tempName, const QByteArray& lockName) {
-  if (::link(tempName.constData(), lockName.constData()) == 0) return 0;
-  if (errno == EEXIST) return EEXIST;
-  if (::renameat2(AT_FDCWD, tempName.constData(), AT_FDCWD, lockName.constData(), RENAME_NOREPLACE) == 0) return 0;
-  return errno;
 }
 
 }  // namespace
@@ -134,21 +100,24 @@ SaveTurn::Step SaveTurn::TryOnce(const QByteArray& lockName, int& waitingOn, Fil
   int fd = std::exchange(waitingOn, -1);
   struct stat opened {};
   if (fd < 0) {
-    struct stat named {};
-    if (::lstat(lockName.constData(), &named) != 0) {
+    // The one look at the program's own names: never followed, and only a small regular file is
+    // opened, as the very file looked at.
+    NameLook look(lockName, Signature().size());
+    switch (look.Kind()) {
       // No lock file: this save makes one. A folder that cannot be looked into, or a name too
       // long for the disk, takes none.
-      return errno == ENOENT ? Create(lockName) : Step::WithoutLock;
+      case NameKind::Nothing: return Create(lockName);
+      case NameKind::Unknown: return Step::WithoutLock;
+      case NameKind::RegularFile: break;
+      default: *inTheWay = InTheWayFault(OwnName::Lock, look.Kind()); return Step::InTheWay;
     }
-    if (!S_ISREG(named.st_mode) || named.st_size > Signature().size()) {
-      *inTheWay = InTheWayFault(named.st_mode);
+    if (look.Stat().st_size > Signature().size()) {
+      *inTheWay = FileFault::LockNotOurs;
       return Step::InTheWay;
     }
-    fd = Retried([&] {
-      return ::open(lockName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    });
-    if (fd < 0) {
-      switch (errno) {
+    if (look.Descriptor() < 0) {
+      if (look.Replaced()) return Step::Retry;
+      switch (look.Error()) {
         case ENOENT:
         case ELOOP: return Step::Retry;  // taken away or replaced since it was looked at
         case EACCES:
@@ -158,17 +127,12 @@ SaveTurn::Step SaveTurn::TryOnce(const QByteArray& lockName, int& waitingOn, Fil
         default: return Step::WithoutLock;
       }
     }
-    Step step = Step::Held;
-    if (::fstat(fd, &opened) != 0 || !SameFile(named, opened)) {
-      step = Step::Retry;
-    } else if (!HoldsSignature(fd, opened)) {
+    opened = look.Stat();
+    if (!HoldsSignature(look.Descriptor(), opened)) {
       *inTheWay = FileFault::LockNotOurs;
-      step = Step::InTheWay;
+      return Step::InTheWay;
     }
-    if (step != Step::Held) {
-      ::close(fd);
-      return step;
-    }
+    fd = look.TakeDescriptor();
   } else if (::fstat(fd, &opened) != 0) {
     ::close(fd);
     return Step::Retry;
@@ -196,41 +160,24 @@ SaveTurn::Step SaveTurn::TryOnce(const QByteArray& lockName, int& waitingOn, Fil
 }
 
 // Makes a lock file, already locked, and only then gives it the name: no other program ever
-// sees it unlocked or without its signature. An unnamed file is made where the disk allows it,
-// so a save killed at any moment leaves nothing but a lock file that is free; elsewhere a
-// named temporary is made beside it and renamed or linked.
+// sees it unlocked or without its signature. Through the one writer, at the lock's name itself:
+// the temporary beside it is locked by its writer from the start (so a save killed at any moment
+// leaves nothing but files that are free, and the next save of the set sweeps the temporary),
+// and it is named only where nothing has the name.
 SaveTurn::Step SaveTurn::Create(const QByteArray& lockName) {
-  const auto prepared = [](int fd) {
-    ::fchmod(fd, 0444);
-    return WriteAll(fd, Signature()) && Retried([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0;
-  };
-  const auto held = [&](int fd) {
-    fd_ = fd;
-    lockName_ = lockName;
-    return Step::Held;
-  };
-
-  int fd = Retried([&] { return ::open(QFile::encodeName(FolderPart(QFile::decodeName(lockName))).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0444); });
-  if (fd >= 0) {
-    if (!prepared(fd)) {
-      ::close(fd);
-      return Step::WithoutLock;
-    }
-    const int error = LinkOpenFile(fd, lockName);
-    if (error == 0) return held(fd);
-    ::close(fd);
-    if (error == EEXIST) return Step::Retry;
-    if (error == EACCES || error == EROFS || error == ENOSPC || error == EDQUOT) return Step::WithoutLock;
+  StagedWrite file(QFile::decodeName(lockName), QLatin1String(StagedWrite::PlainInfix), StagedWrite::Reach::NameItself);
+  if (!file.Open()) return Step::WithoutLock;  // a folder that takes no new file
+  ::fchmod(file.Descriptor(), 0444);
+  // Its bytes matter less than the time an fsync takes: an empty lock file counts as the program's.
+  if (!file.Write(Signature(), nullptr, false) ||
+      Retried([&] { return ::flock(file.Descriptor(), LOCK_EX | LOCK_NB); }) != 0) {
+    return Step::WithoutLock;
   }
-
-  QByteArray tempName = lockName + QByteArrayLiteral(".XXXXXX");
-  fd = Retried([&] { return ::mkostemp(tempName.data(), O_CLOEXEC); });
-  if (fd < 0) return Step::WithoutLock;  // a folder that takes no new file
-  int error = prepared(fd) ? LinkNamedFile(tempName, lockName) : EIO;
-  ::unlink(tempName.constData());  // gone already when it was renamed
-  if (error == 0) return held(fd);
-  ::close(fd);
-  return error == EEXIST ? Step::Retry : Step::WithoutLock;
+  const int error = file.CommitWithoutReplacing();
+  if (error != 0) return error == EEXIST ? Step::Retry : Step::WithoutLock;
+  fd_ = file.TakeDescriptor();
+  lockName_ = lockName;
+  return Step::Held;
 }
 
 void SaveTurn::Release() {

@@ -1,5 +1,6 @@
 #include "app/test_data_files.h"
 
+#include "app/data_files.h"
 #include "app/file_names.h"
 #include "app/file_start.h"
 #include "app/freq_forms.h"
@@ -37,8 +38,20 @@ TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestB
 
 bool WriteTestDataFile(ConfigData& cfg, const QString& path, const FactoryTestBytes& buffer, FileFailure* failure) {
   if (path.isEmpty()) return Fail(failure, FileFault::Missing, path);
-  const QByteArray bytes(reinterpret_cast<const char*>(buffer.data()), FactoryTestDataSize);
-  if (!WriteFileStart(path, bytes, failure)) return false;
+  QByteArray bytes(reinterpret_cast<const char*>(buffer.data()), FactoryTestDataSize);
+  // What a longer file holds after the 32 bytes stays; a file longer than a test data file can be
+  // is not read (not this radio's), and nothing is written.
+  switch (KindOfPath(path)) {
+    case PathKind::Missing: break;
+    case PathKind::RegularFile: {
+      const std::optional<QByteArray> before = ReadRegularFile(path, LargestTestDataFile, failure);
+      if (!before) return false;
+      if (before->size() > bytes.size()) bytes += before->mid(bytes.size());
+      break;
+    }
+    case PathKind::Other: return FailForOtherKind(failure, path, true);
+  }
+  if (!SaveWholeFile(path, bytes, failure)) return false;
   cfg.TestDataPath = path;
   return true;
 }

@@ -15,6 +15,7 @@
 #include "support/data_files_fixture.h"
 #include "support/path_look.h"
 #include "support/program_folders.h"
+#include "support/marked_sets.h"
 #include "support/saves_in_child.h"
 
 #include <QCryptographicHash>
@@ -32,19 +33,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The record of a save carries its marker in the first book entry, the channels in their names.
-void Mark(ConfigData& c, int marker) {
-  const QString text = QStringLiteral("%1").arg(marker, 5, 10, QLatin1Char('0'));
-  c.RadioData.CommBook[0].CallID.SetAscii(text);
-  for (int i = 0; i < c.RadioData.NormalCHCount; ++i) c.NormalChannels[static_cast<std::size_t>(i)].CHName.SetAscii(text);
-}
-
-int MarkerOf(const QString& text) {
-  bool ok = false;
-  const int m = text.left(5).toInt(&ok);
-  return ok ? m : -2;
-}
 
 bool MakeSparse(const QByteArray& path, off_t size) {
   const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -93,14 +81,14 @@ const InThePlace Things[] = {
 
 const char* const JournalName = ".radio.dat.taldrin-commit";
 
-class CommitJournals : public DataFilesFixture {
+// A journal of the right shape whose channel file is said to hold `size` bytes.
+QByteArray JournalWithChannelFileSize(const QByteArray& size) {
+  const QByteArray hash(64, 'a');
+  return "taldrin-commit 2\nfre .radio.fre.taldrin-save.000000 " + size + ' ' + hash + " none\n";
+}
+
+class CommitJournals : public MarkedSetsFixture {
  protected:
-  CommitJournals() {
-    InitMessages(messages);
-    langReport = MakeFileErrorReport(notifier, messages, lang, QStringLiteral("Taldrin"));
-    lang.SetLanguage(1);
-    for (int n = 2; n <= 4; ++n) NewChannel(cfg, n, QString::number(145 + n), 0, 0);
-  }
 
   using Outcome = SaveOpenOutcome;
 
@@ -112,23 +100,8 @@ class CommitJournals : public DataFilesFixture {
   // Saves cfg, marked `marker`, as `path` in a child killed with SIGKILL at commit step `killAt`
   // (0: before the first rename; n: right after the n-th). True when it was killed.
   bool SaveKilledAt(const QString& path, int marker, int killAt) {
-    Mark(cfg, marker);
+    MarkSave(cfg, marker);
     return ::SaveKilledAt(cfg, path, report, killAt);
-  }
-
-  // The marker of the set at `path` when it opens whole (record and every channel of one save),
-  // -1 when it does not open, -2 when it opens mixed.
-  int OpenedMarker(const QString& path, FileFailure* failure = nullptr) {
-    ConfigFixture reader;
-    FileErrorReport r = report;
-    FileFailure ignored;
-    r.Failure = failure ? failure : &ignored;
-    if (!OpenDataFileAt(*reader.cfg, reader.rules, path, r, nullptr)) return -1;
-    const int record = MarkerOf(reader.cfg->RadioData.CommBook[0].CallID.Ascii());
-    for (int i = 0; i < reader.cfg->RadioData.NormalCHCount; ++i) {
-      if (MarkerOf(reader.cfg->NormalChannels[static_cast<std::size_t>(i)].CHName.Ascii()) != record) return -2;
-    }
-    return record;
   }
 
   // The names in a folder, one string for the messages of the checks.
@@ -139,11 +112,6 @@ class CommitJournals : public DataFilesFixture {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   }
 
-  ProgramFolders folders;
-  ProgramPaths paths = folders.Paths();
-  LangTexts lang{paths};
-  BuiltInMessages messages;
-  FileErrorReport langReport;
 };
 
 // Whatever other than a journal of the program lies at the journal's name, the save and the open
@@ -160,14 +128,14 @@ TEST_F(CommitJournals, WhateverElseLiesAtTheJournalsNameIsNamedAndLeftAsItWas) {
     const QString outside = Path(QStringLiteral("outside%1.txt").arg(number));
     const QString nowhere = Path(QStringLiteral("nowhere%1.txt").arg(number));
     ASSERT_TRUE(WriteWholeFile(outside, OutsideText));
-    Mark(cfg, 1);
+    MarkSave(cfg, 1);
     ASSERT_TRUE(SaveDataFileAs(cfg, data, report));
     const QByteArray oldData = ReadWholeFile(data);
     const QByteArray oldChannels = ReadWholeFile(Path(folder + "radio.fre"));
     ASSERT_TRUE(thing.Make(QFile::encodeName(journal), QFile::encodeName(outside), QFile::encodeName(nowhere)));
     const Found before = Look(journal);
     const Found outsideBefore = Look(outside);
-    Mark(cfg, 2);
+    MarkSave(cfg, 2);
 
     const Outcome outcome = SaveAndOpen(cfg, data);
     ASSERT_TRUE(outcome.End.Exited) << "the save or the open hung or failed (signal " << outcome.End.Signal << ")";
@@ -221,6 +189,13 @@ TEST_F(CommitJournals, TheToolsNameWhatIsInTheJournalsPlace) {
       {"a link to a file of the user's",
        [&] { return ::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(journal).constData()) == 0; },
        IsLink},
+      // Sizes no file of the set can have, in a journal of a hundred bytes: they bound no read
+      // and size no memory (10^18 ended both tools by std::bad_alloc; 3 * 10^8 cost 300 MB on
+      // every open).
+      {"a journal giving a size of 10^18",
+       [&] { return WriteWholeFile(journal, JournalWithChannelFileSize("1000000000000000000")); }, NotOurs},
+      {"a journal giving a size of 3 * 10^8",
+       [&] { return WriteWholeFile(journal, JournalWithChannelFileSize("300000000")); }, NotOurs},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -254,7 +229,7 @@ TEST_F(CommitJournals, ASaveCutShortIsFinishedInAFolderMovedOrCopied) {
   for (const int killAt : {0, 1}) {
     SCOPED_TRACE(killAt == 0 ? "killed before the first rename" : "killed between the renames");
     ASSERT_TRUE(QDir(dir.path()).mkpath("first"));
-    Mark(cfg, 1);
+    MarkSave(cfg, 1);
     ASSERT_TRUE(SaveDataFileAs(cfg, Path("first/radio.dat"), report));
     ASSERT_TRUE(SaveKilledAt(Path("first/radio.dat"), 2, killAt));
     ASSERT_TRUE(QFile::exists(Path(QStringLiteral("first/") + JournalName)));
@@ -279,13 +254,13 @@ TEST_F(CommitJournals, ASaveCutShortIsFinishedInAFolderMovedOrCopied) {
 TEST_F(CommitJournals, ASetPutBackOverASaveCutShortOpensAsPutBack) {
   const QString data = Path("radio.dat");
   ASSERT_TRUE(QDir(dir.path()).mkdir("backup"));
-  Mark(cfg, 1);
+  MarkSave(cfg, 1);
   ASSERT_TRUE(SaveDataFileAs(cfg, data, report));
   ASSERT_TRUE(QFile::copy(data, Path("backup/radio.dat")));
   ASSERT_TRUE(QFile::copy(Path("radio.fre"), Path("backup/radio.fre")));
   for (const int killAt : {0, 1}) {
     SCOPED_TRACE(killAt == 0 ? "killed before the first rename" : "killed between the renames");
-    Mark(cfg, 2);
+    MarkSave(cfg, 2);
     ASSERT_TRUE(SaveDataFileAs(cfg, data, report));
     ASSERT_TRUE(SaveKilledAt(data, 3, killAt));
     ASSERT_TRUE(QFile::exists(Path(JournalName)));
@@ -299,10 +274,11 @@ TEST_F(CommitJournals, ASetPutBackOverASaveCutShortOpensAsPutBack) {
 
 // A temporary of a save cut short that is a symbolic link now (to a file holding the very new
 // content) is not renamed into the set: the save cannot be finished, and the link stays a link
-// beside a data file that stays a file.
+// beside a data file that stays a file. The files, all holding the old content the journal
+// recorded, are the whole set from before that save, and open as they are.
 TEST_F(CommitJournals, ATemporaryThatIsALinkIsNeverRenamedIntoTheSet) {
   const QString data = Path("radio.dat");
-  Mark(cfg, 1);
+  MarkSave(cfg, 1);
   ASSERT_TRUE(SaveDataFileAs(cfg, data, report));
   ASSERT_TRUE(SaveKilledAt(data, 2, 0));
   const QStringList temps = Names(dir.path()).filter(QStringLiteral(".radio.dat.taldrin-save."));
@@ -314,9 +290,7 @@ TEST_F(CommitJournals, ATemporaryThatIsALinkIsNeverRenamedIntoTheSet) {
   const QByteArray oldData = ReadWholeFile(data);
 
   FileFailure failure;
-  EXPECT_EQ(OpenedMarker(data, &failure), -1);
-  EXPECT_EQ(failure.Fault, FileFault::SaveCutShort);
-  EXPECT_EQ(failure.Journal, Path(JournalName));
+  EXPECT_EQ(OpenedMarker(data, &failure), 1) << FileFailureLine(lang, failure).toStdString();
   EXPECT_TRUE(S_ISLNK(Look(temp).Mode));
   EXPECT_TRUE(S_ISREG(Look(data).Mode));
   EXPECT_EQ(ReadWholeFile(data), oldData);
@@ -324,7 +298,7 @@ TEST_F(CommitJournals, ATemporaryThatIsALinkIsNeverRenamedIntoTheSet) {
   // The next save writes the set whole; a link of a temporary's name is not the program's to
   // remove, and what it leads to stays.
   const QByteArray elsewhere = ReadWholeFile(Path("elsewhere.dat"));
-  Mark(cfg, 3);
+  MarkSave(cfg, 3);
   ASSERT_TRUE(SaveDataFileAs(cfg, data, report));
   EXPECT_EQ(OpenedMarker(data), 3);
   EXPECT_TRUE(S_ISLNK(Look(temp).Mode));
@@ -335,7 +309,7 @@ TEST_F(CommitJournals, ATemporaryThatIsALinkIsNeverRenamedIntoTheSet) {
 // finished when its paths are those of the set.
 TEST_F(CommitJournals, AJournalOfTheEarlierFormatIsStillFinished) {
   const QString data = Path("radio.dat");
-  Mark(cfg, 1);
+  MarkSave(cfg, 1);
   ASSERT_TRUE(SaveDataFileAs(cfg, data, report));
   ASSERT_TRUE(SaveKilledAt(data, 2, 1));
   QByteArray text = "taldrin-commit 1\n";

@@ -154,9 +154,10 @@ TEST_F(CutShortSaves, ASaveKilledBetweenItsRenamesIsFinishedByTheNextOpen) {
   }
 }
 
-// When the commit cannot be finished (a temporary and the new content both gone, or a folder that
-// takes no change), the open fails and says that the last save did not finish; nothing is
-// changed, and once the folder takes changes again the same open finishes the save.
+// When the commit cannot be finished (a temporary and the new content both gone), the open fails
+// and says that the last save did not finish; a folder that takes no change fails it with the
+// system's reason. Nothing is changed, and once the folder takes changes again the same open
+// finishes the save.
 TEST_F(CutShortSaves, ASaveThatCannotBeFinishedIsNamedPlainly) {
   Mark(cfg, 1);
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
@@ -172,12 +173,13 @@ TEST_F(CutShortSaves, ASaveThatCannotBeFinishedIsNamedPlainly) {
                                         " away to open the files as they are.");
 
   if (::geteuid() != 0) {
-    SCOPED_TRACE("a folder that takes no change");
+    SCOPED_TRACE("a folder that takes no change: the rename's own reason, the file named");
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
     notifier.Clear();
     ConfigFixture reader;
     EXPECT_FALSE(OpenDataFileAt(*reader.cfg, reader.rules, Path("radio.dat"), langReport, nullptr));
-    EXPECT_EQ(notifier.Texts(), QStringList{expected});
+    EXPECT_EQ(notifier.Texts(),
+              QStringList{"file error.\n" + FileFailureLine(lang, FileFailure{FileFault::NoPermission, Path("radio.dat")})});
     EXPECT_EQ(ReadDataFileSet(Path("radio.dat"), BandVariantCheck::Required), nullptr);
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
   }
@@ -260,8 +262,8 @@ TEST_F(CutShortSaves, SavesKilledAtRandomMomentsNeverOpenMixed) {
   EXPECT_EQ(Open(Path("radio.dat")).Record, 99999);
 }
 
-// Temporaries that saves of the set left behind go with the next save; files of the user's that
-// only look alike, and the temporaries of other sets, stay.
+// Temporaries that saves of the set, or plain writes of its files, left behind go with the next
+// save; files of the user's that only look alike, and the temporaries of other sets, stay.
 // Also for a name the folder's wildcards would read otherwise ("[1]" is a class of one character).
 TEST_F(CutShortSaves, TheNextSaveRemovesTheTemporariesOfSavesThatNoLongerRun) {
   for (const QString& base : {QStringLiteral("radio"), QStringLiteral("radio[1]*")}) {
@@ -271,11 +273,12 @@ TEST_F(CutShortSaves, TheNextSaveRemovesTheTemporariesOfSavesThatNoLongerRun) {
     const auto named = [&](const char* pattern) { return QString::fromLatin1(pattern).arg(base); };
     ASSERT_TRUE(SaveDataFileAs(cfg, Path(sub + base + ".dat"), report));
     const QStringList left = {named(".%1.dat.taldrin-save.a1b2c3"), named(".%1.fre.taldrin-save.000000"),
-                              named(".%1.ted.taldrin-save.ffffff"), named("..%1.dat.taldrin-commit.taldrin-save.123abc")};
+                              named(".%1.ted.taldrin-save.ffffff"), named("..%1.dat.taldrin-commit.taldrin-save.123abc"),
+                              named(".%1.fre.taldrin-new.abcdef")};
     // Only names of the exact shape a save gives (six lowercase hex digits after the infix) are
     // the program's.
     const QStringList kept = {named("%1.dat.123456"), named(".%1.fre.taldrin-save"), ".other.fre.taldrin-save.abcdef",
-                              named(".%1.fre.taldrin-new.abcdef"), named("%1.fre.taldrin-save.abcdef"),
+                              named("%1.fre.taldrin-save.abcdef"),
                               named(".%1.fre.taldrin-save.abcdefg"), named(".%1.fre.taldrin-save.abcde"),
                               named(".%1.fre.taldrin-save.ABCDEF"), named(".%1.fre.taldrin-save.ghijkl"),
                               named(".%1.dat.taldrin-save.my-notes"), named(".%1.dat.taldrin-save.12345 "),

@@ -178,8 +178,8 @@ TEST_F(DataFileTurns, ASaveWhileAnotherProgramHoldsTheLockFailsAndWritesNothing)
 
   const struct {
     const char* name;
-    QString named;  // the file the link leads to, its folder spelled without links
-  } spellings[] = {{"radio.dat", Path("radio.dat")}, {"link.dat", QDir(dir.path()).canonicalPath() + "/radio.dat"}};
+    QString named;  // the file as the user names it: the link, for a save through the link
+  } spellings[] = {{"radio.dat", Path("radio.dat")}, {"link.dat", Path("link.dat")}};
   for (const auto& s : spellings) {
     SCOPED_TRACE(s.name);
     notifier.Clear();
