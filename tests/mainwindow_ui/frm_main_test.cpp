@@ -407,6 +407,28 @@ TEST_F(FrmMainTest, SaveAsOverTheOpenFilesChannelsIsRefusedWithoutAQuestion) {
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("radio.bak")));
 }
 
+// A name of the user's holding ".taldrin-" pairs like any other: Save As a.taldrin-x.bak beside
+// a.taldrin-x.dat asks, and No leaves the shared channel file as it was.
+TEST_F(FrmMainTest, AUsersNameHoldingTheProgramsInfixIsAskedAbout) {
+  auto w = MakeWindow();
+  FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
+  SetChannelNumbers(ctx.Config, {1, 2});
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("a.taldrin-x.dat"), report));
+  const QByteArray channels = ReadWholeFile(dir.filePath("a.taldrin-x.fre"));
+  NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
+  SetChannelNumbers(ctx.Config, {5});
+  notifier.Script({Notifier::Answer::No});
+  dialogs.names.push_back(dir.filePath("a.taldrin-x.bak"));
+  w->RunCommand(MainCommand::FileSaveAs);
+  const QString real = QDir(dir.path()).canonicalPath() + "/a.taldrin-x";
+  ASSERT_EQ(notifier.Texts().size(), 1);
+  EXPECT_TRUE(notifier.Texts().at(0).startsWith(real + ".fre is also the channel file of the data file " + real +
+                                               ".dat"))
+      << notifier.Texts().at(0).toStdString();
+  EXPECT_EQ(ReadWholeFile(dir.filePath("a.taldrin-x.fre")), channels);
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.taldrin-x.bak")));
+}
+
 // lnk -> real/sub, no real/new, and a new/x.dat in the current folder: "lnk/../new/x.dat" names a
 // folder the system does not reach (lnk/.. is real), never new/x.dat. The open from the command
 // line and from the Open box fails saying the file is not there; Save As fails naming the missing
