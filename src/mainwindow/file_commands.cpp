@@ -70,8 +70,10 @@ bool FileCommands::MaySaveOverSharedFiles(const QString& path) {
   }
   if (lines.isEmpty()) return true;
   lines << ctx_.Lang.GetLangText(SaveAnywayText);
+  // Yes replaces another file's channels: Enter, which has just closed the Save As box, and
+  // Escape both answer No.
   return ctx_.Notify.Show(lines.join(QLatin1Char('\n')), QString(), Notifier::Icon::Exclamation,
-                          Notifier::Buttons::YesNo) == Notifier::Answer::Yes;
+                          Notifier::Buttons::YesNoDefaultNo) == Notifier::Answer::Yes;
 }
 
 bool FileCommands::New() {

@@ -7,7 +7,7 @@
 // the new data meet a stale edit. A "save it now?" answered Cancel ends the command, and so does a
 // Yes whose save is cancelled or fails: nothing is ever replaced that the user asked to keep. A
 // save that would write a channel or test data file which another data file beside it uses too
-// asks first, naming that file; No leaves every file as it was.
+// asks first, naming that file; No (also Enter and Escape) leaves every file as it was.
 
 #include <QString>
 
@@ -47,8 +47,8 @@ class FileCommands {
   bool AskToSave(const QString& question);
   QString SaveItNowQuestion() const;
   // Before a save at `path` writes a channel file (in test mode a test data file too) that another
-  // data file beside it also pairs with: the question naming that data file, Yes and No. True when
-  // the save may go on (nothing shared, or Yes).
+  // data file beside it also pairs with: the question naming that data file, Yes and No, No the
+  // default. True when the save may go on (nothing shared, or Yes).
   bool MaySaveOverSharedFiles(const QString& path);
   void CommitOpenEdit();
   FileErrorReport Report() const;

@@ -16,9 +16,11 @@
 #include "support/config_fixture.h"
 #include "support/fake_notifier.h"
 #include "support/normal_channels.h"
+#include "support/program_context.h"
 #include "support/queued_file_dialogs.h"
 #include "support/test_context.h"
 #include "support/program_folders.h"
+#include "support/when_shown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -427,6 +430,66 @@ TEST_F(FrmMainTest, AUsersNameHoldingTheProgramsInfixIsAskedAbout) {
       << notifier.Texts().at(0).toStdString();
   EXPECT_EQ(ReadWholeFile(dir.filePath("a.taldrin-x.fre")), channels);
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.taldrin-x.bak")));
+}
+
+// The shared-file question as the program shows it, in a real message box parented to the window
+// as main.cpp does: Enter (the key that has just closed the Save As box) and Escape answer No and
+// write nothing; only Yes saves over the other data file's channels.
+TEST(FrmMainProgram, EnterAndEscapeAtTheSharedFileQuestionWriteNothing) {
+  ProgramContext program;
+  AppContext& ctx = program.ctx;
+  QTemporaryDir dir;
+  QueuedFileDialogs dialogs;
+  FileErrorReport report{&program.notifier, QStringLiteral("file error."), QString()};
+  SetChannelNumbers(ctx.Config, {1, 2});
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("radio.dat"), report));
+  const QByteArray channels = ReadWholeFile(dir.filePath("radio.fre"));
+  frmMain main(ctx, nullptr, &dialogs);
+  program.BindCommands(main);
+  program.notifier.SetParent(&main);
+  main.show();
+  NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), &main);
+  SetChannelNumbers(ctx.Config, {5});
+
+  const auto answerWith = [&](const std::function<void(QMessageBox&)>& answer) {
+    QString question;
+    QObject watch;
+    WhenShown<QMessageBox>(
+        [&](QMessageBox& box) {
+          question = box.text();
+          answer(box);
+        },
+        &watch);
+    dialogs.names.push_back(dir.filePath("radio.bak"));
+    main.RunCommand(MainCommand::FileSaveAs);
+    return question;
+  };
+  // A key as a user presses it: to the widget that has the keyboard focus in the box.
+  const auto press = [](Qt::Key key) {
+    return [key](QMessageBox& box) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&box, 60000));  // a generous bound for a busy machine
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr && focus->window() == &box ? focus : &box, key);
+      // The key closes the box at once; one it leaves open would hold the test for ever.
+      if (box.isVisible()) {
+        ADD_FAILURE() << "the key left the question open";
+        box.button(QMessageBox::No)->click();
+      }
+    };
+  };
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    const QString question = answerWith(press(key));
+    EXPECT_TRUE(question.endsWith("Save anyway?")) << question.toStdString();
+    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.fre")), channels);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("radio.bak")));
+    EXPECT_EQ(ctx.Config.DataFileName, "new.dat");
+  }
+  answerWith([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+  EXPECT_NE(ReadWholeFile(dir.filePath("radio.fre")), channels);
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath("radio.bak")));
+  EXPECT_EQ(ctx.Config.DataFileName, dir.filePath("radio.bak"));
+  program.notifier.SetParent(nullptr);
 }
 
 // lnk -> real/sub, no real/new, and a new/x.dat in the current folder: "lnk/../new/x.dat" names a
