@@ -3,7 +3,8 @@
 // belongs to. The companion rule pairs every name that differs only in its last three letters
 // with one channel file: radio.bak and radio.dat both have radio.fre. A save of radio.bak writes
 // radio.fre, and radio.dat would then open with channels it was never saved with; the save flows
-// ask (the window) or refuse (the tools) first.
+// ask (the window) or refuse (the tools) first. The look is part of the save's plan (SavePlan in
+// app/data_files.h), made once before anything is asked or written.
 
 #include "app/file_names.h"
 
@@ -19,7 +20,7 @@ struct SharedCompanion {
 };
 
 // The data files that pair with a companion of the save at `dataPath`, whose files are `files`
-// (DataFilePathsOf, resolved once), by the companion rule: the files of the
+// (DataFilePathsOf, resolved once by the save's plan), by the companion rule: the files of the
 // folders where the companion is named and where it lies that read as a data file of the radio
 // (the record alone, its first 11,901 bytes). Only names the rule pairs with the companion are
 // looked at past their names: those whose companion by the rule is the companion's own name

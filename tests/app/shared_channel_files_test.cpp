@@ -123,6 +123,35 @@ TEST_F(SharedChannelFiles, TheLookGoesPastTheNamesOfPairingNamesAlone) {
   EXPECT_EQ(looked, (QStringList{"other.dat", "other.fre", "radio.dat", "radio.fre"}));
 }
 
+// The save's plan is resolved once: a link turned between the plan (and the question made from
+// it) and the save changes nothing the save writes. link.dat leads to one.new, whose channel file
+// one.fre is one.dat's too; turned to two.new before the save, the save still writes one.new and
+// one.fre, the files the plan named, and two.dat's set stays as it was.
+TEST_F(SharedChannelFiles, ASaveWritesTheFilesOfItsPlan) {
+  SetChannelNumbers(cfg, {1, 2});
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("one.dat"), report));
+  SetChannelNumbers(cfg, {3});
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("two.dat"), report));
+  const QByteArray twoRecord = ReadWholeFile(Path("two.dat"));
+  const QByteArray twoChannels = ReadWholeFile(Path("two.fre"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("one.new"), Path("link.dat")));
+
+  SetChannelNumbers(cfg, {5, 6, 7});
+  const SavePlan plan = PlanSave(cfg, Path("link.dat"), LookForShared::Yes);
+  ASSERT_FALSE(plan.Refused());
+  ASSERT_EQ(plan.Shared.size(), 1u);
+  EXPECT_EQ(QFileInfo(plan.Shared.front().DataFile).fileName(), "one.dat");
+
+  ASSERT_TRUE(QFile::remove(Path("link.dat")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("two.new"), Path("link.dat")));
+  ASSERT_TRUE(SaveDataFileAs(cfg, plan, report));
+  EXPECT_EQ(ReadWholeFile(Path("one.fre")).size(), 3 * FreDataDiskSize);
+  EXPECT_TRUE(QFileInfo::exists(Path("one.new")));
+  EXPECT_FALSE(QFileInfo::exists(Path("two.new")));
+  EXPECT_EQ(ReadWholeFile(Path("two.dat")), twoRecord);
+  EXPECT_EQ(ReadWholeFile(Path("two.fre")), twoChannels);
+}
+
 // make_sample_data over a name whose channel file another data file uses: it refuses, naming that
 // data file, exits 1 and leaves every file as it was. Where nothing else pairs it writes. The same
 // for names of the user's that hold ".taldrin-".

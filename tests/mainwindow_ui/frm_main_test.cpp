@@ -432,6 +432,42 @@ TEST_F(FrmMainTest, AUsersNameHoldingTheProgramsInfixIsAskedAbout) {
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.taldrin-x.bak")));
 }
 
+// The question and the save are one plan: link.dat leads to one.new, whose channel file one.fre
+// is one.dat's too, and the question names one.dat. While it is on the screen the link is turned
+// to two.new (two.fre is two.dat's). Yes writes one.new and one.fre, the set the question named;
+// two.dat's set, which no question named, stays byte for byte.
+TEST_F(FrmMainTest, ALinkTurnedWhileTheSharedFileQuestionWaitsChangesNothingTheSaveWrites) {
+  auto w = MakeWindow();
+  FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
+  SetChannelNumbers(ctx.Config, {1, 2});
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("one.dat"), report));
+  SetChannelNumbers(ctx.Config, {3});
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("two.dat"), report));
+  const QByteArray twoRecord = ReadWholeFile(dir.filePath("two.dat"));
+  const QByteArray twoChannels = ReadWholeFile(dir.filePath("two.fre"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("one.new"), dir.filePath("link.dat")));
+  NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
+  SetChannelNumbers(ctx.Config, {5, 6, 7});
+
+  bool turned = false;
+  notifier.WhileShown = [&](const FakeNotifier::Shown&) {
+    turned = QFile::remove(dir.filePath("link.dat")) && QFile::link(QStringLiteral("two.new"), dir.filePath("link.dat"));
+  };
+  dialogs.names.push_back(dir.filePath("link.dat"));
+  w->RunCommand(MainCommand::FileSaveAs);  // the fake answers Yes
+  notifier.WhileShown = nullptr;
+  ASSERT_TRUE(turned);
+  ASSERT_EQ(notifier.Texts().size(), 1);
+  EXPECT_TRUE(notifier.Texts().at(0).contains(QDir(dir.path()).canonicalPath() + "/one.dat"))
+      << notifier.Texts().at(0).toStdString();
+  EXPECT_EQ(notifier.shown.at(0).buttons, Notifier::Buttons::YesNoDefaultNo);
+  EXPECT_EQ(ReadWholeFile(dir.filePath("one.fre")).size(), 3 * FreDataDiskSize);
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath("one.new")));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("two.new")));
+  EXPECT_EQ(ReadWholeFile(dir.filePath("two.dat")), twoRecord);
+  EXPECT_EQ(ReadWholeFile(dir.filePath("two.fre")), twoChannels);
+}
+
 // The shared-file question as the program shows it, in a real message box parented to the window
 // as main.cpp does: Enter (the key that has just closed the Save As box) and Escape answer No and
 // write nothing; only Yes saves over the other data file's channels.
