@@ -308,70 +308,73 @@ TEST_F(FrmMainTest, ASaveOverAnotherDataFilesChannelsAsksFirst) {
   auto w = MakeWindow();
   FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
   int n = 0;
-  for (const bool testMode : {false, true}) {
-    for (const bool holdsAnother : {false, true}) {
-      SCOPED_TRACE(std::string(testMode ? "test mode, " : "") + (holdsAnother ? "holding another file" : "untitled"));
-      const QString folder = dir.filePath(QStringLiteral("set%1").arg(++n));
-      ASSERT_TRUE(QDir().mkpath(folder));
-      const auto in = [&](const char* name) { return folder + "/" + name; };
-      ctx.Config.TestModeEnabled = testMode ? -1 : 0;
-      SetChannelNumbers(ctx.Config, {1, 2});
-      ctx.Config.FactoryTestData[0] = 0x11;
-      ASSERT_TRUE(SaveDataFileAs(ctx.Config, in("radio.dat"), report));
-      const QByteArray channels = ReadWholeFile(in("radio.fre"));
-      const QByteArray record = ReadWholeFile(in("radio.dat"));
-      const QByteArray test = ReadWholeFile(in("radio.ted"));
-      ASSERT_EQ(QFileInfo::exists(in("radio.ted")), testMode);
+  for (const QString& stem : {QStringLiteral("radio"), QStringLiteral("a.taldrin-x")}) {
+    for (const bool testMode : {false, true}) {
+      for (const bool holdsAnother : {false, true}) {
+        SCOPED_TRACE(stem.toStdString() + (testMode ? ", test mode, " : ", ") +
+                     (holdsAnother ? "holding another file" : "untitled"));
+        const QString folder = dir.filePath(QStringLiteral("set%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const auto in = [&](const char* ending) { return folder + "/" + stem + ending; };
+        ctx.Config.TestModeEnabled = testMode ? -1 : 0;
+        SetChannelNumbers(ctx.Config, {1, 2});
+        ctx.Config.FactoryTestData[0] = 0x11;
+        ASSERT_TRUE(SaveDataFileAs(ctx.Config, in(".dat"), report));
+        const QByteArray channels = ReadWholeFile(in(".fre"));
+        const QByteArray record = ReadWholeFile(in(".dat"));
+        const QByteArray test = ReadWholeFile(in(".ted"));
+        ASSERT_EQ(QFileInfo::exists(in(".ted")), testMode);
 
-      NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
-      ctx.Config.TestModeEnabled = testMode ? -1 : 0;
-      if (holdsAnother) {
-        ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath(QStringLiteral("held%1.dat").arg(n)), report));
+        NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
+        ctx.Config.TestModeEnabled = testMode ? -1 : 0;
+        if (holdsAnother) {
+          ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath(QStringLiteral("held%1.dat").arg(n)), report));
+        }
+        const QString heldName = ctx.Config.DataFileName;
+        SetChannelNumbers(ctx.Config, {5});
+        ctx.Config.FactoryTestData[0] = 0x22;
+
+        QString question = "Path/radio.fre is also the channel file of the data file Path/radio.dat: saving "
+                           "replaces its channels, and Path/radio.dat will then open with these.";
+        if (testMode) {
+          question += "\nPath/radio.ted is also the test data file of the data file Path/radio.dat: saving replaces "
+                      "its test data, and Path/radio.dat will then open with these.";
+        }
+        question = question.replace("Path/radio", QDir(folder).canonicalPath() + "/" + stem) + "\nSave anyway?";
+
+        notifier.Clear();
+        notifier.Script({Notifier::Answer::No});
+        dialogs.names.push_back(in(".bak"));
+        w->RunCommand(MainCommand::FileSaveAs);
+        EXPECT_EQ(notifier.Texts(), QStringList{question});
+        EXPECT_EQ(ReadWholeFile(in(".fre")), channels);
+        EXPECT_EQ(ReadWholeFile(in(".dat")), record);
+        EXPECT_EQ(ReadWholeFile(in(".ted")), test);
+        EXPECT_FALSE(QFileInfo::exists(in(".bak")));
+        EXPECT_EQ(ctx.Config.DataFileName, heldName);
+        EXPECT_TRUE(IsDataModified(ctx.Config));
+
+        notifier.Clear();
+        dialogs.names.push_back(in(".bak"));
+        w->RunCommand(MainCommand::FileSaveAs);  // the fake answers Yes
+        EXPECT_EQ(notifier.Texts(), QStringList{question});
+        EXPECT_NE(ReadWholeFile(in(".fre")), channels);
+        EXPECT_TRUE(QFileInfo::exists(in(".bak")));
+        EXPECT_EQ(ctx.Config.DataFileName, in(".bak"));
+        if (testMode) {
+          EXPECT_NE(ReadWholeFile(in(".ted")), test);
+        }
+
+        // Saved again as the open file: the same question, after the question to overwrite.
+        notifier.Clear();
+        notifier.Script({Notifier::Answer::Ok, Notifier::Answer::No});
+        const QByteArray saved = ReadWholeFile(in(".fre"));
+        AddNormalChannel(ctx.Config, 6);
+        EXPECT_FALSE(w->SaveFromMenu());
+        ASSERT_EQ(notifier.Texts().size(), 2);
+        EXPECT_EQ(notifier.Texts().at(1), question);
+        EXPECT_EQ(ReadWholeFile(in(".fre")), saved);
       }
-      const QString heldName = ctx.Config.DataFileName;
-      SetChannelNumbers(ctx.Config, {5});
-      ctx.Config.FactoryTestData[0] = 0x22;
-
-      QString question = "Path/radio.fre is also the channel file of the data file Path/radio.dat: saving replaces its "
-                         "channels, and Path/radio.dat will then open with these.";
-      if (testMode) {
-        question += "\nPath/radio.ted is also the test data file of the data file Path/radio.dat: saving replaces "
-                    "its test data, and Path/radio.dat will then open with these.";
-      }
-      question = question.replace("Path", QDir(folder).canonicalPath()) + "\nSave anyway?";
-
-      notifier.Clear();
-      notifier.Script({Notifier::Answer::No});
-      dialogs.names.push_back(in("radio.bak"));
-      w->RunCommand(MainCommand::FileSaveAs);
-      EXPECT_EQ(notifier.Texts(), QStringList{question});
-      EXPECT_EQ(ReadWholeFile(in("radio.fre")), channels);
-      EXPECT_EQ(ReadWholeFile(in("radio.dat")), record);
-      EXPECT_EQ(ReadWholeFile(in("radio.ted")), test);
-      EXPECT_FALSE(QFileInfo::exists(in("radio.bak")));
-      EXPECT_EQ(ctx.Config.DataFileName, heldName);
-      EXPECT_TRUE(IsDataModified(ctx.Config));
-
-      notifier.Clear();
-      dialogs.names.push_back(in("radio.bak"));
-      w->RunCommand(MainCommand::FileSaveAs);  // the fake answers Yes
-      EXPECT_EQ(notifier.Texts(), QStringList{question});
-      EXPECT_NE(ReadWholeFile(in("radio.fre")), channels);
-      EXPECT_TRUE(QFileInfo::exists(in("radio.bak")));
-      EXPECT_EQ(ctx.Config.DataFileName, in("radio.bak"));
-      if (testMode) {
-        EXPECT_NE(ReadWholeFile(in("radio.ted")), test);
-      }
-
-      // Saved again as the open file: the same question, after the question to overwrite.
-      notifier.Clear();
-      notifier.Script({Notifier::Answer::Ok, Notifier::Answer::No});
-      const QByteArray saved = ReadWholeFile(in("radio.fre"));
-      AddNormalChannel(ctx.Config, 6);
-      EXPECT_FALSE(w->SaveFromMenu());
-      ASSERT_EQ(notifier.Texts().size(), 2);
-      EXPECT_EQ(notifier.Texts().at(1), question);
-      EXPECT_EQ(ReadWholeFile(in("radio.fre")), saved);
     }
   }
 
@@ -408,28 +411,6 @@ TEST_F(FrmMainTest, SaveAsOverTheOpenFilesChannelsIsRefusedWithoutAQuestion) {
       << notifier.Texts().at(0).toStdString();
   EXPECT_EQ(ReadWholeFile(dir.filePath("radio.fre")), channels);
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("radio.bak")));
-}
-
-// A name of the user's holding ".taldrin-" pairs like any other: Save As a.taldrin-x.bak beside
-// a.taldrin-x.dat asks, and No leaves the shared channel file as it was.
-TEST_F(FrmMainTest, AUsersNameHoldingTheProgramsInfixIsAskedAbout) {
-  auto w = MakeWindow();
-  FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
-  SetChannelNumbers(ctx.Config, {1, 2});
-  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("a.taldrin-x.dat"), report));
-  const QByteArray channels = ReadWholeFile(dir.filePath("a.taldrin-x.fre"));
-  NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
-  SetChannelNumbers(ctx.Config, {5});
-  notifier.Script({Notifier::Answer::No});
-  dialogs.names.push_back(dir.filePath("a.taldrin-x.bak"));
-  w->RunCommand(MainCommand::FileSaveAs);
-  const QString real = QDir(dir.path()).canonicalPath() + "/a.taldrin-x";
-  ASSERT_EQ(notifier.Texts().size(), 1);
-  EXPECT_TRUE(notifier.Texts().at(0).startsWith(real + ".fre is also the channel file of the data file " + real +
-                                               ".dat"))
-      << notifier.Texts().at(0).toStdString();
-  EXPECT_EQ(ReadWholeFile(dir.filePath("a.taldrin-x.fre")), channels);
-  EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.taldrin-x.bak")));
 }
 
 // The question and the save are one plan: link.dat leads to one.new, whose channel file one.fre
