@@ -15,7 +15,6 @@
 #include "app/lang_texts.h"
 #include "app/legacy_codec.h"
 #include "app/program_paths.h"
-#include "app/shared_companions.h"
 #include "app/start_templates.h"
 
 #include <QCoreApplication>
@@ -112,13 +111,14 @@ int main(int argc, char** argv) {
     }
   }
   // The channel file of the name may be another data file's too (radio.bak and radio.dat share
-  // radio.fre): that data file would open with these channels, so nothing is written.
-  const std::vector<SharedCompanion> shared = OtherDataFilesSharing(args.at(1), false);
-  for (const SharedCompanion& s : shared) {
+  // radio.fre): that data file would open with these channels, so nothing is written. The files
+  // looked at are the files the save writes: one plan serves both.
+  const SavePlan plan = PlanSave(*cfg, args.at(1), LookForShared::Yes);
+  for (const SharedCompanion& s : plan.Shared) {
     std::fprintf(stderr, "not written: the channel file %s of %s is also the channel file of the data file %s\n",
                  qPrintable(s.Companion), qPrintable(args.at(1)), qPrintable(s.DataFile));
   }
-  if (!shared.empty()) return 1;
+  if (!plan.Shared.empty()) return 1;
   // The program's own save: the earlier pair stays whole until the new one is written in full.
   // The file named is the one that failed, the channel file as often as the data file.
   FileFailure failure;
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   const ProgramPaths paths = ProgramPaths::FromEnvironment();
   const LangTexts english(paths);
   english.GetLangText(FileFailureTexts::FileAndReason);
-  if (!SaveDataFileAs(*cfg, args.at(1), report)) {
+  if (!SaveDataFileAs(*cfg, plan, report)) {
     QString reason = FileFailureReason(english, failure);
     // The reasons are texts of the language file: without it, what is missing is named instead.
     if (reason.isEmpty() && !QFileInfo::exists(english.LangFilePath())) {

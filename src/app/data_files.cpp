@@ -117,10 +117,10 @@ struct StagedFile {
   CommitJournal::Entry Entry;
 };
 
-// Writes the temporary with the new front. Like the records they hold, the files are overwritten
-// in place and not shortened: what a longer earlier file held past the new bytes stays and is never
-// read. An old file longer than any file of its kind (LargestFile) is not this radio's: it is not
-// read, and the save writes nothing.
+// Writes the temporary: the new bytes, then what a longer earlier file held past them, so a save
+// never shortens a file (what lies past the new records is never read). The old file is not
+// written: the temporary takes its name at the commit. An old file longer than any file of its kind
+// (LargestFile) is not this radio's: it is not read, and the save writes nothing.
 bool Stage(StagedFile& staged, const QByteArray& head, qint64 largest, FileFailure* failure) {
   const QString path = staged.File.Target();
   switch (KindOfPath(path)) {
@@ -147,6 +147,108 @@ bool Restore(StagedFile& staged) {
   const QString path = staged.File.Target();
   if (staged.Before) return SaveWholeFile(path, *staged.Before);
   return ::unlink(QFile::encodeName(path).constData()) == 0;
+}
+
+// What the files of a save hold, made from the working data before the set's turn is taken.
+struct NewContent {
+  std::unique_ptr<::RadioData> Radio;  // the record, which the saved copy becomes once written
+  QByteArray Channels;
+  QByteArray Test;
+};
+
+NewContent NewContentOf(const ConfigData& cfg) {
+  NewContent content;
+  content.Radio = std::make_unique<::RadioData>(cfg.RadioData);
+  content.Radio->BandVariant = cfg.BandVariant;
+  const int count = std::clamp<int>(content.Radio->NormalCHCount, 0, MaxNormalChannels);
+  content.Radio->NormalCHCount = static_cast<int16_t>(count);
+  ByteWriter channels(static_cast<std::size_t>(count) * FreDataDiskSize);
+  for (int i = 0; i < count; ++i) channels(cfg.NormalChannels[static_cast<std::size_t>(i)]);
+  content.Channels = channels.Take();
+  content.Test = QByteArray(reinterpret_cast<const char*>(cfg.FactoryTestData.data()), FactoryTestDataSize);
+  return content;
+}
+
+// The files of one save on their way in, in the order they are committed: the channel file, the
+// test data file (test mode), the data file last: it holds the count.
+struct StagedSet {
+  StagedSet(const DataFilePaths& files, bool testMode)
+      : Channels(files.Channels), Test(files.Test), Record(files.Record), TestMode(testMode) {
+    Order.push_back(&Channels);
+    if (testMode) Order.push_back(&Test);
+    Order.push_back(&Record);
+  }
+  StagedFile Channels;
+  StagedFile Test;
+  StagedFile Record;
+  bool TestMode;
+  std::vector<StagedFile*> Order;
+};
+
+// Takes the set's turn and finishes a save of it cut short before; one that cannot be finished is
+// overwritten whole by this one (`wasWhole` false). Something else at the journal's name stops
+// the save.
+bool TakeTurn(const DataFilePaths& files, SaveTurn& lock, bool& wasWhole, FileFailure* failure) {
+  if (!lock.Take(files.Record, failure)) return false;
+  const CommitJournal::Finish before = CommitJournal::FinishCutShortSave(files, failure);
+  if (before == CommitJournal::Finish::InTheWay || before == CommitJournal::Finish::Failed) return false;
+  wasWhole = before == CommitJournal::Finish::Whole;
+  *failure = FileFailure{};
+  return true;
+}
+
+// Writes every file of the set out in full (and flushes it to the disk) before the first one
+// replaces its old file, so a full disk or a size limit fails the save with all old files
+// untouched.
+bool StageAll(StagedSet& set, const DataFilePaths& files, const NewContent& content, FileFailure* failure) {
+  const auto stage = [&](StagedFile& staged, const QByteArray& head) {
+    return Stage(staged, head, CommitJournal::LargestFile(staged.File.Target(), files), failure);
+  };
+  return stage(set.Channels, content.Channels) && (!set.TestMode || stage(set.Test, content.Test)) &&
+         stage(set.Record, ToBytes(*content.Radio));
+}
+
+// The commit journal names the staged files, then the renames follow in the set's order.
+// `journalWritten` tells whether the journal went to the disk.
+bool CommitAll(StagedSet& set, const DataFilePaths& files, bool wasWhole, const CommitStep& commit,
+               bool& journalWritten, FileFailure* failure) {
+  std::vector<CommitJournal::Entry> entries;
+  for (const StagedFile* staged : set.Order) entries.push_back(staged->Entry);
+  journalWritten = CommitJournal::Write(files, entries, !wasWhole, failure);
+  bool ok = journalWritten;
+  for (StagedFile* staged : set.Order) {
+    if (!ok) break;
+    errno = 0;
+    ok = commit(staged->File) || FailWithErrno(failure, errno, true, staged->File.Target());
+  }
+  return ok;
+}
+
+// After a failed stage or commit: the files already committed are put back as they were (a file
+// that was not there goes again), and the other temporaries go. A set not whole again keeps the
+// temporaries its journal names, and the journal, for the next open: it finishes this save or says
+// that it did not finish. The journal goes only once the old set is whole again.
+void PutBack(StagedSet& set, const DataFilePaths& files, bool journalWritten, bool wasWhole) {
+  bool whole = true;
+  for (StagedFile* staged : set.Order) {
+    if (staged->File.Committed()) whole = Restore(*staged) && whole;
+  }
+  for (StagedFile* staged : set.Order) {
+    if (staged->File.Committed()) continue;
+    if (whole || !journalWritten) staged->File.Drop();
+    else staged->File.Keep();
+  }
+  if (journalWritten && whole && wasWhole) ::unlink(QFile::encodeName(CommitJournal::PathOf(files.Record)).constData());
+}
+
+// After the last rename: the folders flushed, the journal gone and the temporaries that saves of
+// the set which no longer run left behind removed.
+void FinishCommit(const StagedSet& set, const DataFilePaths& files) {
+  for (const StagedFile* staged : set.Order) SyncFolder(FolderPart(staged->File.Target()));
+  const QString journal = CommitJournal::PathOf(files.Record);
+  ::unlink(QFile::encodeName(journal).constData());
+  SyncFolder(FolderPart(journal));
+  CommitJournal::RemoveLeftTemporaries(files);
 }
 
 // The steps of every read of a set: its files, its turn (held in `lock` for the caller's further
@@ -243,134 +345,88 @@ bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path) {
   return cfg.DataFileUntitled == 0 && IsInDataFileSet(cfg.DataFileName, path);
 }
 
-bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report) {
-  return SaveDataFileAs(cfg, path, report, [](StagedWrite& file) { return file.Commit(); });
-}
-
-namespace {
-bool SaveSetAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit);
-}
-
-bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit) {
-  return SaveSetAs(cfg, path, report.NamingFilesOf(path), commit);
-}
-
-namespace {
-bool SaveSetAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit) {
-  const bool testMode = cfg.TestModeEnabled != 0;
-  DataFilePaths files;
-  FileFailure failure;
-  if (!FilesOf(path, testMode ? TestFile::Written : TestFile::Named, files, &failure)) {
-    report.Show(failure);
-    return false;
-  }
+SavePlan PlanSave(const ConfigData& cfg, const QString& path, LookForShared look) {
+  SavePlan plan;
+  plan.Path = path;
+  plan.TestMode = cfg.TestModeEnabled != 0;
+  plan.MissingFolder = MissingFolderOf(path);
+  FileFailure* failure = &plan.Refusal;
+  if (!FilesOf(path, plan.TestMode ? TestFile::Written : TestFile::Named, plan.Files, failure)) return plan;
   // A folder that is not there is named by the data file given, not by the first file staged.
   struct stat folder {};
   const int folderError =
-      ::stat(QFile::encodeName(FolderPart(files.Record)).constData(), &folder) != 0 ? errno
-      : S_ISDIR(folder.st_mode)                                                     ? 0
-                                                                                    : ENOTDIR;
+      ::stat(QFile::encodeName(FolderPart(plan.Files.Record)).constData(), &folder) != 0 ? errno
+      : S_ISDIR(folder.st_mode)                                                          ? 0
+                                                                                         : ENOTDIR;
   if (folderError != 0) {
-    FailWithErrno(&failure, folderError, true, path);
-    report.Show(failure);
-    return false;
+    FailWithErrno(failure, folderError, true, path);
+    return plan;
   }
   // Saved under another name, the set leaves the open one alone: the channel file of "radio.bak"
   // is "radio.fre", and writing it would pair the open data file with channels it was not saved
   // with. The open data file itself, under any name, is saved again.
   if (!SameFilePath(path, cfg.DataFileName)) {
-    for (const QString& member : {path, files.Channels, testMode ? files.Test : QString()}) {
+    for (const QString& member : {path, plan.Files.Channels, plan.TestMode ? plan.Files.Test : QString()}) {
       if (!member.isEmpty() && IsOpenDataFileSet(cfg, member)) {
-        Fail(&failure, FileFault::OpenDataFile, member);
-        report.Show(failure);
-        return false;
+        Fail(failure, FileFault::OpenDataFile, member);
+        return plan;
       }
     }
   }
+  if (look == LookForShared::Yes) plan.Shared = OtherDataFilesSharing(path, plan.Files, plan.TestMode);
+  return plan;
+}
 
-  // What the saved copy becomes once the files are written.
-  auto radio = std::make_unique<::RadioData>(cfg.RadioData);
-  radio->BandVariant = cfg.BandVariant;
-  const int count = std::clamp<int>(radio->NormalCHCount, 0, MaxNormalChannels);
-  radio->NormalCHCount = static_cast<int16_t>(count);
-  ByteWriter channels(static_cast<std::size_t>(count) * FreDataDiskSize);
-  for (int i = 0; i < count; ++i) channels(cfg.NormalChannels[static_cast<std::size_t>(i)]);
-  const QByteArray testBytes(reinterpret_cast<const char*>(cfg.FactoryTestData.data()), FactoryTestDataSize);
+bool SaveDataFileAs(ConfigData& cfg, const SavePlan& plan, const FileErrorReport& report) {
+  return SaveDataFileAs(cfg, plan, report, [](StagedWrite& file) { return file.Commit(); });
+}
 
-  // Every file is written out in full (and flushed to the disk) before the first one replaces its
-  // old file, so a full disk or a size limit fails the save with all old files untouched. Then the
-  // commit journal names them, and the renames follow, the data file last: it holds the count.
-  // Should a rename fail, the files already committed are put back as they were (or removed), so
-  // the old data file never opens with new channels; should the save be cut short, the journal
-  // lets the next open finish it. All of it under the set's lock: another program's save of the
-  // same set waits, so the files committed here are never paired with one of its files.
-  StagedFile freFile(files.Channels);
-  StagedFile tedFile(files.Test);
-  StagedFile dataFile(files.Record);
-  std::vector<StagedFile*> order{&freFile};
-  if (testMode) order.push_back(&tedFile);
-  order.push_back(&dataFile);
+bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report) {
+  return SaveDataFileAs(cfg, PlanSave(cfg, path, LookForShared::No), report);
+}
+
+bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit) {
+  return SaveDataFileAs(cfg, PlanSave(cfg, path, LookForShared::No), report, commit);
+}
+
+// The plan, the new content, the set's turn, each file staged, the journal and the renames, and
+// on a failure the committed files put back. All of it under the set's lock: another program's
+// save of the same set waits, so the files committed here are never paired with one of its files.
+// Should the save be cut short, the journal lets the next open finish it.
+bool SaveDataFileAs(ConfigData& cfg, const SavePlan& plan, const FileErrorReport& report, const CommitStep& commit) {
+  // A failure is named as the user names the file (radio.fre, not the device a link reaches).
+  const FileErrorReport named = report.NamingFilesOf(plan.Path);
+  if (plan.Refused()) {
+    named.Show(plan.Refusal);
+    return false;
+  }
+  const NewContent content = NewContentOf(cfg);
+  FileFailure failure;
   SaveTurn lock;
-  if (!lock.Take(files.Record, &failure)) {
-    report.Show(failure);
-    return false;
-  }
-  // A save of this set cut short before is finished first; one that cannot be finished is
-  // overwritten whole by this one. Something else at the journal's name stops the save.
-  const CommitJournal::Finish before = CommitJournal::FinishCutShortSave(files, &failure);
-  if (before == CommitJournal::Finish::InTheWay || before == CommitJournal::Finish::Failed) {
+  bool wasWhole = false;
+  if (!TakeTurn(plan.Files, lock, wasWhole, &failure)) {
     lock.Release();
-    report.Show(failure);
+    named.Show(failure);
     return false;
   }
-  const bool wasWhole = before == CommitJournal::Finish::Whole;
-  failure = FileFailure{};
-  const auto stage = [&](StagedFile& staged, const QByteArray& head) {
-    return Stage(staged, head, CommitJournal::LargestFile(staged.File.Target(), files), &failure);
-  };
-  bool ok = stage(freFile, channels.Take()) && (!testMode || stage(tedFile, testBytes)) &&
-            stage(dataFile, ToBytes(*radio));
-  std::vector<CommitJournal::Entry> entries;
-  for (const StagedFile* staged : order) entries.push_back(staged->Entry);
-  const QString journal = CommitJournal::PathOf(files.Record);
-  ok = ok && CommitJournal::Write(files, entries, !wasWhole, &failure);
-  const bool journalWritten = ok;
-  for (StagedFile* staged : order) {
-    if (!ok) break;
-    errno = 0;
-    ok = commit(staged->File) || FailWithErrno(&failure, errno, true, staged->File.Target());
-  }
-  if (!ok) {
-    bool whole = true;
-    for (StagedFile* staged : order) {
-      if (staged->File.Committed()) whole = Restore(*staged) && whole;
-    }
-    // A set not whole again keeps the temporaries its journal names, for the next open.
-    for (StagedFile* staged : order) {
-      if (staged->File.Committed()) continue;
-      if (whole || !journalWritten) staged->File.Drop();
-      else staged->File.Keep();
-    }
-    // The journal goes only once the old set is whole again; otherwise the next open says that
-    // this save did not finish.
-    if (journalWritten && whole && wasWhole) ::unlink(QFile::encodeName(journal).constData());
+  StagedSet staged(plan.Files, plan.TestMode);
+  bool journalWritten = false;
+  if (!StageAll(staged, plan.Files, content, &failure) ||
+      !CommitAll(staged, plan.Files, wasWhole, commit, journalWritten, &failure)) {
+    PutBack(staged, plan.Files, journalWritten, wasWhole);
     lock.Release();  // not held while the message waits for the user
-    report.Show(failure);
+    named.Show(failure);
     return false;
   }
-  for (const StagedFile* staged : order) SyncFolder(FolderPart(staged->File.Target()));
-  ::unlink(QFile::encodeName(journal).constData());
-  SyncFolder(FolderPart(journal));
-  CommitJournal::RemoveLeftTemporaries(files);
+  FinishCommit(staged, plan.Files);
   lock.Release();
 
   CopyToOldData(cfg);
-  if (testMode) cfg.TestDataPath = files.Test;
-  cfg.DataFileName = path;
+  if (plan.TestMode) cfg.TestDataPath = plan.Files.Test;
+  cfg.DataFileName = plan.Path;
   cfg.DataFileUntitled = 0;
   return true;
 }
-}  // namespace
 
 bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report) {
   const QString path = cfg.DataFileName;

@@ -7,6 +7,8 @@
 
 #include "app/config_data.h"
 #include "app/file_failure.h"
+#include "app/file_names.h"
+#include "app/shared_companions.h"
 
 #include <QString>
 
@@ -78,16 +80,40 @@ std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVar
 // over them: the book export and the test data save refuse them.
 bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path);
 
-// Writes the data file, its channel file and, in test mode, its test data file from the working
-// data. Only when every file is written does the saved copy take the working data, the name
-// become `path` and the data count as titled; otherwise the file error is shown and nothing
-// changes (the previous files survive). A path whose companion would be the data file itself
-// is refused the same way. Each file is overwritten from its start and never shortened: records
-// of a longer earlier file stay after the new ones and are never read; a file longer than its kind
-// can be (LargestDataFile...) is not this radio's, and nothing is written. A path that is a symbolic
-// link writes the file it names and the companions beside that file; a companion that is a link
-// itself writes the file it reaches. Each file is written at the file its path reaches
-// (DataFilePathsOf, resolved once a save), so the set a refusal checked is the set written.
+// One save, resolved once before anything is asked or written (PlanSave): the files it writes,
+// why it may not write them, and the other data files whose companions it would replace. The
+// window's question and the save are handed the same plan, so a link turned while the question
+// waits changes nothing: the save writes the files the question named.
+struct SavePlan {
+  QString Path;           // the data file's name, which the data take once saved
+  bool TestMode = false;  // the test data file is written too
+  DataFilePaths Files;    // the files written (DataFilePathsOf of Path)
+  // The first folder of Path that is not there (MissingFolderOf), "" when it is; the window names
+  // it before anything else.
+  QString MissingFolder;
+  // Why nothing may be written, the file named: a folder that is not there, links in a loop, a
+  // name whose companion is the data file itself, or a file of the open data file's set named for
+  // another data file (the open data file itself, under any name, is saved again).
+  FileFailure Refusal;
+  // The other data files beside it that a companion of the save also belongs to
+  // (OtherDataFilesSharing); looked for only when the plan is asked to and nothing refuses it.
+  std::vector<SharedCompanion> Shared;
+
+  bool Refused() const { return Refusal.Failed(); }
+};
+enum class LookForShared { No, Yes };
+SavePlan PlanSave(const ConfigData& cfg, const QString& path, LookForShared look);
+
+// Writes the data file, its channel file and, in test mode, its test data file of `plan` from the
+// working data. Only when every file is written does the saved copy take the working data, the
+// name become the plan's path and the data count as titled; otherwise the file error is shown
+// (the plan's refusal first) and nothing changes (the previous files survive). The content of
+// each file is the new bytes followed by whatever a longer earlier file held past them (never
+// read again), so a file is never shortened; the old file itself is never written, the new one
+// takes its name. A file longer than its kind can be (LargestDataFile...) is not this
+// radio's, and nothing is written. A path that is a symbolic link writes the file it names and the companions
+// beside that file; a companion that is a link itself writes the file it reaches: the files of
+// the plan, so the set a refusal or a question checked is the set written.
 //
 // The renames that put the new files in place are recorded first in a commit journal beside the
 // data file (".radio.dat.taldrin-commit", app/commit_journal.h) and the journal goes after the last
@@ -103,12 +129,15 @@ bool IsOpenDataFileSet(const ConfigData& cfg, const QString& path);
 // file (.radio.dat.taldrin-lock, app/save_turn.h), so a save of another program waits for this one;
 // a save that cannot have its turn within a few seconds, or finds something else under the lock's
 // name, fails the same way.
+bool SaveDataFileAs(ConfigData& cfg, const SavePlan& plan, const FileErrorReport& report);
+// The plan made here, no other data file looked for.
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report);
 bool SaveDataFile(ConfigData& cfg, const FileErrorReport& report);
 
 // The same save with the last step of each file (the rename of its written temporary over the
 // old file) given, so a test can make one of them fail.
 using CommitStep = std::function<bool(StagedWrite&)>;
+bool SaveDataFileAs(ConfigData& cfg, const SavePlan& plan, const FileErrorReport& report, const CommitStep& commit);
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report, const CommitStep& commit);
 
 // Reads the set at `path` (in test mode its test data file too, when it can be read) and, when it

@@ -7,7 +7,10 @@
 class Notifier {
  public:
   enum class Icon { None, Information, Exclamation, Critical, Question };
-  enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+  // YesNoDefaultNo is Yes and No with No the answer of Enter and of Escape, as in the toolkit's own
+  // question before a file is replaced: for a Yes that replaces something of the user's, which the
+  // key that closed the box before (Enter in a file box) must never give.
+  enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
   enum class Answer { Ok, Cancel, Yes, No, Retry };
 
   virtual ~Notifier() = default;

@@ -59,19 +59,18 @@ QString FileCommands::SaveItNowQuestion() const {
   return ctx_.Lang.SectionText(QStringLiteral("MSG"), QStringLiteral("9001"), SaveQuestionMaxChars);
 }
 
-bool FileCommands::MaySaveOverSharedFiles(const QString& path) {
-  const std::vector<SharedCompanion> shared = OtherDataFilesSharing(path, ctx_.Config.TestModeEnabled != 0);
+bool FileCommands::MaySaveOverSharedFiles(const SavePlan& plan) {
   QStringList lines;
-  for (const SharedCompanion& s : shared) {
-    // The open data file's own companions are refused by the save itself, with the file error.
-    if (IsOpenDataFileSet(ctx_.Config, s.DataFile)) return true;
+  for (const SharedCompanion& s : plan.Shared) {
     lines << ctx_.Lang.GetLangText(s.TestData ? SharedTestDataFileText : SharedChannelFileText)
                  .arg(QDir::toNativeSeparators(s.Companion), QDir::toNativeSeparators(s.DataFile));
   }
   if (lines.isEmpty()) return true;
   lines << ctx_.Lang.GetLangText(SaveAnywayText);
+  // Yes replaces another file's channels: Enter, which has just closed the Save As box, and
+  // Escape both answer No.
   return ctx_.Notify.Show(lines.join(QLatin1Char('\n')), QString(), Notifier::Icon::Exclamation,
-                          Notifier::Buttons::YesNo) == Notifier::Answer::Yes;
+                          Notifier::Buttons::YesNoDefaultNo) == Notifier::Answer::Yes;
 }
 
 bool FileCommands::New() {
@@ -120,8 +119,10 @@ bool FileCommands::Save() {
       Notifier::Answer::Ok) {
     return false;
   }
-  if (!MaySaveOverSharedFiles(ctx_.Config.DataFileName)) return false;
-  return SaveDataFile(ctx_.Config, Report());
+  // One plan for the question and the save: the files asked about are the files written.
+  const SavePlan plan = PlanSave(ctx_.Config, ctx_.Config.DataFileName, LookForShared::Yes);
+  if (!MaySaveOverSharedFiles(plan)) return false;
+  return SaveDataFileAs(ctx_.Config, plan, Report());
 }
 
 bool FileCommands::SaveAs() {
@@ -129,14 +130,16 @@ bool FileCommands::SaveAs() {
   const std::optional<QString> name = dialogs_.SaveFileName(ctx_.Config.DataFileName, DataFileBox(ctx_));
   if (!name || name->isEmpty()) return false;
   const QString path = CleanFilePath(WithDataExtension(*name));
+  const SavePlan plan = PlanSave(ctx_.Config, path, LookForShared::Yes);
   // A folder that is not there is named as missing; nothing is written.
-  if (const QString missing = MissingFolderOf(path); !missing.isEmpty()) {
-    Report().Show(FileFailure{FileFault::Missing, missing});
+  if (!plan.MissingFolder.isEmpty()) {
+    Report().Show(FileFailure{FileFault::Missing, plan.MissingFolder});
     return false;
   }
-  if (!MaySaveOverSharedFiles(path)) return false;
-  // A name whose channel file would be the data file itself is refused with the file error.
-  if (!SaveDataFileAs(ctx_.Config, path, Report())) return false;
+  if (!MaySaveOverSharedFiles(plan)) return false;
+  // A name whose channel file would be the data file itself, or a companion of the open data
+  // file, is refused by the save with the file error, with no question first.
+  if (!SaveDataFileAs(ctx_.Config, plan, Report())) return false;
   if (nameChanged_) nameChanged_();
   return true;
 }

@@ -16,9 +16,11 @@
 #include "support/config_fixture.h"
 #include "support/fake_notifier.h"
 #include "support/normal_channels.h"
+#include "support/program_context.h"
 #include "support/queued_file_dialogs.h"
 #include "support/test_context.h"
 #include "support/program_folders.h"
+#include "support/when_shown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -305,70 +308,73 @@ TEST_F(FrmMainTest, ASaveOverAnotherDataFilesChannelsAsksFirst) {
   auto w = MakeWindow();
   FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
   int n = 0;
-  for (const bool testMode : {false, true}) {
-    for (const bool holdsAnother : {false, true}) {
-      SCOPED_TRACE(std::string(testMode ? "test mode, " : "") + (holdsAnother ? "holding another file" : "untitled"));
-      const QString folder = dir.filePath(QStringLiteral("set%1").arg(++n));
-      ASSERT_TRUE(QDir().mkpath(folder));
-      const auto in = [&](const char* name) { return folder + "/" + name; };
-      ctx.Config.TestModeEnabled = testMode ? -1 : 0;
-      SetChannelNumbers(ctx.Config, {1, 2});
-      ctx.Config.FactoryTestData[0] = 0x11;
-      ASSERT_TRUE(SaveDataFileAs(ctx.Config, in("radio.dat"), report));
-      const QByteArray channels = ReadWholeFile(in("radio.fre"));
-      const QByteArray record = ReadWholeFile(in("radio.dat"));
-      const QByteArray test = ReadWholeFile(in("radio.ted"));
-      ASSERT_EQ(QFileInfo::exists(in("radio.ted")), testMode);
+  for (const QString& stem : {QStringLiteral("radio"), QStringLiteral("a.taldrin-x")}) {
+    for (const bool testMode : {false, true}) {
+      for (const bool holdsAnother : {false, true}) {
+        SCOPED_TRACE(stem.toStdString() + (testMode ? ", test mode, " : ", ") +
+                     (holdsAnother ? "holding another file" : "untitled"));
+        const QString folder = dir.filePath(QStringLiteral("set%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const auto in = [&](const char* ending) { return folder + "/" + stem + ending; };
+        ctx.Config.TestModeEnabled = testMode ? -1 : 0;
+        SetChannelNumbers(ctx.Config, {1, 2});
+        ctx.Config.FactoryTestData[0] = 0x11;
+        ASSERT_TRUE(SaveDataFileAs(ctx.Config, in(".dat"), report));
+        const QByteArray channels = ReadWholeFile(in(".fre"));
+        const QByteArray record = ReadWholeFile(in(".dat"));
+        const QByteArray test = ReadWholeFile(in(".ted"));
+        ASSERT_EQ(QFileInfo::exists(in(".ted")), testMode);
 
-      NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
-      ctx.Config.TestModeEnabled = testMode ? -1 : 0;
-      if (holdsAnother) {
-        ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath(QStringLiteral("held%1.dat").arg(n)), report));
+        NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
+        ctx.Config.TestModeEnabled = testMode ? -1 : 0;
+        if (holdsAnother) {
+          ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath(QStringLiteral("held%1.dat").arg(n)), report));
+        }
+        const QString heldName = ctx.Config.DataFileName;
+        SetChannelNumbers(ctx.Config, {5});
+        ctx.Config.FactoryTestData[0] = 0x22;
+
+        QString question = "Path/radio.fre is also the channel file of the data file Path/radio.dat: saving "
+                           "replaces its channels, and Path/radio.dat will then open with these.";
+        if (testMode) {
+          question += "\nPath/radio.ted is also the test data file of the data file Path/radio.dat: saving replaces "
+                      "its test data, and Path/radio.dat will then open with these.";
+        }
+        question = question.replace("Path/radio", QDir(folder).canonicalPath() + "/" + stem) + "\nSave anyway?";
+
+        notifier.Clear();
+        notifier.Script({Notifier::Answer::No});
+        dialogs.names.push_back(in(".bak"));
+        w->RunCommand(MainCommand::FileSaveAs);
+        EXPECT_EQ(notifier.Texts(), QStringList{question});
+        EXPECT_EQ(ReadWholeFile(in(".fre")), channels);
+        EXPECT_EQ(ReadWholeFile(in(".dat")), record);
+        EXPECT_EQ(ReadWholeFile(in(".ted")), test);
+        EXPECT_FALSE(QFileInfo::exists(in(".bak")));
+        EXPECT_EQ(ctx.Config.DataFileName, heldName);
+        EXPECT_TRUE(IsDataModified(ctx.Config));
+
+        notifier.Clear();
+        dialogs.names.push_back(in(".bak"));
+        w->RunCommand(MainCommand::FileSaveAs);  // the fake answers Yes
+        EXPECT_EQ(notifier.Texts(), QStringList{question});
+        EXPECT_NE(ReadWholeFile(in(".fre")), channels);
+        EXPECT_TRUE(QFileInfo::exists(in(".bak")));
+        EXPECT_EQ(ctx.Config.DataFileName, in(".bak"));
+        if (testMode) {
+          EXPECT_NE(ReadWholeFile(in(".ted")), test);
+        }
+
+        // Saved again as the open file: the same question, after the question to overwrite.
+        notifier.Clear();
+        notifier.Script({Notifier::Answer::Ok, Notifier::Answer::No});
+        const QByteArray saved = ReadWholeFile(in(".fre"));
+        AddNormalChannel(ctx.Config, 6);
+        EXPECT_FALSE(w->SaveFromMenu());
+        ASSERT_EQ(notifier.Texts().size(), 2);
+        EXPECT_EQ(notifier.Texts().at(1), question);
+        EXPECT_EQ(ReadWholeFile(in(".fre")), saved);
       }
-      const QString heldName = ctx.Config.DataFileName;
-      SetChannelNumbers(ctx.Config, {5});
-      ctx.Config.FactoryTestData[0] = 0x22;
-
-      QString question = "Path/radio.fre is also the channel file of the data file Path/radio.dat: saving replaces its "
-                         "channels, and Path/radio.dat will then open with these.";
-      if (testMode) {
-        question += "\nPath/radio.ted is also the test data file of the data file Path/radio.dat: saving replaces "
-                    "its test data, and Path/radio.dat will then open with these.";
-      }
-      question = question.replace("Path", QDir(folder).canonicalPath()) + "\nSave anyway?";
-
-      notifier.Clear();
-      notifier.Script({Notifier::Answer::No});
-      dialogs.names.push_back(in("radio.bak"));
-      w->RunCommand(MainCommand::FileSaveAs);
-      EXPECT_EQ(notifier.Texts(), QStringList{question});
-      EXPECT_EQ(ReadWholeFile(in("radio.fre")), channels);
-      EXPECT_EQ(ReadWholeFile(in("radio.dat")), record);
-      EXPECT_EQ(ReadWholeFile(in("radio.ted")), test);
-      EXPECT_FALSE(QFileInfo::exists(in("radio.bak")));
-      EXPECT_EQ(ctx.Config.DataFileName, heldName);
-      EXPECT_TRUE(IsDataModified(ctx.Config));
-
-      notifier.Clear();
-      dialogs.names.push_back(in("radio.bak"));
-      w->RunCommand(MainCommand::FileSaveAs);  // the fake answers Yes
-      EXPECT_EQ(notifier.Texts(), QStringList{question});
-      EXPECT_NE(ReadWholeFile(in("radio.fre")), channels);
-      EXPECT_TRUE(QFileInfo::exists(in("radio.bak")));
-      EXPECT_EQ(ctx.Config.DataFileName, in("radio.bak"));
-      if (testMode) {
-        EXPECT_NE(ReadWholeFile(in("radio.ted")), test);
-      }
-
-      // Saved again as the open file: the same question, after the question to overwrite.
-      notifier.Clear();
-      notifier.Script({Notifier::Answer::Ok, Notifier::Answer::No});
-      const QByteArray saved = ReadWholeFile(in("radio.fre"));
-      AddNormalChannel(ctx.Config, 6);
-      EXPECT_FALSE(w->SaveFromMenu());
-      ASSERT_EQ(notifier.Texts().size(), 2);
-      EXPECT_EQ(notifier.Texts().at(1), question);
-      EXPECT_EQ(ReadWholeFile(in("radio.fre")), saved);
     }
   }
 
@@ -405,6 +411,102 @@ TEST_F(FrmMainTest, SaveAsOverTheOpenFilesChannelsIsRefusedWithoutAQuestion) {
       << notifier.Texts().at(0).toStdString();
   EXPECT_EQ(ReadWholeFile(dir.filePath("radio.fre")), channels);
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("radio.bak")));
+}
+
+// The question and the save are one plan: link.dat leads to one.new, whose channel file one.fre
+// is one.dat's too, and the question names one.dat. While it is on the screen the link is turned
+// to two.new (two.fre is two.dat's). Yes writes one.new and one.fre, the set the question named;
+// two.dat's set, which no question named, stays byte for byte.
+TEST_F(FrmMainTest, ALinkTurnedWhileTheSharedFileQuestionWaitsChangesNothingTheSaveWrites) {
+  auto w = MakeWindow();
+  FileErrorReport report{&notifier, QStringLiteral("file error."), QString()};
+  SetChannelNumbers(ctx.Config, {1, 2});
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("one.dat"), report));
+  SetChannelNumbers(ctx.Config, {3});
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("two.dat"), report));
+  const QByteArray twoRecord = ReadWholeFile(dir.filePath("two.dat"));
+  const QByteArray twoChannels = ReadWholeFile(dir.filePath("two.fre"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("one.new"), dir.filePath("link.dat")));
+  NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), w.get());
+  SetChannelNumbers(ctx.Config, {5, 6, 7});
+
+  bool turned = false;
+  notifier.WhileShown = [&](const FakeNotifier::Shown&) {
+    turned = QFile::remove(dir.filePath("link.dat")) && QFile::link(QStringLiteral("two.new"), dir.filePath("link.dat"));
+  };
+  dialogs.names.push_back(dir.filePath("link.dat"));
+  w->RunCommand(MainCommand::FileSaveAs);  // the fake answers Yes
+  notifier.WhileShown = nullptr;
+  ASSERT_TRUE(turned);
+  ASSERT_EQ(notifier.Texts().size(), 1);
+  EXPECT_TRUE(notifier.Texts().at(0).contains(QDir(dir.path()).canonicalPath() + "/one.dat"))
+      << notifier.Texts().at(0).toStdString();
+  EXPECT_EQ(notifier.shown.at(0).buttons, Notifier::Buttons::YesNoDefaultNo);
+  EXPECT_EQ(ReadWholeFile(dir.filePath("one.fre")).size(), 3 * FreDataDiskSize);
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath("one.new")));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("two.new")));
+  EXPECT_EQ(ReadWholeFile(dir.filePath("two.dat")), twoRecord);
+  EXPECT_EQ(ReadWholeFile(dir.filePath("two.fre")), twoChannels);
+}
+
+// The shared-file question as the program shows it, in a real message box parented to the window
+// as main.cpp does: Enter (the key that has just closed the Save As box) and Escape answer No and
+// write nothing; only Yes saves over the other data file's channels.
+TEST(FrmMainProgram, EnterAndEscapeAtTheSharedFileQuestionWriteNothing) {
+  ProgramContext program;
+  AppContext& ctx = program.ctx;
+  QTemporaryDir dir;
+  QueuedFileDialogs dialogs;
+  FileErrorReport report{&program.notifier, QStringLiteral("file error."), QString()};
+  SetChannelNumbers(ctx.Config, {1, 2});
+  ASSERT_TRUE(SaveDataFileAs(ctx.Config, dir.filePath("radio.dat"), report));
+  const QByteArray channels = ReadWholeFile(dir.filePath("radio.fre"));
+  frmMain main(ctx, nullptr, &dialogs);
+  program.BindCommands(main);
+  program.notifier.SetParent(&main);
+  main.show();
+  NewDataFile(ctx.Config, ctx.Bands, StartTemplatesFor(ctx), &main);
+  SetChannelNumbers(ctx.Config, {5});
+
+  const auto answerWith = [&](const std::function<void(QMessageBox&)>& answer) {
+    QString question;
+    QObject watch;
+    WhenShown<QMessageBox>(
+        [&](QMessageBox& box) {
+          question = box.text();
+          answer(box);
+        },
+        &watch);
+    dialogs.names.push_back(dir.filePath("radio.bak"));
+    main.RunCommand(MainCommand::FileSaveAs);
+    return question;
+  };
+  // A key as a user presses it: to the widget that has the keyboard focus in the box.
+  const auto press = [](Qt::Key key) {
+    return [key](QMessageBox& box) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&box, 60000));  // a generous bound for a busy machine
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr && focus->window() == &box ? focus : &box, key);
+      // The key closes the box at once; one it leaves open would hold the test for ever.
+      if (box.isVisible()) {
+        ADD_FAILURE() << "the key left the question open";
+        box.button(QMessageBox::No)->click();
+      }
+    };
+  };
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    const QString question = answerWith(press(key));
+    EXPECT_TRUE(question.endsWith("Save anyway?")) << question.toStdString();
+    EXPECT_EQ(ReadWholeFile(dir.filePath("radio.fre")), channels);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("radio.bak")));
+    EXPECT_EQ(ctx.Config.DataFileName, "new.dat");
+  }
+  answerWith([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+  EXPECT_NE(ReadWholeFile(dir.filePath("radio.fre")), channels);
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath("radio.bak")));
+  EXPECT_EQ(ctx.Config.DataFileName, dir.filePath("radio.bak"));
+  program.notifier.SetParent(nullptr);
 }
 
 // lnk -> real/sub, no real/new, and a new/x.dat in the current folder: "lnk/../new/x.dat" names a

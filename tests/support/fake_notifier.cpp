@@ -12,7 +12,9 @@ Notifier::Answer FakeNotifier::Show(const QString& text, const QString& title, I
     answers_.pop_front();
     return a;
   }
-  return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+  return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel || buttons == Buttons::YesNoDefaultNo
+             ? Answer::Yes
+             : Answer::Ok;
 }
 
 QStringList FakeNotifier::Texts() const {
