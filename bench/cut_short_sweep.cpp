@@ -15,7 +15,7 @@
 // before the open, as a user moves a folder: the journal of a save cut short must still finish it.
 
 #include "app/data_files.h"
-#include "app/safe_files.h"
+#include "storage/safe_files.h"
 #include "app/saved_copy.h"
 #include "app/start_templates.h"
 #include "app/band_rules.h"

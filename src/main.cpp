@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/command_line.h"
-#include "app/file_size_signal.h"
+#include "storage/file_size_signal.h"
 #include "app/startup.h"
 #include "app/ui/frmSplash.h"
 #include "app/ui/message_box_notifier.h"

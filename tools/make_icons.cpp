@@ -3,7 +3,7 @@
 //   make_icons <folder>    writes <folder>/hicolor/<size>x<size>/apps/taldrin.png
 // Runs without a display.
 
-#include "app/file_size_signal.h"
+#include "storage/file_size_signal.h"
 #include "mainwindow/ui/toolbar_icons.h"
 
 #include <QDir>

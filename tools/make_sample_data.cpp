@@ -10,12 +10,13 @@
 #include "app/command_line.h"
 #include "app/config_data.h"
 #include "app/data_files.h"
-#include "app/file_failure.h"
-#include "app/file_size_signal.h"
+#include "storage/file_failure.h"
+#include "storage/file_size_signal.h"
 #include "app/lang_texts.h"
 #include "app/legacy_codec.h"
 #include "app/program_paths.h"
 #include "app/start_templates.h"
+#include "app/file_failure_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -8,8 +8,8 @@
 #include "app/channel_ops.h"
 #include "app/config_data.h"
 #include "app/data_files.h"
-#include "app/file_names.h"
-#include "app/file_size_signal.h"
+#include "storage/file_names.h"
+#include "storage/file_size_signal.h"
 #include "app/legacy_codec.h"
 #include "app/start_templates.h"
 

@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/config_defaults.h"
 #include "app/data_files.h"
-#include "app/file_size_signal.h"
+#include "storage/file_size_signal.h"
 #include "app/startup.h"
 #include "printing/staged_report_file.h"
 #include "printing/ui/print_job.h"

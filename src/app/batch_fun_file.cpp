@@ -1,7 +1,7 @@
 #include "app/batch_fun_file.h"
 
 #include "app/file_start.h"
-#include "app/safe_files.h"
+#include "storage/safe_files.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "app/commit_journal.h"
 
 #include "app/data_files.h"
-#include "app/retried_call.h"
-#include "app/safe_files.h"
-#include "app/save_turn.h"
+#include "storage/retried_call.h"
+#include "storage/safe_files.h"
+#include "storage/save_turn.h"
 
 #include <QCryptographicHash>
 #include <QDir>

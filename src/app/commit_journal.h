@@ -28,8 +28,8 @@
 // either. A journal, or a file of the set, that cannot be opened or read is no evidence of
 // anything: the open and the save stop, change nothing and name it with the system's reason.
 
-#include "app/file_failure.h"
-#include "app/file_names.h"
+#include "storage/file_failure.h"
+#include "storage/file_names.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,15 +3,16 @@
 #include "app/band_rules.h"
 #include "app/builtin_texts.h"
 #include "app/commit_journal.h"
-#include "app/file_names.h"
+#include "storage/file_names.h"
 #include "app/file_start.h"
 #include "app/lang_texts.h"
 #include "app/main_redraw.h"
 #include "app/notifier.h"
-#include "app/safe_files.h"
-#include "app/save_turn.h"
+#include "storage/safe_files.h"
+#include "storage/save_turn.h"
 #include "app/saved_copy.h"
 #include "app/test_data_files.h"
+#include "app/file_failure_text.h"
 
 #include <QFile>
 #include <QDir>

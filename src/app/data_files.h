@@ -6,8 +6,8 @@
 // the renames of its files is finished by the next open or save (see SaveDataFileAs).
 
 #include "app/config_data.h"
-#include "app/file_failure.h"
-#include "app/file_names.h"
+#include "storage/file_failure.h"
+#include "storage/file_names.h"
 #include "app/shared_companions.h"
 
 #include <QString>

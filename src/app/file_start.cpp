@@ -1,6 +1,6 @@
 #include "app/file_start.h"
 
-#include "app/safe_files.h"
+#include "storage/safe_files.h"
 
 #include <QFile>
 

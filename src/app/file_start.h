@@ -3,7 +3,7 @@
 // and overwritten in place, never shortened, so whatever a longer earlier file held after the new
 // bytes stays where it was.
 
-#include "app/file_failure.h"
+#include "storage/file_failure.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 // "OTHER"); a few windows read sections "OPTION" and "MSG" by their own keys. A missing file or
 // key gives "", never a message.
 
-#include "app/profile_file.h"
+#include "storage/profile_file.h"
 #include "app/program_paths.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "app/program_paths.h"
 
-#include "app/safe_files.h"
+#include "storage/safe_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

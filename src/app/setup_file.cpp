@@ -1,7 +1,7 @@
 #include "app/setup_file.h"
 
 #include "app/app_context.h"
-#include "app/profile_file.h"
+#include "storage/profile_file.h"
 #include "app/vb_number.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "app/commit_journal.h"
 #include "app/data_files.h"
-#include "app/safe_files.h"
-#include "app/save_turn.h"
+#include "storage/safe_files.h"
+#include "storage/save_turn.h"
 
 #include <QFile>
 #include <QHash>

@@ -6,7 +6,7 @@
 // ask (the window) or refuse (the tools) first. The look is part of the save's plan (SavePlan in
 // app/data_files.h), made once before anything is asked or written.
 
-#include "app/file_names.h"
+#include "storage/file_names.h"
 
 #include <QString>
 

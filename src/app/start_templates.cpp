@@ -4,7 +4,7 @@
 #include "app/channel_tables.h"
 #include "app/config_defaults.h"
 #include "app/data_files.h"
-#include "app/file_names.h"
+#include "storage/file_names.h"
 #include "app/main_redraw.h"
 #include "app/saved_copy.h"
 #include "app/test_data_files.h"

@@ -1,10 +1,10 @@
 #include "app/test_data_files.h"
 
 #include "app/data_files.h"
-#include "app/file_names.h"
+#include "storage/file_names.h"
 #include "app/file_start.h"
 #include "app/freq_forms.h"
-#include "app/safe_files.h"
+#include "storage/safe_files.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 // calibration bytes kept beside the data files.
 
 #include "app/config_data.h"
-#include "app/file_failure.h"
+#include "storage/file_failure.h"
 
 #include <QString>
 

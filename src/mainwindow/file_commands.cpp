@@ -3,7 +3,7 @@
 #include "app/app_context.h"
 #include "app/data_files.h"
 #include "app/file_dialogs.h"
-#include "app/file_names.h"
+#include "storage/file_names.h"
 #include "app/saved_copy.h"
 #include "app/shared_companions.h"
 #include "app/startup.h"

@@ -2,6 +2,7 @@
 
 #include "app/lang_texts.h"
 #include "printing/page_surface.h"
+#include "app/file_failure_text.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -5,8 +5,8 @@
 // limit an earlier report of that name would otherwise be lost to a useless half of a new one.
 // The reasons a failure gives are those of every other file error (app/file_failure.h).
 
-#include "app/file_failure.h"
-#include "app/safe_files.h"
+#include "storage/file_failure.h"
+#include "storage/safe_files.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "radiolink/port_choice.h"
 
 #include "app/app_context.h"
-#include "app/file_names.h"
+#include "storage/file_names.h"
 #include "app/lang_texts.h"
 #include "app/port_list.h"
 #include "app/setup_file.h"

@@ -3,7 +3,7 @@
 // 14 bytes in order (16-bit little-endian number, 5 bytes of call ID, 7 bytes of name), no
 // header. The same layout as the book inside the data file.
 
-#include "app/file_failure.h"
+#include "storage/file_failure.h"
 #include "app/radio_record.h"
 
 #include <QByteArray>

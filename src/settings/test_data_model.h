@@ -6,7 +6,7 @@
 
 #include "app/config_data.h"
 #include "app/dialog_state.h"
-#include "app/file_failure.h"
+#include "storage/file_failure.h"
 
 #include <QString>
 

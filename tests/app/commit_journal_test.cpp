@@ -8,7 +8,7 @@
 #include "app/channel_tables.h"
 #include "app/data_files.h"
 #include "app/lang_texts.h"
-#include "app/safe_files.h"
+#include "storage/safe_files.h"
 #include "support/built_program.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
@@ -17,6 +17,7 @@
 #include "support/program_folders.h"
 #include "support/marked_sets.h"
 #include "support/saves_in_child.h"
+#include "app/file_failure_text.h"
 
 #include <QCryptographicHash>
 #include <QDir>

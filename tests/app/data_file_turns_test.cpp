@@ -7,13 +7,14 @@
 #include "app/channel_tables.h"
 #include "app/data_files.h"
 #include "app/lang_texts.h"
-#include "app/safe_files.h"
-#include "app/save_turn.h"
+#include "storage/safe_files.h"
+#include "storage/save_turn.h"
 #include "app/saved_copy.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"
 #include "support/program_folders.h"
+#include "app/file_failure_text.h"
 
 #include <QDir>
 #include <QFile>

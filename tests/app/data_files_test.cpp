@@ -3,7 +3,7 @@
 #include "app/config_defaults.h"
 #include "app/channel_tables.h"
 #include "app/data_files.h"
-#include "app/file_names.h"
+#include "storage/file_names.h"
 #include "app/lang_texts.h"
 #include "app/record_io.h"
 #include "app/saved_copy.h"

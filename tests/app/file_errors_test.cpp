@@ -5,7 +5,7 @@
 #include "app/builtin_texts.h"
 #include "app/channel_tables.h"
 #include "app/data_files.h"
-#include "app/file_names.h"
+#include "storage/file_names.h"
 #include "app/lang_texts.h"
 #include "app/saved_copy.h"
 #include "app/test_data_files.h"
@@ -15,6 +15,7 @@
 #include "support/config_fixture.h"
 #include "support/fake_notifier.h"
 #include "support/program_folders.h"
+#include "app/file_failure_text.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 
 #include "app/builtin_texts.h"
 #include "app/data_files.h"
-#include "app/file_names.h"
-#include "app/file_size_signal.h"
+#include "storage/file_names.h"
+#include "storage/file_size_signal.h"
 #include "app/saved_copy.h"
 #include "mainwindow/file_commands.h"
 

@@ -7,15 +7,16 @@
 
 #include "app/commit_journal.h"
 #include "app/data_files.h"
-#include "app/file_names.h"
-#include "app/safe_files.h"
-#include "app/save_turn.h"
+#include "storage/file_names.h"
+#include "storage/safe_files.h"
+#include "storage/save_turn.h"
 #include "app/test_data_files.h"
 #include "support/built_program.h"
 #include "support/child_process.h"
 #include "support/path_look.h"
 #include "support/marked_sets.h"
 #include "support/saves_in_child.h"
+#include "app/file_failure_text.h"
 
 #include <QDir>
 #include <QFile>

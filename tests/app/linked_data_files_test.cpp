@@ -6,7 +6,7 @@
 #include "app/channel_ops.h"
 #include "app/channel_tables.h"
 #include "app/data_files.h"
-#include "app/file_names.h"
+#include "storage/file_names.h"
 #include "app/saved_copy.h"
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"

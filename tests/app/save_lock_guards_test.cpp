@@ -5,7 +5,7 @@
 // on is not held beside its successor; letting go removes only the file held. Real files, real
 // links, real other processes.
 
-#include "app/save_turn.h"
+#include "storage/save_turn.h"
 #include "support/child_process.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "app/builtin_texts.h"
 #include "app/data_files.h"
 #include "app/lang_texts.h"
-#include "app/save_turn.h"
+#include "storage/save_turn.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"
@@ -14,6 +14,7 @@
 #include "support/path_look.h"
 #include "support/program_folders.h"
 #include "support/saves_in_child.h"
+#include "app/file_failure_text.h"
 
 #include <QDir>
 #include <QFile>

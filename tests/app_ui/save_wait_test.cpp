@@ -2,7 +2,7 @@
 // its timers run. The other program is a real process.
 
 #include "app/data_files.h"
-#include "app/save_turn.h"
+#include "storage/save_turn.h"
 #include "support/child_process.h"
 #include "support/data_files_fixture.h"
 

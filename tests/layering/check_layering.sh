@@ -20,20 +20,21 @@ set -f  # paths are split on "/" below; a "*" in an include must stay a characte
 # What each folder may include besides its own files, as docs/DESIGN.md ("What each folder may
 # include") states it: folders, or single files where only that file is allowed.
 allowed_table='
-app             :
-app/ui          : app
-mainwindow      : app
-mainwindow/ui   : app app/ui mainwindow
-channeledit     : app
-channeledit/ui  : channeledit app app/ui mainwindow/command_dispatch.h
-settings        : app
-settings/ui     : settings app app/ui mainwindow/command_dispatch.h
-signalling      : app
-signalling/ui   : signalling app app/ui mainwindow/command_dispatch.h
-printing        : app channeledit settings signalling
-printing/ui     : printing app app/ui mainwindow/command_dispatch.h
-radiolink       : app
-radiolink/ui    : radiolink app app/ui
+storage         :
+app             : storage
+app/ui          : app storage
+mainwindow      : app storage
+mainwindow/ui   : app storage app/ui mainwindow
+channeledit     : app storage
+channeledit/ui  : channeledit app storage app/ui mainwindow/command_dispatch.h
+settings        : app storage
+settings/ui     : settings app storage app/ui mainwindow/command_dispatch.h
+signalling      : app storage
+signalling/ui   : signalling app storage app/ui mainwindow/command_dispatch.h
+printing        : app storage channeledit settings signalling
+printing/ui     : printing app storage app/ui mainwindow/command_dispatch.h
+radiolink       : app storage
+radiolink/ui    : radiolink app storage app/ui
 '
 core_qt_modules=" QtCore QtSerialPort "
 

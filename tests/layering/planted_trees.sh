@@ -30,7 +30,8 @@ put() {  # put FILE INCLUDE...: a source file with those includes
 # editing subsystems and of the report bind to mainwindow/command_dispatch.h, the report reads the
 # editing cores, the wiring includes everything, and includes are written relatively ("../s.h",
 # "./t_parts.h", "f_parts.h"), in angle brackets and as Qt Core and Serial Port headers in core.
-put app/a.h "<QString>" "<vector>"
+put storage/f.h "<QString>" "<QtCore/QFile>"
+put app/a.h storage/f.h "<QString>" "<vector>"
 put app/a.cpp app/a.h "<QtCore/QString>" "<QtCore>"
 put app/ui/w.h app/a.h "<QWidget>" "<QtWidgets/QDialog>"
 put mainwindow/m.h "<app/a.h>"
@@ -62,7 +63,9 @@ plant() {  # plant FILE INCLUDE WHAT: one more include, and the break it must be
 
 case $case_name in
   clean) ;;
-  app) plant app/a.cpp settings/s.h 'app includes settings/s.h: app includes only its own files' ;;
+  app) plant app/a.cpp settings/s.h 'app includes settings/s.h: app includes only its own files and storage' ;;
+  storage) plant storage/f.h app/a.h 'storage includes app/a.h: storage includes only its own files'
+    plant storage/f.h "<QWidget>" 'core file includes <QWidget> of QtWidgets' ;;
   app_ui) plant app/ui/w.h mainwindow/m.h 'app/ui includes mainwindow/m.h: app/ui includes only its own files and app' ;;
   mainwindow) plant mainwindow/ui/frm.h signalling/t.h 'mainwindow/ui includes signalling/t.h' ;;
   mainwindow_editing_window) plant mainwindow/ui/frm.h settings/ui/f.h 'mainwindow/ui includes settings/ui/f.h' ;;
@@ -80,7 +83,7 @@ case $case_name in
     plant settings/ui/f.h signalling/ui/g.h 'settings/ui includes signalling/ui/g.h' ;;
   printing)
     plant printing/p.h mainwindow/m.h \
-      'printing includes mainwindow/m.h: printing includes only its own files and app, channeledit, settings, signalling'
+      'printing includes mainwindow/m.h: printing includes only its own files and app, storage, channeledit, settings, signalling'
     plant printing/p.h radiolink/r.h 'printing includes radiolink/r.h' ;;
   printing_ui)
     plant printing/ui/q.h settings/s.h 'printing/ui includes settings/s.h'

@@ -3,13 +3,14 @@
 // as it was and says so.
 
 #include "app/data_files.h"
-#include "app/file_failure.h"
+#include "storage/file_failure.h"
 #include "printing/staged_report_file.h"
 #include "printing/ui/print_job.h"
 #include "support/built_program.h"
 #include "support/child_process.h"
 #include "support/open_data_file_names.h"
 #include "support/test_context.h"
+#include "app/file_failure_text.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

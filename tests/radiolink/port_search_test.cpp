@@ -4,7 +4,7 @@
 
 #include "app/saved_copy.h"
 
-#include "app/profile_file.h"
+#include "storage/profile_file.h"
 #include "app/setup_file.h"
 
 namespace {

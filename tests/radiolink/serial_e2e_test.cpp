@@ -3,7 +3,7 @@
 
 #include "transfer_rig.h"
 
-#include "app/profile_file.h"
+#include "storage/profile_file.h"
 #include "app/saved_copy.h"
 #include "app/setup_file.h"
 #include "radiolink/qt_reply_timer.h"

@@ -3,7 +3,7 @@
 
 #include "app/app_context.h"
 #include "app/builtin_texts.h"
-#include "app/profile_file.h"
+#include "storage/profile_file.h"
 #include "app/setup_file.h"
 #include "app/lang_texts.h"
 #include "app/port_list.h"

@@ -3,7 +3,7 @@
 // on disk when it is killed or stopped by something it must not touch.
 
 #include "app/data_files.h"
-#include "app/safe_files.h"
+#include "storage/safe_files.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
 #include "support/data_files_fixture.h"

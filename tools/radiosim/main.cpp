@@ -2,7 +2,7 @@
 // device path to open in place of a serial port; the program then answers until it gets SIGINT
 // or SIGTERM, saving the radio's memory (--save) after every end command and at exit.
 
-#include "app/file_size_signal.h"
+#include "storage/file_size_signal.h"
 #include "radiosim/line_settings.h"
 #include "radiosim/radio_sim.h"
 

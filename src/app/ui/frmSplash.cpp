@@ -1,6 +1,6 @@
 #include "app/ui/frmSplash.h"
 
-#include "app/safe_files.h"
+#include "storage/safe_files.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -2,12 +2,13 @@
 
 #include "app/app_context.h"
 #include "app/data_files.h"
-#include "app/file_failure.h"
+#include "storage/file_failure.h"
 #include "printing/page_surface.h"
 #include "printing/report_adapters.h"
 #include "printing/report_sections.h"
 #include "printing/staged_report_file.h"
 #include "printing/ui/printer_surface.h"
+#include "app/file_failure_text.h"
 
 #include <QDateTime>
 #include <QDir>

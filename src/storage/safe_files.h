@@ -11,7 +11,7 @@
 // fails the write with the old file untouched. The temporary is locked while its writer runs, so
 // the leftovers of a write that was killed are told from a write at work and swept.
 
-#include "app/file_failure.h"
+#include "storage/file_failure.h"
 
 #include <QByteArray>
 #include <QIODevice>

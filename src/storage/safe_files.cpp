@@ -1,7 +1,7 @@
-#include "app/safe_files.h"
+#include "storage/safe_files.h"
 
-#include "app/file_names.h"
-#include "app/retried_call.h"
+#include "storage/file_names.h"
+#include "storage/retried_call.h"
 
 #include <QDir>
 #include <QFile>

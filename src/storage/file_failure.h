@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-class LangTexts;
 
 enum class FileFault {
   None,
@@ -106,9 +105,3 @@ inline constexpr int16_t JournalIsLink = 9535;
 inline constexpr int16_t JournalIsSpecial = 9536;
 inline constexpr int16_t JournalNotOurs = 9537;
 }  // namespace FileFailureTexts
-
-// "/home/me/radio.dat: there is no such file or folder."; "" for no failure.
-QString FileFailureLine(const LangTexts& lang, const FileFailure& failure);
-// The reason alone, "there is no such file or folder.", for a message that names the file in
-// words of its own; "" for no failure.
-QString FileFailureReason(const LangTexts& lang, const FileFailure& failure);

@@ -1,6 +1,6 @@
-#include "app/profile_file.h"
+#include "storage/profile_file.h"
 
-#include "app/safe_files.h"
+#include "storage/safe_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,57 +1,10 @@
-#include "app/file_failure.h"
+#include "app/file_failure_text.h"
 
 #include "app/lang_texts.h"
 
 #include <QDir>
 
-#include <cerrno>
-
 using namespace FileFailureTexts;
-
-bool Fail(FileFailure* out, FileFault fault, const QString& path) {
-  if (out) *out = FileFailure{fault, path};
-  return false;
-}
-
-bool FailWithErrno(FileFailure* out, int error, bool writing, const QString& path) {
-  Fail(out, FaultOfErrno(error, writing), path);
-  if (out) out->SystemError = error;
-  return false;
-}
-
-FileFault FaultOfErrno(int error, bool writing) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR: return FileFault::Missing;
-    case EISDIR:
-    case ENXIO:
-    case ENODEV: return FileFault::NotRegularFile;
-    case EACCES:
-    case EPERM: return FileFault::NoPermission;
-    case EROFS: return FileFault::ReadOnlyDisk;
-    case EMFILE:
-    case ENFILE: return FileFault::TooManyOpenFiles;
-    case ENAMETOOLONG: return FileFault::NameTooLong;
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT: return FileFault::DiskFull;
-    case ELOOP: return FileFault::LinkLoop;
-    default: return writing ? FileFault::WriteFailed : FileFault::ReadFailed;
-  }
-}
-
-FileFailure NewCopyFailure(const QString& path, bool fileExists, int fileError, const QString& folder,
-                           int folderError) {
-  if (fileExists && fileError != 0) return FileFailure{FaultOfErrno(fileError, true), path};
-  if (folderError == 0) return FileFailure{FileFault::WriteFailed, path};
-  const FileFault fault = FaultOfErrno(folderError, true);
-  // A new file is refused by its folder in plain words; an existing one would be "denied" though
-  // the user may write it.
-  if (!fileExists || fault != FileFault::NoPermission) return FileFailure{fault, path};
-  FileFailure failure{FileFault::FolderTakesNoNewFile, path};
-  failure.Folder = folder;
-  return failure;
-}
 
 namespace {
 

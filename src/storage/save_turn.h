@@ -14,7 +14,7 @@
 // never waited on, never read past a few bytes and never removed: the save or the open fails at
 // once and names it.
 
-#include "app/file_failure.h"
+#include "storage/file_failure.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "app/save_turn.h"
+#include "storage/save_turn.h"
 
-#include "app/file_names.h"
-#include "app/retried_call.h"
-#include "app/safe_files.h"
+#include "storage/file_names.h"
+#include "storage/retried_call.h"
+#include "storage/safe_files.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "app/file_names.h"
+#include "storage/file_names.h"
 
 #include <QCryptographicHash>
 #include <QDir>
