@@ -15,14 +15,15 @@ need_tools() {
   done
 }
 
-# window_titled TITLE [SECONDS]: the id of a mapped (viewable) window whose title is exactly
-# TITLE, as soon as there is one; false when none shows within SECONDS (60 when not given). Titles
-# are compared here, not by xdotool's name search, which does not match Chinese titles.
+# window_titled TITLE [SECONDS]: the id of a mapped (viewable) window whose whole title matches
+# the extended regular expression TITLE, as soon as there is one; false when none shows within
+# SECONDS (60 when not given). Titles are compared here, not by xdotool's name search, which does
+# not match Chinese titles.
 window_titled() {
   local id end=$((SECONDS + ${2:-60}))
   while ((SECONDS < end)); do
     for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
-      if [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$1" ]; then
+      if [[ $(xdotool getwindowname "$id" 2>/dev/null || true) =~ ^($1)$ ]]; then
         echo "$id"
         return 0
       fi
@@ -32,11 +33,39 @@ window_titled() {
   return 1
 }
 
-# e2e_shoot FILE [SECONDS]: gives the windows SECONDS (1 when not given) to be drawn, then takes a
-# picture of the whole screen into FILE (a PNG).
+# e2e_shoot FILE [TITLE...]: takes a picture of the whole screen into FILE (a PNG) once a window
+# for each TITLE (see window_titled) is mapped, titled in the language the picture must show, and
+# the screen has settled: it has not changed for a second (but for a text cursor's blink: fewer
+# than 100 pixels), so what a window draws after it is mapped, and what the program does in its
+# first turns after the window shows, is in. Waits as long as a busy machine needs (a minute for
+# each window, a minute for the screen); false, saying what it waited for, when a window does not
+# show or the screen never settles.
 e2e_shoot() {
-  sleep "${2:-1.0}"
-  import -window root "$1"
+  local file=$1 title end since first second changed
+  shift
+  for title in "$@"; do
+    window_titled "$title" >/dev/null || { echo "no window \"$title\" seen for $file"; return 1; }
+  done
+  first=$(mktemp --suffix=.png) second=$(mktemp --suffix=.png)
+  import -window root "$first"
+  since=$(date +%s%N)
+  end=$((SECONDS + 60))
+  while ((SECONDS < end)); do
+    import -window root "$second"
+    changed=$(compare -metric AE "$first" "$second" null: 2>&1 || true)
+    changed=${changed%% *}
+    if ! [[ $changed =~ ^[0-9]+$ ]] || ((changed >= 100)); then
+      mv "$second" "$first"
+      since=$(date +%s%N)
+    elif (($(date +%s%N) - since >= 1000000000)); then
+      mv "$second" "$file"
+      rm -f "$first"
+      return 0
+    fi
+  done
+  rm -f "$first" "$second"
+  echo "the screen did not settle for $file"
+  return 1
 }
 
 # e2e_close: ends the program of the running e2e_run once its pictures are taken; e2e_run then
