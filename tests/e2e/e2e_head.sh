@@ -17,20 +17,20 @@ need_tools() {
 
 # window_titled TITLE [SECONDS]: the id of a mapped (viewable) window whose whole title matches
 # the extended regular expression TITLE, as soon as there is one; false when none shows within
-# SECONDS (60 when not given). Titles are compared here, not by xdotool's name search, which does
+# SECONDS (60 when not given; 0 looks once). Titles are compared here, not by xdotool's name search, which does
 # not match Chinese titles.
 window_titled() {
   local id end=$((SECONDS + ${2:-60}))
-  while ((SECONDS < end)); do
+  while :; do
     for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
       if [[ $(xdotool getwindowname "$id" 2>/dev/null || true) =~ ^($1)$ ]]; then
         echo "$id"
         return 0
       fi
     done
+    ((SECONDS < end)) || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # e2e_shoot FILE [TITLE...]: takes a picture of the whole screen into FILE (a PNG) once a window

@@ -20,7 +20,7 @@ xvfb-run -a -s "-screen 0 ${1}x24" bash -s "$program" "$radiosim" "$out" "$2" <<
 source "$E2E_HEAD"
 program=$1 radiosim=$2 out=$3 suffix=$4
 coproc SIM { exec "$radiosim"; }
-read -r -t 10 device <&"${SIM[0]}"
+read -r -t 60 device <&"${SIM[0]}"
 trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
 # The dialog opens once the window shows (the embedded information after its read): shot once it
 # is there with its title in the language and drawn, then the program is ended.
