@@ -39,7 +39,7 @@ run_one() {  # shot name, locale, start command, the window's title
   e2e_run "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_START_COMMAND="$command" -- "$program" || true
   rm -rf "$home"
 }
-declare -A titles=([book-en]="Communication Book" [book-zh]="通信簿" [emg-en]="Embedded Information"
+declare -A titles=([book-en]="Communication Book" [book-zh]="通信簿" [emg-en]="Embedded Message"
                    [emg-zh]="嵌入信息" [testdata-en]="Test Data" [testdata-zh]="测试数据")
 for lang in en zh; do
   locale=C.UTF-8
