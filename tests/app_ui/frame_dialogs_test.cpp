@@ -7,6 +7,7 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmSplash.h"
 #include "app/ui/FrmModel.h"
+#include "app/ui/window_flags.h"
 #include "app/ui/window_size.h"
 
 #include "support/program_folders.h"
@@ -14,6 +15,7 @@
 #include "support/fake_notifier.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -145,7 +147,8 @@ TEST_F(FrameDialogsTest, SmallFrameDialogsKeepTheirSizeAndShowTheirTitles) {
     FrmModel model(ctx, [] {});
     FrmLanguage language(ctx, [] {});
     frmAbout about(ctx);
-    for (QWidget* dialog : std::initializer_list<QWidget*>{&model, &language, &about}) {
+    FrmInit init(ctx);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&model, &language, &about, &init}) {
       SCOPED_TRACE(dialog->objectName().toStdString() + " " + std::to_string(lang));
       EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
       EXPECT_GE(dialog->width(), TitleWidth(dialog));
@@ -153,6 +156,38 @@ TEST_F(FrameDialogsTest, SmallFrameDialogsKeepTheirSizeAndShowTheirTitles) {
       EXPECT_GE(dialog->width(), dialog->sizeHint().width());
       EXPECT_GE(dialog->height(), dialog->sizeHint().height());
     }
+  }
+}
+
+// A dialog or tool window without a minimise button of its own comes back at once when it is
+// minimised all the same (a window manager such as openbox offers the button on every dialog): a
+// hidden modal dialog would block the program with nothing to click. Windows that have the
+// button keep being minimised as asked.
+TEST_F(FrameDialogsTest, ADialogMinimisedAllTheSameComesBack) {
+  KeepDialogsFromMinimising();
+  KeepDialogsFromMinimising();  // once is enough; a second call adds nothing
+  QWidget owner;
+  const struct {
+    const char* name;
+    Qt::WindowFlags flags;
+    bool comesBack;
+  } cases[] = {
+      {"fixed dialog", FixedDialogFlags, true},
+      {"fixed tool window", FixedToolWindowFlags, true},
+      {"progress window", ProgressWindowFlags, true},
+      {"dialog with Qt's own frame", Qt::Dialog, true},
+      {"dialog that asks for a minimise button", Qt::Dialog | Qt::WindowMinimizeButtonHint, false},
+      {"main window", Qt::Window, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDialog window(&owner, c.flags);
+    EXPECT_EQ(HasNoMinimiseButton(&window), c.comesBack);
+    window.show();
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    ASSERT_TRUE(window.isMinimized());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.isMinimized(), !c.comesBack);
   }
 }
 

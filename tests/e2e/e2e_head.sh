@@ -15,11 +15,65 @@ need_tools() {
   done
 }
 
-# e2e_shoot FILE [SECONDS]: gives the windows SECONDS (1 when not given) to be drawn, then takes a
-# picture of the whole screen into FILE (a PNG).
+# window_titled TITLE [SECONDS]: the id of a mapped (viewable) window whose whole title matches
+# the extended regular expression TITLE, as soon as there is one; false when none shows within
+# SECONDS (60 when not given; 0 looks once). Titles are compared here, not by xdotool's name search, which does
+# not match Chinese titles.
+window_titled() {
+  local id end=$((SECONDS + ${2:-60}))
+  while :; do
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
+      if [[ $(xdotool getwindowname "$id" 2>/dev/null || true) =~ ^($1)$ ]]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+
+# e2e_shoot FILE [TITLE...]: takes a picture of the whole screen into FILE (a PNG) once a window
+# for each TITLE (see window_titled) is mapped, titled in the language the picture must show, and
+# the screen has settled: it has not changed for a second (but for a text cursor's blink: fewer
+# than 100 pixels), so what a window draws after it is mapped, and what the program does in its
+# first turns after the window shows, is in. Waits as long as a busy machine needs (a minute for
+# each window, a minute for the screen); false, saying what it waited for, when a window does not
+# show or the screen never settles.
 e2e_shoot() {
-  sleep "${2:-1.0}"
-  import -window root "$1"
+  local file=$1 title end since first second changed
+  shift
+  for title in "$@"; do
+    window_titled "$title" >/dev/null || { echo "no window \"$title\" seen for $file"; return 1; }
+  done
+  first=$(mktemp --suffix=.png) second=$(mktemp --suffix=.png)
+  import -window root "$first"
+  since=$(date +%s%N)
+  end=$((SECONDS + 60))
+  while ((SECONDS < end)); do
+    import -window root "$second"
+    changed=$(compare -metric AE "$first" "$second" null: 2>&1 || true)
+    changed=${changed%% *}
+    if ! [[ $changed =~ ^[0-9]+$ ]] || ((changed >= 100)); then
+      mv "$second" "$first"
+      since=$(date +%s%N)
+    elif (($(date +%s%N) - since >= 1000000000)); then
+      mv "$second" "$file"
+      rm -f "$first"
+      return 0
+    fi
+  done
+  rm -f "$first" "$second"
+  echo "the screen did not settle for $file"
+  return 1
+}
+
+# e2e_close: ends the program of the running e2e_run once its pictures are taken; e2e_run then
+# takes that end for a good one. For runs that look at the program and leave it, so that no run
+# waits for a fixed time to end it.
+e2e_close() {
+  E2E_CLOSED=1
+  kill "$E2E_PID" 2>/dev/null || true
 }
 
 # past_first_run HOME SETUP [SED EXPRESSION...]: the user folder HOME gets the shipped setup file
@@ -41,14 +95,15 @@ E2E_START_PICTURE=' 629x444+'
 # e2e_run [-p ON_PICTURE] HOME LOCALE PATTERN ON_SEEN [NAME=VALUE...] -- PROGRAM [ARGUMENT...]:
 # starts PROGRAM on the virtual display as a user whose folder is HOME (its settings in
 # HOME/config) in the locale LOCALE, with the variables NAME=VALUE besides. With -p, ON_PICTURE runs
-# as soon as the start picture shows (nothing runs when it does not within 20 s). Once a window
-# whose line in the window tree matches PATTERN is there (within 20 s), ON_SEEN runs; then the
+# as soon as the start picture shows (nothing runs when it does not within 60 s). Once a window
+# whose line in the window tree matches PATTERN is there (within 60 s), ON_SEEN runs; then the
 # program is waited for. ON_PICTURE and ON_SEEN are commands without arguments (":" for nothing);
 # E2E_PID holds the program's process id while they run. False when the window did not show
 # (saying so, with the windows that did), when ON_PICTURE or ON_SEEN failed, or when the program
 # ended badly.
 e2e_run() {
   local e2e_picture="" e2e_home e2e_locale e2e_pattern e2e_seen e2e_vars=() e2e_status=0 e2e_ended=0
+  E2E_CLOSED=0
   if [ "$1" = -p ]; then
     e2e_picture=$2
     shift 2
@@ -64,21 +119,25 @@ e2e_run() {
       QT_QPA_PLATFORM=xcb "${e2e_vars[@]}" "$@" &
   E2E_PID=$!
   if [ -n "$e2e_picture" ]; then
-    if wait_for "$E2E_START_PICTURE" 20; then
+    if wait_for "$E2E_START_PICTURE" 60; then
       "$e2e_picture" || e2e_status=$?
     else
       echo "no start picture seen (${e2e_vars[*]} $*)"
     fi
   fi
-  if wait_for "$e2e_pattern" 20; then
+  if wait_for "$e2e_pattern" 60; then
     "$e2e_seen" || e2e_status=$?
   else
     echo "no window matching '$e2e_pattern' seen (${e2e_vars[*]} $*); windows there:" \
         "$(xwininfo -root -tree 2>/dev/null | grep -o '"[^"]*"' | sort -u | head -n 20 | tr '\n' ' ' || true)"
     e2e_status=1
   fi
+  # A run that failed before the program closed ends it: nothing is left to wait for.
+  ((e2e_status)) && { kill "$E2E_PID" 2>/dev/null || true; }
   wait "$E2E_PID" || e2e_ended=$?
   ((e2e_status)) && return "$e2e_status"
+  # Ended by e2e_close (SIGTERM): as good as closed by its user.
+  ((E2E_CLOSED && e2e_ended == 143)) && return 0
   return "$e2e_ended"
 }
 

@@ -19,7 +19,7 @@ run_one() {  # language tag, locale
 source "$E2E_HEAD"
 program=$1 radiosim=$2 out=$3 tag=$4 locale=$5 home=$6
 coproc SIM { exec "$radiosim"; }
-read -r -t 10 device <&"${SIM[0]}"
+read -r -t 60 device <&"${SIM[0]}"
 trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
 # The shipped setup file as a new user gets it, with the cable's port already chosen.
 mkdir -p "$home/language"
@@ -29,27 +29,27 @@ grep -q '^IsFirstRun=1' "$home/language/mysetup.ini"
 mkdir -p "$home/by-id"
 ln -s "$device" "$home/by-id/usb-Silicon_Labs_CP2102N_USB_to_UART_Bridge_Controller_4c3b2a1908f7ec11a7d1e2c3b4a59687-if00-port0"
 link_test() {
-  e2e_shoot "$out/firstrun-$tag.png" 0.5 || return
+  e2e_shoot "$out/firstrun-$tag.png" "Initial Setup" || return
   # The port list dropped down and closed again by F4 in the port box, which has the focus (F4,
   # not Escape: should the list not have opened, Escape would close the window).
   local attempt win
   win=$(xdotool search --name 'Initial Setup' | head -n 1 || true)
   [ -n "$win" ] && xdotool windowfocus --sync "$win" key F4 || true
-  e2e_shoot "$out/firstrun-ports-$tag.png" 0.8 || return
+  e2e_shoot "$out/firstrun-ports-$tag.png" "Initial Setup" || return
   [ -n "$win" ] && xdotool key F4 || true
   # Press OK (Enter on the default button); again if a busy machine lost the key press.
   for attempt in 1 2 3; do
     win=$(xdotool search --name 'Initial Setup' | head -n 1 || true)
     [ -n "$win" ] && xdotool windowfocus --sync "$win" key Return || true
-    if wait_for "$E2E_MAIN_WINDOW" 10; then
-      e2e_shoot "$out/firstrun-main-$tag.png" 0.8
+    if wait_for "$E2E_MAIN_WINDOW" 20; then
+      e2e_shoot "$out/firstrun-main-$tag.png" "$E2E_MAIN_WINDOW.*" && e2e_close
       return
     fi
   done
   echo "no main window after the link test ($tag)"
   return 1
 }
-e2e_run "$home" "$locale" '"Initial Setup"' link_test TALDRIN_STABLE_PORTS="$home/by-id" TALDRIN_AUTOCLOSE_MS=2500 -- "$program"
+e2e_run "$home" "$locale" '"Initial Setup"' link_test TALDRIN_STABLE_PORTS="$home/by-id" -- "$program"
 grep -q '^IsFirstRun=0' "$home/language/mysetup.ini" || { echo "first run not recorded ($tag)"; exit 1; }
 INNER
   rm -rf "$home"

@@ -25,19 +25,14 @@ program=$1 out=$2 lang=$3 locale=$4 home=$5 title=$6 standard=$7 special=$8 wm=$
 if [ "$wm" = 1 ]; then
   start_openbox
 fi
-# The window id of the first window with this exact title, waiting up to 20 s. Titles are
-# compared here: xdotool's own name search does not match Chinese titles.
-find_window() {
-  local i id
-  for ((i = 0; i < 100; i++)); do
-    for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
-      if [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$1" ]; then echo "$id"; return 0; fi
-    done
-    sleep 0.2
-  done
-  return 1
+# The window id of the first window with this exact title, waiting for it.
+find_window() { window_titled "$1"; }
+# Waits until no window has this title any more (a minute at most).
+until_gone() {
+  local end=$((SECONDS + 60))
+  while window_titled "$1" 0 >/dev/null && ((SECONDS < end)); do sleep 0.1; done
 }
-shoot() { e2e_shoot "$out/five-tone-$1-$lang.png" 0.6; }
+shoot() { e2e_shoot "$out/five-tone-$1-$lang.png" "${@:2}"; }
 keys() {  # window, keys...
   local w=$1
   shift
@@ -49,39 +44,37 @@ keys() {  # window, keys...
 shoot_dialogs() {
   local dialog win
   if dialog=$(find_window "$title"); then
-    sleep 0.6
+    shoot settings "$title"
     frame_on_screen "$dialog" || echo "$title ($lang)" >>"$out/five-tone-off-screen.txt"
-    shoot settings
     keys "$dialog" ctrl+Tab
-    shoot list
+    shoot list "$title"
     # The special call of the list's current row (the first, as the list opens): Tab from the tab
     # bar to the grid, then to the button below it.
     keys "$dialog" Tab Tab space
     if win=$(find_window "$special"); then
-      shoot special
+      shoot special "$special"
       # A data message for the first row, confirmed with OK's access key: its kind shows whole.
       keys "$win" alt+o
-      shoot list-special
+      until_gone "$special"
+      shoot list-special "$title"
     else
       echo "no special call seen ($lang)"
     fi
-    sleep 0.3
     keys "$dialog" alt+d
     if win=$(find_window "$standard"); then
-      shoot standard
+      shoot standard "$standard"
       keys "$win" alt+c
+      until_gone "$standard"
     else
       echo "no user standard seen ($lang)"
     fi
-    sleep 0.3
     keys "$dialog" alt+c
   else
     echo "no 5-Tone dialog seen ($lang)"
   fi
-  kill "$E2E_PID" 2>/dev/null || true
+  e2e_close
 }
-e2e_run "$home" "$locale" "$E2E_MAIN_WINDOW" shoot_dialogs TALDRIN_AUTOCLOSE_MS=30000 TALDRIN_START_COMMAND=MnuView5Tone \
-    -- "$program" || true
+e2e_run "$home" "$locale" "$E2E_MAIN_WINDOW" shoot_dialogs TALDRIN_START_COMMAND=MnuView5Tone -- "$program" || true
 INNER
   rm -rf "$home"
 }

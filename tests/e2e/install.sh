@@ -59,22 +59,23 @@ fi
 
 # Started from elsewhere, with nothing of its own in the user folder but a setup file that says
 # the first run is done (taken from the installed copy).
-run_one() {  # shot name, locale, window caption pattern
-  local shot=$1 locale=$2 caption=$3 home
+run_one() {  # shot name, locale, window caption pattern (for the window tree and for its title)
+  local shot=$1 locale=$2 caption=$3 title=$4 home
   home=$(mktemp -d "$work/home.XXXX")
   mkdir -p "$work/elsewhere"
   past_first_run "$home" "$prefix/share/taldrin/language/mysetup.ini"
   (cd "$work/elsewhere" && xvfb-run -a -s "-screen 0 1024x768x24" bash -s "$prefix/bin/taldrin" "$out" "$shot" \
-      "$locale" "$home" "$caption") <<'INNER' || fail "$shot: the installed program's main window did not show its texts"
+      "$locale" "$home" "$caption" "$title") <<'INNER' || fail "$shot: the installed program's main window did not show its texts"
 source "$E2E_HEAD"
-program=$1 out=$2 shot=$3 locale=$4 home=$5 caption=$6
-shoot() { e2e_shoot "$out/$shot.png" 1.0; }
-e2e_run "$home" "$locale" "$caption" shoot TALDRIN_AUTOCLOSE_MS=4000 -- "$program"
+program=$1 out=$2 shot=$3 locale=$4 home=$5 caption=$6 title=$7
+# Shot once the main window shows its caption in the language, drawn; then the program is ended.
+shoot() { e2e_shoot "$out/$shot.png" "$title" && e2e_close; }
+e2e_run "$home" "$locale" "$caption" shoot -- "$program"
 INNER
 }
 # The caption's "File" comes from the language file: without it the caption reads "[:new.dat]".
-run_one installed-en C.UTF-8 'Veskor\[Morlanda\]\[File:new.dat\]'
-run_one installed-zh zh_CN.UTF-8 'Veskor\[Morlanda\]\[.\+:new.dat\]'
+run_one installed-en C.UTF-8 'Veskor\[Morlanda\]\[File:new.dat\]' 'Veskor\[Morlanda\]\[File:new.dat\]'
+run_one installed-zh zh_CN.UTF-8 'Veskor\[Morlanda\]\[.\+:new.dat\]' 'Veskor\[Morlanda\]\[文件:new.dat\]'
 
 source "$(dirname "$(realpath "$0")")/shots.sh"
 shots_taken "$out" installed-en installed-zh || status=1

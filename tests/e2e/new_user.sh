@@ -36,10 +36,13 @@ read -r sw sh < <(echo "$size" | tr 'x' ' ')
 placement() { grep -E '^Main(Left|Top|Width|Height)=' "$home/config/Taldrin/Taldrin.conf" | sort | tr '\n' ' '; }
 # A click on the start picture shows the main window at once, as it does for a user.
 click_start() { xdotool mousemove $((sw / 2)) $((sh / 2)) click 1; }
-# The frame settles and the list drops down at 300 ms.
+# Shot once the main window shows, its caption in the language, and the screen has settled (the
+# frame drawn, the list dropped down).
 shoot() {
   [ -n "$shot" ] || return 0
-  e2e_shoot "$out/$shot.png" 1.0
+  local caption="$E2E_MAIN_WINDOW\[File:.*"
+  [[ $locale == zh* ]] && caption="$E2E_MAIN_WINDOW\[文件:.*"
+  e2e_shoot "$out/$shot.png" "$caption" || return
   # A black screen: the window had gone before the shot.
   if [ "$(convert "$out/$shot.png" -format '%[fx:mean>0]' info:)" != 1 ]; then
     echo "$tag: the window was gone before the shot of start $n"
@@ -62,11 +65,12 @@ for lang in en:C.UTF-8 zh:zh_CN.UTF-8; do
   home=$(mktemp -d)
   past_first_run "$home" "$(dirname "$program")/language/mysetup.ini"
   declare -a stored=()
-  # Each window stays open a few seconds, long enough to be seen and shot on a busy machine.
-  start 1 "newuser-$tag-first" "" "" "" 4000 || ok=1
+  # Each window closes by itself, as its user closes it, so that it stores its placement: late
+  # enough that a busy machine has shown and shot it.
+  start 1 "newuser-$tag-first" "" "" "" 20000 || ok=1
   start 2 "" "" "" "" 3000 || ok=1
   if [ "$popup" = "Combo2_2" ]; then table=2; else table=0; fi
-  start 3 "newuser-$tag-third" "$many" "$table" "$popup" 4000 || ok=1
+  start 3 "newuser-$tag-third" "$many" "$table" "$popup" 20000 || ok=1
   echo "$tag: stored ${stored[1]:-}/ ${stored[2]:-}/ ${stored[3]:-}"
   if [ "${stored[1]:-}" != "${stored[2]:-}" ] || [ "${stored[1]:-}" != "${stored[3]:-}" ]; then
     echo "$tag: the window changed its size from start to start"

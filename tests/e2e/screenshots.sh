@@ -31,10 +31,15 @@ source "$E2E_HEAD"
 program=$1 out=$2 shot=$3 locale=$4 home=$5 file=$6 table=$7 start=$8 cell=$9
 args=()
 [ -n "$file" ] && args+=("$file")
-shoot_start() { e2e_shoot "$out/start-${shot#main-}.png" 0.3; }
+# The start picture has no title; it is shot as soon as the screen has settled, before its two
+# seconds are up.
+shoot_start() { e2e_shoot "$out/start-${shot#main-}.png"; }
 # Not shot: a click on the start picture shows the main window at once, as it does for a user.
 click_start() { xdotool mousemove 640 400 click 1; }
-shoot() { e2e_shoot "$out/$shot.png" 1.0; }
+# The main window, its caption in the language and naming the data file, then the program is ended.
+caption="$E2E_MAIN_WINDOW\[File:.*${file:+$(basename "$file")}.*"
+[[ $locale == zh* ]] && caption="$E2E_MAIN_WINDOW\[文件:.*${file:+$(basename "$file")}.*"
+shoot() { e2e_shoot "$out/$shot.png" "$caption" && e2e_close; }
 picture=()
 if [ "$start" = 1 ]; then
   picture=(-p shoot_start)
@@ -42,8 +47,8 @@ elif command -v xdotool >/dev/null; then
   picture=(-p click_start)
 fi
 # A new user: no user folder, no stored settings.
-e2e_run "${picture[@]}" "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_AUTOCLOSE_MS=2000 \
-    TALDRIN_START_TABLE="$table" TALDRIN_START_POPUP="$cell" -- "$program" "${args[@]}"
+e2e_run "${picture[@]}" "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_START_TABLE="$table" \
+    TALDRIN_START_POPUP="$cell" -- "$program" "${args[@]}"
 INNER
   rm -rf "$home"
 }

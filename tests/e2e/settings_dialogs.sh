@@ -11,35 +11,39 @@ out=$2
 need_tools xvfb-run import xwininfo compare
 mkdir -p "$out"
 
-run_one() {  # shot name, locale, start command, screen size
-  local shot=$1 locale=$2 command=$3 screen=${4:-1280x800} home
+run_one() {  # shot name, locale, start command, the dialog's title, screen size
+  local shot=$1 locale=$2 command=$3 title=$4 screen=${5:-1280x800} home
   home=$(mktemp -d)
   past_first_run "$home" "$(dirname "$program")/language/mysetup.ini"
   rm -f "$out/$shot.png"
-  xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$command" <<'INNER'
+  xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$program" "$out" "$shot" "$locale" "$home" "$command" "$title" <<'INNER'
 source "$E2E_HEAD"
-program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6
-# The dialog opens once the main window shows; give it time to be drawn.
-shoot() { e2e_shoot "$out/$shot.png" 1.2; }
-e2e_run "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_AUTOCLOSE_MS=3000 TALDRIN_START_COMMAND="$command" \
-    -- "$program"
+program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6 title=$7
+# The dialog opens once the main window shows: shot once it is there with its title in the
+# language and drawn, then the program is ended.
+shoot() { e2e_shoot "$out/$shot.png" "$title" && e2e_close; }
+e2e_run "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_START_COMMAND="$command" -- "$program"
 INNER
   rm -rf "$home"
 }
 
+# Each dialog's start command and its title in English and in Chinese.
+declare -A command=([option]=MnuViewSetMode [alert]=MnuViewAlert [scan]=MnuViewScan)
+declare -A title=([option-en]="Function Options" [option-zh]="功能设置" [alert-en]="Emergency Alarm" [alert-zh]="紧急报警"
+                  [scan-en]="Scan" [scan-zh]="扫描")
 shots=""
-for dialog in option:MnuViewSetMode alert:MnuViewAlert scan:MnuViewScan; do
+for dialog in option alert scan; do
   for lang in en:C.UTF-8 zh:zh_CN.UTF-8; do
-    shot="dialog-${dialog%%:*}-${lang%%:*}"
-    run_one "$shot" "${lang#*:}" "${dialog#*:}"
+    shot="dialog-$dialog-${lang%%:*}"
+    run_one "$shot" "${lang#*:}" "${command[$dialog]}" "${title[$dialog-${lang%%:*}]}"
     shots="$shots $shot"
   done
 done
 # The two dialogs the menus offer, on a small screen.
-for dialog in option:MnuViewSetMode alert:MnuViewAlert; do
+for dialog in option alert; do
   for lang in en:C.UTF-8 zh:zh_CN.UTF-8; do
-    shot="dialog-${dialog%%:*}-${lang%%:*}-1024"
-    run_one "$shot" "${lang#*:}" "${dialog#*:}" 1024x768
+    shot="dialog-$dialog-${lang%%:*}-1024"
+    run_one "$shot" "${lang#*:}" "${command[$dialog]}" "${title[$dialog-${lang%%:*}]}" 1024x768
     shots="$shots $shot"
   done
 done

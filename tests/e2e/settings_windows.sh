@@ -20,12 +20,14 @@ xvfb-run -a -s "-screen 0 ${1}x24" bash -s "$program" "$radiosim" "$out" "$2" <<
 source "$E2E_HEAD"
 program=$1 radiosim=$2 out=$3 suffix=$4
 coproc SIM { exec "$radiosim"; }
-read -r -t 10 device <&"${SIM[0]}"
+read -r -t 60 device <&"${SIM[0]}"
 trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
-# The dialog opens once the window shows (the embedded information after its read).
-shoot() { e2e_shoot "$out/$shot.png" 1.5; }
-run_one() {  # shot name, locale, start command
+# The dialog opens once the window shows (the embedded information after its read): shot once it
+# is there with its title in the language and drawn, then the program is ended.
+shoot() { e2e_shoot "$out/$shot.png" "$title" && e2e_close; }
+run_one() {  # shot name, locale, start command, the window's title
   local shot=$1 locale=$2 command=$3 home
+  title=$4
   home=$(mktemp -d)
   rm -f "$out/$shot.png"
   # Past the first run, the cable's port chosen; test mode through a marker of this script's own.
@@ -34,16 +36,17 @@ run_one() {  # shot name, locale, start command
   printf '[Settings]\nTestModeMarker=taldrin-e2e-marker\n' >"$home/config/Taldrin/Taldrin.conf"
   printf 'taldrin-e2e-marker' >"$home/TestData.ini"
   # A missing shot fails the script.
-  e2e_run "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_AUTOCLOSE_MS=3000 TALDRIN_START_COMMAND="$command" \
-      -- "$program" || true
+  e2e_run "$home" "$locale" "$E2E_MAIN_WINDOW" shoot TALDRIN_START_COMMAND="$command" -- "$program" || true
   rm -rf "$home"
 }
+declare -A titles=([book-en]="Communication Book" [book-zh]="通信簿" [emg-en]="Embedded Message"
+                   [emg-zh]="嵌入信息" [testdata-en]="Test Data" [testdata-zh]="测试数据")
 for lang in en zh; do
   locale=C.UTF-8
   [ "$lang" = zh ] && locale=zh_CN.UTF-8
-  run_one "book-$lang$suffix" "$locale" MnuCommBook
-  run_one "emg-$lang$suffix" "$locale" MnuEMg
-  run_one "testdata-$lang$suffix" "$locale" mnuTestData
+  run_one "book-$lang$suffix" "$locale" MnuCommBook "${titles[book-$lang]}"
+  run_one "emg-$lang$suffix" "$locale" MnuEMg "${titles[emg-$lang]}"
+  run_one "testdata-$lang$suffix" "$locale" mnuTestData "${titles[testdata-$lang]}"
 done
 INNER
 }

@@ -28,20 +28,23 @@ program=$1 out=$2 shot=$3 locale=$4 home=$5 command=$6 title=$7 special=$8 wm=$9
 if [ "$wm" = 1 ]; then
   start_openbox
 fi
+# Shot once the window is there and drawn (the special-call dialog over it, opened with its
+# button's access key, pressed again while it has not come), then the program is ended.
 shoot() {
-  local window settle=0.7
+  local window tries
   if [ "$special" = 1 ]; then
-    sleep 0.5
-    window=$(xdotool search --name "^$title\$" | head -n 1) || return
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --window "$window" alt+s || return
-    if ! wait_for '"DTMF Special Call"' 10; then echo "no special-call dialog seen ($shot)"; fi
+    window=$(window_titled "$title") || { echo "no $title dialog seen ($shot)"; return 1; }
+    for ((tries = 0; tries < 10; tries++)); do
+      xdotool windowfocus --sync "$window" 2>/dev/null || true
+      xdotool key --window "$window" alt+s || return
+      window_titled "DTMF Special Call" 10 >/dev/null && break
+    done
+    e2e_shoot "$out/$shot.png" "DTMF Special Call" && e2e_close
+    return
   fi
-  # Under the window manager the frame comes a moment after the window.
-  [ "$wm" = 1 ] && settle=1.5
-  e2e_shoot "$out/$shot.png" "$settle"
+  e2e_shoot "$out/$shot.png" "$title" && e2e_close
 }
-e2e_run "$home" "$locale" "\"$title\"" shoot TALDRIN_AUTOCLOSE_MS=3500 TALDRIN_START_COMMAND="$command" -- "$program"
+e2e_run "$home" "$locale" "\"$title\"" shoot TALDRIN_START_COMMAND="$command" -- "$program"
 INNER
   rm -rf "$home"
 }

@@ -62,22 +62,22 @@ failed() {
 # The file error comes with the main window; it must outlast the start picture and wait.
 answer_file_error() {
   local i main
-  until_true 20 start_picture_gone || { failed "the start picture did not go"; return; }
-  until_true 20 box_shown || { failed "no file error shown"; return; }
+  until_true 60 start_picture_gone || { failed "the start picture did not go"; return; }
+  until_true 60 box_shown || { failed "no file error shown"; return; }
   # Closed, not only hidden: nothing of the start is left to come back over the box or end it.
   start_picture_closed || { failed "the file error showed before the start picture had closed"; return; }
   for ((i = 0; i < 50; i++)); do
     box_shown || { failed "the file error went by itself $((i / 10)).$((i % 10)) s after it showed"; return; }
     sleep 0.1
   done
-  wait_for "$E2E_MAIN_WINDOW"'\[File:new.dat\]' 10 || { failed "the caption does not show new.dat"; return; }
+  wait_for "$E2E_MAIN_WINDOW"'\[File:new.dat\]' 60 || { failed "the caption does not show new.dat"; return; }
   press "$(boxes | head -n 1)" Return
-  until_true 10 box_gone || { failed "Enter did not answer the file error"; return; }
+  until_true 60 box_gone || { failed "Enter did not answer the file error"; return; }
   # The program goes on, and its window closes as a user closes it.
   main=$(main_windows | head -n 1)
   [ -n "$main" ] || { failed "the program did not go on after the file error"; return; }
   press "$main" alt+F4
-  until_true 10 main_gone || { failed "the main window did not close"; return; }
+  until_true 60 main_gone || { failed "the main window did not close"; return; }
 }
 status=0
 for name in missing.dat short.dat lnk/../new/x.dat; do

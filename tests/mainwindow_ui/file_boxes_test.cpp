@@ -14,8 +14,14 @@
 #include "support/when_shown.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +93,88 @@ TEST(FileBoxes, OpenStartsBesideTheCurrentDataFile) {
   window.RunCommand(MainCommand::FileOpen);
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(Absolute(shown), Absolute(folder));
+}
+
+// The name a user types into the real box, as the system reaches it: the box itself cleans a
+// typed "lnk/../new/x.dat" to "new/x.dat" of the folder it shows, while the system follows lnk
+// first and reaches real/new/x.dat, or nothing. With lnk -> real/sub, new/x.dat, new/y.dat and
+// real/x.dat there and real/new missing, the box takes what was typed, as the command line, Save
+// As and the tools take it: an open of a file the system does not reach says it is not there, and
+// a save asks before it replaces only a file it really replaces.
+TEST(FileBoxes, TheTypedNameReachesWhatTheSystemReaches) {
+  QTemporaryDir dir;
+  const QString root = QDir(dir.path()).absolutePath();
+  ASSERT_TRUE(QDir().mkpath(root + "/real/sub") && QDir().mkpath(root + "/new"));
+  ASSERT_TRUE(QFile::link("real/sub", root + "/lnk"));
+  for (const char* name : {"new/x.dat", "new/y.dat", "real/x.dat", "a.dat"}) {
+    QFile file(root + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  enum class Said { Nothing, Replace, NotFound };
+  const FileBox box{"Data File (*.dat)", "dat", root};
+  const struct {
+    const char* name;
+    bool save;
+    QString typed;
+    QString chosen;  // "": the box was cancelled after its message
+    Said said;       // the replace question is answered Yes, the not-found message OK
+  } cases[] = {
+      {"open through a link and ..", false, "lnk/../new/x.dat", "", Said::NotFound},
+      {"open a file reached through the link", false, "lnk/../x.dat", root + "/lnk/../x.dat", Said::Nothing},
+      {"open a plain name", false, "a.dat", root + "/a.dat", Said::Nothing},
+      {"open a whole path", false, root + "/new/x.dat", root + "/new/x.dat", Said::Nothing},
+      {"save through a link and ..", true, "lnk/../new/x.dat", root + "/lnk/../new/x.dat", Said::Nothing},
+      {"save a bare name through a link and ..", true, "lnk/../new/y", root + "/lnk/../new/y.dat", Said::Nothing},
+      {"save over a file reached through the link", true, "lnk/../x", root + "/lnk/../x.dat", Said::Replace},
+      {"save over a plain name", true, "a.dat", root + "/a.dat", Said::Replace},
+      {"save a plain new name", true, "b", root + "/b.dat", Said::Nothing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainFileDialogs dialogs(nullptr);
+    bool typed = false;
+    Said said = Said::Nothing;
+    QObject watches;
+    WhenShown<QFileDialog>(
+        [&](QFileDialog& shown) {
+          auto* field = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          if (field == nullptr) {
+            shown.reject();
+            return;
+          }
+          typed = true;
+          WhenShown<QMessageBox>(
+              [&, shownBox = &shown](QMessageBox& message) {
+                if (QAbstractButton* yes = message.button(QMessageBox::Yes)) {
+                  said = Said::Replace;
+                  yes->click();
+                } else {
+                  said = Said::NotFound;
+                  message.accept();
+                  QTimer::singleShot(0, shownBox, &QFileDialog::reject);
+                }
+              },
+              &watches);
+          // Typed into the field with the keyboard focus, as a user types: the box's own
+          // completion follows every key.
+          shown.activateWindow();
+          if (!QTest::qWaitForWindowActive(&shown)) ADD_FAILURE() << "the box did not become active";
+          field->setFocus();
+          field->selectAll();
+          QTest::keyClicks(field, c.typed);
+          // The completion's list, if it shows, is put away first, as the user would.
+          if (QCompleter* completer = field->completer(); completer && completer->popup()->isVisible()) {
+            completer->popup()->hide();
+          }
+          QTest::keyClick(field, Qt::Key_Return);
+        },
+        &watches);
+    const std::optional<QString> chosen =
+        c.save ? dialogs.SaveFileName(root + "/a.dat", box) : dialogs.OpenFileName(box);
+    ASSERT_TRUE(typed) << "the box has no name field of its own";
+    EXPECT_EQ(chosen.value_or(QString()).toStdString(), c.chosen.toStdString());
+    EXPECT_EQ(said, c.said);
+  }
 }
 
 }  // namespace

@@ -5,13 +5,15 @@
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "app/ui/form_language.h"
+#include "app/ui/window_flags.h"
+#include "app/ui/window_size.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 FrmInit::FrmInit(AppContext& ctx, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
       check1_(new QCheckBox(this)),
       commandOK_(new QPushButton(this)),
@@ -30,6 +32,7 @@ FrmInit::FrmInit(AppContext& ctx, QWidget* parent)
   LoadFormLanguage(this, ctx_.Lang);
   SetOKCancelCaption(this, ctx_.Lang);
   check1_->setChecked(ctx_.Config.FactoryFresFlag != 0);
+  FixDialogSize(this);
 
   connect(commandOK_, &QPushButton::clicked, this, [this] {
     StoreFactoryFres(ctx_, check1_->isChecked());

@@ -4,6 +4,7 @@
 #include "app/language_choice.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
+#include "app/ui/window_flags.h"
 #include "app/ui/window_size.h"
 
 #include <QLabel>
@@ -12,7 +13,7 @@
 #include <QVBoxLayout>
 
 FrmLanguage::FrmLanguage(AppContext& ctx, std::function<void()> formReLoad, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
       formReLoad_(std::move(formReLoad)),
       label1_(new QLabel(this)),

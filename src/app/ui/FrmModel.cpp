@@ -7,6 +7,7 @@
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
+#include "app/ui/window_flags.h"
 #include "app/ui/window_size.h"
 
 #include <QComboBox>
@@ -18,7 +19,7 @@
 #include <QSignalBlocker>
 
 FrmModel::FrmModel(AppContext& ctx, std::function<void()> newDataFile, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
       newDataFile_(std::move(newDataFile)),
       combo1_{new QComboBox(this), new QComboBox(this)},

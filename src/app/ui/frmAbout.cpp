@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/form_language.h"
+#include "app/ui/window_flags.h"
 #include "app/ui/window_size.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, int textId) {
 }  // namespace
 
 frmAbout::frmAbout(AppContext& ctx, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, FixedDialogFlags),
       picIcon_(new QLabel(this)),
       lblTitle_(NewLabel(this, "lblTitle", 1040)),
       lblVersion_(NewLabel(this, "lblVersion", 1039)),

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 
 namespace {
 
@@ -15,8 +17,66 @@ bool SetUpBox(QFileDialog& dialog, const FileBox& box) {
   return true;
 }
 
-std::optional<QString> Chosen(QFileDialog& dialog) {
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+// Whether a typed name goes up through "..": there the system and a lexical clean-up part ways,
+// since the system follows a linked folder before it goes up from it.
+bool GoesUp(const QString& typed) { return typed.split(u'/').contains(QStringLiteral("..")); }
+
+// The box as the program shows it. The box cleans a name typed into its field before it looks at
+// it: "lnk/../new/x.dat" becomes new/x.dat of the folder it shows, where the system follows lnk
+// first (to real/sub) and reaches real/new/x.dat, or nothing. A typed name that goes up through
+// ".." is therefore taken here as the system reaches it, against the folder the box shows, and
+// checked as the box checks a name: a folder is entered, an open of a file that is not there is
+// refused with the box's own message, a save over a file that is there asks the box's own
+// question. Every other name (a file clicked in the list, a name without "..", a platform box
+// with no field of its own) is the box's.
+class FileBoxDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  // The name typed and taken here, or "" when the box chose.
+  const QString& Typed() const { return typed_; }
+
+  void accept() override {
+    typed_.clear();
+    auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (field == nullptr || !GoesUp(field->text())) {
+      QFileDialog::accept();
+      return;
+    }
+    const QString text = field->text();
+    QString path = QDir::isAbsolutePath(text) ? text : directory().absolutePath() + u'/' + text;
+    QFileInfo info(path);
+    if (info.isDir()) {
+      setDirectory(info.canonicalFilePath());
+      field->clear();
+      return;
+    }
+    if (acceptMode() == AcceptSave && !defaultSuffix().isEmpty() && !info.fileName().contains(u'.')) {
+      path += u'.' + defaultSuffix();
+      info = QFileInfo(path);
+    }
+    if (acceptMode() == AcceptOpen && !info.exists()) {
+      QMessageBox::warning(this, windowTitle(),
+                           tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(info.fileName()));
+      return;
+    }
+    if (acceptMode() == AcceptSave && info.exists() && !testOption(DontConfirmOverwrite) &&
+        QMessageBox::warning(this, windowTitle(), tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+      return;
+    }
+    typed_ = path;
+    QDialog::accept();
+  }
+
+ private:
+  QString typed_;
+};
+
+std::optional<QString> Chosen(FileBoxDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (!dialog.Typed().isEmpty()) return dialog.Typed();
+  if (dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString name = dialog.selectedFiles().constFirst();
   if (name.isEmpty()) return std::nullopt;
   return name;
@@ -44,13 +104,13 @@ void SetUpSaveBox(QFileDialog& dialog, const QString& presetName, const FileBox&
 }
 
 std::optional<QString> MainFileDialogs::OpenFileName(const FileBox& box) {
-  QFileDialog dialog(parent_);
+  FileBoxDialog dialog(parent_);
   SetUpOpenBox(dialog, box);
   return Chosen(dialog);
 }
 
 std::optional<QString> MainFileDialogs::SaveFileName(const QString& presetName, const FileBox& box) {
-  QFileDialog dialog(parent_);
+  FileBoxDialog dialog(parent_);
   SetUpSaveBox(dialog, presetName, box);
   return Chosen(dialog);
 }

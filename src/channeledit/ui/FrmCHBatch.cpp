@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/form_language.h"
+#include "app/ui/window_flags.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,7 +40,7 @@ void ShowCaption(QLabel* label, const BatchCaption& caption) {
 FrmCHBatch::FrmCHBatch(AppContext& ctx, MainRedraw* redraw, QWidget* parent)
     : QDialog(parent), ctx_(ctx), redraw_(redraw) {
   setObjectName(QStringLiteral("FrmCHBatch"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(FixedDialogFlags);
   model_ = std::make_unique<BatchDialogModel>(ctx_);
   LoadFormLanguage(this, ctx_.Lang);  // the window's font
   setWindowTitle(ctx_.Lang.GetLangText(4000));

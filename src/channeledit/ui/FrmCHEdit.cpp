@@ -6,6 +6,7 @@
 #include "app/ui/dialog_kit.h"
 #include "app/ui/form_language.h"
 #include "app/ui/text_menu_hook.h"
+#include "app/ui/window_flags.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +40,7 @@ constexpr ListRow ListRows[] = {{0, 1440, 1300}, {1, 1800, 1300}, {2, 2160, 1300
 FrmCHEdit::FrmCHEdit(AppContext& ctx, MainRedraw* redraw, QWidget* parent)
     : QDialog(parent), ctx_(ctx), redraw_(redraw) {
   setObjectName(QStringLiteral("FrmCHEdit"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(FixedDialogFlags);
   model_ = std::make_unique<ChannelDialogModel>(ctx_, ctx_.Config.ChannelTableType, ctx_.Config.EditChannelNo);
   ctx_.Config.EditChannelNo = static_cast<int16_t>(model_->ChannelNo());
   LoadFormLanguage(this, ctx_.Lang);  // the window's font

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/program_look.h"
 
+#include "app/ui/window_flags.h"
 #include "mainwindow/ui/toolbar_icons.h"
 
 #include <QApplication>
@@ -61,4 +62,5 @@ void SetUpProgramLook(int langIndex) {
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::setStyle(new ListPopupStyle);
   UseQtTranslations(langIndex);
+  KeepDialogsFromMinimising();
 }

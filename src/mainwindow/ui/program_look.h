@@ -3,7 +3,8 @@
 // the program's icon, drop-down lists that open as a short scrolling list of at most
 // maxVisibleItems rows (Qt's default: 10) instead of a menu as high as the screen (the channel
 // lists hold 758 entries, the DCS lists 1,024), and Qt's own
-// texts (standard buttons, file dialogs) in the program's language.
+// texts (standard buttons, file dialogs) in the program's language; and dialogs that never stay
+// minimised (KeepDialogsFromMinimising).
 
 // Sets icon, list style and Qt's texts for the language (1 English, 2 Chinese).
 void SetUpProgramLook(int langIndex);

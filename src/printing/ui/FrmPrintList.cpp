@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/ui/dialog_kit.h"
+#include "app/ui/window_flags.h"
 
 #include <QCheckBox>
 #include <QPageSetupDialog>
@@ -67,7 +68,7 @@ static_assert(ShownBoxesInsideTheWindow(), "a shown box of the print selection l
 }  // namespace
 
 FrmPrintList::FrmPrintList(AppContext& ctx, QPrinter& printer, PrintDialogRunner showPrintDialog, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
       printer_(printer),
       showPrintDialog_(std::move(showPrintDialog)),

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
+#include "app/ui/window_flags.h"
 #include "app/ui/window_size.h"
 #include "radiolink/port_choice.h"
 #include "radiolink/ui/port_combo.h"
@@ -14,7 +15,7 @@
 #include <QVBoxLayout>
 
 FrmComSet::FrmComSet(AppContext& ctx, const PortList& ports, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
       ports_(ports),
       combo1_(new QComboBox(this)),

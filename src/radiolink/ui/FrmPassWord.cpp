@@ -4,6 +4,7 @@
 #include "app/freq_forms.h"
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
+#include "app/ui/window_flags.h"
 #include "app/ui/window_size.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@
 #include <QVBoxLayout>
 
 FrmPassWord::FrmPassWord(AppContext& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
       label1_(new QLabel(this)),
       text1_(new QLineEdit(this)),

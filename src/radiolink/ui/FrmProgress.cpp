@@ -1,6 +1,7 @@
 #include "radiolink/ui/FrmProgress.h"
 
 #include "app/app_context.h"
+#include "app/ui/window_flags.h"
 #include "app/ui/window_size.h"
 #include "radiolink/transfer_engine.h"
 
@@ -15,7 +16,7 @@
 #include <exception>
 
 FrmProgress::FrmProgress(AppContext& ctx, TransferEngine& engine, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, ProgressWindowFlags),
       ctx_(ctx),
       engine_(engine),
       progressBar1_(new QProgressBar(this)),

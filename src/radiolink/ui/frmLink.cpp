@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/ui/dialog_kit.h"
+#include "app/ui/window_flags.h"
 #include "app/ui/window_size.h"
 #include "radiolink/link_probe.h"
 #include "radiolink/port_choice.h"
@@ -27,7 +28,7 @@ QString LinkText(const AppContext& ctx) {
 }  // namespace
 
 frmLink::frmLink(AppContext& ctx, const PortList& ports, SerialLink& port, ReplyTimer& linkWaitTimer, QWidget* parent)
-    : QDialog(parent, FirstRunWindowFlags),
+    : QDialog(parent, FixedToolWindowFlags),
       ctx_(ctx),
       ports_(ports),
       port_(port),

@@ -21,11 +21,6 @@ class QPushButton;
 class ReplyTimer;
 class SerialLink;
 
-// A fixed tool window with a title and a close button, and no minimise or maximise button: the
-// toolkit adds none of its own (CustomizeWindowHint), and a tool window stays out of the task bar.
-inline constexpr Qt::WindowFlags FirstRunWindowFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-
 class frmLink : public QDialog {
   Q_OBJECT
  public:

@@ -7,6 +7,7 @@
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/main_file_dialogs.h"
+#include "app/ui/window_flags.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,7 +30,7 @@ QTableWidgetItem* NewCell(const QString& text) {
 }  // namespace
 
 FrmCommuBook::FrmCommuBook(AppContext& ctx, FileDialogs* dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
       ownDialogs_(dialogs == nullptr ? std::make_unique<MainFileDialogs>(this) : nullptr),
       dialogs_(dialogs == nullptr ? ownDialogs_.get() : dialogs),

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/ui/dialog_kit.h"
+#include "app/ui/window_flags.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,7 +20,7 @@ constexpr int kRowGap = 5;
 }  // namespace
 
 FrmEMG::FrmEMG(const AppContext& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
       model_(ctx),
       reason_(new QPlainTextEdit(this)),

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/ui/dialog_kit.h"
+#include "app/ui/window_flags.h"
 #include "settings/ui/form_parts.h"
 
 #include <QCheckBox>

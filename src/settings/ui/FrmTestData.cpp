@@ -7,6 +7,7 @@
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/main_file_dialogs.h"
+#include "app/ui/window_flags.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,7 +34,7 @@ constexpr std::array<std::size_t, 30> kTabOrder{2,  3,  4,  5,  6,  7,  8,  9,  
 }  // namespace
 
 FrmTestData::FrmTestData(AppContext& ctx, FileDialogs* dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       ctx_(ctx),
       ownDialogs_(dialogs == nullptr ? std::make_unique<MainFileDialogs>(this) : nullptr),
       dialogs_(dialogs == nullptr ? ownDialogs_.get() : dialogs),

@@ -26,10 +26,6 @@ class QWidget;
 inline constexpr int ListLabelGapTwips = 100;
 inline constexpr int ListMinTwips = 1800;
 
-// A fixed border without minimise and maximise buttons.
-inline constexpr Qt::WindowFlags FixedDialogFlags =
-    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
 // Names a settings dialog and gives it the language's font and its caption; OK runs store and
 // closes, Cancel closes.
 void SetupSettingsDialog(QDialog* dialog, const QString& name, const QString& caption, const LangTexts& lang,

@@ -4,6 +4,7 @@
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/form_language.h"
+#include "app/ui/window_flags.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,7 @@ constexpr int RowHeight = 315;
 
 Frm2Tone::Frm2Tone(AppContext& ctx, MainRedraw* redraw, QWidget* parent) : QDialog(parent), ctx_(ctx), redraw_(redraw) {
   setObjectName(QStringLiteral("Frm2Tone"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(FixedDialogFlags);
   LoadFormLanguage(this, ctx_.Lang);  // the window font of the language
   setFixedSize(TwipsToPixels(this, 9495), TwipsToPixels(this, 5370));
 

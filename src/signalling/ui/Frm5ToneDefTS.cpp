@@ -4,6 +4,7 @@
 #include "app/ui/dialog_buttons.h"
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
+#include "app/ui/window_flags.h"
 #include "app/ui/window_size.h"
 
 #include <QFocusEvent>
@@ -14,7 +15,7 @@
 #include <QVBoxLayout>
 
 Frm5ToneDefTS::Frm5ToneDefTS(AppContext& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       model_(ctx) {
   setObjectName(QStringLiteral("Frm5ToneDefTS"));
   setFont(QFont(QStringLiteral("Arial"), 9));

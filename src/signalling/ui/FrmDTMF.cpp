@@ -5,6 +5,7 @@
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/form_language.h"
+#include "app/ui/window_flags.h"
 #include "signalling/ui/FrmDTMFSpecial.h"
 
 #include <QCheckBox>
@@ -35,7 +36,7 @@ constexpr std::array<int, DtmfListCount> ListTop = {240, 240, 240, 240, 600, 960
 
 FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx), model_(ctx) {
   setObjectName(QStringLiteral("FrmDTMF"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(FixedDialogFlags);
   LoadFormLanguage(this, ctx_.Lang);  // the window font of the language
   BuildControls();
   Bind();

@@ -5,6 +5,7 @@
 #include "app/ui/dialog_captions.h"
 #include "app/ui/dialog_kit.h"
 #include "app/ui/form_language.h"
+#include "app/ui/window_flags.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -30,7 +31,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(const LangTexts& lang, DtmfModel& dtmf, QWidget* 
       commandOK_(new QPushButton(this)),
       commandCancel_(new QPushButton(this)) {
   setObjectName(QStringLiteral("FrmDTMFSpecial"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(FixedDialogFlags);
   // The same caption in every language.
   setWindowTitle(QStringLiteral("DTMF Special Call"));
   LoadFormLanguage(this, lang);  // the window font of the language
