@@ -3,6 +3,7 @@
 #include "app/data_files.h"
 #include "storage/file_names.h"
 #include "app/file_start.h"
+#include "app/freq_forms.h"
 #include "storage/safe_files.h"
 
 #include <QFile>
@@ -11,18 +12,7 @@
 
 namespace {
 constexpr qint64 MarkerRecordSize = 128;
-
-// The marker's text: the record cut at its first NUL, without the blanks at either end.
-QString MarkerText(const QByteArray& record) {
-  const qsizetype nul = record.indexOf('\0');
-  const QString text = QString::fromLatin1(nul < 0 ? record : record.left(nul));
-  qsizetype first = 0;
-  qsizetype end = text.size();
-  while (first < end && text[first] == u' ') ++first;
-  while (end > first && text[end - 1] == u' ') --end;
-  return text.mid(first, end - first);
 }
-}  // namespace
 
 void InitTestData(ConfigData& cfg, const QString& markerPath, const QString& markerText) {
   cfg.FactoryTestData.fill(0);
@@ -32,10 +22,9 @@ void InitTestData(ConfigData& cfg, const QString& markerPath, const QString& mar
   if (!OpenRegularFile(marker, markerPath)) return;
   const QByteArray record = marker.read(MarkerRecordSize);
   if (record.isEmpty() || markerText.isEmpty()) return;
-  // The record is cut at its first NUL and the blanks around the text go: a marker written with a
-  // space before it, or with blanks and then a NUL after it, still counts. The rest is compared
-  // byte for byte as the file holds it, letter case too.
-  if (MarkerText(record) == markerText) cfg.TestModeEnabled = -1;
+  // The marker is compared byte for byte as the file holds it.
+  const QString text = TrimNullStr(QString::fromLatin1(record));
+  if (text == markerText) cfg.TestModeEnabled = -1;
 }
 
 TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestBytes& buffer, FileFailure* failure) {

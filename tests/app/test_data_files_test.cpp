@@ -23,10 +23,10 @@ TEST(TestMode, MarkerFileSwitchesItOn) {
       {"padded with blanks", Marker.toLatin1().leftJustified(128, ' '), true},
       {"short file", Marker.toLatin1(), true},
       {"other case", Marker.toUpper().toLatin1(), false},
-      // Cut at the first NUL, then trimmed at both ends.
-      {"leading blank", " " + Marker.toLatin1(), true},
-      {"blanks on both sides", "   " + Marker.toLatin1() + "   ", true},
-      {"blanks, NUL and more", Marker.toLatin1() + "  " + QByteArray(1, '\0') + "x", true},
+      {"leading blank", " " + Marker.toLatin1(), false},
+      {"blanks, NUL and more", Marker.toLatin1() + "  " + QByteArray(1, '\0') + "x", false},
+      // Only blanks behind the text go; what stands before it, or inside it, counts.
+      {"blanks on both sides", "   " + Marker.toLatin1() + "   ", false},
       {"blanks, NUL, then the marker", "  " + QByteArray(1, '\0') + Marker.toLatin1(), false},
       {"blank inside", Marker.left(4).toLatin1() + " " + Marker.mid(4).toLatin1(), false},
       {"tab before", "\t" + Marker.toLatin1(), false},
