@@ -17,8 +17,8 @@ need_tools() {
 
 # window_titled TITLE [SECONDS]: the id of a mapped (viewable) window whose whole title matches
 # the extended regular expression TITLE, as soon as there is one; false when none shows within
-# SECONDS (60 when not given; 0 looks once). Titles are compared here, not by xdotool's name search, which does
-# not match Chinese titles.
+# SECONDS (60 when not given; 0 looks once). Titles are compared here, not by xdotool's name
+# search, which does not match Chinese titles.
 window_titled() {
   local id end=$((SECONDS + ${2:-60}))
   while :; do
