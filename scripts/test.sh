@@ -20,5 +20,6 @@ cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
-# A test that fails is run once more before it counts; a test that fails twice fails the run.
-ctest --output-on-failure -j"$(nproc)" --timeout 300 --repeat until-pass:2
+# Every test runs once: a test that fails fails the run. The tests wait for what they need, with
+# bounds that hold on a busy machine (twice the cores' load), so none needs a second chance.
+ctest --output-on-failure -j"$(nproc)" --timeout 300
