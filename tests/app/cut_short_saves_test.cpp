@@ -10,7 +10,7 @@
 #include "storage/safe_files.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
-#include "support/data_files_fixture.h"
+#include "support/lang_report_fixture.h"
 #include "support/program_folders.h"
 #include "support/saves_in_child.h"
 #include "app/file_failure_text.h"
@@ -55,11 +55,9 @@ struct Opened {
   }
 };
 
-class CutShortSaves : public DataFilesFixture {
+class CutShortSaves : public LangReportFixture {
  public:
   CutShortSaves() {
-    InitMessages(messages);
-    langReport = MakeFileErrorReport(notifier, messages, lang, QStringLiteral("Taldrin"));
     for (int n = 2; n <= 4; ++n) NewChannel(cfg, n, QString::number(145 + n), 0, 0);
   }
 
@@ -98,12 +96,6 @@ class CutShortSaves : public DataFilesFixture {
     Mark(cfg, marker);
     return ::SaveKilledAt(cfg, Path("radio.dat"), report, killAt);
   }
-
-  ProgramFolders folders;
-  ProgramPaths paths = folders.Paths();
-  LangTexts lang{paths};
-  BuiltInMessages messages;
-  FileErrorReport langReport;
 };
 
 // Killed before, between or after its renames, the save is finished by the next open: the set

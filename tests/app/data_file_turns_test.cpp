@@ -12,8 +12,7 @@
 #include "app/saved_copy.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
-#include "support/data_files_fixture.h"
-#include "support/program_folders.h"
+#include "support/lang_report_fixture.h"
 #include "app/file_failure_text.h"
 
 #include <QDir>
@@ -63,13 +62,8 @@ class StartLine {
   bool ok_ = false;
 };
 
-class DataFileTurns : public DataFilesFixture {
+class DataFileTurns : public LangReportFixture {
  protected:
-  DataFileTurns() {
-    InitMessages(messages);
-    langReport = MakeFileErrorReport(notifier, messages, lang, QStringLiteral("Taldrin"));
-  }
-
   // The file error of a save or an open of `path` that could not have its turn.
   QString BeingSavedError(const QString& path) const {
     return QStringLiteral("file error.\n") + FileFailureLine(lang, FileFailure{FileFault::BeingSaved, path});
@@ -97,12 +91,6 @@ class DataFileTurns : public DataFilesFixture {
     ::close(ready[0]);
     return holder;
   }
-
-  ProgramFolders folders;
-  ProgramPaths paths = folders.Paths();
-  LangTexts lang{paths};
-  BuiltInMessages messages;
-  FileErrorReport langReport;
 };
 
 // A commit that takes its time, as on a slow disk: the window in which two saves without turns

@@ -9,7 +9,7 @@
 #include "storage/save_turn.h"
 #include "support/child_process.h"
 #include "support/config_fixture.h"
-#include "support/data_files_fixture.h"
+#include "support/lang_report_fixture.h"
 #include "support/normal_channels.h"
 #include "support/path_look.h"
 #include "support/program_folders.h"
@@ -74,26 +74,14 @@ const InThePlace Things[] = {
     {"a lock file left by a killed save", [](const QByteArray& p) { return WriteFileAged(p, SaveTurn::Signature(), 600); }},
 };
 
-class SaveLock : public DataFilesFixture {
+class SaveLock : public LangReportFixture {
  protected:
-  SaveLock() {
-    InitMessages(messages);
-    langReport = MakeFileErrorReport(notifier, messages, lang, QStringLiteral("Taldrin"));
-    lang.SetLanguage(1);
-  }
-
   using Outcome = SaveOpenOutcome;
 
   // Saves `data` as `path`, then opens `path`, in a child that may take 20 s at most.
   Outcome SaveAndOpen(ConfigData& data, const QString& path) {
     return SaveAndOpenInChild(data, path, notifier, langReport, Path("messages.txt"));
   }
-
-  ProgramFolders folders;
-  ProgramPaths paths = folders.Paths();
-  LangTexts lang{paths};
-  BuiltInMessages messages;
-  FileErrorReport langReport;
 };
 
 // In the lock's own place, a user's file, a pipe, a device or anything that leads elsewhere stops

@@ -1,16 +1,15 @@
 #pragma once
 // Sets of data files saved by the journal and cut-short tests, each save marked with a number in
 // its record (the first book entry), its channels (their names) and its test bytes, so that an
-// open tells one save's set from a mix of two. The fixture holds the language texts for the
-// messages the tests compare, and four channels to save.
+// open tells one save's set from a mix of two. The fixture holds four channels to save; its file errors are
+// worded in English (LangReportFixture).
 
 #include "app/builtin_texts.h"
 #include "app/channel_tables.h"
 #include "app/data_files.h"
 #include "app/lang_texts.h"
 #include "support/config_fixture.h"
-#include "support/data_files_fixture.h"
-#include "support/program_folders.h"
+#include "support/lang_report_fixture.h"
 
 #include <QString>
 
@@ -29,12 +28,9 @@ inline int SaveMarkerOf(const QString& text) {
   return ok ? m : -2;
 }
 
-class MarkedSetsFixture : public DataFilesFixture {
+class MarkedSetsFixture : public LangReportFixture {
  protected:
   MarkedSetsFixture() {
-    InitMessages(messages);
-    lang.SetLanguage(1);
-    langReport = MakeFileErrorReport(notifier, messages, lang, QStringLiteral("Taldrin"));
     for (int n = 2; n <= 4; ++n) NewChannel(cfg, n, QString::number(145 + n), 0, 0);
   }
 
@@ -54,10 +50,4 @@ class MarkedSetsFixture : public DataFilesFixture {
     if (testMode && reader.cfg->SavedFactoryTestData[2] != static_cast<uint8_t>(record)) return -2;
     return record;
   }
-
-  ProgramFolders folders;
-  ProgramPaths paths = folders.Paths();
-  LangTexts lang{paths};
-  BuiltInMessages messages;
-  FileErrorReport langReport;
 };
