@@ -176,6 +176,7 @@ class IdleTimer : public ReplyTimer {
   void Start(int) override {}
   void Stop() override {}
   bool IsActive() const override { return false; }
+  int64_t NowMs() const override { return 0; }
 };
 
 void BM_CpuPerBlock(benchmark::State& state) {

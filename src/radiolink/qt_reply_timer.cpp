@@ -1,6 +1,7 @@
 #include "radiolink/qt_reply_timer.h"
 
 QtReplyTimer::QtReplyTimer() {
+  clock_.start();
   timer_.setSingleShot(true);
   // A precise timer: the 300 ms reply wait is short and the search multiplies it.
   timer_.setTimerType(Qt::PreciseTimer);

@@ -3,6 +3,7 @@
 
 #include "radiolink/reply_timer.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 class QtReplyTimer : public ReplyTimer {
@@ -11,7 +12,9 @@ class QtReplyTimer : public ReplyTimer {
   void Start(int ms) override;
   void Stop() override { timer_.stop(); }
   bool IsActive() const override { return timer_.isActive(); }
+  int64_t NowMs() const override { return clock_.elapsed(); }
 
  private:
   QTimer timer_;
+  QElapsedTimer clock_;
 };

@@ -68,6 +68,8 @@ void TransferEngine::WriteNextTestBlock() {
   for (long i = 0; i < len && now_.TestAddress + i < FactoryTestDataSize; ++i) {
     data.append(static_cast<char>(ctx_.Config.FactoryTestData[static_cast<std::size_t>(now_.TestAddress + i)]));
   }
+  TestBlockFate& fate = now_.TestData[static_cast<std::size_t>(now_.TestAddress / len) % now_.TestData.size()];
+  if (fate == TestBlockFate::NotSent) fate = TestBlockFate::Sent;
   Send(BlockFrame(now_.TestAddress, data), SingleByteReplyLen);
 }
 

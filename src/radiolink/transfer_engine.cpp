@@ -31,94 +31,12 @@ constexpr int16_t TextWriteDone = 2005;
 constexpr int16_t TextReadFailed = 2006;
 constexpr int16_t TextWriteFailed = 2007;
 constexpr int16_t TextInfoFailed = 2008;
-constexpr int16_t TextTestDataNotWritten = 2010;
 
 // The first address each operation reads or writes, and the last a block may start at.
 constexpr long ReadStartAddr = 32;
 constexpr long WriteStartAddr = 256;
 constexpr long InfoEndAddr = 255;
 }  // namespace
-
-namespace {
-QString AddressText(long address) {
-  return QStringLiteral("0x") + QString::number(address, 16).toUpper().rightJustified(4, u'0');
-}
-
-// The channel a block belongs to as the grid labels its row; empty for a block of no channel.
-QString ChannelOfBlock(const LangTexts& lang, const BandRules& bands, long address) {
-  using namespace ImageMap;
-  if (address >= ChannelSlots && address < ChannelSlots + ChannelSlotSize * FlaggedSlotCount) {
-    const long slot = (address - ChannelSlots) / ChannelSlotSize;
-    return slot < FirstLimitSlot ? lang.GetLangText(WriteFailureTexts::Channel).arg(slot + 1)
-                                 : lang.GetLangText(WriteFailureTexts::LimitChannel)
-                                       .arg(LimitChannelLabel(static_cast<int>(slot - FirstLimitSlot)));
-  }
-  if (address >= HyperChannels && address < HyperChannels + ChannelSlotSize * HyperSetCount * HyperChannelCount) {
-    const long k = (address - HyperChannels) / ChannelSlotSize;
-    return lang.GetLangText(WriteFailureTexts::BandMemoryChannel)
-        .arg(QString::number(k / HyperChannelCount + 1), bands.HyperBandCaption(static_cast<int>(k % HyperChannelCount) + 1));
-  }
-  return QString();
-}
-
-// A block line: plainText with the address, or channelText with the address and the channel of a
-// block of a channel.
-QString BlockLine(const LangTexts& lang, const BandRules& bands, long address, int16_t plainText, int16_t channelText) {
-  const QString channel = ChannelOfBlock(lang, bands, address);
-  if (channel.isEmpty()) return lang.GetLangText(plainText).arg(AddressText(address));
-  return lang.GetLangText(channelText).arg(AddressText(address), channel);
-}
-
-// The address, and the channel of a block of a channel: "0x2AF0 (channel 88)".
-QString BlockName(const LangTexts& lang, const BandRules& bands, long address) {
-  const QString channel = ChannelOfBlock(lang, bands, address);
-  if (channel.isEmpty()) return AddressText(address);
-  return lang.GetLangText(WriteFailureTexts::NamedBlock).arg(AddressText(address), channel);
-}
-
-// The name before the place word: Chinese sets a space between an address and the word, none
-// behind the closing bracket of a channel.
-QString BlockPlace(const LangTexts& lang, const BandRules& bands, long address) {
-  const bool named = !ChannelOfBlock(lang, bands, address).isEmpty();
-  return lang.GetLangText(named ? WriteFailureTexts::NamedPlace : WriteFailureTexts::AddressPlace)
-      .arg(BlockName(lang, bands, address));
-}
-}  // namespace
-
-QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
-  return BlockLine(lang, bands, address, WriteFailureTexts::Block, WriteFailureTexts::ChannelBlock);
-}
-
-QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
-  return BlockLine(lang, bands, address, WriteFailureTexts::PortLostBlock, WriteFailureTexts::PortLostChannelBlock);
-}
-
-QString StoppedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
-  return lang.GetLangText(WriteFailureTexts::StoppedAt).arg(BlockPlace(lang, bands, address));
-}
-
-QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address) {
-  return lang.GetLangText(WriteFailureTexts::MisplacedAnswer)
-      .arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address), BlockPlace(lang, bands, address));
-}
-
-QString BrokenAnswerLine(const LangTexts& lang, const BandRules& bands, long block, long address) {
-  if (address < 0) return lang.GetLangText(WriteFailureTexts::BrokenAnswer).arg(BlockPlace(lang, bands, block));
-  return lang.GetLangText(WriteFailureTexts::BrokenAnswerNamed)
-      .arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address), BlockPlace(lang, bands, address));
-}
-
-QString MisplacedPendingLine(const LangTexts& lang, const BandRules& bands, long address) {
-  return lang.GetLangText(WriteFailureTexts::MisplacedPending).arg(BlockName(lang, bands, address));
-}
-
-QString MisplacedTestDataLine(const LangTexts& lang, long address, long length) {
-  return lang.GetLangText(WriteFailureTexts::MisplacedTestData).arg(AddressText(address), AddressText(address + length - 1));
-}
-
-QString MisplacedRetryQuestion(const LangTexts& lang, const BandRules& bands, long block, long address) {
-  return lang.GetLangText(WriteFailureTexts::MisplacedRetry).arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address));
-}
 
 TransferEngine::TransferEngine(AppContext& ctx, TransferServices services) : ctx_(ctx), svc_(services) {
   // Exceptions never leave an event: whatever goes wrong inside one ends the transfer as failed.
@@ -166,6 +84,7 @@ QString TransferEngine::FailureText(int16_t operation) const {
 
 void TransferEngine::ShowPortError() {
   // The fixed first line, then the port and why it failed, as the first start says it.
+  const QScopedValueRollback<bool> asking(asking_, true);
   ctx_.Notify.Show(PortFailureMessage(ctx_.Lang.GetLangText(TextPortError), ctx_.Lang, ctx_.ComPortNumber,
                                       svc_.Port.LastError()),
                    QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
@@ -176,6 +95,8 @@ long TransferEngine::OperationBlockLen() const {
 }
 
 bool TransferEngine::OpenStoredPort() {
+  // A port opened again is a new line: nothing sent on it is waited for.
+  now_.Line.Reset();
   return svc_.Port.Open(SerialSettings{ctx_.ComPortNumber, ctx_.ComHandshaking, ctx_.ComStopBit});
 }
 
@@ -232,24 +153,38 @@ void TransferEngine::ResetRetryCounters() {
   }
 }
 
+int64_t TransferEngine::Now() const { return svc_.Timer.NowMs(); }
+
+namespace {
+AnswerForm FormOf(long answerLen) {
+  switch (answerLen) {
+    case ProgramAckLen: return AnswerForm::ModeAck;
+    case IdentReplyLen: return AnswerForm::Ident;
+    case SingleByteReplyLen: return AnswerForm::OneByte;
+    default: return AnswerForm::Block;
+  }
+}
+}  // namespace
+
 bool TransferEngine::SendFrame(const QByteArray& frame, long answerLen) {
   LinkState& link = Link();
-  // While block writes follow one another, what came back is read, never emptied: the rest of an
-  // echo that began, or a late answer, still tells what became of a block. Any other request
-  // starts from an empty line.
-  const bool writeStream = AwaitsBlockWrite() && IsBlockWriteFrame(link.SentFrame) && IsBlockWriteFrame(frame);
-  if (writeStream) now_.WriteReceived += svc_.Port.ReadAll();
+  // The same frame sent again in the same step is one more copy of the request waited for; any
+  // other is a new request.
+  if (frame != link.SentFrame || link.CommStep != now_.RequestStep || now_.Request == 0) ++now_.Request;
+  now_.RequestStep = link.CommStep;
   NoteSentFrame(link, frame);
-  if (IsBlockWriteFrame(frame)) now_.Sent.NoteWrite(frame);
-  else now_.Sent.NoteOther(frame);
   svc_.Timer.Start(ReplyTimeoutMs);
-  if (writeStream) {
-    svc_.Port.SetReceiveThreshold(static_cast<int>(ReadWriteAnswer(now_.WriteReceived, frame, now_.Sent).Needed));
-  } else {
+  if (link.CommOperation == CommOpSearch) {
+    // Each setting of the search is a line of its own: what came on the last one is no answer.
     svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(link.EchoLen(), answerLen)));
     svc_.Port.ClearBuffers();
-    now_.WriteReceived.clear();
+    now_.Line.Reset();
+    return svc_.Port.Write(frame);
   }
+  // Nothing that came is thrown away: an answer to an earlier copy may still be on its way, and
+  // it is counted to that copy when it comes.
+  now_.Line.NoteSent(frame, FormOf(answerLen), now_.Request, Now());
+  svc_.Port.SetReceiveThreshold(static_cast<int>(now_.Line.Needed()));
   return svc_.Port.Write(frame);
 }
 
@@ -308,6 +243,7 @@ void TransferEngine::SendProgramCmd() { SendEntry(false); }
 
 void TransferEngine::EnterTestMode() {
   now_.TestDataPending = true;
+  now_.TestDataWrite = true;
   SendEntry(true);
 }
 
@@ -377,7 +313,7 @@ void TransferEngine::WriteNextBlock() {
   now_.ResendCount = 0;
   StepProgress();
   if (link.CommAddr > LastBlockAddress) {
-    FinishComm();
+    SettleWrite();
     return;
   }
   SendWriteFrame();
@@ -464,6 +400,12 @@ void TransferEngine::CommNextStep(int state) {
         }
       }
       break;
+    case CheckWrite:
+      // The block written again is read back again.
+      link.CommStep = Check;
+      now_.CheckTries = Attempts;
+      SendCheckRead();
+      break;
     case TestRead:
       link.CommStep = TestWrite;
       StartWriteTestData();
@@ -486,45 +428,116 @@ void TransferEngine::CommNextStep(int state) {
 }
 
 void TransferEngine::OnReceive() {
+  // While a box of the transfer is open, what comes waits in the port for its answer.
+  if (ending_ || asking_) return;
+  const QByteArray bytes = svc_.Port.ReadAll();
   LinkState& link = Link();
-  if (!ending_ && AwaitsBlockWrite() && IsBlockWriteFrame(link.SentFrame)) {
-    now_.WriteReceived += svc_.Port.ReadAll();
-    TakeWriteAnswer(false);
-    return;
-  }
-  const QByteArray reply = svc_.Port.ReadAll();
-  if (ending_) return;
   const int16_t op = link.CommOperation;
   if (op == CommOpSearch) {
-    if (IsProgramAck(reply, link)) SearchStep(SearchAnswer::ModeAck);
-    else if (ParseIdentReply(reply, link)) SearchStep(SearchAnswer::Ident);
+    if (IsProgramAck(bytes, link)) SearchStep(SearchAnswer::ModeAck);
+    else if (ParseIdentReply(bytes, link)) SearchStep(SearchAnswer::Ident);
     else NoteUnreadable();
     return;
   }
   if (op == CommOpNone) return;
+  Digest(bytes);
+}
 
-  // An answer taken is known again when it comes late, behind a block write.
-  const auto took = [&] { now_.Sent.NoteOther(reply.mid(link.EchoLen())); };
+bool TransferEngine::Digest(const QByteArray& bytes, bool allCame) {
+  const long request = now_.Request;
+  const std::vector<LineEvent> events = now_.Line.Take(bytes, Now(), allCame);
+  for (const LineEvent& event : events) {
+    if (ending_ || !IsBusy() || asking_) break;
+    OnLineEvent(event);
+  }
+  const bool moved = now_.Request != request || !IsBusy();
+  if (IsBusy() && !ending_) {
+    svc_.Port.SetReceiveThreshold(static_cast<int>(now_.Line.Needed()));
+    // The block writes are all sent: the write goes on once every copy is counted.
+    if (Link().CommStep == Settle && now_.Line.AnyOpenUntil() < 0) SettleWrite();
+  }
+  return moved || now_.Request != request;
+}
+
+void TransferEngine::Doubt() {
+  if (Link().CommOperation == CommOpWrite) now_.WriteInDoubt = true;
+}
+
+void TransferEngine::OnLineEvent(const LineEvent& event) {
+  const bool write = IsBlockWriteFrame(event.Copy.Frame);
+  switch (event.What) {
+    case LineEvent::Kind::Noise:
+      Doubt();
+      NoteUnreadable();
+      return;
+    case LineEvent::Kind::Damaged:
+      // Its answer goes for nothing; the reply timer sends the request again.
+      Doubt();
+      NoteUnreadable();
+      return;
+    case LineEvent::Kind::Lost:
+      Doubt();
+      return;
+    case LineEvent::Kind::Misplaced:
+      Doubt();
+      if (const std::optional<long> sent = BlockWriteAddress(event.Copy.Frame)) {
+        OnMisplacedWrite(*sent, event.Address, event.Copy.Request == now_.Request);
+      }
+      return;
+    case LineEvent::Kind::Answer: break;
+  }
+  const bool resend = event.Bytes.size() == 1 && static_cast<uint8_t>(event.Bytes.at(0)) == ResendByte;
+  if (write && resend) Doubt();
+  // An answer to an earlier request is passed over; one to a copy whose echo was not its frame
+  // goes for nothing.
+  if (event.Copy.Request != now_.Request) return;
+  if (event.Copy.EchoState != SentCopy::Echo::Exact) {
+    Doubt();
+    return;
+  }
+  OnAnswer(event.Copy, event.Bytes);
+}
+
+void TransferEngine::OnAnswer(const SentCopy& copy, const QByteArray& answer) {
+  LinkState& link = Link();
+  // The validators read an answer behind the echo of the request it answers.
+  const QByteArray reply = copy.Frame + answer;
+  if (IsBlockWriteFrame(copy.Frame)) {
+    if (IsAckReply(reply, link)) {
+      if (link.CommStep == TestWrite) {
+        now_.TestData[static_cast<std::size_t>(now_.TestAddress / link.WriteBlockLen) % 2] = TestBlockFate::Written;
+      }
+      if (link.CommStep == Blocks || link.CommStep == TestWrite || link.CommStep == CheckWrite) CommNextStep(-1);
+    } else if (IsResendReply(reply, link) && (link.CommStep == Blocks || link.CommStep == CheckWrite)) {
+      // A copy sent after this one may still be taken: its answer decides.
+      if (now_.Line.OpenUntil(copy.Request) >= 0) return;
+      if (link.CommStep == CheckWrite) OnCheckTimeout();
+      else OnResendRequest();
+    }
+    // "Send again" to a test-data write is ignored: the time-out decides.
+    return;
+  }
+  const auto took = [&] { now_.UnreadableStep = Idle; };
   if (IsAckReply(reply, link)) {
     CommNextStep(-1);
-  } else if (IsResendReply(reply, link)) {
-    // (A block write's answers are read in TakeWriteAnswer.)
   } else if (IsProgramAck(reply, link)) {
     took();
     CommNextStep(-1);
   } else if (ParseIdentReply(reply, link)) {
     took();
     svc_.Timer.Stop();
-    if (CheckRadioIdent(link, ctx_.Config.BandVariant, ctx_.Messages, ctx_.Lang.LangIndex, ctx_.Notify)) {
-      CommNextStep(-1);
-    } else {
-      EndComm(false);
+    bool accepted = false;
+    {
+      const QScopedValueRollback<bool> asking(asking_, true);
+      accepted = CheckRadioIdent(link, ctx_.Config.BandVariant, ctx_.Messages, ctx_.Lang.LangIndex, ctx_.Notify);
     }
+    if (accepted) CommNextStep(-1);
+    else EndComm(false);
   } else if (const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link)) {
     took();
-    OnBlockAnswer(*block);
+    if (link.CommStep == Check) OnCheckBlock(*block);
+    else OnBlockAnswer(*block);
   } else {
-    // Anything else is ignored; the time-out decides.
     NoteUnreadable();
   }
 }
@@ -546,62 +559,49 @@ bool TransferEngine::WriteSends(long address, long length) const {
   return true;
 }
 
-bool TransferEngine::AwaitsBlockWrite() const {
-  const LinkState& link = ctx_.Link;
-  return link.CommOperation == CommOpWrite && (link.CommStep == Blocks || link.CommStep == TestWrite);
-}
-
-bool TransferEngine::TakeWriteAnswer(bool allCame, WriteAnswer* pending) {
-  const WriteAnswer answer = ReadWriteAnswer(now_.WriteReceived, Link().SentFrame, now_.Sent, allCame);
-  const std::optional<long> sent = BlockWriteAddress(Link().SentFrame);
-  const bool sendAgain = answer.Kind == WriteAnswerKind::SendAgain;
-  // "Send again" is honoured only for the memory's blocks; to a test-data write it is ignored
-  // (the time-out decides).
-  if (answer.Kind == WriteAnswerKind::Pending || !sent || (sendAgain && Link().CommStep != Blocks)) {
-    if (sendAgain) now_.WriteReceived.remove(0, answer.Taken);
-    svc_.Port.SetReceiveThreshold(static_cast<int>(answer.Needed));
-    if (pending) *pending = answer;
-    return false;
-  }
-  now_.WriteReceived.remove(0, answer.Taken);
-  switch (answer.Kind) {
-    case WriteAnswerKind::Written:
-      if (Link().CommStep == TestWrite) now_.TestDataWritten.push_back(now_.TestAddress);
-      CommNextStep(-1);
-      break;
-    case WriteAnswerKind::SendAgain: OnResendRequest(); break;
-    case WriteAnswerKind::Misplaced: OnMisplacedWrite(*sent, answer.Address); break;
-    case WriteAnswerKind::Pending: break;
-  }
-  return true;
-}
-
 bool TransferEngine::LastAttempt() const {
   const LinkState& link = ctx_.Link;
-  if (link.CommStep != Blocks) return true;
-  const long offset = link.CommAddr - now_.CommStartAddr;
-  const long index = offset < 0 ? -1 : offset / OperationBlockLen();
-  return index < 0 || index >= static_cast<long>(now_.BlockRetries.size()) ||
-         now_.BlockRetries[static_cast<std::size_t>(index)] <= 1;
+  switch (link.CommStep) {
+    case ModeEntry: return now_.ModeEntryTries <= 1;
+    case Ident: return now_.IdentTries <= 1;
+    case Password: return now_.PasswordTries <= 1;
+    case Blocks: {
+      const long offset = link.CommAddr - now_.CommStartAddr;
+      const long index = offset < 0 ? -1 : offset / OperationBlockLen();
+      return index < 0 || index >= static_cast<long>(now_.BlockRetries.size()) ||
+             now_.BlockRetries[static_cast<std::size_t>(index)] <= 1;
+    }
+    case Check:
+    case CheckWrite: return now_.CheckTries <= 1;
+    default: return true;
+  }
 }
 
-void TransferEngine::OnMisplacedWrite(long sent, long address) {
-  svc_.Timer.Stop();
+void TransferEngine::OnMisplacedWrite(long sent, long address, bool current) {
+  if (current) svc_.Timer.Stop();
   const long length = Link().WriteBlockLen;
-  const bool testData = Link().CommStep == TestWrite;
-  // What the step sends again anyway: the block at CommAddr, or the test data, which a step
-  // that failed leaves for the end to report as not written.
-  const bool sentAgain = testData ? address >= 0 && address + length <= FactoryTestDataSize : address == Link().CommAddr;
+  const bool testData = sent + length <= FactoryTestDataSize;
+  const int16_t step = Link().CommStep;
+  const bool checking = step == Check || step == CheckWrite || step == Settle;
+  // What is sent again anyway: the block waited for, or the test data, which a step that failed
+  // leaves for the end to report.
+  const bool sentAgain = testData ? address >= 0 && address + length <= FactoryTestDataSize
+                                  : current && address == Link().CommAddr && !checking;
   // Where the write sends that block anyway, it is written again from the image; elsewhere the
   // write cannot put right what the radio may have stored there.
   if (!sentAgain && !WriteSends(address, length)) {
+    if (!current) now_.UnconfirmedBlock = sent;
     const QString stopped = TakeStoppedWriteLines(StoppedBlockLine);
     EndComm(false, MisplacedBlockLine(ctx_.Lang, ctx_.Bands, sent, address) +
                        (stopped.isEmpty() ? QString() : QLatin1Char('\n') + stopped));
     return;
   }
-  // A listed block needs one write.
-  if (!sentAgain && std::find(now_.MisplacedBlocks.begin(), now_.MisplacedBlocks.end(), address) == now_.MisplacedBlocks.end()) {
+  if (!sentAgain && checking) {
+    // The read-back compares that block again at its end.
+    now_.CheckQueue.push_back(address);
+  } else if (!sentAgain && std::find(now_.MisplacedBlocks.begin(), now_.MisplacedBlocks.end(), address) ==
+                               now_.MisplacedBlocks.end()) {
+    // A listed block needs one write.
     now_.MisplacedBlocks.push_back(address);
   }
   // Test data stored elsewhere among the test data are not written again in this transfer (the
@@ -610,10 +610,12 @@ void TransferEngine::OnMisplacedWrite(long sent, long address) {
       std::find(now_.MisplacedTestData.begin(), now_.MisplacedTestData.end(), address) == now_.MisplacedTestData.end()) {
     now_.MisplacedTestData.push_back(address);
   }
+  if (!current) return;
   // The frame did not reach the radio as sent: that costs the block an attempt, as a lost
   // answer does; the question, when it comes, says what the radio answered.
   const QString question = MisplacedRetryQuestion(ctx_.Lang, ctx_.Bands, sent, address);
-  if (testData) RetryTestWrite(question);
+  if (step == TestWrite) RetryTestWrite(question);
+  else if (checking) OnCheckTimeout();
   else RetryBlock(question);
 }
 
@@ -653,7 +655,11 @@ void TransferEngine::OnPasswordReply(const BlockAnswer& block) {
     return;
   }
   svc_.Timer.Stop();
-  const bool ok = prompts_ != nullptr && prompts_->AskPassword();
+  bool ok = false;
+  {
+    const QScopedValueRollback<bool> asking(asking_, true);
+    ok = prompts_ != nullptr && prompts_->AskPassword();
+  }
   if (ok && CheckPassword(block, ctx_.EnteredPassword, svc_.Codec)) {
     ResetRetryCounters();
     RestartComm();
@@ -663,7 +669,7 @@ void TransferEngine::OnPasswordReply(const BlockAnswer& block) {
 }
 
 void TransferEngine::OnReplyTimeout() {
-  if (ending_) return;
+  if (ending_ || asking_) return;
   if (StopTimerAndEndIfCancelled()) return;
   LinkState& link = Link();
   const int16_t op = link.CommOperation;
@@ -672,19 +678,34 @@ void TransferEngine::OnReplyTimeout() {
     return;
   }
   if (op == CommOpNone) return;
-  if (AwaitsBlockWrite() && IsBlockWriteFrame(link.SentFrame)) {
-    // Everything that came is read first; what it decides is done. Otherwise the block is sent
-    // again (what came stays, so an echo that began is kept until whole) - unless its attempts
-    // are spent while an echo that began is not whole: then where the block went cannot be
-    // told, and the write fails saying so.
-    now_.WriteReceived += svc_.Port.ReadAll();
-    const bool last = LastAttempt();
-    WriteAnswer pending;
-    if (TakeWriteAnswer(last, &pending)) return;
-    if (last && pending.Begun) {
-      const long block = BlockWriteAddress(link.SentFrame).value_or(link.CommAddr);
-      EndComm(false, BrokenAnswerLine(ctx_.Lang, ctx_.Bands, block, pending.Address));
+  // Everything that came is read first; what it decides is done.
+  if (Digest(svc_.Port.ReadAll()) || !IsBusy()) return;
+  // Copies whose answers are overdue are lost.
+  for (const LineEvent& event : now_.Line.CloseOverdue(Now())) OnLineEvent(event);
+  if (!IsBusy() || ending_) return;
+  if (link.CommStep == Settle) {
+    SettleWrite();
+    return;
+  }
+  if (LastAttempt()) {
+    // The request waited for may still be answered (a slow radio answers a copy after the next
+    // is sent): waiting for it spends no attempt. (A radio not heard on this line is waited for
+    // no longer than the reply time.)
+    const int64_t until = now_.Line.OpenUntil(now_.Request);
+    if (now_.Line.Heard() && until > Now()) {
+      svc_.Timer.Start(static_cast<int>(std::min<int64_t>(until - Now(), ReplyTimeoutMs)));
       return;
+    }
+    if (IsBlockWriteFrame(link.SentFrame)) {
+      // Nothing more is waited for: an echo that began is read as far as it came; if it still
+      // tells nothing, where the block went cannot be told, and the write fails saying so.
+      if (Digest(QByteArray(), true) || !IsBusy()) return;
+      long address = -1;
+      if (now_.Line.EchoBegun(&address)) {
+        const long block = BlockWriteAddress(link.SentFrame).value_or(link.CommAddr);
+        EndComm(false, BrokenAnswerLine(ctx_.Lang, ctx_.Bands, block, address));
+        return;
+      }
     }
   }
   switch (link.CommStep) {
@@ -711,9 +732,10 @@ void TransferEngine::OnReplyTimeout() {
     case Blocks: RetryBlock(); break;
     case TestRead:
     case TestWrite: RetryTestWrite(); break;
+    case Check:
+    case CheckWrite: OnCheckTimeout(); break;
     case EndRestart:
-      if (ctx_.Notify.Show(ctx_.Lang.GetLangText(TextRetryQuestion), QString(), Notifier::Icon::None,
-                           Notifier::Buttons::RetryCancel) == Notifier::Answer::Retry) {
+      if (Ask(ctx_.Lang.GetLangText(TextRetryQuestion), Notifier::Buttons::RetryCancel) == Notifier::Answer::Retry) {
         RestartComm();
       } else {
         EndComm(false);
@@ -742,8 +764,14 @@ void TransferEngine::RetryBlock(const QString& question) {
 }
 
 bool TransferEngine::AskRetryQuestion(const QString& question) {
-  return ctx_.Notify.Show(question.isEmpty() ? ctx_.Lang.GetLangText(TextRetryQuestion) : question, QString(),
-                          Notifier::Icon::None, Notifier::Buttons::RetryCancel) == Notifier::Answer::Retry;
+  return Ask(question.isEmpty() ? ctx_.Lang.GetLangText(TextRetryQuestion) : question, Notifier::Buttons::RetryCancel) ==
+         Notifier::Answer::Retry;
+}
+
+Notifier::Answer TransferEngine::Ask(const QString& text, Notifier::Buttons buttons) {
+  svc_.Timer.Stop();
+  const QScopedValueRollback<bool> asking(asking_, true);
+  return ctx_.Notify.Show(text, QString(), Notifier::Icon::None, buttons);
 }
 
 void TransferEngine::AskRetry(bool blockState, const QString& question) {
@@ -782,6 +810,9 @@ void TransferEngine::EndComm(bool success, const QString& reason) {
     const QString stopped = op == CommOpWrite ? TakeStoppedWriteLines(UnconfirmedBlockLine) : QString();
     if (!stopped.isEmpty()) text += QLatin1Char('\n') + stopped;
     if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
+    // What became of the factory test data, as far as it is known.
+    const QString testData = op == CommOpWrite ? TestDataLeftOutLine() : QString();
+    if (!testData.isEmpty()) text += QLatin1Char('\n') + QString(testData).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
   }
   link.CommStep = Idle;
@@ -790,13 +821,7 @@ void TransferEngine::EndComm(bool success, const QString& reason) {
 }
 
 QString TransferEngine::TestDataLeftOutLine() const {
-  // The test blocks are written in order: those confirmed before the step failed are on the
-  // radio, the rest are not.
-  long written = 0;
-  for (long address : now_.TestDataWritten) written = std::max(written, address + ctx_.Link.WriteBlockLen);
-  if (written <= 0 || written >= FactoryTestDataSize) return ctx_.Lang.GetLangText(TextTestDataNotWritten);
-  return ctx_.Lang.GetLangText(WriteFailureTexts::TestDataPartly)
-      .arg(AddressText(0), AddressText(written - 1), AddressText(written), AddressText(FactoryTestDataSize - 1));
+  return now_.TestDataWrite && ctx_.Config.TestModeEnabled != 0 ? TestDataLine(ctx_.Lang, now_.TestData) : QString();
 }
 
 void TransferEngine::ReportSuccess() {
@@ -814,11 +839,12 @@ void TransferEngine::ReportSuccess() {
     ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
   } else if (op == CommOpWrite) {
     QString text = ctx_.Lang.GetLangText(TextWriteDone);
-    // A restarted link goes on without the test data; the memory was written, they were not.
-    if (config.TestModeEnabled != 0 && now_.TestDataPending) text += QStringLiteral("\r\n") + TestDataLeftOutLine();
+    // The test data not confirmed: a restarted link goes on without them.
+    const QString testData = TestDataLeftOutLine();
+    if (!testData.isEmpty()) text += QStringLiteral("\r\n") + testData;
     // Where a test-data write may have been stored among the test data instead.
-    const QString testData = TakeMisplacedTestDataLines();
-    if (!testData.isEmpty()) text += QStringLiteral("\r\n") + QString(testData).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QString misplaced = TakeMisplacedTestDataLines();
+    if (!misplaced.isEmpty()) text += QStringLiteral("\r\n") + QString(misplaced).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
   } else if (op == CommOpReadInfo) {
     SetRadioInfoByCommData(CommData, config.EmbeddedInfo, svc_.Codec);

@@ -12,13 +12,16 @@
 #include "app/config_data.h"
 #include "radiolink/comm_image.h"
 #include "app/link_state.h"
+#include "app/notifier.h"
 #include "radiolink/skip_list.h"
 #include "radiolink/write_answers.h"
+#include "radiolink/write_failure_text.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 struct AppContext;
@@ -32,53 +35,6 @@ class ReplyTimer;
 class SerialLink;
 class TransferPrompts;
 class TransferView;
-
-namespace WriteFailureTexts {
-inline constexpr int16_t Block = 9450;          // %1 the address
-inline constexpr int16_t ChannelBlock = 9451;   // %1 the address, %2 the channel
-inline constexpr int16_t Channel = 9452;        // %1 its number
-inline constexpr int16_t LimitChannel = 9453;   // %1 its label in the grid
-inline constexpr int16_t BandMemoryChannel = 9454;  // %1 the band memory, %2 the channel's label in the grid
-inline constexpr int16_t PortLostBlock = 9455;         // %1 the address
-inline constexpr int16_t PortLostChannelBlock = 9456;  // %1 the address, %2 the channel
-inline constexpr int16_t NamedBlock = 9476;        // %1 the address, %2 the channel
-inline constexpr int16_t MisplacedAnswer = 9477;   // %1 the block sent, %2 the address answered
-inline constexpr int16_t MisplacedPending = 9478;  // %1 the address answered
-inline constexpr int16_t StoppedAt = 9479;         // %1 the block
-inline constexpr int16_t MisplacedTestData = 9554;  // %1 the address answered, %2 the last byte's
-inline constexpr int16_t MisplacedRetry = 9553;     // %1 the block sent, %2 the address answered
-// Where a block name stands before the place word ("0x0100 处" in Chinese; the name alone in
-// English): of a bare address, and of a name that ends with its channel.
-inline constexpr int16_t AddressPlace = 9480;  // %1 the address
-inline constexpr int16_t NamedPlace = 9481;    // %1 the address and channel
-inline constexpr int16_t BrokenAnswer = 9482;       // %1 the block
-inline constexpr int16_t BrokenAnswerNamed = 9483;  // %1 the block, %2 the address its head names, %3 its place
-inline constexpr int16_t TestDataPartly = 9484;     // %1..%2 written, %3..%4 not
-inline constexpr int16_t TestDataRetry = 9485;      // under the retry question of a test-data write
-}  // namespace WriteFailureTexts
-
-// The retry question after the radio answered a block write with another address.
-QString MisplacedRetryQuestion(const LangTexts& lang, const BandRules& bands, long block, long address);
-
-// The lines under a failed write's message name a block by its address ("0x2AF0") and, for a
-// block of a channel, that channel as the grid labels it:
-// the block the radio did not confirm;
-QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address);
-// the block the write stopped at when the port was lost (it may or may not be on the radio);
-QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long address);
-// the block the write stopped at after the radio answered another address;
-QString StoppedBlockLine(const LangTexts& lang, const BandRules& bands, long address);
-// the radio answered the block write sent at `block` with another address, one this write does
-// not send: it may have stored the block there;
-QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address);
-// an address the radio answered a block with, still to be written again when the write ended.
-QString MisplacedPendingLine(const LangTexts& lang, const BandRules& bands, long address);
-// the radio's answer to the block write sent at `block` broke off before it was whole; its head
-// named `address` when that is not -1;
-QString BrokenAnswerLine(const LangTexts& lang, const BandRules& bands, long block, long address);
-// an address inside the factory test data the radio answered a test-data write with: the
-// calibration bytes from there on (a block's length) may have changed.
-QString MisplacedTestDataLine(const LangTexts& lang, long address, long length);
 
 struct TransferServices {
   SerialLink& Port;
@@ -113,14 +69,23 @@ struct TransferState {
   // (its echo said so): the test data are not written again in this transfer, so the end names
   // each as a place whose calibration bytes may have changed.
   std::vector<long> MisplacedTestData;
-  // What came back behind the block writes and is not yet taken (write_answers.h): read from the
-  // port before every resend and never thrown away unread while a block write waits.
-  QByteArray WriteReceived;
-  // What this transfer sent and took, by which late echoes and answers are known.
-  WriteAnswerHistory Sent;
-  // The test-data blocks the radio confirmed (their addresses), for the end of a write whose
-  // test data were left out after that.
-  std::vector<long> TestDataWritten;
+  // Every copy of a request sent on the port opened last, and what came back for it, counted
+  // (write_answers.h): nothing that came is thrown away unread.
+  LineCount Line;
+  // The request the transfer waits for; a request sent again keeps its number.
+  long Request = 0;
+  int16_t RequestStep = 0;
+  // The write met something other than exact echoes and counted answers: it reads back what it
+  // sent before it says "written".
+  bool WriteInDoubt = false;
+  // The read-back of a write in doubt: the blocks still to compare (test data first), the one
+  // compared now, its requests left and how often it was written again.
+  std::vector<long> CheckQueue;
+  std::size_t CheckIndex = 0;
+  int CheckTries = TransferAttempts;
+  int CheckRewrites = 0;
+  // What is known of each factory test data block (by its address / 16) in this write.
+  std::array<TestBlockFate, 2> TestData{};
   // The first answer since the last one taken that came but could not be read (Idle: none):
   // the step that waited for it and the port it came on.
   int16_t UnreadableStep = 0;
@@ -134,6 +99,8 @@ struct TransferState {
   // A write in test mode whose test data are not yet written: when it still is at a successful
   // end (the link was restarted without them), the end says so.
   bool TestDataPending = false;
+  // The write was opened with the factory entry: its end says what became of the test data.
+  bool TestDataWrite = false;
   // The test data a read brings in; they replace FactoryTestData only when the read succeeds.
   FactoryTestBytes ReadTestBuffer{};
 
@@ -238,15 +205,28 @@ class TransferEngine {
   // question: the retry question asked when the attempts have run out (empty: "the radio does
   // not answer").
   void RetryBlock(const QString& question = QString());
-  // A block write is awaiting its acknowledgement (of the memory or of the test data).
-  bool AwaitsBlockWrite() const;
-  // Reads what came back for the block write sent last (write_answers.h) and acts on it: true
-  // when it decided (written, send again, misplaced). allCame: the block's attempts are spent.
-  bool TakeWriteAnswer(bool allCame, WriteAnswer* pending = nullptr);
-  // The block's attempts are spent (the next time-out would ask or fail).
+  // Counts what came to the copies sent (write_answers.h) and acts on it, in order. allCame:
+  // nothing more is waited for. True when the transfer moved on (another request, or its end).
+  bool Digest(const QByteArray& bytes, bool allCame = false);
+  void OnLineEvent(const LineEvent& event);
+  // The answer to a copy of the request waited for, its echo exact.
+  void OnAnswer(const SentCopy& copy, const QByteArray& answer);
+  // Something other than an exact echo and a counted answer came during a write.
+  void Doubt();
+  // The request waited for has no attempt left (its next time-out asks, fails or ends).
   bool LastAttempt() const;
-  // The radio may have stored the block write sent at `sent` at `address`.
-  void OnMisplacedWrite(long sent, long address);
+  // The radio may have stored the block write sent at `sent` at `address`; current: the copy was
+  // one of the block waited for (which then costs that block an attempt).
+  void OnMisplacedWrite(long sent, long address, bool current);
+  // The block writes are sent: once every copy is counted (or overdue), the write reads back
+  // what it sent when it is in doubt, then ends.
+  void SettleWrite();
+  // The read-back of a write in doubt (write_check.cpp).
+  void StartCheck();
+  void SendCheckRead();
+  void OnCheckBlock(const BlockAnswer& block);
+  void OnCheckTimeout();
+  void NextCheck();
   // The write sends every block of address .. address + length - 1.
   bool WriteSends(long address, long length) const;
   // The lines of a failed write that name where it stopped (stopLine of the block sent and not
@@ -263,6 +243,8 @@ class TransferEngine {
   void AskRetry(bool blockState, const QString& question = QString());
   // Asks the retry question (empty: "the radio does not answer"): true for Retry.
   bool AskRetryQuestion(const QString& question);
+  // Shows a box of the transfer; while it is open, nothing that comes is taken.
+  Notifier::Answer Ask(const QString& text, Notifier::Buttons buttons);
   void OnResendRequest();
   // A well-formed block answer behind the echo: the password, a test data block or the image
   // block just requested; any other is ignored.
@@ -271,9 +253,10 @@ class TransferEngine {
   long OperationBlockLen() const;
   void ShowPortError();
   void ReportSuccess();
-  // The line of a successful write in test mode whose test data were left out: which were
-  // written and which not.
+  // The line of a write in test mode whose test data were not all confirmed: which were written,
+  // which not, and which may have been.
   QString TestDataLeftOutLine() const;
+  int64_t Now() const;
 
   // Factory test data (test_data_transfer.cpp).
   void StartReadTestData();
@@ -307,6 +290,8 @@ class TransferEngine {
   TransferState now_;
   // The transfer is ending (its port error or its outcome is shown): port events are ignored.
   bool ending_ = false;
+  // A question or box of the transfer is open: what comes waits in the port, no step moves.
+  bool asking_ = false;
   TransferView* view_ = nullptr;
   TransferPrompts* prompts_ = nullptr;
   MainRedraw* redraw_ = nullptr;

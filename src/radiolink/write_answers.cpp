@@ -9,6 +9,7 @@ namespace {
 
 constexpr qsizetype HeadLen = 4;  // "W", address (2), length
 constexpr long MemorySize = 32768;
+constexpr qsizetype MinDamagedEcho = 3;
 
 uint8_t At(const QByteArray& bytes, qsizetype i) { return static_cast<uint8_t>(bytes.at(i)); }
 long HeadAddress(const QByteArray& frame) { return At(frame, 1) * 256L + At(frame, 2); }
@@ -75,116 +76,244 @@ bool IsWholeBlockWrite(const QByteArray& window, const QByteArray& sent) {
          IsChecksumOK(window, 1) && InMemory(HeadAddress(window), At(window, 3));
 }
 
+// `bytes`, as far as they came, may still become `frame`'s echo with at most one fault.
+bool MayBecomeEcho(const QByteArray& bytes, const QByteArray& frame) {
+  if (frame.size() < MinDamagedEcho) return frame.startsWith(bytes);
+  const qsizetype n = std::min(bytes.size(), frame.size());
+  int changed = 0;
+  for (qsizetype i = 0; i < n && changed <= 1; ++i) changed += bytes.at(i) != frame.at(i) ? 1 : 0;
+  if (changed <= 1 && bytes.size() < frame.size()) return true;
+  // One byte missing somewhere among those that came.
+  const QByteArray shorter = frame.left(bytes.size() + 1);
+  return bytes.size() < frame.size() - 1 && OneByteMissing(bytes + shorter.right(1), shorter);
+}
+
+qsizetype AnswerLength(AnswerForm form) {
+  switch (form) {
+    case AnswerForm::ModeAck: return ProgramAckLen;
+    case AnswerForm::Ident: return IdentReplyLen;
+    case AnswerForm::Block: return 16 + BlockFrameOverhead;
+    case AnswerForm::OneByte: return SingleByteReplyLen;
+  }
+  return 1;
+}
+
+// The bytes at the front are a whole answer of the form (its length), or may still become one
+// (-1), or are none (0).
+qsizetype MatchAnswer(const QByteArray& bytes, AnswerForm form) {
+  const qsizetype len = AnswerLength(form);
+  const qsizetype n = std::min(bytes.size(), len);
+  switch (form) {
+    case AnswerForm::OneByte: {
+      const uint8_t b = At(bytes, 0);
+      return b == AckByte || b == ResendByte ? 1 : 0;
+    }
+    case AnswerForm::ModeAck: {
+      const QByteArray ack = ProgramAckReply();
+      if (bytes.left(n) != ack.left(n)) return 0;
+      return n == len ? len : -1;
+    }
+    case AnswerForm::Ident:
+      if (At(bytes, 0) != IdentReplyLead) return 0;
+      if (n < len) return -1;
+      return At(bytes, len - 1) == AckByte ? len : 0;
+    case AnswerForm::Block:
+      if (At(bytes, 0) != BlockLeadByte || (n > 3 && At(bytes, 3) != len - BlockFrameOverhead)) return 0;
+      if (n < len) return -1;
+      return At(bytes, len - 1) == AckByte && IsChecksumOK(bytes.left(len), 1) ? len : 0;
+  }
+  return 0;
+}
+
+bool Open(const SentCopy& copy) { return !copy.Answered && !copy.Closed; }
+
 }  // namespace
-
-void WriteAnswerHistory::NoteWrite(const QByteArray& frame) {
-  SentWrites.insert(frame);
-  RecentWrites.push_back(frame);
-  while (RecentWrites.size() > RecentCount) RecentWrites.pop_front();
-}
-
-void WriteAnswerHistory::NoteOther(const QByteArray& unit) {
-  // A byte or two may be anything on the line; only longer pieces are known again.
-  if (unit.size() < 3) return;
-  OtherUnits.insert(unit);
-  OtherLengths.insert(unit.size());
-}
 
 bool IsBlockWriteFrame(const QByteArray& frame) {
   return frame.size() > HeadLen + 2 && At(frame, 0) == BlockLeadByte;
 }
 
-WriteAnswer ReadWriteAnswer(const QByteArray& received, const QByteArray& sent, const WriteAnswerHistory& history,
-                            bool allCame) {
-  const qsizetype frameLen = sent.size();
-  const qsizetype size = received.size();
-  // The whole echoes still waiting for their answer, newest last: true for the exact echo of the
-  // frame sent last.
-  std::vector<bool> waiting;
-  qsizetype i = 0;
-  while (i < size) {
-    const uint8_t lead = At(received, i);
-    if (lead == AckByte || lead == ResendByte) {
-      // An answer: it belongs to the last whole echo that has none (a stray one is passed over).
-      if (!waiting.empty()) {
-        const bool thisFrame = waiting.back();
-        waiting.pop_back();
-        if (thisFrame) {
-          return WriteAnswer{lead == AckByte ? WriteAnswerKind::Written : WriteAnswerKind::SendAgain, i + 1};
-        }
-      }
-      ++i;
+void LineCount::Reset() {
+  copies_.clear();
+  pending_.clear();
+  longestDelay_ = -1;
+}
+
+void LineCount::NoteSent(const QByteArray& frame, AnswerForm form, long request, int64_t now) {
+  SentCopy copy;
+  copy.Frame = frame;
+  copy.Form = form;
+  copy.Request = request;
+  copy.SentAt = now;
+  copies_.push_back(std::move(copy));
+}
+
+SentCopy* LineCount::NextEcho() {
+  for (SentCopy& copy : copies_) {
+    if (copy.EchoState == SentCopy::Echo::Awaited && !copy.Closed) return &copy;
+  }
+  return nullptr;
+}
+
+SentCopy* LineCount::OldestWaiting() {
+  for (SentCopy& copy : copies_) {
+    if (copy.EchoState != SentCopy::Echo::Awaited && Open(copy)) return &copy;
+  }
+  return nullptr;
+}
+
+void LineCount::Forget() {
+  // What is settled is forgotten, oldest first, so the count stays as short as what waits.
+  while (!copies_.empty() && (copies_.front().Closed ||
+                              (copies_.front().EchoState != SentCopy::Echo::Awaited && copies_.front().Answered))) {
+    copies_.pop_front();
+  }
+}
+
+int64_t LineCount::AnswerWindow() const {
+  if (longestDelay_ < 0) return LongestAnswerMs;
+  return std::min(LongestAnswerMs, longestDelay_ + MarginMs);
+}
+
+std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, bool allCame) {
+  pending_ += bytes;
+  std::vector<LineEvent> events;
+  const auto take = [&](qsizetype n) { pending_.remove(0, n); };
+  while (!pending_.isEmpty()) {
+    SentCopy* echo = NextEcho();
+    SentCopy* waiting = OldestWaiting();
+    const qsizetype size = pending_.size();
+    // The next copy's exact echo.
+    if (echo && pending_.startsWith(echo->Frame)) {
+      echo->EchoState = SentCopy::Echo::Exact;
+      take(echo->Frame.size());
       continue;
     }
-    if (lead == BlockLeadByte && size - i >= frameLen) {
-      const QByteArray window = received.mid(i, frameLen);
-      // The exact echo of this frame or of one sent earlier: it waits for its answer.
-      if (window == sent || history.SentWrites.contains(window)) {
-        waiting.push_back(window == sent);
-        i += frameLen;
+    // The answer the oldest waiting copy asks for.
+    const qsizetype answer = waiting ? MatchAnswer(pending_, waiting->Form) : 0;
+    if (answer > 0) {
+      waiting->Answered = true;
+      longestDelay_ = std::max(longestDelay_, now - waiting->SentAt);
+      events.push_back(LineEvent{LineEvent::Kind::Answer, *waiting, pending_.left(answer)});
+      take(answer);
+      continue;
+    }
+    if (echo) {
+      const QByteArray& frame = echo->Frame;
+      const qsizetype frameLen = frame.size();
+      // Still to come: an echo, whole or with one fault, or an answer.
+      const bool mayBeEcho = MayBecomeEcho(pending_, frame);
+      const QByteArray window = pending_.left(frameLen);
+      // (The echo of a request of a byte or two with a fault is any byte: such an echo is known
+      // only whole.)
+      const qsizetype damaged = frameLen >= MinDamagedEcho ? DamagedEchoLength(window, frame) : 0;
+      if (damaged > 0 && !(size < frameLen && frame.startsWith(pending_))) {
+        echo->EchoState = SentCopy::Echo::Damaged;
+        events.push_back(LineEvent{LineEvent::Kind::Damaged, *echo, pending_.left(damaged)});
+        take(damaged);
         continue;
       }
-    }
-    // A request or an answer of earlier steps, late.
-    const auto known = std::find_if(history.OtherLengths.begin(), history.OtherLengths.end(), [&](qsizetype len) {
-      return size - i >= len && history.OtherUnits.contains(received.mid(i, len));
-    });
-    if (known != history.OtherLengths.end()) {
-      i += *known;
-      continue;
-    }
-    if (lead != BlockLeadByte) {
-      ++i;  // noise
-      continue;
-    }
-    const QByteArray window = received.mid(i, frameLen);
-    if (window.size() < frameLen) {
-      // An echo that began: kept until it is whole - or, once nothing more is waited for, read
-      // as far as it came by the head rule.
-      if (allCame && HeadNamesAnotherAddress(window, sent) && At(window, window.size() - 1) != ResendByte) {
-        return WriteAnswer{WriteAnswerKind::Misplaced, size, HeadAddress(window)};
+      if (IsBlockWriteFrame(frame)) {
+        // A whole block write other than sent, its checksum right: the radio may have stored it
+        // where it says, whatever follows.
+        if (window.size() == frameLen && IsWholeBlockWrite(window, frame)) {
+          echo->EchoState = SentCopy::Echo::Misplaced;
+          events.push_back(LineEvent{LineEvent::Kind::Misplaced, *echo, window, HeadAddress(window)});
+          take(frameLen);
+          continue;
+        }
+        // More than one fault: the head rule, once the answer behind the echo tells whether the
+        // radio refused the frame.
+        if (HeadNamesAnotherAddress(window, frame)) {
+          const bool whole = window.size() == frameLen;
+          const bool answered = size > frameLen;
+          const bool refused = At(window, window.size() - 1) == ResendByte || (answered && At(pending_, frameLen) == ResendByte);
+          if (refused && whole) {
+            echo->EchoState = SentCopy::Echo::Damaged;
+            events.push_back(LineEvent{LineEvent::Kind::Damaged, *echo, window});
+            take(frameLen);
+            continue;
+          }
+          if (!refused && (answered || allCame)) {
+            echo->EchoState = SentCopy::Echo::Misplaced;
+            events.push_back(LineEvent{LineEvent::Kind::Misplaced, *echo, window, HeadAddress(window)});
+            take(std::min(size, frameLen));
+            continue;
+          }
+          break;  // kept until the answer tells
+        }
+        // A block write's head that began: kept until whole.
+        if (At(pending_, 0) == BlockLeadByte && size < frameLen) break;
       }
-      WriteAnswer pending;
-      pending.Begun = true;
-      pending.Needed = frameLen - window.size() + 1;
-      if (window.size() >= 3 && HeadAddress(window) != HeadAddress(sent) && InMemory(HeadAddress(window), At(sent, 3))) {
-        pending.Address = HeadAddress(window);
-      }
-      return pending;
+      if (mayBeEcho) break;
     }
-    // The frame sent, or one sent just before it, with one byte changed or missing: its own
-    // echo, damaged on the way back. It waits for its answer, which then goes for nothing.
-    qsizetype damaged = DamagedEchoLength(window, sent);
-    for (auto f = history.RecentWrites.rbegin(); damaged == 0 && f != history.RecentWrites.rend(); ++f) {
-      if (f->size() == frameLen) damaged = DamagedEchoLength(window, *f);
-    }
-    if (damaged > 0) {
-      waiting.push_back(false);
-      i += damaged;
-      continue;
-    }
-    // A whole block write other than any sent, its checksum right: the radio may have stored it
-    // where it says, whatever follows.
-    if (IsWholeBlockWrite(window, sent)) return WriteAnswer{WriteAnswerKind::Misplaced, i + frameLen, HeadAddress(window)};
-    // More than one fault: the head rule, once the answer behind the echo tells whether the
-    // radio refused the frame.
-    if (HeadNamesAnotherAddress(window, sent)) {
-      const bool answered = size - i > frameLen;
-      const bool refused = At(window, frameLen - 1) == ResendByte || (answered && At(received, i + frameLen) == ResendByte);
-      if (!refused && (answered || allCame)) return WriteAnswer{WriteAnswerKind::Misplaced, i + frameLen, HeadAddress(window)};
-      if (!refused) {
-        WriteAnswer pending;
-        pending.Begun = true;
-        pending.Address = HeadAddress(window);
-        return pending;
-      }
-      waiting.push_back(false);
-      i += frameLen;
-      continue;
-    }
-    ++i;  // noise that began like a block write
+    if (answer < 0) break;  // an answer that began
+    // Noise.
+    events.push_back(LineEvent{LineEvent::Kind::Noise, SentCopy{}, pending_.left(1)});
+    take(1);
   }
-  WriteAnswer pending;
-  pending.Needed = waiting.empty() ? frameLen + 1 : 1;
-  return pending;
+  Forget();
+  return events;
+}
+
+std::vector<LineEvent> LineCount::CloseOverdue(int64_t now) {
+  std::vector<LineEvent> events;
+  const int64_t window = AnswerWindow();
+  for (SentCopy& copy : copies_) {
+    // An echo that began is kept until whole (or until the step gives up on it).
+    const bool begun = copy.EchoState == SentCopy::Echo::Awaited && !pending_.isEmpty();
+    if (!Open(copy) || begun || now - copy.SentAt < window) continue;
+    copy.Closed = true;
+    events.push_back(LineEvent{LineEvent::Kind::Lost, copy});
+  }
+  Forget();
+  return events;
+}
+
+int64_t LineCount::OpenUntil(long request) const {
+  int64_t until = -1;
+  for (const SentCopy& copy : copies_) {
+    if (copy.Request == request && Open(copy)) until = std::max(until, copy.SentAt + AnswerWindow());
+  }
+  return until;
+}
+
+int64_t LineCount::AnyOpenUntil() const {
+  int64_t until = -1;
+  for (const SentCopy& copy : copies_) {
+    if (Open(copy)) until = std::max(until, copy.SentAt + AnswerWindow());
+  }
+  return until;
+}
+
+bool LineCount::EchoBegun(long* address) const {
+  if (address) *address = -1;
+  const SentCopy* echo = nullptr;
+  for (const SentCopy& copy : copies_) {
+    if (copy.EchoState == SentCopy::Echo::Awaited && !copy.Closed) {
+      echo = &copy;
+      break;
+    }
+  }
+  if (!echo || pending_.isEmpty()) return false;
+  const QByteArray& frame = echo->Frame;
+  if (address && IsBlockWriteFrame(frame) && pending_.size() >= 3 && At(pending_, 0) == BlockLeadByte &&
+      HeadAddress(pending_) != HeadAddress(frame) && InMemory(HeadAddress(pending_), At(frame, 3))) {
+    *address = HeadAddress(pending_);
+  }
+  return true;
+}
+
+qsizetype LineCount::Needed() const {
+  const SentCopy* echo = nullptr;
+  const SentCopy* waiting = nullptr;
+  for (const SentCopy& copy : copies_) {
+    if (!echo && copy.EchoState == SentCopy::Echo::Awaited && !copy.Closed) echo = &copy;
+    if (!waiting && copy.EchoState != SentCopy::Echo::Awaited && Open(copy)) waiting = &copy;
+  }
+  qsizetype need = 0;
+  if (echo) need += echo->Frame.size();
+  if (!waiting) waiting = echo;
+  if (waiting) need += AnswerLength(waiting->Form);
+  return std::max<qsizetype>(1, need - pending_.size());
 }

@@ -1,76 +1,123 @@
 #pragma once
-// What may come back for a block write, and what each thing means: the one place where the
-// bytes behind a block write are told apart (docs/DESIGN.md, "The line to the radio").
+// What comes back on the line, counted to the requests that asked for it: the one place where the
+// bytes behind every request are told apart (docs/DESIGN.md, "The line to the radio").
 //
-// The line back carries, in order, the cable's echo of every byte sent and the radio's answers.
-// The bytes are read as they come and never thrown away unread; they are taken from the front,
-// one piece at a time:
+// The line back carries the cable's echo of every byte sent, at once, and the radio's answers,
+// each after its own delay. The radio answers every request it takes once, in the order sent,
+// however late; so every copy of a request sent (a request sent again is one more copy) is noted,
+// and each answer is counted to the oldest copy whose echo came and that has none. An answer to
+// a copy of an earlier request is passed over; one to any copy of the request the transfer waits
+// for is that request's answer. Bytes are read as they come and never thrown away unread; they
+// are taken from the front, one piece at a time:
 //
 // | what comes                                                  | what it means                      |
 // |-------------------------------------------------------------|------------------------------------|
-// | the exact echo of the frame sent last, then 0x06            | written: the next block            |
-// | the exact echo of the frame sent last, then 0x0A            | the radio asks for it again        |
-// | the exact echo of a frame sent earlier, or an answer taken  | late: passed over, read on         |
-// |   earlier (with its 0x06 or 0x0A)                           |                                    |
-// | a whole block write, checksum right, other than any sent    | misplaced: stored where it says    |
-// | the frame sent with one byte changed or one byte missing    | noise: the reply timer resends     |
-// | anything else failing its checksum                          | noise (but see the head rule)      |
-// | an echo that began and is not whole yet                     | kept until whole; at the end of    |
-// |                                                             | the block's attempts: broke off    |
+// | the exact echo of the next copy sent                        | that copy waits for its answer     |
+// | an answer of the form the oldest waiting copy asks for      | its answer (0x06 "written", 0x0A   |
+// |   (3 bytes, 16, a 22-byte block, or one byte)               |   "send again" for a block write)  |
+// | the next copy's echo with one byte changed or one missing   | damaged: its answer goes for       |
+// |                                                             |   nothing; the reply timer resends |
+// | for a block write: a whole block write, checksum right,     | misplaced: stored where it says    |
+// |   other than the frame sent                                 |                                    |
+// | anything else                                               | noise                              |
+// | an echo or an answer that began and is not whole yet        | kept until whole; at the end of    |
+// |                                                             |   a block's attempts: broke off    |
+// | a copy with no answer once the radio's answers are overdue  | lost                               |
 //
-// An answer byte belongs to the last whole echo before it that has none. The head rule: an echo
-// that differs from every frame sent by more than one fault, whose head ("W", address, length)
-// names another address and the length sent and whose data are the frame's but for the faults,
-// is a misplaced block whose echo was damaged on its way back as well - unless the radio answered
-// it "send again" (it stores no frame whose checksum fails). Addresses at or past the end of the
-// 32 KiB memory are never taken for where a block went.
+// The head rule: a block write's echo that differs from its frame by more than one fault, whose
+// head ("W", address, length) names another address and the length sent and whose data are the
+// frame's but for the faults, is a misplaced block whose echo was damaged on its way back as well
+// - unless the radio answered it "send again" (it stores no frame whose checksum fails).
+// Addresses at or past the end of the 32 KiB memory are never taken for where a block went.
+//
+// When an answer is overdue is learnt from the radio: the longest time it took to answer a copy
+// that nothing else could have answered, plus a margin, never more than the three reply times a
+// request has. A write whose count met anything but exact echoes and counted answers (a damaged
+// echo, "send again", noise, a lost copy, an answer for no copy) is in doubt: the engine reads
+// back what it wrote before it says "written".
 
 #include <QByteArray>
-#include <QSet>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
-#include <set>
+#include <vector>
 
-// What the transfer sent and took so far, by which late bytes are known.
-struct WriteAnswerHistory {
-  // Every block write sent in this transfer (their echoes and answers may come late).
-  QSet<QByteArray> SentWrites;
-  // The block writes sent last, newest last: a damaged echo is one of these.
-  std::deque<QByteArray> RecentWrites;
-  // Every other request sent and every answer taken (of three bytes or more), with their lengths.
-  QSet<QByteArray> OtherUnits;
-  std::set<qsizetype> OtherLengths;
-
-  static constexpr std::size_t RecentCount = 8;
-  void NoteWrite(const QByteArray& frame);
-  void NoteOther(const QByteArray& unit);
+// The answer a request asks for.
+enum class AnswerForm : uint8_t {
+  ModeAck,  // the two letters and 0x06
+  Ident,    // 16 bytes, "I" .. 0x06
+  Block,    // "W", address, length, data, checksum, 0x06
+  OneByte,  // 0x06 or 0x0A
 };
 
-enum class WriteAnswerKind {
-  Written,    // the exact echo of the frame sent last and 0x06
-  SendAgain,  // the exact echo of the frame sent last and 0x0A
-  Misplaced,  // a block write other than sent: the radio may have stored it at Address
-  Pending,    // nothing decided yet: more may come, or the reply timer resends
+// One copy of a request as sent.
+struct SentCopy {
+  enum class Echo : uint8_t { Awaited, Exact, Damaged, Misplaced };
+  QByteArray Frame;
+  AnswerForm Form = AnswerForm::OneByte;
+  // The request it is a copy of: copies of one request share it.
+  long Request = 0;
+  int64_t SentAt = 0;
+  Echo EchoState = Echo::Awaited;
+  bool Answered = false;
+  // No answer is counted to it any more: it is lost.
+  bool Closed = false;
 };
 
-struct WriteAnswer {
-  WriteAnswerKind Kind = WriteAnswerKind::Pending;
-  // Bytes taken from the front of what came (Written, SendAgain, Misplaced).
-  qsizetype Taken = 0;
-  // Misplaced: where the block may be. Pending with Begun: the address the head of the echo
-  // that began names when it is not the one sent (-1: none named).
+struct LineEvent {
+  enum class Kind : uint8_t {
+    Answer,     // Bytes answer Copy
+    Misplaced,  // Copy's echo says the radio got a block write for Address
+    Damaged,    // Copy's echo came with one fault
+    Noise,      // Bytes are no row of the table
+    Lost,       // Copy got no answer in time
+  };
+  Kind What = Kind::Noise;
+  SentCopy Copy;
+  QByteArray Bytes;
   long Address = -1;
-  // Pending: an echo began and is not whole (or not yet told apart).
-  bool Begun = false;
-  // Pending: the bytes still to come before anything can be decided.
-  qsizetype Needed = 1;
 };
 
-// Reads what came back for the block write `sent` (the frame sent last). allCame: nothing more
-// is waited for (the block's attempts are spent): the head rule takes an echo as far as it came.
-WriteAnswer ReadWriteAnswer(const QByteArray& received, const QByteArray& sent, const WriteAnswerHistory& history,
-                            bool allCame = false);
+class LineCount {
+ public:
+  // The longest an answer may take: the three reply times a request has.
+  static constexpr int64_t LongestAnswerMs = 900;
+  // What an answer may take beyond the longest delay seen.
+  static constexpr int64_t MarginMs = 150;
+
+  // A new line (the port opened again): nothing sent, nothing waiting, nothing learnt.
+  void Reset();
+  void NoteSent(const QByteArray& frame, AnswerForm form, long request, int64_t now);
+  // Takes what came; returns what it means, in order. allCame: nothing more is waited for (the
+  // attempts of the request waited for are spent): the head rule reads an echo as far as it came.
+  std::vector<LineEvent> Take(const QByteArray& bytes, int64_t now, bool allCame = false);
+  // Closes the copies whose answer is overdue at `now`.
+  std::vector<LineEvent> CloseOverdue(int64_t now);
+  // When the copies of `request` still open stop being answerable (-1: none is open).
+  int64_t OpenUntil(long request) const;
+  // When the oldest copy still open stops being answerable (-1: none is open).
+  int64_t AnyOpenUntil() const;
+  // How long after its copy an answer is overdue.
+  int64_t AnswerWindow() const;
+  // The radio answered on this line: a copy may be waited for beyond the reply time.
+  bool Heard() const { return longestDelay_ >= 0; }
+  // An echo began and is not whole: the address its head names when another than sent (-1: none).
+  bool EchoBegun(long* address = nullptr) const;
+  // The bytes to wait for before anything more can be decided (at least 1).
+  qsizetype Needed() const;
+  const std::deque<SentCopy>& Copies() const { return copies_; }
+
+ private:
+  // The first copy whose echo has not come, and the oldest that waits for its answer.
+  SentCopy* NextEcho();
+  SentCopy* OldestWaiting();
+  void Forget();
+
+  std::deque<SentCopy> copies_;
+  QByteArray pending_;
+  int64_t longestDelay_ = -1;
+};
 
 // The frame is a block write ("W", address, length, data, checksum, 0x06).
 bool IsBlockWriteFrame(const QByteArray& frame);

@@ -210,7 +210,9 @@ TEST_F(PortSearch, AnAnswerDrownedInNoiseIsNoSilentRadio) {
     port.RadioPort = c.radioPort;
     ports.names = c.portList;
     port.Alter = [&c](const QByteArray& frame, const QByteArray& back) {
-      return c.garbled.isEmpty() || frame == c.garbled ? QByteArray::fromHex("FF") + back : back;
+      // The answer's first byte garbled behind the echo.
+      return c.garbled.isEmpty() || frame == c.garbled ? back.left(frame.size()) + QByteArray::fromHex("FF") + back.mid(frame.size() + 1)
+                                                       : back;
     };
     ASSERT_TRUE(c.write ? Write() : Read());
     EXPECT_EQ(note.Texts().back(), QString::fromUtf8(c.expected));

@@ -97,27 +97,46 @@ TEST_F(TestDataTransfer, WriteIsRefusedWhileTheFactoryEntryIsNotSet) {
 }
 
 // The second test block goes unanswered after the first was written and confirmed: the retry
-// question says that Retry goes on without the test data, and the end says which were written
-// (the first block's) and which not.
+// question says that Retry goes on without the test data; the write, in doubt, reads the test data
+// back, and the end says which were written (the first block's) and which not, as the radio holds
+// them - the second block written when only its answer was lost, not written when the frame was.
 TEST_F(TestDataTransfer, RetriedTestWriteReportsWhichTestDataWereWritten) {
   ctx.FactoryEntryText = QString::fromLatin1(entry);
   sim.FactoryEntry = entry;
-  port.BeforeWrite = [&](const QByteArray& frame) {
-    if (frame.size() == 22 && frame.startsWith(QByteArray::fromHex("570010"))) sim.Faults.LoseReplies = 1;
+  const FactoryTestBytes old = [&] {
+    FactoryTestBytes bytes{};
+    for (int i = 0; i < FactoryTestDataSize; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<uint8_t>(0xA0 + i);
+    return bytes;
+  }();
+  struct Case {
+    const char* name;
+    bool frameLost;  // the second block's frame never reaches the radio (else only its answer is lost)
   };
-  note.Script({Notifier::Answer::Ok, Notifier::Answer::Retry});
-  ASSERT_TRUE(Write());
-  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2003) + "\n" + Text(WriteFailureTexts::TestDataRetry),
-                                              Text(2005) + "\r\n" + Text(WriteFailureTexts::TestDataPartly)
-                                                                     .arg("0x0000", "0x000F", "0x0010", "0x001F")}));
+  for (const Case c : {Case{"its answer lost", false}, Case{"its frame lost", true}}) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < FactoryTestDataSize; ++i) sim.Memory()[static_cast<std::size_t>(i)] = old[static_cast<std::size_t>(i)];
+    port.Written.clear();
+    note.Clear();
+    port.BeforeWrite = [&](const QByteArray& frame) {
+      const bool second = frame.size() == 22 && frame.startsWith(QByteArray::fromHex("570010"));
+      if (second && !c.frameLost) sim.Faults.LoseReplies = 1;
+      sim.Faults.Silent = second && c.frameLost;
+    };
+    note.Script({Notifier::Answer::Ok, Notifier::Answer::Retry});
+    ASSERT_TRUE(Write());
+    const QString testLine = Text(WriteFailureTexts::TestDataPartly).arg("0x0000", "0x000F", "0x0010", "0x001F");
+    EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2003) + "\n" + Text(WriteFailureTexts::TestDataRetry),
+                                                c.frameLost ? Text(2005) + "\r\n" + testLine : Text(2005)}));
+    EXPECT_EQ(RadioTestBytes().mid(2, 14), Bytes(ctx.Config.FactoryTestData).mid(2, 14));
+    EXPECT_EQ(RadioTestBytes().mid(16), c.frameLost ? Bytes(old).mid(16) : Bytes(ctx.Config.FactoryTestData).mid(16));
+    // After Retry the link is entered in normal mode; no test frame follows.
+    const qsizetype end = port.Written.indexOf("END");
+    ASSERT_GE(end, 0);
+    EXPECT_EQ(port.Written.at(end + 1), QByteArray("PROGRAM"));
+    for (qsizetype i = end; i < port.Written.size(); ++i) EXPECT_NE(port.Written.at(i).mid(0, 2), QByteArray::fromHex("5700"));
+  }
   EXPECT_EQ(Text(WriteFailureTexts::TestDataPartly).arg("0x0000", "0x000F", "0x0010", "0x001F"),
             "The factory test data from 0x0000 to 0x000F were written; those from 0x0010 to 0x001F were not.");
-  EXPECT_EQ(RadioTestBytes().mid(2, 14), Bytes(ctx.Config.FactoryTestData).mid(2, 14));
-  // After Retry the link is entered in normal mode; no test frame follows.
-  const qsizetype end = port.Written.indexOf("END");
-  ASSERT_GE(end, 0);
-  EXPECT_EQ(port.Written.at(end + 1), QByteArray("PROGRAM"));
-  for (qsizetype i = end; i < port.Written.size(); ++i) EXPECT_NE(port.Written.at(i).mid(0, 2), QByteArray::fromHex("5700"));
 }
 
 TEST_F(TestDataTransfer, SendAgainWhileTheTestDataAreWrittenIsIgnored) {
@@ -134,7 +153,13 @@ TEST_F(TestDataTransfer, SendAgainWhileTheTestDataAreWrittenIsIgnored) {
   int testFrames = 0;
   for (const QByteArray& f : port.Written) testFrames += f.size() == 22 && f.startsWith(QByteArray::fromHex("570000"));
   EXPECT_EQ(testFrames, 1);
-  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2003) + "\n" + Text(WriteFailureTexts::TestDataRetry), Text(2007)}));
+  // Nothing was checked: the first block may have been written, the second was not sent.
+  EXPECT_EQ(note.Texts().mid(1),
+            QStringList({Text(2003) + "\n" + Text(WriteFailureTexts::TestDataRetry),
+                         Text(2007) + "\n" + Text(WriteFailureTexts::TestDataNotWritten).arg("0x0010", "0x001F") + "\n" +
+                             Text(WriteFailureTexts::TestDataMaybe).arg("0x0000", "0x000F")}));
+  EXPECT_EQ(Text(WriteFailureTexts::TestDataMaybe).arg("0x0000", "0x000F"),
+            "The factory test data from 0x0000 to 0x000F may have been written: what became of them could not be checked.");
 }
 
 TEST_F(TestDataTransfer, OutsideTestModeNoTestFrameIsSent) {

@@ -275,7 +275,9 @@ TEST_F(TransferEngineTest, ANewTransferStartsClean) {
   EXPECT_EQ(CountWritten(WriteFrame(engine.CommData, 0x100, 16)), 1);
   EXPECT_EQ(ui.progress.back(), 100);
 
-  port.Alter = [](const QByteArray&, const QByteArray& back) { return Hex("FF") + back; };
+  port.Alter = [](const QByteArray& frame, const QByteArray& back) {
+    return back.left(frame.size()) + Hex("FF") + back.mid(frame.size() + 1);
+  };
   note.Clear();
   ASSERT_TRUE(Read());
   EXPECT_EQ(note.Texts().back(), Text(2006) + "\n" + SearchUnreadableLines(ctx.Lang, "ttyUSB0", PortFailureTexts::ExpectedModeAck, ports.names));

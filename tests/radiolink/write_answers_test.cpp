@@ -1,12 +1,16 @@
-// What may come back for a block write, read as the engine reads it (write_answers.h): every case
-// of the table, and the faults an ordinary line makes told apart from a misplaced block.
+// What comes back on the line, counted to the copies sent as the engine counts it
+// (write_answers.h): every case of the table, each answer given to the oldest copy that has none,
+// and the faults an ordinary line makes told apart from a misplaced block.
 
 #include "radiolink/frames.h"
 #include "radiolink/write_answers.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,20 +19,31 @@ QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 // Data with no byte that reads as a block write's lead, an acknowledgement or "send again".
 const QByteArray Data = Hex("00030003000000434830383820 20e705");
 
-struct Expected {
-  WriteAnswerKind kind;
-  long address = -1;   // Misplaced: where; Pending: the address the head that began names
-  bool begun = false;  // Pending: an echo began and is not whole
-};
+using Sent = std::vector<std::pair<QByteArray, AnswerForm>>;
 
-void ExpectAnswer(const WriteAnswer& got, const Expected& want) {
-  EXPECT_EQ(static_cast<int>(got.Kind), static_cast<int>(want.kind));
-  if (want.kind == WriteAnswerKind::Misplaced || want.kind == WriteAnswerKind::Pending) {
-    EXPECT_EQ(got.Address, want.address);
+// What the count made of the bytes, in order: "a<copy>=<hex>" an answer, "d<copy>" a damaged
+// echo, "m<copy>@<address>" a misplaced block, "n" noise (a run of it once), "l<copy>" lost; then
+// "begun" (with "@<address>" when its head names another) when an echo began and is not whole.
+// Copies are numbered in the order sent.
+QString Summary(const Sent& sent, const QByteArray& received, bool allCame = false) {
+  LineCount line;
+  for (std::size_t i = 0; i < sent.size(); ++i) line.NoteSent(sent[i].first, sent[i].second, static_cast<long>(i), 0);
+  QStringList out;
+  for (const LineEvent& e : line.Take(received, 10, allCame)) {
+    const QString copy = QString::number(e.Copy.Request);
+    switch (e.What) {
+      case LineEvent::Kind::Answer: out << "a" + copy + "=" + QString::fromLatin1(e.Bytes.toHex()); break;
+      case LineEvent::Kind::Damaged: out << "d" + copy; break;
+      case LineEvent::Kind::Misplaced: out << "m" + copy + "@" + QString::number(e.Address, 16).toUpper(); break;
+      case LineEvent::Kind::Lost: out << "l" + copy; break;
+      case LineEvent::Kind::Noise:
+        if (out.isEmpty() || out.back() != "n") out << "n";
+        break;
+    }
   }
-  if (want.kind == WriteAnswerKind::Pending) {
-    EXPECT_EQ(got.Begun, want.begun);
-  }
+  long address = -1;
+  if (line.EchoBegun(&address)) out << (address < 0 ? QStringLiteral("begun") : "begun@" + QString::number(address, 16).toUpper());
+  return out.join(' ');
 }
 
 class WriteAnswers : public ::testing::Test {
@@ -40,21 +55,14 @@ class WriteAnswers : public ::testing::Test {
     // Two data bytes changed so that the sum holds: stored where it was sent, but wrong.
     wrongData[5] = static_cast<char>(0x13);
     wrongData[7] = static_cast<char>(0xF3);
-    history.NoteOther(Hex("52006010"));
-    history.NoteOther(password);
-    history.NoteWrite(before);
-    history.NoteWrite(write);
   }
-  WriteAnswer Read(const QByteArray& received, bool allCame = false) const {
-    return ReadWriteAnswer(received, write, history, allCame);
-  }
-
   const QByteArray before = BlockFrame(0x2AE0, QByteArray(16, '\x11'));
   const QByteArray write = BlockFrame(0x2AF0, Data);
+  const QByteArray passwordRead = ReadRequestFrame(0x0060, 16);
   const QByteArray password = BlockFrame(0x0060, QByteArray(16, '\xFF'));
   QByteArray elsewhere = write;
   QByteArray wrongData = write;
-  WriteAnswerHistory history;
+  const AnswerForm one = AnswerForm::OneByte;
 };
 
 TEST_F(WriteAnswers, EachCaseOfTheTable) {
@@ -65,89 +73,111 @@ TEST_F(WriteAnswers, EachCaseOfTheTable) {
   badChecksum[5] = static_cast<char>(0x12);
   const QByteArray dataLost = QByteArray(elsewhere).remove(10, 1);
   const QByteArray checksumLost = QByteArray(elsewhere).remove(20, 1);
-  using K = WriteAnswerKind;
+  const QByteArray ident = Hex("49") + "Brenvik" + Hex("00") + "V100" + Hex("000006");
+  const QByteArray readEcho = ReadRequestFrame(0x0120, 16);
+  const QByteArray block = BlockFrame(0x0120, Data);
+  const Sent writeOnce = {{write, one}};
+  const Sent writeTwice = {{write, one}, {write, one}};
+  const Sent beforeAndWrite = {{before, one}, {write, one}};
   struct Case {
     const char* name;
+    Sent sent;
     QByteArray received;
-    Expected expected;
+    QString expected;
     bool allCame = false;
   };
-  const Case cases[] = {
-      {"the exact echo and 0x06", write + Hex("06"), {K::Written}},
-      {"the exact echo and 0x0A", write + Hex("0A"), {K::SendAgain}},
-      {"the exact echo, its answer to come", write, {K::Pending}},
-      {"the exact echo and something else", write + Hex("16"), {K::Pending}},
-      {"nothing", QByteArray(), {K::Pending}},
-      // Late: an earlier frame's echo and answer, then this one's.
-      {"an earlier frame's echo and 0x06", before + Hex("06"), {K::Pending}},
-      {"an earlier frame's echo and 0x06, then this one's", before + Hex("06") + write + Hex("06"), {K::Written}},
-      {"an earlier frame's echo, this one's, then both answers", before + write + Hex("0606"), {K::Written}},
-      {"this frame twice (sent again), then one answer", write + write + Hex("06"), {K::Written}},
-      {"an earlier frame's echo and 0x06 alone", before + Hex("06") + Hex("06"), {K::Pending}},
-      {"the password block, late, then this frame", password + write + Hex("06"), {K::Written}},
-      {"the password block alone, late", password, {K::Pending}},
-      {"this frame, the password block late, then this frame's answer", write + password + Hex("06"), {K::Written}},
-      {"this frame, noise, then its answer", write + Hex("31") + Hex("06"), {K::Written}},
+  const std::vector<Case> cases = {
+      {"the exact echo and 0x06", writeOnce, write + Hex("06"), "a0=06"},
+      {"the exact echo and 0x0A", writeOnce, write + Hex("0A"), "a0=0a"},
+      {"the exact echo, its answer to come", writeOnce, write, ""},
+      {"the exact echo and something else", writeOnce, write + Hex("16"), "n"},
+      {"nothing", writeOnce, QByteArray(), ""},
+      {"an answer before any echo is an answer for no copy", writeOnce, Hex("06") + write, "n"},
+      // Counting: every answer goes to the oldest copy that has none.
+      {"an earlier copy's echo and answer, then this one's", beforeAndWrite, before + Hex("06") + write + Hex("06"),
+       "a0=06 a1=06"},
+      {"both echoes, then both answers", beforeAndWrite, before + write + Hex("0606"), "a0=06 a1=06"},
+      {"both echoes, then one answer: the older copy's", beforeAndWrite, before + write + Hex("06"), "a0=06"},
+      {"a slow radio asks again for the first copy after the second's echo", writeTwice,
+       write + write + Hex("0A") + Hex("06"), "a0=0a a1=06"},
+      {"the password block, late, then this frame's answer", {{passwordRead, AnswerForm::Block}, {write, one}},
+       passwordRead + write + password + Hex("06"), "a0=" + QString::fromLatin1(password.toHex()) + " a1=06"},
+      {"this frame, noise, then its answer", writeOnce, write + Hex("31") + Hex("06"), "n a0=06"},
+      // Every request's answer by its form.
+      {"the mode entry, twice, both acknowledged late", {{ModeEntryFrame(), AnswerForm::ModeAck}, {ModeEntryFrame(), AnswerForm::ModeAck}},
+       ModeEntryFrame() + ModeEntryFrame() + ProgramAckReply() + ProgramAckReply(),
+       "a0=" + QString::fromLatin1(ProgramAckReply().toHex()) + " a1=" + QString::fromLatin1(ProgramAckReply().toHex())},
+      {"the identification", {{IdentRequestFrame(), AnswerForm::Ident}}, IdentRequestFrame() + ident,
+       "a0=" + QString::fromLatin1(ident.toHex())},
+      {"a block read", {{readEcho, AnswerForm::Block}}, readEcho + block, "a0=" + QString::fromLatin1(block.toHex())},
+      {"a block read answered with its checksum wrong", {{readEcho, AnswerForm::Block}},
+       readEcho + QByteArray(block).replace(20, 1, Hex("00")), "n"},
+      {"a block read's echo with a byte changed, then its answer", {{readEcho, AnswerForm::Block}},
+       QByteArray(readEcho).replace(2, 1, Hex("30")) + block, "d0 a0=" + QString::fromLatin1(block.toHex())},
       // Misplaced: a whole block write other than sent, its checksum right.
-      {"at another address", elsewhere + Hex("06"), {K::Misplaced, 0x2AE0}},
-      {"at another address, no acknowledgement", elsewhere, {K::Misplaced, 0x2AE0}},
-      {"at another address, 0x0A behind it", elsewhere + Hex("0A"), {K::Misplaced, 0x2AE0}},
-      {"at another address, a byte more", elsewhere + Hex("0606"), {K::Misplaced, 0x2AE0}},
-      {"with other data at its own address", wrongData + Hex("06"), {K::Misplaced, 0x2AF0}},
-      {"late, then misplaced", before + Hex("06") + elsewhere + Hex("06"), {K::Misplaced, 0x2AE0}},
+      {"at another address", writeOnce, elsewhere + Hex("06"), "m0@2AE0 a0=06"},
+      {"at another address, no acknowledgement", writeOnce, elsewhere, "m0@2AE0"},
+      {"at another address, 0x0A behind it", writeOnce, elsewhere + Hex("0A"), "m0@2AE0 a0=0a"},
+      {"with other data at its own address", writeOnce, wrongData + Hex("06"), "m0@2AF0 a0=06"},
+      {"late, then misplaced", beforeAndWrite, before + Hex("06") + elsewhere + Hex("06"), "a0=06 m1@2AE0 a1=06"},
       // The head rule: more than one fault.
-      {"another address, a data byte changed on the way back", badChecksum + Hex("06"), {K::Misplaced, 0x2AE0}},
-      {"the same, answered send again", badChecksum + Hex("0A"), {K::Pending}},
-      {"another address, a data byte lost: its answer not told yet", dataLost + Hex("06"), {K::Pending, 0x2AE0, true}},
-      {"another address, a data byte lost, then the next echo", dataLost + Hex("06") + write, {K::Misplaced, 0x2AE0}},
-      {"another address, a data byte lost, answered send again", dataLost + Hex("0A") + write, {K::Pending}},
-      {"another address, a data byte lost, nothing more to come", dataLost, {K::Misplaced, 0x2AE0}, true},
-      {"another address, the checksum lost, nothing more to come", checksumLost, {K::Misplaced, 0x2AE0}, true},
-      {"a byte lost inside the head", QByteArray(elsewhere).remove(1, 1) + Hex("06"), {K::Pending}},
-      {"another length in the head", QByteArray(badChecksum).replace(3, 1, Hex("20")) + Hex("06"), {K::Pending}},
+      {"another address, a data byte changed on the way back", writeOnce, badChecksum + Hex("06"), "m0@2AE0 a0=06"},
+      {"the same, answered send again", writeOnce, badChecksum + Hex("0A"), "d0 a0=0a"},
+      {"another address, a data byte lost: its answer not told yet", writeOnce, dataLost + Hex("06"), "begun@2AE0"},
+      {"another address, a data byte lost, then the next echo", writeTwice, dataLost + Hex("06") + write, "m0@2AE0"},
+      {"another address, a data byte lost, answered send again", writeTwice, dataLost + Hex("0A") + write, "d0"},
+      {"another address, a data byte lost, nothing more to come", writeOnce, dataLost, "m0@2AE0", true},
+      {"another address, the checksum lost, nothing more to come", writeOnce, checksumLost, "m0@2AE0", true},
       // An echo that began: kept until whole.
-      {"the head of another address, more to come", elsewhere.left(4), {K::Pending, 0x2AE0, true}},
-      {"the head of another address, nothing more to come", elsewhere.left(4), {K::Misplaced, 0x2AE0}, true},
-      {"less than the head, nothing more to come", elsewhere.left(3), {K::Pending, 0x2AE0, true}, true},
-      {"a byte short of a whole frame", elsewhere.left(21), {K::Pending, 0x2AE0, true}},
-      {"the lead alone", write.left(1), {K::Pending, -1, true}},
-      {"its own head, nothing more to come", write.left(11), {K::Pending, -1, true}, true},
-      {"an earlier frame's echo, then the head of this one", before + Hex("06") + write.left(5), {K::Pending, -1, true}},
+      {"the head of another address, more to come", writeOnce, elsewhere.left(4), "begun@2AE0"},
+      {"the head of another address, nothing more to come", writeOnce, elsewhere.left(4), "m0@2AE0", true},
+      {"less than the head, nothing more to come", writeOnce, elsewhere.left(3), "begun@2AE0", true},
+      {"a byte short of a whole frame", writeOnce, elsewhere.left(21), "begun@2AE0"},
+      {"the lead alone", writeOnce, write.left(1), "begun"},
+      {"its own head, nothing more to come", writeOnce, write.left(11), "begun", true},
+      {"an earlier copy's echo and answer, then the head of this one", beforeAndWrite, before + Hex("06") + write.left(5),
+       "a0=06 begun"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectAnswer(Read(c.received, c.allCame), c.expected);
+    EXPECT_EQ(Summary(c.sent, c.received, c.allCame), c.expected);
+  }
+  // A byte lost inside the head, or another length in it: no address is named.
+  for (const QByteArray& echo : {QByteArray(elsewhere).remove(1, 1), QByteArray(badChecksum).replace(3, 1, Hex("20"))}) {
+    EXPECT_FALSE(Summary(writeOnce, echo + Hex("06")).contains('m'));
+    EXPECT_FALSE(Summary(writeOnce, echo + Hex("06")).contains('@'));
   }
 }
 
-// One fault on the way back - a byte of the echo changed or missing, anywhere - is the frame's
-// own echo, damaged: never a misplaced block, never an address; the resend's echo and 0x06 that
-// follow write the block. The same holds for the echo of the frame sent before it, late.
+// One fault on the way back - a byte of the echo changed or missing, anywhere - is the copy's
+// own echo, damaged: never a misplaced block, never an address; the answers still count to the
+// copies in order, so the next copy's echo and 0x06 are its own. The same holds for the echo of
+// the copy sent before, late.
 TEST_F(WriteAnswers, OneFaultOnTheWayBackIsNoise) {
   for (const QByteArray& frame : {write, before}) {
+    const Sent sent = {{frame, one}, {write, one}};
     for (qsizetype k = 0; k < frame.size(); ++k) {
       for (const char bits : {'\x01', '\x10', '\xFF'}) {
         SCOPED_TRACE(testing::Message() << (frame == write ? "this frame" : "the frame before") << ", byte " << k
                                         << " changed by " << int(static_cast<uint8_t>(bits)));
         QByteArray echo = frame;
         echo[k] = static_cast<char>(echo.at(k) ^ bits);
-        for (bool allCame : {false, true}) {
-          const WriteAnswer alone = Read(echo + Hex("06"), allCame);
-          EXPECT_NE(alone.Kind, WriteAnswerKind::Misplaced);
-          EXPECT_NE(alone.Kind, WriteAnswerKind::Written);
-        }
-        EXPECT_EQ(Read(echo + Hex("06") + write + Hex("06")).Kind, WriteAnswerKind::Written);
+        for (bool allCame : {false, true}) EXPECT_EQ(Summary(sent, echo + Hex("06"), allCame), "d0 a0=06");
+        EXPECT_EQ(Summary(sent, echo + Hex("06") + write + Hex("06")), "d0 a0=06 a1=06");
       }
       SCOPED_TRACE(testing::Message() << "byte " << k << " missing");
       const QByteArray echo = QByteArray(frame).remove(k, 1);
       for (bool allCame : {false, true}) {
         for (const QByteArray& behind : {Hex("06"), QByteArray(), Hex("0A")}) {
-          const WriteAnswer alone = Read(echo + behind, allCame);
-          EXPECT_NE(alone.Kind, WriteAnswerKind::Misplaced);
-          EXPECT_NE(alone.Kind, WriteAnswerKind::Written);
+          const QString got = Summary(sent, echo + behind, allCame);
+          EXPECT_FALSE(got.contains('m')) << got.toStdString();
+          EXPECT_FALSE(got.contains('@')) << got.toStdString();
         }
       }
-      EXPECT_EQ(Read(echo + Hex("06") + write + Hex("06")).Kind, WriteAnswerKind::Written);
+      // (A missing checksum or last byte may take the answer behind it for itself: the next copy's
+      // answer then counts to this one, and the next copy's is missing - a count in doubt.)
+      const QString then = Summary(sent, echo + Hex("06") + write + Hex("06"));
+      EXPECT_TRUE(then.endsWith(k >= frame.size() - 2 ? "a0=06" : "a1=06")) << then.toStdString();
     }
   }
 }
@@ -158,15 +188,51 @@ TEST_F(WriteAnswers, NoAddressPastTheMemory) {
   past[1] = static_cast<char>(0xFE);
   past[5] = static_cast<char>(past.at(5) - (0xFE - 0x2A));
   ASSERT_TRUE(IsChecksumOK(past, 1));
+  const Sent sent = {{write, one}};
   for (bool allCame : {false, true}) {
-    EXPECT_NE(Read(past + Hex("06"), allCame).Kind, WriteAnswerKind::Misplaced);
-    EXPECT_NE(Read(past.left(6), allCame).Kind, WriteAnswerKind::Misplaced);
-    EXPECT_EQ(Read(past.left(6), allCame).Address, -1);
+    EXPECT_FALSE(Summary(sent, past + Hex("06"), allCame).contains('m'));
+    EXPECT_FALSE(Summary(sent, past.left(6), allCame).contains('m'));
+    EXPECT_FALSE(Summary(sent, past.left(6), allCame).contains('@'));
   }
   QByteArray last = write;
   last[1] = static_cast<char>(0x7F);
   last[2] = static_cast<char>(0xF0);
-  EXPECT_EQ(Read(last.left(6), true).Address, 0x7FF0);
+  EXPECT_EQ(Summary(sent, last.left(6), true), "m0@7FF0");
+}
+
+// When an answer is overdue is learnt from the radio: the longest it took, plus a margin, never
+// more than the three reply times a request has; until it has answered, the three reply times.
+TEST_F(WriteAnswers, ACopyIsLostOnceItsAnswerIsOverdue) {
+  struct Case {
+    const char* name;
+    int64_t delay;   // the radio's first answer came this late (-1: none yet)
+    int64_t window;  // then a copy is lost this long after it was sent
+  };
+  const Case cases[] = {
+      {"no answer yet", -1, LineCount::LongestAnswerMs},
+      {"a prompt radio", 5, 5 + LineCount::MarginMs},
+      {"every answer 450 ms late", 450, 450 + LineCount::MarginMs},
+      {"every answer 850 ms late", 850, LineCount::LongestAnswerMs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineCount line;
+    if (c.delay >= 0) {
+      line.NoteSent(write, one, 1, 0);
+      ASSERT_EQ(line.Take(write + Hex("06"), c.delay).size(), 1u);
+    }
+    line.NoteSent(write, one, 2, 1000);
+    line.Take(write, 1000);
+    EXPECT_EQ(line.AnswerWindow(), c.window);
+    EXPECT_EQ(line.OpenUntil(2), 1000 + c.window);
+    EXPECT_TRUE(line.CloseOverdue(1000 + c.window - 1).empty());
+    const std::vector<LineEvent> lost = line.CloseOverdue(1000 + c.window);
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].What, LineEvent::Kind::Lost);
+    EXPECT_EQ(line.OpenUntil(2), -1);
+    // A late answer then counts for no copy.
+    EXPECT_EQ(line.Take(Hex("06"), 2000)[0].What, LineEvent::Kind::Noise);
+  }
 }
 
 }  // namespace

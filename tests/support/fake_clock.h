@@ -32,6 +32,7 @@ class FakeTimer : public ReplyTimer {
   void Start(int ms) override;
   void Stop() override { active_ = false; }
   bool IsActive() const override { return active_; }
+  int64_t NowMs() const override { return clock_.Now(); }
 
   int64_t Deadline() const { return deadline_; }
   int StartCount() const { return starts_; }

@@ -8,7 +8,16 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <vector>
+
+// A failed comparison of texts shows them as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+  *out << '{';
+  for (const QString& text : texts) *out << " \"" << text.toStdString() << '"';
+  *out << " }";
+}
 
 class FakeNotifier : public Notifier {
  public:

@@ -1,0 +1,137 @@
+#include "radiolink/write_failure_text.h"
+
+#include "app/band_rules.h"
+#include "app/lang_texts.h"
+#include "radiolink/image_map.h"
+#include "app/channel_tables.h"
+#include "app/config_data.h"
+
+#include <QStringList>
+
+#include <utility>
+
+namespace {
+QString AddressText(long address) {
+  return QStringLiteral("0x") + QString::number(address, 16).toUpper().rightJustified(4, u'0');
+}
+
+// The channel a block belongs to as the grid labels its row; empty for a block of no channel.
+QString ChannelOfBlock(const LangTexts& lang, const BandRules& bands, long address) {
+  using namespace ImageMap;
+  if (address >= ChannelSlots && address < ChannelSlots + ChannelSlotSize * FlaggedSlotCount) {
+    const long slot = (address - ChannelSlots) / ChannelSlotSize;
+    return slot < FirstLimitSlot ? lang.GetLangText(WriteFailureTexts::Channel).arg(slot + 1)
+                                 : lang.GetLangText(WriteFailureTexts::LimitChannel)
+                                       .arg(LimitChannelLabel(static_cast<int>(slot - FirstLimitSlot)));
+  }
+  if (address >= HyperChannels && address < HyperChannels + ChannelSlotSize * HyperSetCount * HyperChannelCount) {
+    const long k = (address - HyperChannels) / ChannelSlotSize;
+    return lang.GetLangText(WriteFailureTexts::BandMemoryChannel)
+        .arg(QString::number(k / HyperChannelCount + 1), bands.HyperBandCaption(static_cast<int>(k % HyperChannelCount) + 1));
+  }
+  return QString();
+}
+
+// A block line: plainText with the address, or channelText with the address and the channel of a
+// block of a channel.
+QString BlockLine(const LangTexts& lang, const BandRules& bands, long address, int16_t plainText, int16_t channelText) {
+  const QString channel = ChannelOfBlock(lang, bands, address);
+  if (channel.isEmpty()) return lang.GetLangText(plainText).arg(AddressText(address));
+  return lang.GetLangText(channelText).arg(AddressText(address), channel);
+}
+
+// The address, and the channel of a block of a channel: "0x2AF0 (channel 88)".
+QString BlockName(const LangTexts& lang, const BandRules& bands, long address) {
+  const QString channel = ChannelOfBlock(lang, bands, address);
+  if (channel.isEmpty()) return AddressText(address);
+  return lang.GetLangText(WriteFailureTexts::NamedBlock).arg(AddressText(address), channel);
+}
+
+// The name before the place word: Chinese sets a space between an address and the word, none
+// behind the closing bracket of a channel.
+QString BlockPlace(const LangTexts& lang, const BandRules& bands, long address) {
+  const bool named = !ChannelOfBlock(lang, bands, address).isEmpty();
+  return lang.GetLangText(named ? WriteFailureTexts::NamedPlace : WriteFailureTexts::AddressPlace)
+      .arg(BlockName(lang, bands, address));
+}
+}  // namespace
+
+QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return BlockLine(lang, bands, address, WriteFailureTexts::Block, WriteFailureTexts::ChannelBlock);
+}
+
+QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return BlockLine(lang, bands, address, WriteFailureTexts::PortLostBlock, WriteFailureTexts::PortLostChannelBlock);
+}
+
+QString StoppedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return lang.GetLangText(WriteFailureTexts::StoppedAt).arg(BlockPlace(lang, bands, address));
+}
+
+QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address) {
+  return lang.GetLangText(WriteFailureTexts::MisplacedAnswer)
+      .arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address), BlockPlace(lang, bands, address));
+}
+
+QString BrokenAnswerLine(const LangTexts& lang, const BandRules& bands, long block, long address) {
+  if (address < 0) return lang.GetLangText(WriteFailureTexts::BrokenAnswer).arg(BlockPlace(lang, bands, block));
+  return lang.GetLangText(WriteFailureTexts::BrokenAnswerNamed)
+      .arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address), BlockPlace(lang, bands, address));
+}
+
+QString MisplacedPendingLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return lang.GetLangText(WriteFailureTexts::MisplacedPending).arg(BlockName(lang, bands, address));
+}
+
+QString MisplacedTestDataLine(const LangTexts& lang, long address, long length) {
+  return lang.GetLangText(WriteFailureTexts::MisplacedTestData).arg(AddressText(address), AddressText(address + length - 1));
+}
+
+QString MisplacedRetryQuestion(const LangTexts& lang, const BandRules& bands, long block, long address) {
+  return lang.GetLangText(WriteFailureTexts::MisplacedRetry).arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address));
+}
+
+
+QString TestDataLine(const LangTexts& lang, const std::array<TestBlockFate, 2>& fates) {
+  constexpr int16_t TextTestDataNotWritten = 2010;
+  constexpr long BlockLen = FactoryTestDataSize / 2;
+  // The blocks of one fate as a range of addresses (both blocks, or one).
+  const auto range = [&](auto is) -> std::pair<long, long> {
+    long first = -1;
+    long last = -1;
+    for (std::size_t i = 0; i < fates.size(); ++i) {
+      if (!is(fates[i])) continue;
+      if (first < 0) first = static_cast<long>(i) * BlockLen;
+      last = static_cast<long>(i + 1) * BlockLen - 1;
+    }
+    return {first, last};
+  };
+  const auto written = range([](TestBlockFate f) { return f == TestBlockFate::Written; });
+  const auto notWritten = range([](TestBlockFate f) { return f == TestBlockFate::NotSent || f == TestBlockFate::NotWritten; });
+  const auto maybe = range([](TestBlockFate f) { return f == TestBlockFate::Sent; });
+  if (notWritten.first < 0 && maybe.first < 0) return QString();
+  if (maybe.first < 0) {
+    if (written.first < 0) return lang.GetLangText(TextTestDataNotWritten);
+    return lang.GetLangText(WriteFailureTexts::TestDataPartly)
+        .arg(AddressText(written.first), AddressText(written.second), AddressText(notWritten.first),
+             AddressText(notWritten.second));
+  }
+  QStringList lines;
+  if (written.first >= 0) {
+    lines << lang.GetLangText(WriteFailureTexts::TestDataWritten).arg(AddressText(written.first), AddressText(written.second));
+  }
+  if (notWritten.first >= 0) {
+    lines << lang.GetLangText(WriteFailureTexts::TestDataNotWritten)
+                 .arg(AddressText(notWritten.first), AddressText(notWritten.second));
+  }
+  lines << lang.GetLangText(WriteFailureTexts::TestDataMaybe).arg(AddressText(maybe.first), AddressText(maybe.second));
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+QString CheckDiffersLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return lang.GetLangText(WriteFailureTexts::CheckDiffers).arg(BlockPlace(lang, bands, address));
+}
+
+QString CheckStoppedLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return lang.GetLangText(WriteFailureTexts::CheckStopped).arg(BlockPlace(lang, bands, address));
+}
