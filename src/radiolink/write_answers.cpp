@@ -171,13 +171,15 @@ void LineCount::Forget() {
 }
 
 int64_t LineCount::AnswerWindow() const {
-  if (longestDelay_ < 0) return LongestAnswerMs;
-  return std::min(LongestAnswerMs, longestDelay_ + MarginMs);
+  if (longestDelay_ < 0) return LongestAnswerMs + MarginMs;
+  return std::min(LongestAnswerMs, longestDelay_) + MarginMs;
 }
 
 std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, bool allCame) {
+  // A copy whose answer is overdue gets none of what comes now. (Its echo came at once, so one
+  // whose echo is not read yet is still to be read, whenever the port hands the bytes over.)
+  std::vector<LineEvent> events = CloseOverdue(now, true);
   pending_ += bytes;
-  std::vector<LineEvent> events;
   const auto take = [&](qsizetype n) { pending_.remove(0, n); };
   while (!pending_.isEmpty()) {
     SentCopy* echo = NextEcho();
@@ -186,6 +188,7 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
     // The next copy's exact echo.
     if (echo && pending_.startsWith(echo->Frame)) {
       echo->EchoState = SentCopy::Echo::Exact;
+      EchoCame(*echo, events);
       take(echo->Frame.size());
       continue;
     }
@@ -193,7 +196,9 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
     const qsizetype answer = waiting ? MatchAnswer(pending_, waiting->Form) : 0;
     if (answer > 0) {
       waiting->Answered = true;
-      longestDelay_ = std::max(longestDelay_, now - waiting->SentAt);
+      // The radio's delay is learnt only where its answer surely belongs to the copy: one whose
+      // echo came whole, no other copy waiting before it.
+      if (waiting->EchoState == SentCopy::Echo::Exact) longestDelay_ = std::max(longestDelay_, now - waiting->SentAt);
       events.push_back(LineEvent{LineEvent::Kind::Answer, *waiting, pending_.left(answer)});
       take(answer);
       continue;
@@ -209,6 +214,7 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
       const qsizetype damaged = frameLen >= MinDamagedEcho ? DamagedEchoLength(window, frame) : 0;
       if (damaged > 0 && !(size < frameLen && frame.startsWith(pending_))) {
         echo->EchoState = SentCopy::Echo::Damaged;
+        EchoCame(*echo, events);
         events.push_back(LineEvent{LineEvent::Kind::Damaged, *echo, pending_.left(damaged)});
         take(damaged);
         continue;
@@ -218,6 +224,7 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
         // where it says, whatever follows.
         if (window.size() == frameLen && IsWholeBlockWrite(window, frame)) {
           echo->EchoState = SentCopy::Echo::Misplaced;
+          EchoCame(*echo, events);
           events.push_back(LineEvent{LineEvent::Kind::Misplaced, *echo, window, HeadAddress(window)});
           take(frameLen);
           continue;
@@ -225,19 +232,33 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
         // More than one fault: the head rule, once the answer behind the echo tells whether the
         // radio refused the frame.
         if (HeadNamesAnotherAddress(window, frame)) {
-          const bool whole = window.size() == frameLen;
-          const bool answered = size > frameLen;
-          const bool refused = At(window, window.size() - 1) == ResendByte || (answered && At(pending_, frameLen) == ResendByte);
-          if (refused && whole) {
-            echo->EchoState = SentCopy::Echo::Damaged;
-            events.push_back(LineEvent{LineEvent::Kind::Damaged, *echo, window});
-            take(frameLen);
+          if (window.size() < frameLen) {
+            if (!allCame || At(window, window.size() - 1) == ResendByte) break;  // kept until whole
+            echo->EchoState = SentCopy::Echo::Misplaced;
+            EchoCame(*echo, events);
+            events.push_back(LineEvent{LineEvent::Kind::Misplaced, *echo, window, HeadAddress(window)});
+            take(size);
             continue;
           }
-          if (!refused && (answered || allCame)) {
+          // How long the echo is: a frame's, ending in 0x06, with its answer behind it; or one byte
+          // shorter (a byte lost on the way back), the byte at the frame's end being its answer.
+          qsizetype echoLen = frameLen;
+          const bool answerByte = size > frameLen && (At(pending_, frameLen) == AckByte || At(pending_, frameLen) == ResendByte);
+          if (At(window, frameLen - 1) != AckByte || (size > frameLen && !answerByte)) echoLen = frameLen - 1;
+          const bool answered = size > echoLen;
+          if (answered && At(pending_, echoLen) == ResendByte) {
+            // Refused: the radio stores no frame whose checksum fails.
+            echo->EchoState = SentCopy::Echo::Damaged;
+            EchoCame(*echo, events);
+            events.push_back(LineEvent{LineEvent::Kind::Damaged, *echo, pending_.left(echoLen)});
+            take(echoLen);
+            continue;
+          }
+          if (answered || allCame) {
             echo->EchoState = SentCopy::Echo::Misplaced;
+            EchoCame(*echo, events);
             events.push_back(LineEvent{LineEvent::Kind::Misplaced, *echo, window, HeadAddress(window)});
-            take(std::min(size, frameLen));
+            take(echoLen);
             continue;
           }
           break;  // kept until the answer tells
@@ -256,13 +277,26 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
   return events;
 }
 
-std::vector<LineEvent> LineCount::CloseOverdue(int64_t now) {
+void LineCount::EchoCame(const SentCopy& copy, std::vector<LineEvent>& events) {
+  // What comes behind a copy's echo came after it was sent: a copy before it whose answer was
+  // overdue by then gets none of it, however late the line back handed it over.
+  const int64_t window = AnswerWindow();
+  for (SentCopy& older : copies_) {
+    if (&older == &copy) break;
+    if (Open(older) && older.EchoState != SentCopy::Echo::Awaited && copy.SentAt - older.SentAt >= window) {
+      older.Closed = true;
+      events.push_back(LineEvent{LineEvent::Kind::Lost, older});
+    }
+  }
+}
+
+std::vector<LineEvent> LineCount::CloseOverdue(int64_t now, bool echoedOnly) {
   std::vector<LineEvent> events;
   const int64_t window = AnswerWindow();
   for (SentCopy& copy : copies_) {
     // An echo that began is kept until whole (or until the step gives up on it).
-    const bool begun = copy.EchoState == SentCopy::Echo::Awaited && !pending_.isEmpty();
-    if (!Open(copy) || begun || now - copy.SentAt < window) continue;
+    const bool awaited = copy.EchoState == SentCopy::Echo::Awaited;
+    if (!Open(copy) || (awaited && (echoedOnly || !pending_.isEmpty())) || now - copy.SentAt < window) continue;
     copy.Closed = true;
     events.push_back(LineEvent{LineEvent::Kind::Lost, copy});
   }

@@ -31,8 +31,7 @@
 // Addresses at or past the end of the 32 KiB memory are never taken for where a block went.
 //
 // When an answer is overdue is learnt from the radio: the longest time it took to answer a copy
-// that nothing else could have answered, plus a margin, never more than the three reply times a
-// request has. A write whose count met anything but exact echoes and counted answers (a damaged
+// whose echo came whole, at most the three reply times a request has, plus a margin. A write whose count met anything but exact echoes and counted answers (a damaged
 // echo, "send again", noise, a lost copy, an answer for no copy) is in doubt: the engine reads
 // back what it wrote before it says "written".
 
@@ -83,8 +82,8 @@ class LineCount {
  public:
   // The longest an answer may take: the three reply times a request has.
   static constexpr int64_t LongestAnswerMs = 900;
-  // What an answer may take beyond the longest delay seen.
-  static constexpr int64_t MarginMs = 150;
+  // What an answer may take beyond the longest delay seen (a busy machine's own delays too).
+  static constexpr int64_t MarginMs = 200;
 
   // A new line (the port opened again): nothing sent, nothing waiting, nothing learnt.
   void Reset();
@@ -92,8 +91,8 @@ class LineCount {
   // Takes what came; returns what it means, in order. allCame: nothing more is waited for (the
   // attempts of the request waited for are spent): the head rule reads an echo as far as it came.
   std::vector<LineEvent> Take(const QByteArray& bytes, int64_t now, bool allCame = false);
-  // Closes the copies whose answer is overdue at `now`.
-  std::vector<LineEvent> CloseOverdue(int64_t now);
+  // Closes the copies whose answer is overdue at `now` (echoedOnly: of those whose echo came).
+  std::vector<LineEvent> CloseOverdue(int64_t now, bool echoedOnly = false);
   // When the copies of `request` still open stop being answerable (-1: none is open).
   int64_t OpenUntil(long request) const;
   // When the oldest copy still open stops being answerable (-1: none is open).
@@ -113,6 +112,8 @@ class LineCount {
   SentCopy* NextEcho();
   SentCopy* OldestWaiting();
   void Forget();
+  // The echo of `copy` came: copies before it whose answers were overdue when it was sent are lost.
+  void EchoCame(const SentCopy& copy, std::vector<LineEvent>& events);
 
   std::deque<SentCopy> copies_;
   QByteArray pending_;

@@ -595,10 +595,19 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
         EXPECT_EQ(radio.mid(to, 16).toHex(), stored.toHex());
       }
     } else if (asked) {
-      EXPECT_EQ(note.Texts().mid(1), QStringList({question, ctx.Lang.GetLangText(2007) + "\n" + amongLine}));
+      // The failed write says what became of the test data: the second block was not sent, the
+      // first may have been written.
+      EXPECT_EQ(note.Texts().mid(1),
+                QStringList({question, ctx.Lang.GetLangText(2007) + "\n" + amongLine + "\n" +
+                                           ctx.Lang.GetLangText(WriteFailureTexts::TestDataNotWritten).arg("0x0010", "0x001F") +
+                                           "\n" + ctx.Lang.GetLangText(WriteFailureTexts::TestDataMaybe).arg("0x0000", "0x000F")}));
     } else {
-      EXPECT_EQ(note.Texts().mid(1), QStringList({ctx.Lang.GetLangText(2007) + "\n" +
-                                                  MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to)}));
+      // The first test block was confirmed; the second, answered with an address the write does
+      // not send, may have been written.
+      EXPECT_EQ(note.Texts().mid(1),
+                QStringList({ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to) + "\n" +
+                             ctx.Lang.GetLangText(WriteFailureTexts::TestDataWritten).arg("0x0000", "0x000F") + "\n" +
+                             ctx.Lang.GetLangText(WriteFailureTexts::TestDataMaybe).arg("0x0010", "0x001F")}));
     }
   }
 }

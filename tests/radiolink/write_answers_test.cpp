@@ -124,8 +124,10 @@ TEST_F(WriteAnswers, EachCaseOfTheTable) {
       {"another address, a data byte changed on the way back", writeOnce, badChecksum + Hex("06"), "m0@2AE0 a0=06"},
       {"the same, answered send again", writeOnce, badChecksum + Hex("0A"), "d0 a0=0a"},
       {"another address, a data byte lost: its answer not told yet", writeOnce, dataLost + Hex("06"), "begun@2AE0"},
-      {"another address, a data byte lost, then the next echo", writeTwice, dataLost + Hex("06") + write, "m0@2AE0"},
-      {"another address, a data byte lost, answered send again", writeTwice, dataLost + Hex("0A") + write, "d0"},
+      {"another address, a data byte lost, then the next echo", writeTwice, dataLost + Hex("06") + write, "m0@2AE0 a0=06"},
+      {"another address, a data byte lost, answered send again", writeTwice, dataLost + Hex("0A") + write, "d0 a0=0a"},
+      {"another address, the checksum lost, no answer, then the next echo", writeTwice, checksumLost + write + Hex("06"),
+       "m0@2AE0 a0=06"},
       {"another address, a data byte lost, nothing more to come", writeOnce, dataLost, "m0@2AE0", true},
       {"another address, the checksum lost, nothing more to come", writeOnce, checksumLost, "m0@2AE0", true},
       // An echo that began: kept until whole.
@@ -200,8 +202,9 @@ TEST_F(WriteAnswers, NoAddressPastTheMemory) {
   EXPECT_EQ(Summary(sent, last.left(6), true), "m0@7FF0");
 }
 
-// When an answer is overdue is learnt from the radio: the longest it took, plus a margin, never
-// more than the three reply times a request has; until it has answered, the three reply times.
+// When an answer is overdue is learnt from the radio: the longest it took, at most the three reply
+// times a request has, plus a margin; until it has answered, the three reply times and the margin.
+// A copy overdue is lost, also when bytes come: they are counted to the copies still open.
 TEST_F(WriteAnswers, ACopyIsLostOnceItsAnswerIsOverdue) {
   struct Case {
     const char* name;
@@ -209,10 +212,11 @@ TEST_F(WriteAnswers, ACopyIsLostOnceItsAnswerIsOverdue) {
     int64_t window;  // then a copy is lost this long after it was sent
   };
   const Case cases[] = {
-      {"no answer yet", -1, LineCount::LongestAnswerMs},
+      {"no answer yet", -1, LineCount::LongestAnswerMs + LineCount::MarginMs},
       {"a prompt radio", 5, 5 + LineCount::MarginMs},
       {"every answer 450 ms late", 450, 450 + LineCount::MarginMs},
-      {"every answer 850 ms late", 850, LineCount::LongestAnswerMs},
+      {"every answer 850 ms late", 850, 850 + LineCount::MarginMs},
+      {"an answer 2 s late", 2000, LineCount::LongestAnswerMs + LineCount::MarginMs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,7 +235,17 @@ TEST_F(WriteAnswers, ACopyIsLostOnceItsAnswerIsOverdue) {
     EXPECT_EQ(lost[0].What, LineEvent::Kind::Lost);
     EXPECT_EQ(line.OpenUntil(2), -1);
     // A late answer then counts for no copy.
-    EXPECT_EQ(line.Take(Hex("06"), 2000)[0].What, LineEvent::Kind::Noise);
+    EXPECT_EQ(line.Take(Hex("06"), 1000 + c.window)[0].What, LineEvent::Kind::Noise);
+    // Bytes that come after a copy is overdue go to the copies still open, not to it.
+    line.NoteSent(write, one, 3, 5000);
+    line.Take(write, 5000);
+    line.NoteSent(before, one, 4, 5000 + c.window);
+    const std::vector<LineEvent> got = line.Take(before + Hex("06"), 5000 + c.window);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].What, LineEvent::Kind::Lost);
+    EXPECT_EQ(got[0].Copy.Request, 3);
+    EXPECT_EQ(got[1].What, LineEvent::Kind::Answer);
+    EXPECT_EQ(got[1].Copy.Request, 4);
   }
 }
 
