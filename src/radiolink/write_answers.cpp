@@ -203,6 +203,9 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
       take(answer);
       continue;
     }
+    // An answer that began (a block answer's head reads like a damaged request echo): kept until
+    // whole, or until it cannot be one.
+    if (answer < 0) break;
     if (echo) {
       const QByteArray& frame = echo->Frame;
       const qsizetype frameLen = frame.size();
@@ -268,7 +271,6 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
       }
       if (mayBeEcho) break;
     }
-    if (answer < 0) break;  // an answer that began
     // Noise.
     events.push_back(LineEvent{LineEvent::Kind::Noise, SentCopy{}, pending_.left(1)});
     take(1);

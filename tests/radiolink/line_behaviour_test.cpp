@@ -99,6 +99,31 @@ class LineBehaviour : public TransferRig {
            end == unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, block, -1);
   }
 
+  // The blocks read back after the block writes (a write in doubt checks what it sent).
+  int ReadBacks() const {
+    int reads = 0;
+    bool writing = false;
+    for (const QByteArray& frame : port.Written) {
+      writing = writing || IsBlockWriteFrame(frame);
+      reads += writing && frame.size() == 4 && frame.at(0) == 'R' ? 1 : 0;
+    }
+    return reads;
+  }
+  // Lets `ms` pass with the bytes on the line arriving (what happens behind an open box).
+  void Pass(int64_t ms) {
+    const int64_t until = clock.Now() + ms;
+    for (int n = 0; n < 100000; ++n) {
+      if (port.HasPending()) {
+        port.Deliver();
+        continue;
+      }
+      const std::optional<int64_t> arrival = port.NextArrival();
+      if (!arrival || *arrival > until) break;
+      clock.Advance(*arrival - clock.Now());
+    }
+    if (clock.Now() < until) clock.Advance(until - clock.Now());
+  }
+
   ConfigData config;
   Memory empty{};
   Memory clean{};
@@ -262,6 +287,199 @@ TEST_F(LineBehaviour, TheBrokenOffAnswerIsNamed) {
   EXPECT_EQ(StoppedBlockLine(ctx.Lang, ctx.Bands, 0x0100), "写入停止在地址 0x0100 处的数据块；该数据块及其后的数据块可能没有写入。");
   EXPECT_EQ(MisplacedRetryQuestion(ctx.Lang, ctx.Bands, 0x0100, 0x0110), "对讲机对地址 0x0100 处的数据块应答了另一个地址 0x0110。是否重试？");
   EXPECT_EQ(BrokenAnswerLine(ctx.Lang, ctx.Bands, 0x2AF0, -1).left(36), "对讲机对地址 0x2AF0（信道 88）处的数据块的应答在完整之前中断了");
+}
+
+// A slow radio answers every request late - the handshake too - and some copies of a request
+// after the next copy was sent: each answer is counted to the copy it answers, so every operation
+// completes within the attempts a request has. A write that met nothing else reads nothing back.
+TEST_F(LineBehaviour, SlowRadiosCompleteEveryOperation) {
+  const std::array<uint8_t, RadioSim::MemorySize> written = clean;
+  for (int late : {0, 300, 450, 600, 850}) {
+    SCOPED_TRACE(testing::Message() << "every answer " << late << " ms late");
+    sim.Faults = RadioSimFaults{};
+    sim.Faults.AnswerDelayMs = late;
+    ASSERT_TRUE(WriteNow());
+    EXPECT_EQ(note.Texts().back(), Text(2005));
+    EXPECT_EQ(Differing(), std::vector<long>());
+    EXPECT_EQ(ReadBacks(), 0) << "a write with no doubt reads nothing back";
+
+    note.Clear();
+    sim.Memory() = written;
+    engine.CommData = CommImage{};
+    ASSERT_TRUE(Read());
+    EXPECT_EQ(note.Texts().back(), Text(2004));
+    for (long a : order) EXPECT_EQ(engine.CommData.Bytes(static_cast<int>(a), 16), QByteArray(reinterpret_cast<const char*>(written.data()) + a, 16)) << a;
+
+    ui.infoShown = 0;
+    note.Clear();
+    ASSERT_TRUE(commands.ReadRMGDataFromRadio());
+    Run();
+    EXPECT_EQ(ui.infoShown, 1);
+    EXPECT_TRUE(note.Texts().isEmpty()) << note.Texts().join(" | ").toStdString();
+  }
+}
+
+// The same in factory test mode: the factory entry, the radio's test data, the test data written,
+// the link entered again, the memory.
+TEST_F(LineBehaviour, ASlowRadioTakesTheFactoryTestData) {
+  const QByteArray entry = "QWERTYU";
+  ctx.FactoryEntryText = QString::fromLatin1(entry);
+  sim.FactoryEntry = entry;
+  for (int late : {0, 310, 450, 800}) {
+    SCOPED_TRACE(testing::Message() << "every answer " << late << " ms late");
+    sim.Faults = RadioSimFaults{};
+    sim.Faults.AnswerDelayMs = late;
+    config.TestModeEnabled = -1;
+    for (int i = 0; i < FactoryTestDataSize; ++i) config.FactoryTestData[static_cast<std::size_t>(i)] = static_cast<uint8_t>(0x40 + i + late);
+    ASSERT_TRUE(WriteNow());
+    EXPECT_EQ(note.Texts().back(), Text(2005));
+    std::vector<long> differing = Differing();
+    std::erase_if(differing, [](long a) { return a < FactoryTestDataSize; });
+    EXPECT_EQ(differing, std::vector<long>());
+    for (int i = 2; i < FactoryTestDataSize; ++i) EXPECT_EQ(sim.Memory()[static_cast<std::size_t>(i)], config.FactoryTestData[static_cast<std::size_t>(i)]) << i;
+  }
+  config.TestModeEnabled = 0;
+}
+
+// A slow radio that asks again for every block (its "send again" comes behind the next copy's
+// echo): written and equal - the write, in doubt, reads back what it sent - or failed naming a
+// block the radio lacks; never "written" with a block unwritten.
+TEST_F(LineBehaviour, ASlowRadioThatAsksAgainIsWrittenWhole) {
+  for (int late : {0, 300, 400, 450, 600, 850}) {
+    SCOPED_TRACE(testing::Message() << "every answer " << late << " ms late, every block asked for again once");
+    sim.Faults = RadioSimFaults{};
+    sim.Faults.AnswerDelayMs = late;
+    sim.Faults.ResendRequests = 1;
+    note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+    ASSERT_TRUE(WriteNow());
+    if (note.Texts().back() == Text(2005)) {
+      EXPECT_EQ(Differing(), std::vector<long>()) << "written, with blocks unwritten";
+    } else {
+      ADD_FAILURE() << note.Texts().join(" | ").toStdString();
+    }
+  }
+}
+
+// Faults that come together, which the echo alone cannot tell apart from a clean line: the write
+// is in doubt, reads back what it sent, writes again what differs, and says "written" only when
+// the radio holds what was sent - or fails naming the block.
+TEST_F(LineBehaviour, AWriteInDoubtReadsBackWhatItSent) {
+  // A block the radio stores onto another block the write sends (written long before it).
+  const long block = order[order.size() / 2];
+  int bit = -1;
+  for (int b = 4; b < 15 && bit < 0; ++b) {
+    const long to = block ^ (1L << b);
+    if (to < block && std::find(order.begin(), order.end(), to) != order.end() &&
+        MisplacingBitsOf(WriteFrame(image, block, 16), b).DataByte >= 0) {
+      bit = b;
+    }
+  }
+  ASSERT_GE(bit, 0);
+  struct Case {
+    QString name;
+    std::function<void()> line;
+  };
+  std::vector<Case> cases;
+  for (int k = 0; k < 4; ++k) {
+    cases.push_back({QStringLiteral("misplaced, byte %1 of its echo lost").arg(k), [this, block, bit, k] {
+                       Misplace(block, bit);
+                       const auto misplace = port.BeforeWrite;
+                       port.BeforeWrite = [this, misplace, block, k](const QByteArray& frame) {
+                         if (frame == WriteFrame(image, block, 16) && sim.Faults.EchoDropByte == 0) sim.Faults.EchoDropByte = sim.ReceivedCount() + 1 + k;
+                         misplace(frame);
+                       };
+                     }});
+    cases.push_back({QStringLiteral("misplaced, byte %1 of its echo changed").arg(k), [this, block, bit, k] {
+                       Misplace(block, bit);
+                       const auto misplace = port.BeforeWrite;
+                       port.BeforeWrite = [this, misplace, block, k](const QByteArray& frame) {
+                         if (frame == WriteFrame(image, block, 16) && sim.Faults.EchoCorruptByte == 0) {
+                           sim.Faults.EchoCorruptByte = sim.ReceivedCount() + 1 + k;
+                           sim.Faults.EchoCorruptXor = 0x40;
+                         }
+                         misplace(frame);
+                       };
+                     }});
+  }
+  for (int k : {6, 12, 19}) {
+    cases.push_back({QStringLiteral("misplaced, data byte %1 of its echo changed, its 0x06 turned into 0x0A").arg(k),
+                     [this, block, bit, k] {
+                       Misplace(block, bit);
+                       sim.Faults.MisplacedAck = QByteArray(1, '\x0A');
+                       const auto misplace = port.BeforeWrite;
+                       port.BeforeWrite = [this, misplace, block, k](const QByteArray& frame) {
+                         if (frame == WriteFrame(image, block, 16) && sim.Faults.EchoCorruptByte == 0) sim.Faults.EchoCorruptByte = sim.ReceivedCount() + 1 + k;
+                         misplace(frame);
+                       };
+                     }});
+  }
+  for (int late : {0, 310, 600}) {
+    for (int k : {5, 21}) {
+      cases.push_back({QStringLiteral("every answer %1 ms late, byte %2 lost on the way to the radio").arg(late).arg(k),
+                       [this, block, late, k] {
+                         sim.Faults.AnswerDelayMs = late;
+                         AtBlock(block, [this, k](long first) { sim.Faults.DropByte = first + k; });
+                       }});
+    }
+  }
+  cases.push_back({"every answer 450 ms late, the radio's 0x06 lost once", [this, block] {
+                     sim.Faults.AnswerDelayMs = 450;
+                     AtBlock(block, [this](long) { sim.Faults.LoseReplies = 1; });
+                   }});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    sim.Faults = RadioSimFaults{};
+    port.BeforeWrite = nullptr;
+    c.line();
+    note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Retry, Notifier::Answer::Retry});
+    ASSERT_TRUE(WriteNow());
+    if (note.Texts().back() == Text(2005)) {
+      EXPECT_EQ(Differing(), std::vector<long>()) << "written, with blocks other than a clean write leaves them";
+      EXPECT_GT(ReadBacks(), 0) << "a write in doubt reads back what it sent";
+    } else {
+      EXPECT_TRUE(note.Texts().back().contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, block)) ||
+                  note.Texts().back().contains(MisplacedBlockLine(ctx.Lang, ctx.Bands, block, block ^ (1L << bit))))
+          << note.Texts().join(" | ").toStdString();
+    }
+  }
+}
+
+// While a question of the transfer is open, nothing that comes is taken and no step moves: a
+// block's answers that come while the retry question waits neither write the block behind it nor
+// raise another question; Cancel fails the write, Retry goes on and writes it once.
+TEST_F(LineBehaviour, NothingIsTakenWhileAQuestionIsOpen) {
+  const long block = order[order.size() / 2];
+  for (const Notifier::Answer answer : {Notifier::Answer::Cancel, Notifier::Answer::Retry}) {
+    for (int stall : {1000, 2000, 3000}) {
+      SCOPED_TRACE(testing::Message() << "the block's answers " << stall << " ms late, " << (answer == Notifier::Answer::Retry ? "Retry" : "Cancel"));
+      sim.Faults = RadioSimFaults{};
+      // The line back stalls behind the block's copies until the question is answered.
+      bool answered = false;
+      port.BeforeWrite = [this, block, stall, &answered](const QByteArray& frame) {
+        sim.Faults.AnswerDelayMs = frame == WriteFrame(image, block, 16) && !answered ? stall : 0;
+      };
+      int asked = 0;
+      note.WhileShown = [this, &asked, &answered](const FakeNotifier::Shown& shown) {
+        if (shown.buttons != Notifier::Buttons::RetryCancel) return;
+        ++asked;
+        const int16_t step = ctx.Link.CommStep;
+        const QByteArray sent = ctx.Link.SentFrame;
+        Pass(3000);
+        EXPECT_EQ(ctx.Link.CommStep, step) << "a step moved behind the question";
+        EXPECT_EQ(ctx.Link.SentFrame, sent);
+        answered = true;
+      };
+      note.Rescript({Notifier::Answer::Ok, answer});
+      ASSERT_TRUE(WriteNow());
+      note.WhileShown = nullptr;
+      EXPECT_EQ(asked, 1);
+      const QStringList texts = note.Texts();
+      EXPECT_EQ(texts.filter(Text(2005)).size() + texts.filter(Text(2007)).size(), 1) << texts.join(" | ").toStdString();
+      EXPECT_TRUE(texts.back().startsWith(Text(answer == Notifier::Answer::Retry ? 2005 : 2007))) << texts.join(" | ").toStdString();
+      if (answer == Notifier::Answer::Retry) EXPECT_EQ(Differing(), std::vector<long>());
+    }
+  }
+  port.BeforeWrite = nullptr;
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ class FakeNotifier : public Notifier {
 
   // Answers given in order; when the script runs out, Ok (or Yes for a yes/no question).
   void Script(std::initializer_list<Answer> answers) { answers_.insert(answers_.end(), answers); }
+  // The answers from now on: these (what was left of an earlier script goes).
+  void Rescript(std::initializer_list<Answer> answers) { answers_.assign(answers); }
 
   Answer Show(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
 
