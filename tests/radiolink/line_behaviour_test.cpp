@@ -482,4 +482,23 @@ TEST_F(LineBehaviour, NothingIsTakenWhileAQuestionIsOpen) {
   port.BeforeWrite = nullptr;
 }
 
+// The same behind the password dialog: a slow radio's answer to the password block's second
+// copy comes while the dialog is open; it is not taken for a second password block (no second
+// dialog), and the link starts again once the right password is typed.
+TEST_F(LineBehaviour, NothingIsTakenWhileThePasswordIsAsked) {
+  port.Clock = &clock;
+  sim.SetPassword(QByteArray("12\0" "3", 4));
+  sim.Faults = RadioSimFaults{};
+  sim.Faults.AnswerDelayMs = 450;
+  ctx.EnteredPassword.clear();
+  ui.passwords = {QString("12")};
+  ui.passwordAsked = 0;
+  ui.whilePasswordAsked = [this] { Pass(2000); };
+  note.Clear();
+  ASSERT_TRUE(Read());
+  ui.whilePasswordAsked = nullptr;
+  EXPECT_EQ(ui.passwordAsked, 1);
+  EXPECT_EQ(note.Texts().back(), Text(2004));
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -73,6 +74,7 @@ class FakeTransferUi : public TransferView, public TransferPrompts {
   // The next answer of the password dialog: a text for OK, nullopt for Cancel.
   bool AskPassword() override {
     ++passwordAsked;
+    if (whilePasswordAsked) whilePasswordAsked();
     if (passwords.empty() || !passwords.front()) {
       if (!passwords.empty()) passwords.pop_front();
       return false;
@@ -90,6 +92,8 @@ class FakeTransferUi : public TransferView, public TransferPrompts {
   int closed = 0;
   std::deque<std::optional<QString>> passwords;
   int passwordAsked = 0;
+  // Runs while the password dialog is open: what happens behind it.
+  std::function<void()> whilePasswordAsked;
   int infoShown = 0;
 
  private:

@@ -246,6 +246,15 @@ TEST_F(WriteAnswers, ACopyIsLostOnceItsAnswerIsOverdue) {
     EXPECT_EQ(got[0].Copy.Request, 3);
     EXPECT_EQ(got[1].What, LineEvent::Kind::Answer);
     EXPECT_EQ(got[1].Copy.Request, 4);
+    // The same when the line back hands both echoes over late (it stalled): what comes behind the
+    // later copy's echo came after that copy was sent, when the earlier one's answer was overdue.
+    line.NoteSent(write, one, 5, 9000);
+    line.NoteSent(before, one, 6, 9000 + c.window);
+    const std::vector<LineEvent> stalled = line.Take(write + before + Hex("06"), 9000 + c.window + 50);
+    ASSERT_EQ(stalled.size(), 2u);
+    EXPECT_EQ(stalled[0].What, LineEvent::Kind::Lost);
+    EXPECT_EQ(stalled[0].Copy.Request, 5);
+    EXPECT_EQ(stalled[1].Copy.Request, 6);
   }
 }
 
