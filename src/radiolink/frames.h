@@ -1,11 +1,11 @@
 #pragma once
 // The byte level of the link: request frames, the block checksum, and the validators that decide
-// whether a received buffer is the answer that was expected. Every received buffer starts with
-// the echo of the request. A line that loses or changes a byte on its way to the radio shows in
-// that echo, and what the radio then answers belongs to other bytes than the frame sent: so an
-// answer counts only behind the exact echo of the request sent last, byte for byte, and a
-// buffer whose echo differs is no answer at all (the reply timer decides, as for any other).
-// What comes back for a block write is read otherwise, as a stream (write_answers.h).
+// whether an answer is the one that was expected. The validators read an answer behind the echo of
+// the request it answers: the engine counts what comes back to the copies it sent
+// (write_answers.h) and hands each answer over behind its copy's exact echo. A line that loses or
+// changes a byte on its way to the radio shows in that echo, and what the radio then answers
+// belongs to other bytes than the frame sent: an answer to a copy whose echo differs counts for
+// nothing (the reply timer decides, as for any other).
 
 #include "app/link_state.h"
 
