@@ -715,6 +715,44 @@ TEST_F(JournalEvidence, TwoLongNamesSharingTheirFrontNeverShareTemporaries) {
   }
 }
 
+// A save whose rename fails says so: the rename, never a write, and a folder that refuses it by
+// name; the files stay as they were. (An I/O error said "could not be written", a folder that
+// refused said "permission denied" of a file the user may write.)
+TEST_F(JournalEvidence, ASaveWhoseRenameFailsSaysSo) {
+  const struct {
+    const char* What;
+    int Error;
+    FileFault Fault;
+    const char* Reason;
+  } cases[] = {
+      {"an I/O error", EIO, FileFault::RenameFailed, "the new copy could not take the file's name."},
+      {"another disk", EXDEV, FileFault::RenameFailed, "the new copy could not take the file's name."},
+      {"a folder that refuses", EACCES, FileFault::FolderRefusesRename,
+       "the folder %1 does not allow its files to be renamed; a save puts each new copy in place by renaming it."},
+      {"a full disk", ENOSPC, FileFault::DiskFull, "the disk is full, or the file may not grow any larger."},
+  };
+  MarkSave(cfg, 1);
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
+  MarkSave(cfg, 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const std::vector<Found> before = Everything(dir.path());
+    FileFailure failure;
+    FileErrorReport r = report;
+    r.Failure = &failure;
+    const auto commit = [&](StagedWrite&) {
+      errno = c.Error;
+      return false;
+    };
+    EXPECT_FALSE(SaveDataFileAs(cfg, Path("radio.dat"), r, commit));
+    EXPECT_EQ(failure.Fault, c.Fault);
+    EXPECT_EQ(failure.Path, Path("radio.fre"));
+    EXPECT_EQ(FileFailureReason(lang, failure).toStdString(), QString::fromLatin1(c.Reason).arg(dir.path()).toStdString());
+    EXPECT_EQ(Everything(dir.path()), before);
+  }
+  EXPECT_EQ(OpenedMarker(Path("radio.dat")), 1);
+}
+
 // A rename that fails while an open finishes a save cut short is said as a failed rename, never
 // as a read: in a folder that refuses renames the folder is named; a rename the system refuses
 // for a reason of its own (the name busy, a bind mount in a child's own mount namespace: root
