@@ -146,8 +146,11 @@ struct Parsed {
   bool OldMixed = false;  // the old files were the mix of a save cut short before
 };
 
-// A temporary's name beside `target` as a save makes it (exactly that shape, so never a path).
-bool IsTempOf(const QString& name, const QString& target) { return IsTempName(name, target, Infix()); }
+// A temporary's name beside `target` as a save makes it, or as an earlier version made it for a
+// long name (exactly that shape, so never a path).
+bool IsTempOf(const QString& name, const QString& target) {
+  return IsTempName(name, target, Infix()) || IsEarlierTempName(name, target, Infix());
+}
 
 Parsed ParseV2(const QList<QByteArray>& lines, const DataFilePaths& files) {
   Parsed parsed;

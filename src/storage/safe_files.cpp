@@ -143,6 +143,28 @@ QString TempNameFront(const QString& target, const QString& infix) {
   return QLatin1Char('.') + front + hash + tail;
 }
 
+// The front as earlier versions made it: a name too long kept its front alone.
+QString EarlierTempNameFront(const QString& target, const QString& infix) {
+  QString name = NamePart(target);
+  const QString tail = QLatin1Char('.') + infix + QLatin1Char('.');
+  while (!name.isEmpty() && QFile::encodeName(QLatin1Char('.') + name + tail).size() + TempRandomDigits > NAME_MAX) {
+    name.chop(1);
+  }
+  return QLatin1Char('.') + name + tail;
+}
+
+// `name` is `front` and then the random digits, six lowercase hex.
+bool HasTempShape(const QString& name, const QString& front) {
+  if (name.size() != front.size() + TempRandomDigits || !name.startsWith(front)) return false;
+  for (qsizetype i = front.size(); i < name.size(); ++i) {
+    const QChar c = name[i];
+    if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 int CloseChecked(int fd) {
   // A close interrupted by a signal has closed the descriptor all the same on Linux.
   return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
@@ -156,15 +178,11 @@ QString TempName(const QString& target, const QString& infix) {
 }
 
 bool IsTempName(const QString& name, const QString& target, const QString& infix) {
-  const QString front = TempNameFront(target, infix);
-  if (name.size() != front.size() + TempRandomDigits || !name.startsWith(front)) return false;
-  for (qsizetype i = front.size(); i < name.size(); ++i) {
-    const QChar c = name[i];
-    if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')))) {
-      return false;
-    }
-  }
-  return true;
+  return HasTempShape(name, TempNameFront(target, infix));
+}
+
+bool IsEarlierTempName(const QString& name, const QString& target, const QString& infix) {
+  return HasTempShape(name, EarlierTempNameFront(target, infix));
 }
 
 NameLook::NameLook(const QByteArray& name, qint64 openBound) {

@@ -52,6 +52,10 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 largest, F
 // that share their front never share the shape of their temporaries.
 QString TempName(const QString& target, const QString& infix);
 bool IsTempName(const QString& name, const QString& target, const QString& infix);
+// The shape earlier versions gave the temporary of a name too long for the system: its front
+// alone, no hash. Only a journal of theirs is read with it (its save is finished); no sweep takes
+// such a name, which another long name's temporary could have.
+bool IsEarlierTempName(const QString& name, const QString& target, const QString& infix);
 
 // What lies at a name, looked at without following a link: the one look every name of the
 // program's own (the commit journal, the save lock, a temporary) gets before anything is opened

@@ -715,6 +715,34 @@ TEST_F(JournalEvidence, TwoLongNamesSharingTheirFrontNeverShareTemporaries) {
   }
 }
 
+// A save of a long name cut short by an earlier version, whose temporaries kept the front of the
+// name alone: its journal is still read and the save finished.
+TEST_F(JournalEvidence, ASaveOfALongNameCutShortByAnEarlierVersionIsFinished) {
+  const QString name = Path(QString(240, QLatin1Char('n')) + QStringLiteral("aaaaaa.dat"));
+  MarkSave(cfg, 1);
+  ASSERT_TRUE(SaveDataFileAs(cfg, name, report));
+  MarkSave(cfg, 2);
+  ASSERT_TRUE(SaveKilledAt(cfg, name, report, 0));
+  const QString journal = CommitJournal::PathOf(name);
+  QByteArray text = ReadWholeFile(journal);
+  for (const QString& temp : Names(dir.path()).filter(QStringLiteral(".taldrin-save."))) {
+    // The earlier shape: the front of the name, the infix and the same random digits.
+    const QByteArray encoded = QFile::encodeName(temp).toPercentEncoding();
+    const bool channels = text.contains("\nfre " + encoded + ' ');
+    const QString file = QString(240, QLatin1Char('n')) + (channels ? QStringLiteral("aaaaaa.fre") : QStringLiteral("aaaaaa.dat"));
+    const QString digits = temp.right(6);
+    const QString earlier = QLatin1Char('.') + file.left(234) + QStringLiteral(".taldrin-save.") + digits;
+    ASSERT_TRUE(IsEarlierTempName(earlier, Path(file), QStringLiteral("taldrin-save")));
+    ASSERT_FALSE(IsTempName(earlier, Path(file), QStringLiteral("taldrin-save")));
+    ASSERT_TRUE(QFile::rename(Path(temp), Path(earlier)));
+    text.replace(encoded, QFile::encodeName(earlier).toPercentEncoding());
+  }
+  ASSERT_TRUE(QFile::remove(journal));
+  ASSERT_TRUE(WriteWholeFile(journal, text));
+  FileFailure failure;
+  EXPECT_EQ(OpenedMarker(name, &failure), 2) << FileFailureLine(lang, failure).toStdString();
+}
+
 // A save whose rename fails says so: the rename, never a write, and a folder that refuses it by
 // name; the files stay as they were. (An I/O error said "could not be written", a folder that
 // refused said "permission denied" of a file the user may write.)
