@@ -97,15 +97,18 @@ SavePlan PlanSave(const ConfigData& cfg, const QString& path, LookForShared look
 // takes its name. A file longer than its kind can be (LargestDataFile...) is not this
 // radio's, and nothing is written. A path that is a symbolic link writes the file it names and the companions
 // beside that file; a companion that is a link itself writes the file it reaches: the files of
-// the plan, so the set a refusal or a question checked is the set written.
+// the plan, so the set a refusal or a question checked is the set written. They are written as
+// the plan named them, never resolved again: a file of the plan that a link has taken the place
+// of since fails the save, named (ChangedSincePlanned), and nothing is written through the link.
 //
 // The renames that put the new files in place are recorded first in a commit journal beside the
 // data file (".radio.dat.taldrin-commit", app/commit_journal.h) and the journal goes after the last
 // one. A save cut short between them (killed, a crash, a power cut) is finished by the next open or
 // save of the set; the previous set put back over it opens as it is; when the files truly mix two
 // saves (new files beside old ones whose new content is gone), the open fails with the file error
-// saying that the last save did not finish. A file of the set that cannot be read, and a rename
-// that fails, fail the open and the save with the system's reason, nothing changed. A failure is
+// saying that the last save did not finish. A file of the set that cannot be read, a journal that
+// cannot be looked at (only "no such file" means none), and a rename that fails, fail the open and
+// the save with the system's reason, nothing changed. A failure is
 // named as the user names the file (the data path given, the companion spelled beside it).
 // Something else at the journal's name fails the save and the open, named. Each temporary is named
 // ".<file name>.taldrin-save.XXXXXX" beside its file; a save removes those of this set that saves
