@@ -1,6 +1,5 @@
 #include "app/commit_journal.h"
 
-#include "app/data_files.h"
 #include "storage/retried_call.h"
 #include "storage/safe_files.h"
 #include "storage/save_turn.h"
@@ -82,26 +81,38 @@ Finish FailedOn(FileFailure* failure, int error, const QString& path) {
   return Finish::Failed;
 }
 
-// The files of the set by their roles in the journal.
-QString RoleOf(const QString& target, const DataFilePaths& files) {
-  if (target == files.Record) return QStringLiteral("dat");
-  if (target == files.Channels) return QStringLiteral("fre");
-  if (target == files.Test) return QStringLiteral("ted");
+// The roles as the journal names them, and the files of the set they stand for.
+QByteArray RoleName(Role role) {
+  switch (role) {
+    case Role::Record: return "dat";
+    case Role::Channels: return "fre";
+    case Role::Test: return "ted";
+  }
+  return {};
+}
+
+std::optional<Role> RoleNamed(const QByteArray& name) {
+  for (const Role role : {Role::Record, Role::Channels, Role::Test}) {
+    if (RoleName(role) == name) return role;
+  }
+  return std::nullopt;
+}
+
+QString PathOfRole(Role role, const DataFilePaths& files) {
+  switch (role) {
+    case Role::Record: return files.Record;
+    case Role::Channels: return files.Channels;
+    case Role::Test: return files.Test;
+  }
   return QString();
 }
 
-QString PathOfRole(const QByteArray& role, const DataFilePaths& files) {
-  if (role == "dat") return files.Record;
-  if (role == "fre") return files.Channels;
-  if (role == "ted") return files.Test;
-  return QString();
-}
-
-qint64 LargestOfRole(const QByteArray& role) {
-  if (role == "dat") return LargestDataFile;
-  if (role == "fre") return LargestChannelFile;
-  if (role == "ted") return LargestTestDataFile;
-  return 0;
+// A file named by its path in a journal of the first version: its role, when it is a file of the set.
+std::optional<Role> RoleOfPath(const QString& target, const DataFilePaths& files) {
+  for (const Role role : {Role::Record, Role::Channels, Role::Test}) {
+    if (!target.isEmpty() && target == PathOfRole(role, files)) return role;
+  }
+  return std::nullopt;
 }
 
 QByteArray Encoded(const QString& name) { return QFile::encodeName(name).toPercentEncoding(); }
@@ -126,15 +137,20 @@ struct ReadEntry {
   bool OldKnown = true;
 };
 
-enum class Kind { NotOurs, OtherSet, Entries };
+// NotOurs: not a journal of the program; Unfinished: the program's own first line, then lines no
+// save writes.
+enum class Kind { NotOurs, Unfinished, OtherSet, Entries };
 struct Parsed {
   Kind What = Kind::NotOurs;
   std::vector<ReadEntry> Entries;
   bool OldMixed = false;  // the old files were the mix of a save cut short before
 };
 
-// A temporary's name beside `target` as a save makes it (exactly that shape, so never a path).
-bool IsTempOf(const QString& name, const QString& target) { return IsTempName(name, target, Infix()); }
+// A temporary's name beside `target` as a save makes it, or as an earlier version made it for a
+// long name (exactly that shape, so never a path).
+bool IsTempOf(const QString& name, const QString& target) {
+  return IsTempName(name, target, Infix()) || IsEarlierTempName(name, target, Infix());
+}
 
 Parsed ParseV2(const QList<QByteArray>& lines, const DataFilePaths& files) {
   Parsed parsed;
@@ -142,11 +158,14 @@ Parsed ParseV2(const QList<QByteArray>& lines, const DataFilePaths& files) {
     const QList<QByteArray> f = line.split(' ');
     const bool noOld = f.size() == 5 && f[4] == NoFile;
     if (f.size() != 6 && !noOld) return {};
-    const qint64 largest = LargestOfRole(f[0]);
+    const std::optional<Role> role = RoleNamed(f[0]);
+    if (!role) return {};
+    const qint64 largest = LargestFile(*role);
     const std::optional<qint64> size = SizeOf(f[2], largest);
-    if (!size || !IsHash(f[3]) || largest == 0) return {};
+    if (!size || !IsHash(f[3])) return {};
     ReadEntry e;
-    e.File.Target = PathOfRole(f[0], files);
+    e.File.Of = *role;
+    e.File.Target = PathOfRole(*role, files);
     if (e.File.Target.isEmpty()) return Parsed{Kind::OtherSet, {}};
     const QString temp = Decoded(f[1]);
     if (!IsTempOf(temp, e.File.Target)) return {};
@@ -173,24 +192,34 @@ Parsed ParseV1(const QList<QByteArray>& lines, const DataFilePaths& files) {
     const QList<QByteArray> f = line.split(' ');
     if (f.size() != 4) return {};
     // Whatever set it names, no file of one holds more than the largest channel file.
-    const std::optional<qint64> size = SizeOf(f[2], LargestOfRole("fre"));
+    const std::optional<qint64> size = SizeOf(f[2], LargestFile(Role::Channels));
     if (!size || !IsHash(f[3])) return {};
     ReadEntry e;
     e.OldKnown = false;
     e.File.Temp = Decoded(f[0]);
     e.File.Target = Decoded(f[1]);
     e.File.New = Content{*size, f[3]};
-    if (RoleOf(e.File.Target, files).isEmpty() || *size > LargestFile(e.File.Target, files) || FolderPart(e.File.Temp) != FolderPart(e.File.Target) ||
+    const std::optional<Role> role = RoleOfPath(e.File.Target, files);
+    if (!role || *size > LargestFile(*role) || FolderPart(e.File.Temp) != FolderPart(e.File.Target) ||
         !IsTempOf(NamePart(e.File.Temp), e.File.Target)) {
       return Parsed{Kind::OtherSet, {}};
     }
+    e.File.Of = *role;
     parsed.Entries.push_back(e);
   }
   parsed.What = Kind::Entries;
   return parsed;
 }
 
-Parsed Parse(const QByteArray& text, const DataFilePaths& files) {
+// Whether `text` begins with the first line of a journal of the program, of any version.
+bool HasOwnHead(const QByteArray& text) {
+  for (const QByteArray& head : {Head + ' ' + OldWhole, Head + ' ' + OldMixed, HeadV2, HeadV1}) {
+    if (text.startsWith(head + '\n')) return true;
+  }
+  return false;
+}
+
+Parsed ParseLines(const QByteArray& text, const DataFilePaths& files) {
   QList<QByteArray> lines = text.split('\n');
   if (lines.size() < 3 || !lines.takeLast().isEmpty()) return {};
   const QByteArray head = lines.takeFirst();
@@ -204,10 +233,18 @@ Parsed Parse(const QByteArray& text, const DataFilePaths& files) {
   return {};
 }
 
-QByteArray Text(const DataFilePaths& files, const std::vector<Entry>& entries, bool oldMixed) {
+// A journal whose first line is the program's is its own, whatever follows: what it cannot say
+// makes it Unfinished, never a file of the user's.
+Parsed Parse(const QByteArray& text, const DataFilePaths& files) {
+  Parsed parsed = ParseLines(text, files);
+  if (parsed.What == Kind::NotOurs && HasOwnHead(text)) parsed.What = Kind::Unfinished;
+  return parsed;
+}
+
+QByteArray Text(const std::vector<Entry>& entries, bool oldMixed) {
   QByteArray text = Head + ' ' + (oldMixed ? OldMixed : OldWhole) + '\n';
   for (const Entry& e : entries) {
-    text += RoleOf(e.Target, files).toLatin1() + ' ' + Encoded(NamePart(e.Temp)) + ' ' +
+    text += RoleName(e.Of) + ' ' + Encoded(NamePart(e.Temp)) + ' ' +
             QByteArray::number(e.New.Size) + ' ' + e.New.Hash + ' ';
     text += e.Old ? QByteArray::number(e.Old->Size) + ' ' + e.Old->Hash : NoFile;
     text += '\n';
@@ -226,8 +263,13 @@ void RemoveTemp(const QString& path) { RemoveLeftTemporary(path); }
 
 QString PathOf(const QString& recordPath) { return HiddenBeside(recordPath, QStringLiteral("taldrin-commit")); }
 
-qint64 LargestFile(const QString& target, const DataFilePaths& files) {
-  return target.isEmpty() ? 0 : LargestOfRole(RoleOf(target, files).toLatin1());
+qint64 LargestFile(Role role) {
+  switch (role) {
+    case Role::Record: return LargestDataFile;
+    case Role::Channels: return LargestChannelFile;
+    case Role::Test: return LargestTestDataFile;
+  }
+  return 0;
 }
 
 Content ContentOf(const QByteArray& bytes) {
@@ -238,7 +280,7 @@ bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool r
   const QString journal = PathOf(files.Record);
   // A journal of the program's own that could not be finished is replaced only by a save that
   // began over it: the old files this one records are the mix that save left.
-  const QByteArray text = Text(files, entries, replaceOwn);
+  const QByteArray text = Text(entries, replaceOwn);
   // Through the one writer, at the journal's name itself (never followed), flushed to the disk:
   // it takes its name only once it is whole, and replaces nothing else there.
   StagedWrite out(journal, Infix(), StagedWrite::Reach::NameItself);
@@ -251,9 +293,17 @@ bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool r
   if (replaceOwn) error = out.Commit(&failed) ? 0 : failed.SystemError;
   else error = out.CommitWithoutReplacing();
   if (error == EEXIST) {
-    const NameLook there(QFile::encodeName(journal));
-    const NameKind kind = there.Kind() == NameKind::Unknown ? NameKind::RegularFile : there.Kind();
-    return FailWith(failure, InTheWayFault(OwnName::Journal, kind), files);
+    // Something has the name since the save looked: said as what it is, by the same rules as the
+    // look before the save. A look that fails says so; a journal of the program's is never
+    // called a file of the user's.
+    const Look there = LookAt(journal, MaxSize);
+    if (there.Kind == NameKind::Unknown || there.Error != 0) {
+      return FailWithErrno(failure, there.Error != 0 ? there.Error : EEXIST, false, journal);
+    }
+    if (there.Kind == NameKind::RegularFile && there.Bytes && HasOwnHead(*there.Bytes)) {
+      return FailWith(failure, FileFault::JournalUnfinished, files);
+    }
+    return FailWith(failure, InTheWayFault(OwnName::Journal, there.Kind), files);
   }
   if (error != 0) return FailWithErrno(failure, error, true, journal);
   SyncFolder(FolderPart(journal));
@@ -263,11 +313,13 @@ bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool r
 Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
   const QString journal = PathOf(files.Record);
   const Look look = LookAt(journal, MaxSize);
-  // A folder that cannot be looked into shows no journal; its files fail on their own.
-  if (look.Kind == NameKind::Nothing || look.Kind == NameKind::Unknown) return Finish::Whole;
+  // Only "no such file" and "not a folder" say that there is no journal. Any other answer of the
+  // look (a disk error, no permission to look, a path longer than the system takes) says nothing
+  // of it: the open and the save stop, naming the journal with the system's reason.
+  if (look.Kind == NameKind::Nothing) return Finish::Whole;
   // The program's own journal that cannot be opened or read (no descriptor left, no permission
   // to read, a disk error) is not a file in the way: the system's reason is said.
-  if (look.Error != 0) return FailedOn(failure, look.Error, journal);
+  if (look.Kind == NameKind::Unknown || look.Error != 0) return FailedOn(failure, look.Error, journal);
   if (look.Kind != NameKind::RegularFile || !look.Bytes) {
     FailWith(failure, InTheWayFault(OwnName::Journal, look.Kind), files);
     return Finish::InTheWay;
@@ -276,6 +328,12 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
   if (parsed.What == Kind::NotOurs) {
     FailWith(failure, FileFault::JournalNotOurs, files);
     return Finish::InTheWay;
+  }
+  if (parsed.What == Kind::Unfinished) {
+    // The program's own journal that does not say how to finish its save: the files may not
+    // belong together, and the journal stays for the user to judge.
+    FailWith(failure, FileFault::JournalUnfinished, files);
+    return Finish::Unfinished;
   }
   const auto cutShort = [&] {
     FailWith(failure, FileFault::SaveCutShort, files);
@@ -296,7 +354,7 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
     const Content& now = e.File.New;
     // Read up to what a file of its role holds: the journal's sizes lie within it, and a longer
     // file holds neither content.
-    const qint64 largest = LargestFile(e.File.Target, files);
+    const qint64 largest = LargestFile(e.File.Of);
     const Look target = LookAt(e.File.Target, largest);
     if (target.Error != 0) return FailedOn(failure, target.Error, e.File.Target);
     const Look temp = LookAt(e.File.Temp, largest);
@@ -308,7 +366,8 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
     s.TempReady = Holds(temp, now);
     canFinish = canFinish && (s.New || (s.Old && s.TempReady));
     changedSince = changedSince || (!s.New && !s.Old);
-    allOld = allOld && e.OldKnown && !s.New && s.Old;
+    // A file whose new content is its old one (test data not changed) holds the old content too.
+    allOld = allOld && e.OldKnown && s.Old;
     states.push_back(s);
   }
   std::vector<QString> folders{FolderPart(journal)};
@@ -318,8 +377,10 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
       if (states[i].New) {
         if (states[i].TempReady) RemoveTemp(e.Temp);
       } else if (::rename(QFile::encodeName(e.Temp).constData(), QFile::encodeName(e.Target).constData()) != 0) {
-        // The journal stays: the next open finds the files as this one left them and goes on.
-        return FailedOn(failure, errno, e.Target);
+        // The journal stays: the next open finds the files as this one left them and goes on. The
+        // rename is what failed, never a read; a folder that refuses it is named.
+        if (failure) *failure = RenameFailure(e.Target, errno);
+        return Finish::Failed;
       }
       folders.push_back(FolderPart(e.Target));
     }
@@ -336,9 +397,31 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
     return cutShort();
   }
   for (const QString& folder : folders) SyncFolder(folder);
-  // Should the journal stay (a folder that takes no change), the next open finds it the same.
-  if (::unlink(QFile::encodeName(journal).constData()) == 0) SyncFolder(FolderPart(journal));
+  // Should the journal stay (a folder that takes no change), the set is whole all the same and the
+  // next open finds it the same; a save, which would write its own journal there, is told why.
+  if (::unlink(QFile::encodeName(journal).constData()) != 0 && errno != ENOENT) {
+    if (failure) {
+      *failure = FileFailure{FileFault::JournalLeft, files.Record};
+      failure->Journal = journal;
+      failure->SystemError = errno;
+    }
+    return Finish::JournalLeft;
+  }
+  SyncFolder(FolderPart(journal));
   return Finish::Whole;
+}
+
+std::optional<HiddenFile> HiddenFileOf(const DataFilePaths& files, const QString& path) {
+  if (path.isEmpty() || files.Empty()) return std::nullopt;
+  if (path == PathOf(files.Record)) return HiddenFile{files.Record, HiddenFile::Kind::Journal};
+  if (path == SaveTurn::LockPath(files.Record)) return HiddenFile{files.Record, HiddenFile::Kind::Lock};
+  for (const QString& file : {files.Record, files.Channels, files.Test}) {
+    if (file.isEmpty() || FolderPart(file) != FolderPart(path)) continue;
+    for (const QString& infix : {Infix(), QString::fromLatin1(StagedWrite::PlainInfix)}) {
+      if (IsTempName(NamePart(path), file, infix)) return HiddenFile{file, HiddenFile::Kind::Temporary};
+    }
+  }
+  return std::nullopt;
 }
 
 void RemoveLeftTemporaries(const DataFilePaths& files) {

@@ -24,10 +24,15 @@
 // looked at without following a link, never opened unless it is a regular file (so never waited
 // on), never read past a bound, and never removed; the save and the open fail naming it in the
 // way. The journal is written whole and flushed to the disk before it takes its name, so an empty
-// or garbled file there, or one giving a size no file of the set can have, is not the program's
-// either. A journal, or a file of the set, that cannot be opened or read is no evidence of
-// anything: the open and the save stop, change nothing and name it with the system's reason.
+// or garbled file there is not the program's either. A file whose first line is the program's is
+// its own journal all the same, even where its lines give what no save writes (a size no file of
+// the set can have): the last save did not finish, its files may not belong together, and the
+// journal is kept (FileFault::JournalUnfinished). Only "no such file" and "not a folder" at the
+// journal's look mean that there is none; a journal, or a file of the set, that cannot be looked
+// at, opened or read is no evidence of anything: the open and the save stop, change nothing and
+// name it with the system's reason.
 
+#include "app/data_file_record.h"
 #include "storage/file_failure.h"
 #include "storage/file_names.h"
 
@@ -49,10 +54,13 @@ inline constexpr qint64 MaxSize = 64 * 1024;
 // system keeps its front and a hash of the whole name).
 QString PathOf(const QString& recordPath);
 
-// The largest file of the set at `target` that this radio's format holds (LargestDataFile,
-// LargestChannelFile, LargestTestDataFile): a save never reads a longer file, and a journal never
-// names a larger size; 0 for a path that is no file of `files`.
-qint64 LargestFile(const QString& target, const DataFilePaths& files);
+// The role of a file in the set: the journal names it so ("dat", "fre", "ted"), and finds the file
+// again from the data file's path.
+enum class Role { Record, Channels, Test };
+
+// The largest file of a role that this radio's format holds (LargestDataFile, LargestChannelFile,
+// LargestTestDataFile): a save never reads a longer file, and a journal never names a larger size.
+qint64 LargestFile(Role role);
 
 // The size and SHA-256 (hex) of a file's content.
 struct Content {
@@ -62,9 +70,11 @@ struct Content {
 };
 Content ContentOf(const QByteArray& bytes);
 
-// One file of a save: the file of the set, its temporary beside it, the content the save gives it
-// and the one it had (nothing when there was no file).
+// One file of a save: its role, the file of the set, its temporary beside it, the content the save
+// gives it and the one it had (nothing when there was no file). The role is the save's plan's,
+// never found again by comparing paths.
 struct Entry {
+  Role Of = Role::Record;
   QString Target;
   QString Temp;
   Content New;
@@ -79,7 +89,15 @@ bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool r
 
 enum class Finish {
   Whole,     // no journal, or the save it describes finished (or undone by the user) and it is gone
+  // The save it describes finished (or was undone by the user): the set is whole, but the journal
+  // could not be removed (FileFault::JournalLeft, with the system's reason). An open reads the
+  // set; a save, which would write its own journal there, stops.
+  JournalLeft,
   CutShort,  // the save cannot be finished; the journal stays (FileFault::SaveCutShort)
+  // A journal of the program's (its first line) that does not say how to finish its save: the
+  // files may not belong together, and nothing can tell; the open and the save stop, and the
+  // journal stays as it is (FileFault::JournalUnfinished).
+  Unfinished,
   InTheWay,  // something that is not a journal of the program has its name (FileFault::Journal...)
   Failed,    // the journal or a file of the set could not be opened, read or renamed: the
              // failure names it with the system's reason, and the journal and every temporary
@@ -90,12 +108,23 @@ enum class Finish {
 // decides. When every file holds its new content or its old one with its temporary still there,
 // the temporaries take their files' places and the journal goes. When a file holds neither (the
 // files were changed since), or every file holds its old content and that was a whole set (the
-// previous set put back from a backup), the journal and its temporaries go and the files stay as
-// they are. Otherwise (new files beside old ones whose temporaries are gone, or the old mix of a
+// previous set put back from a backup; a file whose new content is its old one counts as old),
+// the journal and its temporaries go and the files stay as they are. Otherwise (new files beside old ones whose temporaries are gone, or the old mix of a
 // save cut short before) the set truly mixes two saves: CutShort, the journal kept, `failure`
-// naming the record and the journal. A file, a temporary or the journal that cannot be read ends
-// it as Failed before anything changes; a rename that fails, as Failed with the journal kept.
+// naming the record and the journal. A file, a temporary or the journal that cannot be looked at
+// or read ends it as Failed before anything changes; a rename that fails, as Failed with the
+// journal kept (RenameFailure: the rename is said to have failed, never a read).
 Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure);
+
+// What a hidden file of the program's beside a file of the set is to it: its commit journal, its
+// save lock, or a temporary of a save or of a plain write of it. A failure at such a name is told
+// to the user by the file of theirs it belongs to (File), the hidden name after it.
+struct HiddenFile {
+  enum class Kind { Journal, Lock, Temporary };
+  QString File;  // the record's, the channel file's or the test data file's path as in `files`
+  Kind What = Kind::Journal;
+};
+std::optional<HiddenFile> HiddenFileOf(const DataFilePaths& files, const QString& path);
 
 // Removes the temporaries that saves of the set, and plain writes of its files (the test data
 // window's), left behind (killed before they committed): regular files no writer holds whose

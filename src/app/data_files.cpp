@@ -28,23 +28,6 @@
 
 namespace {
 
-// Each entry's number lies in 1..N and none repeats; `number` reads it from an entry.
-template <typename Entry, std::size_t N, typename Number>
-bool NumbersInTable(const std::array<Entry, N>& table, Number number) {
-  std::array<bool, N + 1> seen{};
-  for (const Entry& e : table) {
-    const int n = number(e);
-    if (n < 1 || n > static_cast<int>(N) || seen[static_cast<std::size_t>(n)]) return false;
-    seen[static_cast<std::size_t>(n)] = true;
-  }
-  return true;
-}
-
-template <std::size_t N>
-bool NumbersInTable(const std::array<FreData, N>& table) {
-  return NumbersInTable(table, [](const FreData& r) { return static_cast<int>(r.CHNo); });
-}
-
 bool NormalNumbersValid(const std::vector<FreData>& channels) {
   std::array<bool, MaxNormalChannels + 1> seen{};
   for (const FreData& r : channels) {
@@ -111,9 +94,13 @@ std::unique_ptr<DataFileSet> ReadSet(const DataFilePaths& files, BandVariantChec
 
 // One file of a save: its new content waits in a temporary until every file of the set is
 // written, and what it held before is kept so that a set committed only in part can be put back.
+// The file is the plan's, written as planned: never resolved again, and failing the save, named,
+// when it is no longer what the plan saw (a link put in its place since).
 struct StagedFile {
-  explicit StagedFile(const QString& path) : File(path, QLatin1String(CommitJournal::SaveInfix)) {}
+  StagedFile(const QString& path, CommitJournal::Role role)
+      : File(path, QLatin1String(CommitJournal::SaveInfix), StagedWrite::Reach::AsPlanned), Of(role) {}
   StagedWrite File;
+  CommitJournal::Role Of;
   std::optional<QByteArray> Before;  // nothing when there was no file
   CommitJournal::Entry Entry;
 };
@@ -121,21 +108,25 @@ struct StagedFile {
 // Writes the temporary: the new bytes, then what a longer earlier file held past them, so a save
 // never shortens a file (what lies past the new records is never read). The old file is not
 // written: the temporary takes its name at the commit. An old file longer than any file of its kind
-// (LargestFile) is not this radio's: it is not read, and the save writes nothing.
-bool Stage(StagedFile& staged, const QByteArray& head, qint64 largest, FileFailure* failure) {
+// (LargestFile) is not this radio's: it is not read, and the save writes nothing. The file is
+// looked at as the plan named it: a link there now was put since the plan (ChangedSincePlanned).
+bool Stage(StagedFile& staged, const QByteArray& head, FileFailure* failure) {
   const QString path = staged.File.Target();
-  switch (KindOfPath(path)) {
-    case PathKind::Missing: break;
-    case PathKind::RegularFile:
-      staged.Before = ReadRegularFile(path, largest, failure);
-      if (!staged.Before) return false;
-      break;
-    case PathKind::Other: return FailForOtherKind(failure, path, true);
+  struct stat at {};
+  if (::lstat(QFile::encodeName(path).constData(), &at) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) return FailWithErrno(failure, errno, true, path);
+  } else if (S_ISLNK(at.st_mode)) {
+    return Fail(failure, FileFault::ChangedSincePlanned, path);
+  } else if (!S_ISREG(at.st_mode)) {
+    return Fail(failure, FileFault::NotRegularFile, path);
+  } else {
+    staged.Before = ReadRegularFile(path, CommitJournal::LargestFile(staged.Of), failure);
+    if (!staged.Before) return false;
   }
   QByteArray bytes = head;
   if (staged.Before && staged.Before->size() > head.size()) bytes += staged.Before->mid(head.size());
   if (!staged.File.Write(bytes, failure)) return false;
-  staged.Entry = CommitJournal::Entry{path, staged.File.TempPath(), CommitJournal::ContentOf(bytes), std::nullopt};
+  staged.Entry = CommitJournal::Entry{staged.Of, path, staged.File.TempPath(), CommitJournal::ContentOf(bytes), std::nullopt};
   if (staged.Before) staged.Entry.Old = CommitJournal::ContentOf(*staged.Before);
   return true;
 }
@@ -146,7 +137,10 @@ bool Stage(StagedFile& staged, const QByteArray& head, qint64 largest, FileFailu
 // save, or says that it did not finish. A file of the user's is never removed for a failed step.
 bool Restore(StagedFile& staged) {
   const QString path = staged.File.Target();
-  if (staged.Before) return SaveWholeFile(path, *staged.Before);
+  if (staged.Before) {
+    StagedWrite back(path, QLatin1String(StagedWrite::PlainInfix), StagedWrite::Reach::AsPlanned);
+    return back.Write(*staged.Before) && back.Commit();
+  }
   return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
@@ -174,7 +168,10 @@ NewContent NewContentOf(const ConfigData& cfg) {
 // test data file (test mode), the data file last: it holds the count.
 struct StagedSet {
   StagedSet(const DataFilePaths& files, bool testMode)
-      : Channels(files.Channels), Test(files.Test), Record(files.Record), TestMode(testMode) {
+      : Channels(files.Channels, CommitJournal::Role::Channels),
+        Test(files.Test, CommitJournal::Role::Test),
+        Record(files.Record, CommitJournal::Role::Record),
+        TestMode(testMode) {
     Order.push_back(&Channels);
     if (testMode) Order.push_back(&Test);
     Order.push_back(&Record);
@@ -187,12 +184,18 @@ struct StagedSet {
 };
 
 // Takes the set's turn and finishes a save of it cut short before; one that cannot be finished is
-// overwritten whole by this one (`wasWhole` false). Something else at the journal's name stops
-// the save.
+// overwritten whole by this one (`wasWhole` false). Something else at the journal's name, a
+// journal of the program's that does not say how to finish its save, one that cannot be looked
+// at or read, and a finished one that could not be removed stop the save.
 bool TakeTurn(const DataFilePaths& files, SaveTurn& lock, bool& wasWhole, FileFailure* failure) {
   if (!lock.Take(files.Record, failure)) return false;
   const CommitJournal::Finish before = CommitJournal::FinishCutShortSave(files, failure);
-  if (before == CommitJournal::Finish::InTheWay || before == CommitJournal::Finish::Failed) return false;
+  // A finished journal that could not be removed stops the save too: its own journal would have
+  // to take that name.
+  if (before == CommitJournal::Finish::InTheWay || before == CommitJournal::Finish::Failed ||
+      before == CommitJournal::Finish::Unfinished || before == CommitJournal::Finish::JournalLeft) {
+    return false;
+  }
   wasWhole = before == CommitJournal::Finish::Whole;
   *failure = FileFailure{};
   return true;
@@ -201,10 +204,8 @@ bool TakeTurn(const DataFilePaths& files, SaveTurn& lock, bool& wasWhole, FileFa
 // Writes every file of the set out in full (and flushes it to the disk) before the first one
 // replaces its old file, so a full disk or a size limit fails the save with all old files
 // untouched.
-bool StageAll(StagedSet& set, const DataFilePaths& files, const NewContent& content, FileFailure* failure) {
-  const auto stage = [&](StagedFile& staged, const QByteArray& head) {
-    return Stage(staged, head, CommitJournal::LargestFile(staged.File.Target(), files), failure);
-  };
+bool StageAll(StagedSet& set, const NewContent& content, FileFailure* failure) {
+  const auto stage = [&](StagedFile& staged, const QByteArray& head) { return Stage(staged, head, failure); };
   return stage(set.Channels, content.Channels) && (!set.TestMode || stage(set.Test, content.Test)) &&
          stage(set.Record, ToBytes(*content.Radio));
 }
@@ -220,7 +221,10 @@ bool CommitAll(StagedSet& set, const DataFilePaths& files, bool wasWhole, const 
   for (StagedFile* staged : set.Order) {
     if (!ok) break;
     errno = 0;
-    ok = commit(staged->File) || FailWithErrno(failure, errno, true, staged->File.Target());
+    if (!commit(staged->File)) {
+      if (failure) *failure = RenameFailure(staged->File.Target(), errno);
+      ok = false;
+    }
   }
   return ok;
 }
@@ -257,10 +261,11 @@ void FinishCommit(const StagedSet& set, const DataFilePaths& files) {
 // a save of another program is never caught half committed.
 std::unique_ptr<DataFileSet> ReadSetInTurn(const QString& dataPath, TestFile test, BandVariantCheck check,
                                            SaveTurn& lock, DataFilePaths& files, FileFailure* failure) {
-  if (!FilesOf(dataPath, test, files, failure) || !lock.Take(files.Record, failure) ||
-      CommitJournal::FinishCutShortSave(files, failure) != CommitJournal::Finish::Whole) {
-    return nullptr;
-  }
+  if (!FilesOf(dataPath, test, files, failure) || !lock.Take(files.Record, failure)) return nullptr;
+  // A set whose finished journal could not be removed is whole: it is read.
+  const CommitJournal::Finish finished = CommitJournal::FinishCutShortSave(files, failure);
+  if (finished != CommitJournal::Finish::Whole && finished != CommitJournal::Finish::JournalLeft) return nullptr;
+  if (failure) *failure = FileFailure{};
   return ReadSet(files, check, failure);
 }
 
@@ -305,32 +310,6 @@ void FileErrorReport::Show(const FileFailure& reached) const {
 FileErrorReport MakeFileErrorReport(Notifier& notify, const BuiltInMessages& messages, const LangTexts& lang,
                                     const QString& title) {
   return FileErrorReport{&notify, InLang(messages.FileErrorText, lang.LangIndex), title, &lang};
-}
-
-std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check,
-                                                FileFailure* failure) {
-  auto radio = std::make_unique<::RadioData>();
-  const std::optional<QByteArray> bytes = ReadFileStart(dataPath, RadioDataDiskSize, failure);
-  if (!bytes) return nullptr;
-  const auto notOurs = [&] {
-    Fail(failure, FileFault::NotThisRadio, dataPath);
-    return nullptr;
-  };
-  if (!FromBytes(*bytes, *radio)) return notOurs();
-  // A read from the radio adopts whatever band byte the radio reports (the band rules treat any
-  // code but 1 as variant 0), so a file saved after it must open again.
-  if (check == BandVariantCheck::Required && (radio->BandVariant < 0 || radio->BandVariant > MaxBandCode)) {
-    return notOurs();
-  }
-  if (radio->NormalCHCount < 0 || radio->NormalCHCount > MaxNormalChannels) return notOurs();
-  if (!NumbersInTable(radio->LimitChannels) ||
-      !NumbersInTable(radio->TvList, [](const TvEntry& e) { return static_cast<int>(e.TvNo); })) {
-    return notOurs();
-  }
-  for (const HyperSet& hyper : radio->HyperSets) {
-    if (!NumbersInTable(hyper.HyperCH)) return notOurs();
-  }
-  return radio;
 }
 
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check, FileFailure* failure) {
@@ -412,7 +391,7 @@ bool SaveDataFileAs(ConfigData& cfg, const SavePlan& plan, const FileErrorReport
   }
   StagedSet staged(plan.Files, plan.TestMode);
   bool journalWritten = false;
-  if (!StageAll(staged, plan.Files, content, &failure) ||
+  if (!StageAll(staged, content, &failure) ||
       !CommitAll(staged, plan.Files, wasWhole, commit, journalWritten, &failure)) {
     PutBack(staged, plan.Files, journalWritten, wasWhole);
     lock.Release();  // not held while the message waits for the user

@@ -2,13 +2,14 @@
 // The data file (one RadioData record of 11,901 bytes) and its channel file (one 89-byte FreData
 // per normal channel), plus in test mode the test data file. Every load reads the whole set into
 // temporaries and checks it before anything is taken; every save writes the whole set through
-// staged writes (app/safe_files.h) and only then makes it the saved copy. A save cut short between
+// staged writes (storage/safe_files.h) and only then makes it the saved copy. A save cut short between
 // the renames of its files is finished by the next open or save (see SaveDataFileAs).
 
 #include "app/config_data.h"
+#include "app/data_file_record.h"
+#include "app/shared_companions.h"
 #include "storage/file_failure.h"
 #include "storage/file_names.h"
-#include "app/shared_companions.h"
 
 #include <QString>
 
@@ -48,21 +49,6 @@ struct DataFileSet {
   std::vector<FreData> Channels;  // Radio.NormalCHCount records in file order
 };
 
-// The largest file of each kind of the set that this radio's format holds: its records (one data
-// record, 758 channel records, the 32 test bytes) and one appended block after them (a tag, a
-// 16-bit count, the bytes it counts; see docs/DESIGN.md). A save reads no longer file: it is not
-// this radio's, and nothing is written.
-inline constexpr qint64 LargestAppendedBlock = 4 + 2 + 0xFFFF;
-inline constexpr qint64 LargestDataFile = RadioDataDiskSize + LargestAppendedBlock;
-inline constexpr qint64 LargestChannelFile = qint64{MaxNormalChannels} * FreDataDiskSize + LargestAppendedBlock;
-inline constexpr qint64 LargestTestDataFile = FactoryTestDataSize + LargestAppendedBlock;
-
-enum class BandVariantCheck { Required, Ignored };
-
-// The band codes a read from the radio can bring (one byte); the band rules use variant 1 for
-// code 1 and variant 0 for every other.
-inline constexpr int MaxBandCode = 255;
-
 // Reads and checks a data file and its channel file, in the set's turn and after finishing a save
 // of it that was cut short (see SaveDataFileAs): both must be regular files, the data file
 // hold at least 11,901 bytes, the count lie in 0..758, the band code in 0..255 (unless ignored,
@@ -71,9 +57,7 @@ inline constexpr int MaxBandCode = 255;
 // creates a file. `failure`, when given, names the file that failed and why.
 std::unique_ptr<DataFileSet> ReadDataFileSet(const QString& dataPath, BandVariantCheck check,
                                              FileFailure* failure = nullptr);
-// The data file alone, with every check above that needs no channel file.
-std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check,
-                                                FileFailure* failure = nullptr);
+// The data file alone: ReadDataFileRecord (app/data_file_record.h).
 
 // True when `path` names the open data file or one of its companions (channel file, test data
 // file), however it is spelled; false while the data have no file. No other file is ever written
@@ -113,20 +97,23 @@ SavePlan PlanSave(const ConfigData& cfg, const QString& path, LookForShared look
 // takes its name. A file longer than its kind can be (LargestDataFile...) is not this
 // radio's, and nothing is written. A path that is a symbolic link writes the file it names and the companions
 // beside that file; a companion that is a link itself writes the file it reaches: the files of
-// the plan, so the set a refusal or a question checked is the set written.
+// the plan, so the set a refusal or a question checked is the set written. They are written as
+// the plan named them, never resolved again: a file of the plan that a link has taken the place
+// of since fails the save, named (ChangedSincePlanned), and nothing is written through the link.
 //
 // The renames that put the new files in place are recorded first in a commit journal beside the
 // data file (".radio.dat.taldrin-commit", app/commit_journal.h) and the journal goes after the last
 // one. A save cut short between them (killed, a crash, a power cut) is finished by the next open or
 // save of the set; the previous set put back over it opens as it is; when the files truly mix two
 // saves (new files beside old ones whose new content is gone), the open fails with the file error
-// saying that the last save did not finish. A file of the set that cannot be read, and a rename
-// that fails, fail the open and the save with the system's reason, nothing changed. A failure is
+// saying that the last save did not finish. A file of the set that cannot be read, a journal that
+// cannot be looked at (only "no such file" means none), and a rename that fails, fail the open and
+// the save with the system's reason, nothing changed. A failure is
 // named as the user names the file (the data path given, the companion spelled beside it).
 // Something else at the journal's name fails the save and the open, named. Each temporary is named
 // ".<file name>.taldrin-save.XXXXXX" beside its file; a save removes those of this set that saves
 // which no longer run left behind. The files are written holding the save lock beside the data
-// file (.radio.dat.taldrin-lock, app/save_turn.h), so a save of another program waits for this one;
+// file (.radio.dat.taldrin-lock, storage/save_turn.h), so a save of another program waits for this one;
 // a save that cannot have its turn within a few seconds, or finds something else under the lock's
 // name, fails the same way.
 bool SaveDataFileAs(ConfigData& cfg, const SavePlan& plan, const FileErrorReport& report);

@@ -34,6 +34,11 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::JournalIsLink: return JournalIsLink;
     case FileFault::JournalIsSpecial: return JournalIsSpecial;
     case FileFault::JournalNotOurs: return JournalNotOurs;
+    case FileFault::JournalUnfinished: return JournalUnfinished;
+    case FileFault::JournalLeft: return JournalLeft;
+    case FileFault::ChangedSincePlanned: return ChangedSincePlanned;
+    case FileFault::RenameFailed: return RenameFailed;
+    case FileFault::FolderRefusesRename: return FolderRefusesRename;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }
@@ -49,7 +54,13 @@ QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
       // Every kind of file needs more than one byte; the file itself may hold just one.
       return lang.GetLangText(failure.Size == 1 ? TooShortOneByte : TooShort).arg(failure.Size).arg(failure.Needed);
     case FileFault::FolderTakesNoNewFile:
-      return lang.GetLangText(FolderTakesNoNewFile).arg(QDir::toNativeSeparators(failure.Folder));
+    case FileFault::FolderRefusesRename:
+      return lang.GetLangText(ReasonText(failure.Fault)).arg(QDir::toNativeSeparators(failure.Folder));
+    case FileFault::JournalLeft: {
+      // Why the journal could not be removed, in the words of the same reasons.
+      const FileFailure why{FaultOfErrno(failure.SystemError, true), failure.Journal};
+      return lang.GetLangText(JournalLeft).arg(QDir::toNativeSeparators(failure.Journal), FileFailureReason(lang, why));
+    }
     case FileFault::LockIsFolder:
     case FileFault::LockIsLink:
     case FileFault::LockIsSpecial:
@@ -60,6 +71,7 @@ QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
     case FileFault::JournalIsLink:
     case FileFault::JournalIsSpecial:
     case FileFault::JournalNotOurs:
+    case FileFault::JournalUnfinished:
       return lang.GetLangText(ReasonText(failure.Fault)).arg(QDir::toNativeSeparators(failure.Journal));
     default: return lang.GetLangText(ReasonText(failure.Fault));
   }

@@ -1,7 +1,7 @@
 #include "app/shared_companions.h"
 
 #include "app/commit_journal.h"
-#include "app/data_files.h"
+#include "app/data_file_record.h"
 #include "storage/safe_files.h"
 #include "storage/save_turn.h"
 

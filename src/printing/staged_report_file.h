@@ -3,7 +3,8 @@
 // chosen name only after it was written to its end. A printer engine writes straight to a file
 // name and cannot tell a cut-off file from a whole one, so on a full disk or under a file-size
 // limit an earlier report of that name would otherwise be lost to a useless half of a new one.
-// The reasons a failure gives are those of every other file error (app/file_failure.h).
+// The reasons a failure gives are those of every other file error (storage/file_failure.h, worded
+// in the user's language by app/file_failure_text.h).
 
 #include "storage/file_failure.h"
 #include "storage/safe_files.h"

@@ -36,6 +36,29 @@ FileFault FaultOfErrno(int error, bool writing) {
   }
 }
 
+FileFailure RenameFailure(const QString& path, int error) {
+  FileFailure failure;
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      failure = FileFailure{FileFault::FolderRefusesRename, path};
+      failure.Folder = path.lastIndexOf(QLatin1Char('/')) > 0 ? path.left(path.lastIndexOf(QLatin1Char('/')))
+                       : path.startsWith(QLatin1Char('/'))   ? QStringLiteral("/")
+                                                             : QStringLiteral(".");
+      break;
+    case ENOSPC:
+    case EDQUOT:
+    case EROFS:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case ENOENT:
+    case ENOTDIR: failure = FileFailure{FaultOfErrno(error, true), path}; break;
+    default: failure = FileFailure{FileFault::RenameFailed, path}; break;
+  }
+  failure.SystemError = error;
+  return failure;
+}
+
 FileFailure NewCopyFailure(const QString& path, bool fileExists, int fileError, const QString& folder,
                            int folderError) {
   if (fileExists && fileError != 0) return FileFailure{FaultOfErrno(fileError, true), path};

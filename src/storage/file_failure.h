@@ -1,7 +1,8 @@
 #pragma once
-// Why a file of the user's could not be opened, read or written, and the line that says so under
-// the first line of the file error ("file error."): the file's name and the reason, in the
-// language of the interface.
+// Why a file of the user's could not be opened, read or written: the fault, the file and what the
+// system said, with the identifiers of the texts that word each fault. The line under the first
+// line of the file error ("file error.") is made of them in the user's language by the data model
+// (app/file_failure_text.h), which this folder knows nothing of.
 
 #include <QString>
 
@@ -38,6 +39,21 @@ enum class FileFault {
   JournalIsLink,     // a symbolic link, wherever it leads
   JournalIsSpecial,  // a pipe, a device or a socket
   JournalNotOurs,    // a file the program did not write (empty, too long, not a journal)
+  // The program's own journal (its first line is the program's) that does not tell how to finish
+  // its save (sizes no file can have, a line garbled), or found where no journal was expected:
+  // the last save did not finish, and the files may not belong together. The journal is kept.
+  JournalUnfinished,
+  // A journal whose save is finished (the set is whole) that could not be removed; SystemError
+  // is why. A save would have to write its own journal there.
+  JournalLeft,
+  // A file of a save's plan that is no longer what the plan saw (a link put in its place since):
+  // nothing is written through it.
+  ChangedSincePlanned,
+  // A rename that puts a new copy in place failed for a reason of its own (an I/O error, another
+  // disk, a busy name): never said to be a read or a write.
+  RenameFailed,
+  // The folder does not let its files be renamed (no permission to change it): Folder is named.
+  FolderRefusesRename,
 };
 
 struct FileFailure {
@@ -45,10 +61,11 @@ struct FileFailure {
   QString Path;
   qint64 Size = 0;    // TooShort: the bytes the file holds
   qint64 Needed = 0;  // TooShort: the bytes its kind needs
-  QString Folder{};   // FolderTakesNoNewFile: where the new copy was to be made
+  QString Folder{};   // FolderTakesNoNewFile: where the new copy was to be made;
+                      // FolderRefusesRename: the folder that refused
   QString Lock{};     // LockIs..., LockNotOurs: the save lock's name that something else has
   QString Journal{};  // Journal...: the commit journal's name that something else has;
-                      // SaveCutShort: the journal of the save that did not finish
+                      // SaveCutShort, JournalUnfinished, JournalLeft: the journal of the save
   int SystemError = 0;  // the system's own reason (errno) when it gave one: its words stand in
                         // for the language file's when that cannot be read (no descriptor left)
   bool Failed() const { return Fault != FileFault::None; }
@@ -73,6 +90,11 @@ FileFault FaultOfErrno(int error, bool writing);
 // written, 0 when it may or when there is no file; `folderError` its answer to whether `folder`
 // takes a new file, 0 when it does. A file of the user's that may be written, in a folder that
 // takes no new file, is not said to be denied: the folder is named, and why a save needs it.
+// Why a rename of a new copy onto `path` failed (errno `error`): a folder that refuses renames is
+// named (FolderRefusesRename), a full or read-only disk and a name too long are said as such, and
+// any other reason is a failed rename (RenameFailed), never a read or a write. SystemError is set.
+FileFailure RenameFailure(const QString& path, int error);
+
 FileFailure NewCopyFailure(const QString& path, bool fileExists, int fileError, const QString& folder,
                            int folderError);
 
@@ -104,4 +126,9 @@ inline constexpr int16_t JournalIsFolder = 9534;
 inline constexpr int16_t JournalIsLink = 9535;
 inline constexpr int16_t JournalIsSpecial = 9536;
 inline constexpr int16_t JournalNotOurs = 9537;
+inline constexpr int16_t JournalUnfinished = 9538;
+inline constexpr int16_t JournalLeft = 9539;
+inline constexpr int16_t ChangedSincePlanned = 9540;
+inline constexpr int16_t RenameFailed = 9541;
+inline constexpr int16_t FolderRefusesRename = 9542;
 }  // namespace FileFailureTexts

@@ -3,6 +3,7 @@
 #include "storage/file_names.h"
 #include "storage/retried_call.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -33,7 +34,13 @@ bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode,
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return FailWithErrno(failure, errno, readWrite, path);
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
+    // A look at the open file that fails says nothing of its kind: the system's reason.
+    const int error = errno;
+    ::close(fd);
+    return FailWithErrno(failure, error, readWrite, path);
+  }
+  if (!S_ISREG(info.st_mode)) {
     ::close(fd);
     return Fail(failure, FileFault::NotRegularFile, path);
   }
@@ -61,15 +68,35 @@ bool FailForOtherKind(FileFailure* failure, const QString& path, bool writing) {
   return Fail(failure, FileFault::NotRegularFile, path);
 }
 
+namespace {
+
+// Up to `most` bytes of the open file from where it stands, read through its descriptor so that a
+// failure keeps the system's reason (errno), which the toolkit's read drops.
+std::optional<QByteArray> ReadUpTo(QFile& file, qint64 most, const QString& path, FileFailure* failure) {
+  QByteArray bytes;
+  bytes.reserve(static_cast<qsizetype>(std::min<qint64>(most, file.size() + 1)));
+  constexpr qint64 Chunk = 64 * 1024;
+  while (bytes.size() < most) {
+    const qsizetype done = bytes.size();
+    const qint64 want = std::min<qint64>(Chunk, most - done);
+    bytes.resize(done + static_cast<qsizetype>(want));
+    const ssize_t n = Retried([&] { return ::read(file.handle(), bytes.data() + done, static_cast<std::size_t>(want)); });
+    if (n < 0) {
+      FailWithErrno(failure, errno, false, path);
+      return std::nullopt;
+    }
+    bytes.resize(done + n);
+    if (n == 0) break;
+  }
+  return bytes;
+}
+
+}  // namespace
+
 std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* failure) {
   QFile file;
   if (!OpenRegularFile(file, path, QIODevice::ReadOnly, failure)) return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    Fail(failure, FileFault::ReadFailed, path);
-    return std::nullopt;
-  }
-  return bytes;
+  return ReadUpTo(file, std::numeric_limits<qsizetype>::max() / 2, path, failure);
 }
 
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 largest, FileFailure* failure) {
@@ -81,11 +108,9 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 largest, F
     Fail(failure, FileFault::NotThisRadio, path);
     return std::nullopt;
   }
-  QByteArray bytes = file.read(largest + 1);
-  if (file.error() != QFileDevice::NoError) {
-    Fail(failure, FileFault::ReadFailed, path);
-    return std::nullopt;
-  }
+  const std::optional<QByteArray> read = ReadUpTo(file, largest + 1, path, failure);
+  if (!read) return std::nullopt;
+  const QByteArray& bytes = *read;
   if (bytes.size() > largest) {
     Fail(failure, FileFault::NotThisRadio, path);
     return std::nullopt;
@@ -98,15 +123,46 @@ namespace {
 constexpr int TempRandomDigits = 6;
 
 // The front of a temporary's name beside `target`, up to its random part: hidden, the target's
-// name, the infix. A name that would pass the system's limit keeps the front of the target's name.
+// name, the infix. A name that would pass the system's limit keeps the front of the target's name,
+// then "~" and a hash of the whole name, as the journal and the lock do (HiddenBeside): two long
+// names that share their front never share temporaries, so one's sweep never takes the other's.
 QString TempNameFront(const QString& target, const QString& infix) {
-  QString name = NamePart(target);
+  const QString name = NamePart(target);
   const QString tail = QLatin1Char('.') + infix + QLatin1Char('.');
   constexpr qsizetype MaxName = NAME_MAX;
-  while (!name.isEmpty() && QFile::encodeName(QLatin1Char('.') + name + tail).size() + TempRandomDigits > MaxName) {
+  const auto fits = [&](const QString& front) {
+    return QFile::encodeName(QLatin1Char('.') + front + tail).size() + TempRandomDigits <= MaxName;
+  };
+  if (fits(name)) return QLatin1Char('.') + name + tail;
+  const QString hash = QLatin1Char('~') + QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(name),
+                                                                                     QCryptographicHash::Sha256)
+                                                                 .toHex()
+                                                                 .left(16));
+  QString front = name;
+  while (!front.isEmpty() && !fits(front + hash)) front.chop(1);
+  return QLatin1Char('.') + front + hash + tail;
+}
+
+// The front as earlier versions made it: a name too long kept its front alone.
+QString EarlierTempNameFront(const QString& target, const QString& infix) {
+  QString name = NamePart(target);
+  const QString tail = QLatin1Char('.') + infix + QLatin1Char('.');
+  while (!name.isEmpty() && QFile::encodeName(QLatin1Char('.') + name + tail).size() + TempRandomDigits > NAME_MAX) {
     name.chop(1);
   }
   return QLatin1Char('.') + name + tail;
+}
+
+// `name` is `front` and then the random digits, six lowercase hex.
+bool HasTempShape(const QString& name, const QString& front) {
+  if (name.size() != front.size() + TempRandomDigits || !name.startsWith(front)) return false;
+  for (qsizetype i = front.size(); i < name.size(); ++i) {
+    const QChar c = name[i];
+    if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 int CloseChecked(int fd) {
@@ -122,15 +178,11 @@ QString TempName(const QString& target, const QString& infix) {
 }
 
 bool IsTempName(const QString& name, const QString& target, const QString& infix) {
-  const QString front = TempNameFront(target, infix);
-  if (name.size() != front.size() + TempRandomDigits || !name.startsWith(front)) return false;
-  for (qsizetype i = front.size(); i < name.size(); ++i) {
-    const QChar c = name[i];
-    if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')))) {
-      return false;
-    }
-  }
-  return true;
+  return HasTempShape(name, TempNameFront(target, infix));
+}
+
+bool IsEarlierTempName(const QString& name, const QString& target, const QString& infix) {
+  return HasTempShape(name, EarlierTempNameFront(target, infix));
 }
 
 NameLook::NameLook(const QByteArray& name, qint64 openBound) {
@@ -180,7 +232,7 @@ FileFault InTheWayFault(OwnName name, NameKind kind) {
 }
 
 StagedWrite::StagedWrite(const QString& path, const QString& infix, Reach reach)
-    : target_(reach == Reach::NameItself ? path : ReachedFilePath(path)), infix_(infix), reach_(reach) {}
+    : target_(reach == Reach::FollowLinks ? ReachedFilePath(path) : path), infix_(infix), reach_(reach) {}
 
 StagedWrite::~StagedWrite() { Drop(); }
 
@@ -194,9 +246,12 @@ bool StagedWrite::Open(FileFailure* failure) {
   if (target_.isEmpty()) return FailWithErrno(failure, ELOOP, true, target_);
   const QByteArray target = QFile::encodeName(target_);
   struct stat old {};
-  // The program's own name is never looked through: what is there is the commit's to find.
-  const bool followed = reach_ == Reach::FollowLinks;
-  const bool exists = followed && ::stat(target.constData(), &old) == 0;
+  // The program's own name is never looked through: what is there is the commit's to find. A
+  // planned file is looked at as it is: the plan resolved it, and a link there now was put since.
+  const bool followed = reach_ != Reach::NameItself;
+  const bool planned = reach_ == Reach::AsPlanned;
+  const bool exists = followed && (planned ? ::lstat(target.constData(), &old) : ::stat(target.constData(), &old)) == 0;
+  if (exists && planned && S_ISLNK(old.st_mode)) return Fail(failure, FileFault::ChangedSincePlanned, target_);
   // Renamed over a FIFO, a device or a folder, the new file would put itself where something
   // else was: such a path is not ours to replace.
   if (exists && !S_ISREG(old.st_mode)) return Fail(failure, FileFault::NotRegularFile, target_);
@@ -265,7 +320,10 @@ bool StagedWrite::Flush(FileFailure* failure) {
 bool StagedWrite::Commit(FileFailure* failure) {
   if (!written_ || temp_.isEmpty() || committed_) return FailWithErrno(failure, EINVAL, true, target_);
   if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(target_).constData()) != 0) {
-    return FailWithErrno(failure, errno, true, target_);
+    const int error = errno;
+    if (failure) *failure = RenameFailure(target_, error);
+    errno = error;
+    return false;
   }
   committed_ = true;
   // Written and flushed: the close loses nothing, and lets go of the temporary's lock.

@@ -46,10 +46,16 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* fail
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 largest, FileFailure* failure);
 
 // The name of a new temporary beside `target`: ".<name>.<infix>.XXXXXX", XXXXXX six random
-// lowercase hex digits (the front of a name too long for the system is kept), and whether `name`
-// has exactly that shape: only those names are ever taken for the program's own temporaries.
+// lowercase hex digits, and whether `name` has exactly that shape: only those names are ever
+// taken for the program's own temporaries. A name too long for the system keeps its front, then
+// "~" and 16 hex digits of the SHA-256 of the whole name (as HiddenBeside), so two long names
+// that share their front never share the shape of their temporaries.
 QString TempName(const QString& target, const QString& infix);
 bool IsTempName(const QString& name, const QString& target, const QString& infix);
+// The shape earlier versions gave the temporary of a name too long for the system: its front
+// alone, no hash. Only a journal of theirs is read with it (its save is finished); no sweep takes
+// such a name, which another long name's temporary could have.
+bool IsEarlierTempName(const QString& name, const QString& target, const QString& infix);
 
 // What lies at a name, looked at without following a link: the one look every name of the
 // program's own (the commit journal, the save lock, a temporary) gets before anything is opened
@@ -97,10 +103,13 @@ class StagedWrite {
   // The infix of the temporaries of a plain write; the saves of a data file set give their own.
   static constexpr const char* PlainInfix = "taldrin-new";
 
-  // Where the content goes: the file the path reaches (links followed: the user's files), or the
-  // name itself, never followed (the program's own names: its journal, its lock), which is only
-  // given the new file by Commit or CommitWithoutReplacing, whatever was there.
-  enum class Reach { FollowLinks, NameItself };
+  // Where the content goes: the file the path reaches (links followed: the user's files); the
+  // path as it is given, resolved already by a plan (ReachedFilePath, once), which must still be
+  // a regular file or nothing: a link put there since fails Open (ChangedSincePlanned) and is
+  // never followed; or the name itself, never followed (the program's own names: its journal,
+  // its lock), which is only given the new file by Commit or CommitWithoutReplacing, whatever was
+  // there.
+  enum class Reach { FollowLinks, AsPlanned, NameItself };
 
   explicit StagedWrite(const QString& path, const QString& infix = QLatin1String(PlainInfix),
                        Reach reach = Reach::FollowLinks);
@@ -108,7 +117,8 @@ class StagedWrite {
   StagedWrite(const StagedWrite&) = delete;
   StagedWrite& operator=(const StagedWrite&) = delete;
 
-  // The file the content is for: ReachedFilePath of the path given ("" for a loop).
+  // The file the content is for: ReachedFilePath of the path given ("" for a loop), or the path
+  // itself (AsPlanned, NameItself).
   const QString& Target() const { return target_; }
   // The temporary, once made.
   const QString& TempPath() const { return temp_; }
@@ -123,7 +133,8 @@ class StagedWrite {
   bool Write(const QByteArray& bytes, FileFailure* failure = nullptr, bool flush = true);
   // Flushes a temporary that something else wrote by its name (a printer engine) to the disk.
   bool Flush(FileFailure* failure = nullptr);
-  // Renames the written temporary over the target.
+  // Renames the written temporary over the target. A rename that fails is said as one
+  // (RenameFailure), never as a write.
   bool Commit(FileFailure* failure = nullptr);
   // Gives the written temporary the target's name only where nothing has it: 0, or the system's
   // reason (EEXIST when something is there). The descriptor stays open, holding the lock.

@@ -55,6 +55,11 @@ struct InThePlace {
 
 const char* const IsLink = "%1: a symbolic link is in the way of its commit journal %2; move it away.";
 const char* const NotOurs = "%1: a file this program did not make is in the way of its commit journal %2; move it away.";
+// The program's own first line, then what no save writes: never a file of the user's.
+const char* const Unfinished =
+    "%1: the last save of this file did not finish, and its files (.dat, .fre, .ted) may not belong together; its "
+    "commit journal %2 does not say how to finish it. Restore the files from a backup, and only then move the "
+    "journal away.";
 
 const InThePlace Things[] = {
     {"a link to a file of the user's", IsLink,
@@ -71,7 +76,7 @@ const InThePlace Things[] = {
      [](const QByteArray& p, const QByteArray&, const QByteArray&) { return WriteWholeFile(QFile::decodeName(p), {}); }},
     {"a file of garbage", NotOurs,
      [](const QByteArray& p, const QByteArray&, const QByteArray&) { return WriteWholeFile(QFile::decodeName(p), "my notes\n\n"); }},
-    {"a journal naming a file that is no temporary", NotOurs,
+    {"a journal naming a file that is no temporary", Unfinished,
      [](const QByteArray& p, const QByteArray&, const QByteArray&) {
        const QByteArray hash(64, 'a');
        return WriteWholeFile(QFile::decodeName(p), "taldrin-commit 2\nfre ..%2Fradio.fre 89 " + hash + " none\ndat radio.dat 11901 " + hash + " none\n");
@@ -194,9 +199,9 @@ TEST_F(CommitJournals, TheToolsNameWhatIsInTheJournalsPlace) {
       // and size no memory (10^18 ended both tools by std::bad_alloc; 3 * 10^8 cost 300 MB on
       // every open).
       {"a journal giving a size of 10^18",
-       [&] { return WriteWholeFile(journal, JournalWithChannelFileSize("1000000000000000000")); }, NotOurs},
+       [&] { return WriteWholeFile(journal, JournalWithChannelFileSize("1000000000000000000")); }, Unfinished},
       {"a journal giving a size of 3 * 10^8",
-       [&] { return WriteWholeFile(journal, JournalWithChannelFileSize("300000000")); }, NotOurs},
+       [&] { return WriteWholeFile(journal, JournalWithChannelFileSize("300000000")); }, Unfinished},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -348,7 +353,8 @@ TEST_F(CommitJournals, TheMessageSaysWhatIsInTheWayInBothLanguages) {
     texts.SetLanguage(static_cast<int16_t>(language));
     QStringList reasons;
     for (const FileFault fault : {FileFault::JournalIsFolder, FileFault::JournalIsLink, FileFault::JournalIsSpecial,
-                                  FileFault::JournalNotOurs, FileFault::SaveCutShort}) {
+                                  FileFault::JournalNotOurs, FileFault::SaveCutShort, FileFault::JournalUnfinished,
+                                  FileFault::JournalLeft}) {
       FileFailure failure{fault, QStringLiteral("/w/radio.dat")};
       failure.Journal = QStringLiteral("/w/.radio.dat.taldrin-commit");
       const QString line = FileFailureLine(texts, failure);
@@ -357,7 +363,7 @@ TEST_F(CommitJournals, TheMessageSaysWhatIsInTheWayInBothLanguages) {
       reasons << FileFailureReason(texts, failure);
     }
     reasons.removeDuplicates();
-    EXPECT_EQ(reasons.size(), 5) << "two kinds of things in the way are told alike in language " << language;
+    EXPECT_EQ(reasons.size(), 7) << "two kinds of things in the way are told alike in language " << language;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "app/channel_tables.h"
 #include "app/data_files.h"
 #include "storage/file_names.h"
+#include "storage/safe_files.h"
 #include "app/lang_texts.h"
 #include "app/saved_copy.h"
 #include "app/test_data_files.h"
@@ -416,6 +417,28 @@ TEST_F(FileErrors, TheSystemsLimitsAreNamedAsTheyAre) {
     }
   }
   lang.SetLanguage(LangTexts::English);
+}
+
+// A read the system fails (the memory file of a process, read from its start: an I/O error) is
+// said as a failed read and keeps the system's reason, for the words a tool gives when the
+// language file cannot be read. (The toolkit's read error kept none.)
+TEST_F(FileErrors, AReadThatFailsKeepsTheSystemsReason) {
+  const QString memory = QStringLiteral("/proc/self/mem");
+  const struct {
+    const char* What;
+    std::function<std::optional<QByteArray>(FileFailure*)> Read;
+  } reads[] = {
+      {"a whole file", [&](FileFailure* f) { return ReadRegularFile(memory, f); }},
+      {"a file of at most a bound", [&](FileFailure* f) { return ReadRegularFile(memory, LargestChannelFile, f); }},
+  };
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.What);
+    FileFailure failure;
+    EXPECT_FALSE(r.Read(&failure));
+    EXPECT_EQ(failure.Fault, FileFault::ReadFailed);
+    EXPECT_EQ(failure.Path, memory);
+    EXPECT_EQ(failure.SystemError, EIO);
+  }
 }
 
 // A save to a disk mounted read-only says so, for a file that is there and for a new one; the

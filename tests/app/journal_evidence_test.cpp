@@ -29,6 +29,8 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -501,6 +503,344 @@ TEST_F(JournalEvidence, AFileReachedThroughALinkIsNamedAsTheUserNamesIt) {
     EXPECT_FALSE(Look(lockInDev).Exists);
     EXPECT_EQ(dev.Names(QStringLiteral(".zero")).join(' ').toStdString(), "");
     for (const QString& n : Names(dir.path())) QFile::remove(Path(n));
+  }
+}
+
+// A folder whose path leaves the journal's name past the system's limit (4,076 bytes: radio.dat
+// still fits, .radio.dat.taldrin-commit does not): the journal's look fails with "name too long",
+// which says nothing of a journal. The open and the save fail naming the journal with that
+// reason, the sample maker names the user's file and its journal, nothing changes, and with the
+// set moved back to a short path it opens whole. (The look's error was taken for "no journal":
+// the cut-short set opened old record with new channels.)
+TEST_F(JournalEvidence, AJournalThatCannotBeLookedAtFailsTheOpenAndTheSave) {
+  ASSERT_TRUE(IsBuilt(BuiltProgram::SampleMaker));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("set"));
+  const QString shortFolder = Path("set");
+  // Folders of 200 bytes down to the last one, which makes the path 4,076 bytes long.
+  constexpr int FolderLength = 4076;
+  QString parent = dir.path();
+  while (FolderLength - parent.size() - 1 > 255) {
+    parent += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    ASSERT_EQ(::mkdir(QFile::encodeName(parent).constData(), 0755), 0);
+  }
+  const QString deep = parent + QLatin1Char('/') + QString(FolderLength - parent.size() - 1, QLatin1Char('s'));
+  ASSERT_EQ(QFile::encodeName(deep).size(), FolderLength);
+  const QString data = deep + QStringLiteral("/radio.dat");
+  const QString journal = deep + QStringLiteral("/.radio.dat.taldrin-commit");
+  ASSERT_LT(QFile::encodeName(data).size(), PATH_MAX);
+  ASSERT_GE(QFile::encodeName(journal).size(), PATH_MAX);
+
+  MarkSave(cfg, 1);
+  ASSERT_TRUE(SaveDataFileAs(cfg, shortFolder + "/radio.dat", report));
+  MarkSave(cfg, 2);
+  ASSERT_TRUE(SaveKilledAt(cfg, shortFolder + "/radio.dat", report, 1));
+  const std::vector<Found> before = Everything(shortFolder);
+  const auto move = [](const QString& from, const QString& to) {
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+  };
+  ASSERT_TRUE(move(shortFolder, deep));
+
+  FileFailure failure;
+  EXPECT_EQ(OpenedMarker(data, &failure), -1) << "the set opened mixed";
+  EXPECT_EQ(failure.Fault, FileFault::NameTooLong);
+  EXPECT_EQ(failure.Path, journal);
+  FileErrorReport r = report;
+  r.Failure = &failure;
+  MarkSave(cfg, 3);
+  EXPECT_FALSE(SaveDataFileAs(cfg, data, r));
+  EXPECT_EQ(failure.Fault, FileFault::NameTooLong);
+  EXPECT_EQ(failure.Path, journal);
+
+  const std::string errors = QFile::encodeName(Path("errors.txt")).toStdString();
+  const ChildEnd made = WaitForChild(StartChild(
+      [&] {
+        ::setenv("TALDRIN_HOME", QFile::encodeName(Path("home")).constData(), 1);
+        ::setenv("LANG", "C.UTF-8", 1);
+        return ExecWithErrorOutput(BuiltProgram::SampleMaker, {QFile::encodeName(data).toStdString(), "7"}, errors.c_str());
+      },
+      60));
+  EXPECT_EQ(made.ExitCode, 1);
+  const QByteArray said = ReadWholeFile(QString::fromStdString(errors));
+  EXPECT_TRUE(said.contains("could not write " + QFile::encodeName(data) + " (its commit journal " +
+                            QFile::encodeName(journal) + "): the file name is too long."))
+      << said.toStdString();
+
+  ASSERT_TRUE(move(deep, shortFolder));
+  EXPECT_EQ(Everything(shortFolder), before) << "the open or the save changed the files";
+  EXPECT_EQ(OpenedMarker(shortFolder + "/radio.dat", &failure), 2) << FileFailureLine(lang, failure).toStdString();
+  EXPECT_EQ(Names(shortFolder), (QStringList{"radio.dat", "radio.fre"}));
+}
+
+// A save killed after its last rename leaves a whole set and its journal; in a folder where the
+// journal cannot be removed (sticky, the journal another user's), the open reads the whole set,
+// and the save says what is true: the set is whole, the journal could not be removed, and why.
+// The journal stays. (The save called it a file this program did not make, to be moved away.)
+TEST_F(JournalEvidence, AFinishedJournalThatCannotBeRemovedIsSaidToBeSo) {
+  if (::getuid() != 0) GTEST_SKIP() << "another user's journal in a sticky folder takes root to make";
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sticky"));
+  const QString folder = Path("sticky");
+  MarkSave(cfg, 1);
+  ASSERT_TRUE(SaveDataFileAs(cfg, folder + "/radio.dat", report));
+  MarkSave(cfg, 2);
+  ASSERT_TRUE(SaveKilledAt(cfg, folder + "/radio.dat", report, 2));
+  const QString journal = folder + "/.radio.dat.taldrin-commit";
+  constexpr uid_t Other = 54321;
+  ASSERT_EQ(::chown(QFile::encodeName(journal).constData(), Other, Other), 0);
+  ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), Other, Other), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+  const Found journalBefore = Look(journal);
+
+  const QString said = Path("said.txt");
+  const int child = RunInChild([&] {
+    if (!BecomeAnotherUser()) return 9;
+    if (OpenedMarker(folder + "/radio.dat") != 2) return 1;
+    FileFailure failure;
+    FileErrorReport r{};
+    r.Failure = &failure;
+    MarkSave(cfg, 3);
+    if (SaveDataFileAs(cfg, folder + "/radio.dat", r)) return 2;
+    const QString line = FileFailureLine(lang, failure) + QLatin1Char('\n') + failure.Journal;
+    return WriteWholeFile(said, line.toUtf8()) ? 0 : 8;
+  });
+  ASSERT_EQ(child, 0);
+  const QString line = QString::fromUtf8(ReadWholeFile(said));
+  const QString expected = lang.GetLangText(FileFailureTexts::FileAndReason)
+                               .arg(folder + "/radio.dat",
+                                    lang.GetLangText(FileFailureTexts::JournalLeft)
+                                        .arg(journal, lang.GetLangText(FileFailureTexts::NoPermission))) +
+                           QLatin1Char('\n') + journal;
+  EXPECT_EQ(line.toStdString(), expected.toStdString());
+  EXPECT_EQ(Look(journal), journalBefore);
+  EXPECT_EQ(OpenedMarker(folder + "/radio.dat"), 2);
+}
+
+// The previous set put back over a save cut short, where the save left one file's content as it
+// was (test data not changed, channels not edited): that file holds its old content and its new
+// one, and counts as old. The set opens as put back. (It was refused as "did not finish".)
+TEST_F(JournalEvidence, ThePreviousSetPutBackOpensWhateverFilesTheSaveLeftUnchanged) {
+  const struct {
+    const char* What;
+    bool TestMode;
+    int KillAt;
+  } cases[] = {
+      {"test mode, test data unchanged, killed after the test data file", true, 2},
+      {"test mode, test data unchanged, killed after the data file", true, 3},
+      {"channels unchanged, killed after the data file", false, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    cfg.TestModeEnabled = c.TestMode ? -1 : 0;
+    const QStringList set = c.TestMode ? QStringList{"radio.dat", "radio.fre", "radio.ted"} : QStringList{"radio.dat", "radio.fre"};
+    MarkSave(cfg, 1);
+    ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
+    std::vector<QByteArray> backup;
+    for (const QString& name : set) backup.push_back(ReadWholeFile(Path(name)));
+    MarkSave(cfg, 2);
+    // The save changes the record and, in test mode, the channels; the rest as it was.
+    if (c.TestMode) {
+      cfg.FactoryTestData[2] = 1;
+    } else {
+      for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) cfg.NormalChannels[static_cast<std::size_t>(i)].CHName.SetAscii("00001");
+    }
+    ASSERT_TRUE(SaveKilledAt(cfg, Path("radio.dat"), report, c.KillAt));
+    for (std::size_t i = 0; i < backup.size(); ++i) ASSERT_TRUE(WriteWholeFile(Path(set[static_cast<qsizetype>(i)]), backup[i]));
+
+    FileFailure failure;
+    EXPECT_EQ(OpenedMarker(Path("radio.dat"), &failure, c.TestMode), 1) << FileFailureLine(lang, failure).toStdString();
+    EXPECT_EQ(Names(dir.path()), set);
+    for (const QString& name : Names(dir.path())) QFile::remove(Path(name));
+  }
+  cfg.TestModeEnabled = 0;
+}
+
+// A file of the plan turned into a link after the plan (radio.fre -> elsewhere.fre, or to another
+// set's channel file): the save writes no file through it, fails naming radio.fre as changed
+// since, and leaves every file and the link as they were. (The save wrote elsewhere.fre, a file
+// no plan named, or called the other set's file not this radio's.)
+TEST_F(JournalEvidence, TheSaveWritesOnlyTheFilesItsPlanNamed) {
+  const struct {
+    const char* What;
+    const char* LinkTo;
+  } cases[] = {{"a file of the user's", "elsewhere.fre"}, {"another set's channel file", "other.fre"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    MarkSave(cfg, 1);
+    ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
+    ASSERT_TRUE(SaveDataFileAs(cfg, Path("other.dat"), report));
+    ASSERT_TRUE(WriteWholeFile(Path("elsewhere.fre"), "the user's own file\n"));
+    MarkSave(cfg, 2);
+    cfg.DataFileName = Path("radio.dat");
+    const SavePlan plan = PlanSave(cfg, Path("radio.dat"), LookForShared::Yes);
+    ASSERT_FALSE(plan.Refused());
+    ASSERT_TRUE(QFile::remove(Path("radio.fre")));
+    ASSERT_EQ(::symlink(c.LinkTo, QFile::encodeName(Path("radio.fre")).constData()), 0);
+    const std::vector<Found> before = Everything(dir.path());
+    FileFailure failure;
+    FileErrorReport r = report;
+    r.Failure = &failure;
+    EXPECT_FALSE(SaveDataFileAs(cfg, plan, r));
+    EXPECT_EQ(failure.Fault, FileFault::ChangedSincePlanned);
+    EXPECT_EQ(failure.Path, Path("radio.fre"));
+    EXPECT_EQ(Everything(dir.path()), before) << "a file was written";
+    for (const QString& name : Names(dir.path())) QFile::remove(Path(name));
+  }
+}
+
+// Two names of 250 bytes that share their first 240: the temporaries of each keep the front of
+// its name and add a hash of it, so the save of one never sweeps the pending temporaries of the
+// other's save cut short, which the next open finishes whole. (They shared the temporaries'
+// shape, and the cut-short set opened as the old one.)
+TEST_F(JournalEvidence, TwoLongNamesSharingTheirFrontNeverShareTemporaries) {
+  const QString front(240, QLatin1Char('n'));
+  const QString one = Path(front + QStringLiteral("aaaaaa.dat"));
+  const QString other = Path(front + QStringLiteral("bbbbbb.dat"));
+  ASSERT_EQ(QFile::encodeName(NamePart(one)).size(), 250);
+  for (const QString& name : {one, other}) {
+    EXPECT_LE(QFile::encodeName(TempName(name, QStringLiteral("taldrin-save"))).size(), NAME_MAX);
+    EXPECT_TRUE(IsTempName(TempName(name, QStringLiteral("taldrin-save")), name, QStringLiteral("taldrin-save")));
+  }
+  EXPECT_FALSE(IsTempName(TempName(one, QStringLiteral("taldrin-save")), other, QStringLiteral("taldrin-save")));
+  for (const int killAt : {0, 1}) {
+    SCOPED_TRACE(killAt);
+    MarkSave(cfg, 1);
+    ASSERT_TRUE(SaveDataFileAs(cfg, one, report));
+    MarkSave(cfg, 2);
+    ASSERT_TRUE(SaveKilledAt(cfg, one, report, killAt));
+    MarkSave(cfg, 3);
+    ASSERT_TRUE(SaveDataFileAs(cfg, other, report));
+    FileFailure failure;
+    EXPECT_EQ(OpenedMarker(one, &failure), 2) << FileFailureLine(lang, failure).toStdString();
+    EXPECT_EQ(OpenedMarker(other, &failure), 3) << FileFailureLine(lang, failure).toStdString();
+    for (const QString& name : Names(dir.path())) QFile::remove(Path(name));
+  }
+}
+
+// A save of a long name cut short by an earlier version, whose temporaries kept the front of the
+// name alone: its journal is still read and the save finished.
+TEST_F(JournalEvidence, ASaveOfALongNameCutShortByAnEarlierVersionIsFinished) {
+  const QString name = Path(QString(240, QLatin1Char('n')) + QStringLiteral("aaaaaa.dat"));
+  MarkSave(cfg, 1);
+  ASSERT_TRUE(SaveDataFileAs(cfg, name, report));
+  MarkSave(cfg, 2);
+  ASSERT_TRUE(SaveKilledAt(cfg, name, report, 0));
+  const QString journal = CommitJournal::PathOf(name);
+  QByteArray text = ReadWholeFile(journal);
+  for (const QString& temp : Names(dir.path()).filter(QStringLiteral(".taldrin-save."))) {
+    // The earlier shape: the front of the name, the infix and the same random digits.
+    const QByteArray encoded = QFile::encodeName(temp).toPercentEncoding();
+    const bool channels = text.contains("\nfre " + encoded + ' ');
+    const QString file = QString(240, QLatin1Char('n')) + (channels ? QStringLiteral("aaaaaa.fre") : QStringLiteral("aaaaaa.dat"));
+    const QString digits = temp.right(6);
+    const QString earlier = QLatin1Char('.') + file.left(234) + QStringLiteral(".taldrin-save.") + digits;
+    ASSERT_TRUE(IsEarlierTempName(earlier, Path(file), QStringLiteral("taldrin-save")));
+    ASSERT_FALSE(IsTempName(earlier, Path(file), QStringLiteral("taldrin-save")));
+    ASSERT_TRUE(QFile::rename(Path(temp), Path(earlier)));
+    text.replace(encoded, QFile::encodeName(earlier).toPercentEncoding());
+  }
+  ASSERT_TRUE(QFile::remove(journal));
+  ASSERT_TRUE(WriteWholeFile(journal, text));
+  FileFailure failure;
+  EXPECT_EQ(OpenedMarker(name, &failure), 2) << FileFailureLine(lang, failure).toStdString();
+}
+
+// A save whose rename fails says so: the rename, never a write, and a folder that refuses it by
+// name; the files stay as they were. (An I/O error said "could not be written", a folder that
+// refused said "permission denied" of a file the user may write.)
+TEST_F(JournalEvidence, ASaveWhoseRenameFailsSaysSo) {
+  const struct {
+    const char* What;
+    int Error;
+    FileFault Fault;
+    const char* Reason;
+  } cases[] = {
+      {"an I/O error", EIO, FileFault::RenameFailed, "the new copy could not take the file's name."},
+      {"another disk", EXDEV, FileFault::RenameFailed, "the new copy could not take the file's name."},
+      {"a folder that refuses", EACCES, FileFault::FolderRefusesRename,
+       "the folder %1 does not allow its files to be renamed; a save puts each new copy in place by renaming it."},
+      {"a full disk", ENOSPC, FileFault::DiskFull, "the disk is full, or the file may not grow any larger."},
+  };
+  MarkSave(cfg, 1);
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
+  MarkSave(cfg, 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const std::vector<Found> before = Everything(dir.path());
+    FileFailure failure;
+    FileErrorReport r = report;
+    r.Failure = &failure;
+    const auto commit = [&](StagedWrite&) {
+      errno = c.Error;
+      return false;
+    };
+    EXPECT_FALSE(SaveDataFileAs(cfg, Path("radio.dat"), r, commit));
+    EXPECT_EQ(failure.Fault, c.Fault);
+    EXPECT_EQ(failure.Path, Path("radio.fre"));
+    EXPECT_EQ(FileFailureReason(lang, failure).toStdString(), QString::fromLatin1(c.Reason).arg(dir.path()).toStdString());
+    EXPECT_EQ(Everything(dir.path()), before);
+  }
+  EXPECT_EQ(OpenedMarker(Path("radio.dat")), 1);
+}
+
+// A rename that fails while an open finishes a save cut short is said as a failed rename, never
+// as a read: in a folder that refuses renames the folder is named; a rename the system refuses
+// for a reason of its own (the name busy, a bind mount in a child's own mount namespace: root
+// only) says the new copy could not take the name. The journal and the temporaries stay, and
+// once the fault is gone the open finishes the save. (It said "could not be read", or
+// "radio.dat: permission denied" while the folder refused.)
+TEST_F(JournalEvidence, ARenameThatFailsWhileAnOpenFinishesASaveIsSaidAsOne) {
+  constexpr int NoMount = 77;
+  const struct {
+    const char* What;
+    std::function<int()> Before;
+    FileFault Fault;
+    bool NamesFolder;
+  } cases[] = {
+      {"a folder that refuses renames",
+       [this] {
+         return ::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0 && BecomeAnotherUser() ? 0 : 9;
+       },
+       FileFault::FolderRefusesRename, true},
+      {"a busy name",
+       [this] {
+         const QByteArray temp = QFile::encodeName(Temp("radio.dat"));
+         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+             ::mount(temp.constData(), temp.constData(), nullptr, MS_BIND, nullptr) != 0) {
+           return NoMount;
+         }
+         return 0;
+       },
+       FileFault::RenameFailed, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    CutShortAt(1);
+    const std::vector<Found> before = Everything(dir.path());
+    const QString said = Path("said.txt");
+    const int child = RunInChild([&] {
+      const int ready = c.Before();
+      if (ready != 0) return ready;
+      FileFailure failure;
+      if (OpenedMarker(Path("radio.dat"), &failure) != -1) return 1;
+      const QString line = QString::number(static_cast<int>(failure.Fault)) + QLatin1Char('\n') + failure.Path +
+                           QLatin1Char('\n') + failure.Folder;
+      ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+      return WriteWholeFile(said, line.toUtf8()) ? 0 : 8;
+    });
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    if (child == NoMount) {
+      for (const QString& name : Names(dir.path())) QFile::remove(Path(name));
+      continue;  // no mount namespace without root: the folder's case still ran
+    }
+    ASSERT_EQ(child, 0);
+    const QStringList lines = QString::fromUtf8(ReadWholeFile(said)).split(QLatin1Char('\n'));
+    ASSERT_TRUE(QFile::remove(said));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].toInt(), static_cast<int>(c.Fault));
+    EXPECT_EQ(lines[1], Path("radio.dat"));
+    EXPECT_EQ(lines[2], c.NamesFolder ? dir.path() : QString());
+    EXPECT_EQ(Everything(dir.path()), before);
+    EXPECT_EQ(OpenedMarker(Path("radio.dat")), 2);
+    for (const QString& name : Names(dir.path())) QFile::remove(Path(name));
   }
 }
 

@@ -38,6 +38,12 @@ radiolink/ui    : radiolink app storage app/ui
 '
 core_qt_modules=" QtCore QtSerialPort "
 
+# Files of one folder that build on one another in this order (a header and its source together,
+# named without their endings): each includes only those before it, so the arrows between them
+# run one way. The data file sources of app: the record's format, the commit journal, the look
+# for shared companions, the data files themselves.
+ordered_files=" app/data_file_record app/commit_journal app/shared_companions app/data_files "
+
 root=${1:-}
 qt=${2:-}
 if [[ -z $root || ! -d $root || -z $qt || ! -d $qt/QtCore ]]; then
@@ -183,6 +189,16 @@ while IFS= read -r hit; do
       fi
     fi
     continue
+  fi
+
+  # Between the ordered files, only an include of one listed before.
+  from_unit=${rel%.*}
+  to_unit=${resolved%.*}
+  if [[ $from_unit != "$to_unit" && $ordered_files == *" $from_unit "* && $ordered_files == *" $to_unit "* ]]; then
+    before=${ordered_files%%" $from_unit "*}
+    if [[ " $before " != *" $to_unit "* ]]; then
+      report "$rel:$line: $from_unit includes $resolved$( [[ $target != "$resolved" ]] && echo " (written \"$target\")"), which comes after it: of $(echo $ordered_files | sed 's/ /, /g') each includes only those before it"
+    fi
   fi
 
   layer_of "$resolved"

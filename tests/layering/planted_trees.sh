@@ -111,6 +111,18 @@ case $case_name in
       plant channeledit/c.h "${header//\"/}" "core file includes <${written%>}> of $module"
     done ;;
   wiring_included) plant radiolink/ui/x.h program_commands.h 'radiolink/ui includes program_commands.h' ;;
+  ordered)
+    # The data file sources of app include one another one way: each only those before it.
+    put app/data_file_record.h storage/f.h
+    put app/commit_journal.h app/data_file_record.h
+    put app/shared_companions.h app/commit_journal.h data_file_record.h
+    put app/data_files.h app/shared_companions.h app/commit_journal.h
+    put app/data_files.cpp app/data_files.h app/data_file_record.h
+    put app/commit_journal.cpp app/commit_journal.h
+    plant app/commit_journal.cpp app/data_files.h 'app/commit_journal includes app/data_files.h, which comes after it'
+    plant app/data_file_record.h commit_journal.h \
+      'app/data_file_record includes app/commit_journal.h (written "commit_journal.h"), which comes after it'
+    plant app/shared_companions.h ./data_files.h 'app/shared_companions includes app/data_files.h (written "./data_files.h")' ;;
   no_row) put tools/z.h app/a.h; expect=('tools/z.h: the folder tools has no row in the table of allowed includes') ;;
   pair) put radiolink/r.h app/a.h channeledit/c.h; put channeledit/c.h radiolink/r.h
     expect=('channeledit and radiolink include each other') ;;

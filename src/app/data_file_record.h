@@ -1,0 +1,34 @@
+#pragma once
+// The data file's record as the files of a set hold it: how large each file of the set can be,
+// and the record read from a data file and checked. The lowest of the data file sources: the
+// commit journal (app/commit_journal.h), the look for shared companions
+// (app/shared_companions.h) and the data files themselves (app/data_files.h) build on it, one way.
+
+#include "app/config_data.h"
+#include "storage/file_failure.h"
+
+#include <QString>
+
+#include <memory>
+
+// The largest file of each kind of the set that this radio's format holds: its records (one data
+// record, 758 channel records, the 32 test bytes) and one appended block after them (a tag, a
+// 16-bit count, the bytes it counts; see docs/DESIGN.md). A save reads no longer file: it is not
+// this radio's, and nothing is written.
+inline constexpr qint64 LargestAppendedBlock = 4 + 2 + 0xFFFF;
+inline constexpr qint64 LargestDataFile = RadioDataDiskSize + LargestAppendedBlock;
+inline constexpr qint64 LargestChannelFile = qint64{MaxNormalChannels} * FreDataDiskSize + LargestAppendedBlock;
+inline constexpr qint64 LargestTestDataFile = FactoryTestDataSize + LargestAppendedBlock;
+
+enum class BandVariantCheck { Required, Ignored };
+
+// The band codes a read from the radio can bring (one byte); the band rules use variant 1 for
+// code 1 and variant 0 for every other.
+inline constexpr int MaxBandCode = 255;
+
+// The data file alone, read and checked: at least 11,901 bytes, the count in 0..758, the band code
+// in 0..255 (unless ignored, as for templates), the channel numbers of each table and the TV entry
+// numbers in their table and distinct. Null for anything else, `failure` (when given) naming the
+// file and why. Never creates a file.
+std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check,
+                                                FileFailure* failure = nullptr);
