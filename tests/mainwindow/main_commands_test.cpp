@@ -194,6 +194,8 @@ TEST_F(MainCommandsTest, TheSharedFileLineSaysWhatTheOtherDataFileOpensWith) {
       {"fewer: the first of the new ones", 2, 5, false, 9573, {"/r/radio.fre", "/r/radio.dat", "2", "5"}},
       {"none", 0, 3, false, 9573, {"/r/radio.fre", "/r/radio.dat", "0", "3"}},
       {"more: the new ones, then the others", 7, 3, false, 9574, {"/r/radio.fre", "/r/radio.dat", "3", "7"}},
+      {"one more", 4, 3, false, 9574, {"/r/radio.fre", "/r/radio.dat", "3", "4"}},
+      {"one fewer", 2, 3, false, 9573, {"/r/radio.fre", "/r/radio.dat", "2", "3"}},
       {"all of them after none", 2, 0, false, 9574, {"/r/radio.fre", "/r/radio.dat", "0", "2"}},
       {"the test data file, whatever the counts", 7, 3, true, 9571, {"/r/radio.ted", "/r/radio.dat"}},
   };
