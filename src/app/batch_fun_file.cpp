@@ -33,7 +33,7 @@ void LoadBatchFun(BatchFunFlagArray& flags, const QString& path) {
 bool SaveBatchFun(const BatchFunFlagArray& flags, const QString& path) {
   QByteArray head(BatchItemCount, '\0');
   for (qsizetype i = 0; i < head.size(); ++i) head[i] = static_cast<char>(flags[static_cast<std::size_t>(i)]);
-  return WriteFileStart(path, head);
+  return WriteFileStart(path, head, LargestBatchFunFile);
 }
 
 int IsBatchFunSet(uint8_t flag) { return flag != 0 ? 1 : 0; }

@@ -4,12 +4,16 @@
 // binary file of one 21-byte record, so the selection survives a restart. A non-zero byte means
 // selected; the program writes only 0 and 1.
 
+#include "app/file_start.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
 
 constexpr int BatchItemCount = 21;
+// The most BatchFun.ini holds: its record and one appended block (app/file_start.h).
+constexpr qint64 LargestBatchFunFile = LargestFileOf(BatchItemCount);
 using BatchFunFlagArray = std::array<uint8_t, BatchItemCount>;
 
 // Items 0..19 selected, item 20 (AM auto) not.
@@ -22,7 +26,8 @@ void DefaultBatchFun(BatchFunFlagArray& flags);
 void LoadBatchFun(BatchFunFlagArray& flags, const QString& path);
 
 // Writes the flags as the record at the start of the file, keeping any bytes after it (the batch
-// editor calls this on every change of an item). Whether the file was written.
+// editor calls this on every change of an item). Whether the file was written: a file longer than
+// LargestBatchFunFile is not read, and nothing is written.
 bool SaveBatchFun(const BatchFunFlagArray& flags, const QString& path);
 
 // 1 when the flag is set (any non-zero byte), else 0: the check box value of the item.

@@ -29,7 +29,7 @@ bool NumbersInTable(const std::array<FreData, N>& table) {
 std::unique_ptr<::RadioData> ReadDataFileRecord(const QString& dataPath, BandVariantCheck check,
                                                 FileFailure* failure) {
   auto radio = std::make_unique<::RadioData>();
-  const std::optional<QByteArray> bytes = ReadFileStart(dataPath, RadioDataDiskSize, failure);
+  const std::optional<QByteArray> bytes = ReadFileStart(dataPath, RadioDataDiskSize, LargestDataFile, failure);
   if (!bytes) return nullptr;
   const auto notOurs = [&] {
     Fail(failure, FileFault::NotThisRadio, dataPath);

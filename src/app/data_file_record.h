@@ -5,6 +5,7 @@
 // (app/shared_companions.h) and the data files themselves (app/data_files.h) build on it, one way.
 
 #include "app/config_data.h"
+#include "app/file_start.h"
 #include "storage/file_failure.h"
 
 #include <QString>
@@ -13,12 +14,11 @@
 
 // The largest file of each kind of the set that this radio's format holds: its records (one data
 // record, 758 channel records, the 32 test bytes) and one appended block after them (a tag, a
-// 16-bit count, the bytes it counts; see docs/DESIGN.md). A save reads no longer file: it is not
-// this radio's, and nothing is written.
-inline constexpr qint64 LargestAppendedBlock = 4 + 2 + 0xFFFF;
-inline constexpr qint64 LargestDataFile = RadioDataDiskSize + LargestAppendedBlock;
-inline constexpr qint64 LargestChannelFile = qint64{MaxNormalChannels} * FreDataDiskSize + LargestAppendedBlock;
-inline constexpr qint64 LargestTestDataFile = FactoryTestDataSize + LargestAppendedBlock;
+// 16-bit count, the bytes it counts; see docs/DESIGN.md). An open and a save use the same bound:
+// a longer file is not this radio's, the open refuses it and the save writes nothing.
+inline constexpr qint64 LargestDataFile = LargestFileOf(RadioDataDiskSize);
+inline constexpr qint64 LargestChannelFile = LargestFileOf(qint64{MaxNormalChannels} * FreDataDiskSize);
+inline constexpr qint64 LargestTestDataFile = LargestFileOf(FactoryTestDataSize);
 
 enum class BandVariantCheck { Required, Ignored };
 

@@ -37,8 +37,8 @@ bool NormalNumbersValid(const std::vector<FreData>& channels) {
   return true;
 }
 
-// What the set's test data file is to a step: written (a save in test mode), read when it can be
-// (an open in test mode), or only named, for finishing a save cut short that wrote it.
+// What the set's test data file is to a step: written (a save in test mode), read when there is
+// one (an open in test mode), or only named, for finishing a save cut short that wrote it.
 enum class TestFile { Written, ReadIfAny, Named };
 
 // The files of the set at `dataPath`, resolved once, or false when one would be missing or be the
@@ -50,12 +50,11 @@ bool FilesOf(const QString& dataPath, TestFile test, DataFilePaths& files, FileF
   if (files.Empty() || CompanionPath(files.Record, QStringLiteral("fre")).isEmpty()) {
     return Fail(failure, FileFault::Missing, dataPath);
   }
-  // A companion that is itself a link in a loop reaches no file; a test data file that reaches
-  // none is passed over by an open, as one that cannot be read.
+  // A companion that is itself a link in a loop reaches no file: the open and the save name it.
   if (files.Channels.isEmpty()) {
     return FailWithErrno(failure, ELOOP, false, CompanionPath(files.Record, QStringLiteral("fre")));
   }
-  if (test == TestFile::Written && files.Test.isEmpty()) {
+  if (testMode && files.Test.isEmpty()) {
     return FailWithErrno(failure, ELOOP, false, CompanionPath(files.Record, QStringLiteral(".ted")));
   }
   // A record's path that reaches a device, a pipe or a folder is named before anything is made
@@ -80,7 +79,7 @@ std::unique_ptr<DataFileSet> ReadSet(const DataFilePaths& files, BandVariantChec
   set->Radio = *radio;
   const int count = radio->NormalCHCount;
   const std::optional<QByteArray> channelBytes =
-      ReadFileStart(files.Channels, static_cast<qint64>(count) * FreDataDiskSize, failure);
+      ReadFileStart(files.Channels, static_cast<qint64>(count) * FreDataDiskSize, LargestChannelFile, failure);
   if (!channelBytes) return nullptr;
   set->Channels.resize(static_cast<std::size_t>(count));
   ByteReader reader(*channelBytes);
@@ -106,9 +105,9 @@ struct StagedFile {
 };
 
 // Writes the temporary: the new bytes, then what a longer earlier file held past them, so a save
-// never shortens a file (what lies past the new records is never read). The old file is not
-// written: the temporary takes its name at the commit. An old file longer than any file of its kind
-// (LargestFile) is not this radio's: it is not read, and the save writes nothing. The file is
+// never shortens a file (WithNewStart, the one writer that keeps an old tail). The old file is not
+// written: the temporary takes its name at the commit. An old file longer than any file of its
+// kind (LargestFile) is not this radio's: it is not read, and the save writes nothing. The file is
 // looked at as the plan named it: a link there now was put since the plan (ChangedSincePlanned).
 bool Stage(StagedFile& staged, const QByteArray& head, FileFailure* failure) {
   const QString path = staged.File.Target();
@@ -117,16 +116,12 @@ bool Stage(StagedFile& staged, const QByteArray& head, FileFailure* failure) {
     if (errno != ENOENT && errno != ENOTDIR) return FailWithErrno(failure, errno, true, path);
   } else if (S_ISLNK(at.st_mode)) {
     return Fail(failure, FileFault::ChangedSincePlanned, path);
-  } else if (!S_ISREG(at.st_mode)) {
-    return Fail(failure, FileFault::NotRegularFile, path);
-  } else {
-    staged.Before = ReadRegularFile(path, CommitJournal::LargestFile(staged.Of), failure);
-    if (!staged.Before) return false;
   }
-  QByteArray bytes = head;
-  if (staged.Before && staged.Before->size() > head.size()) bytes += staged.Before->mid(head.size());
-  if (!staged.File.Write(bytes, failure)) return false;
-  staged.Entry = CommitJournal::Entry{staged.Of, path, staged.File.TempPath(), CommitJournal::ContentOf(bytes), std::nullopt};
+  const std::optional<QByteArray> bytes =
+      WithNewStart(path, head, CommitJournal::LargestFile(staged.Of), failure, &staged.Before);
+  if (!bytes || !staged.File.Write(*bytes, failure)) return false;
+  staged.Entry =
+      CommitJournal::Entry{staged.Of, path, staged.File.TempPath(), CommitJournal::ContentOf(*bytes), std::nullopt};
   if (staged.Before) staged.Entry.Old = CommitJournal::ContentOf(*staged.Before);
   return true;
 }
@@ -427,12 +422,18 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
     report.NamingFilesOf(path).Show(failure);
     return false;
   }
-  // The test bytes only go with the data: a test data file that is missing or cannot be read
-  // (too short, not a regular file) is passed over and the test bytes in use stay.
+  // Only a missing test data file keeps the test bytes in use. One that is there but cannot be
+  // read (no permission, a read error, no descriptor left, too short, longer than its kind, not a
+  // regular file) fails the open, named, as the data and channel files do: passed over, the next
+  // save would write the test bytes of the file open before over it.
   FactoryTestBytes testBytes = cfg.SavedFactoryTestData;
   TestFileRead testRead = TestFileRead::Missing;
-  if (testMode) testRead = ReadTestDataFile(cfg, files.Test, testBytes);
+  if (testMode) testRead = ReadTestDataFile(cfg, files.Test, testBytes, &failure);
   lock.Release();
+  if (testRead == TestFileRead::Damaged) {
+    report.NamingFilesOf(path).Show(failure);
+    return false;
+  }
 
   cfg.OldRadioData = set->Radio;
   std::copy(set->Channels.begin(), set->Channels.end(), cfg.OldNormalChannels.begin());

@@ -8,6 +8,7 @@
 #include "app/config_data.h"
 #include "app/data_file_record.h"
 #include "app/shared_companions.h"
+#include "app/file_start.h"
 #include "storage/file_failure.h"
 #include "storage/file_names.h"
 

@@ -33,5 +33,5 @@ bool WriteFeatureFlags(const QString& path, const RadioFeatureFlagArray& flags) 
     head[at] = static_cast<char>(v & 0xFF);
     head[at + 1] = static_cast<char>(v >> 8);
   }
-  return WriteFileStart(path, head);
+  return WriteFileStart(path, head, LargestFileOf(RecordSize));
 }

@@ -14,5 +14,7 @@ using RadioFeatureFlagArray = std::array<int16_t, 4>;
 // cannot be opened or read gives 1, 1, 1, 0.
 RadioFeatureFlagArray ReadFeatureFlags(const QString& path);
 
-// Writes the record at the start of the file, keeping any bytes after it; whether it worked.
+// Writes the record at the start of the file, keeping any bytes after it; whether it worked. A
+// file longer than its kind holds (the record and one appended block, app/file_start.h) is not
+// read, and nothing is written.
 bool WriteFeatureFlags(const QString& path, const RadioFeatureFlagArray& flags);

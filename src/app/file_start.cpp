@@ -4,11 +4,15 @@
 
 #include <QFile>
 
-std::optional<QByteArray> ReadFileStart(const QString& path, qint64 size, FileFailure* failure) {
+std::optional<QByteArray> ReadFileStart(const QString& path, qint64 size, qint64 largest, FileFailure* failure) {
   QFile file;
   if (!OpenRegularFile(file, path, QIODevice::ReadOnly, failure)) return std::nullopt;
   if (file.size() < size) {
     if (failure) *failure = FileFailure{FileFault::TooShort, path, file.size(), size};
+    return std::nullopt;
+  }
+  if (file.size() > largest) {
+    Fail(failure, FileFault::NotThisRadio, path);
     return std::nullopt;
   }
   QByteArray bytes = file.read(size);
@@ -19,16 +23,24 @@ std::optional<QByteArray> ReadFileStart(const QString& path, qint64 size, FileFa
   return bytes;
 }
 
-std::optional<QByteArray> WithNewStart(const QString& path, const QByteArray& head, FileFailure* failure) {
-  if (KindOfPath(path) == PathKind::Missing) return head;
-  std::optional<QByteArray> content = ReadRegularFile(path, failure);
-  if (!content) return std::nullopt;
-  if (content->size() <= head.size()) return head;
-  content->replace(0, head.size(), head);
-  return content;
+std::optional<QByteArray> WithNewStart(const QString& path, const QByteArray& head, qint64 largest,
+                                       FileFailure* failure, std::optional<QByteArray>* before) {
+  if (before) before->reset();
+  switch (KindOfPath(path)) {
+    case PathKind::Missing: return head;
+    case PathKind::RegularFile: break;
+    case PathKind::Other: FailForOtherKind(failure, path, true); return std::nullopt;
+  }
+  // Bounded by the descriptor's own size: a file longer than its kind is never read.
+  std::optional<QByteArray> old = ReadRegularFile(path, largest, failure);
+  if (!old) return std::nullopt;
+  if (before) *before = *old;
+  if (old->size() <= head.size()) return head;
+  old->replace(0, head.size(), head);
+  return old;
 }
 
-bool WriteFileStart(const QString& path, const QByteArray& head, FileFailure* failure) {
-  const std::optional<QByteArray> content = WithNewStart(path, head, failure);
+bool WriteFileStart(const QString& path, const QByteArray& head, qint64 largest, FileFailure* failure) {
+  const std::optional<QByteArray> content = WithNewStart(path, head, largest, failure);
   return content && SaveWholeFile(path, *content, failure);
 }

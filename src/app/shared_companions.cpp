@@ -131,9 +131,10 @@ std::vector<SharedCompanion> OtherDataFilesSharing(const QString& dataPath, cons
         if (std::any_of(counted.begin(), counted.end(), [&](const QString& c) { return SameFilePath(c, candidate); })) {
           continue;
         }
-        if (!ReadDataFileRecord(candidate, BandVariantCheck::Ignored)) continue;
+        const std::unique_ptr<RadioData> record = ReadDataFileRecord(candidate, BandVariantCheck::Ignored);
+        if (!record) continue;
         counted.push_back(candidate);
-        found.push_back({member.Path, candidate, member.TestData});
+        found.push_back({member.Path, candidate, member.TestData, record->NormalCHCount});
       }
     }
   }

@@ -17,6 +17,9 @@ struct SharedCompanion {
   QString Companion;  // the channel file or the test data file the save writes, as reached
   QString DataFile;   // the other data file that pairs with it, in the folder of the companion
   bool TestData = false;  // true for the test data file
+  // The channel count of the other data file: it opens with that many records of the channel
+  // file, the new ones first and, past the save's own count, those the channel file holds now.
+  int DataFileChannels = 0;
 };
 
 // The data files that pair with a companion of the save at `dataPath`, whose files are `files`

@@ -29,7 +29,7 @@ void InitTestData(ConfigData& cfg, const QString& markerPath, const QString& mar
 
 TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestBytes& buffer, FileFailure* failure) {
   if (KindOfPath(path) == PathKind::Missing) return TestFileRead::Missing;
-  const std::optional<QByteArray> bytes = ReadFileStart(path, FactoryTestDataSize, failure);
+  const std::optional<QByteArray> bytes = ReadFileStart(path, FactoryTestDataSize, LargestTestDataFile, failure);
   if (!bytes) return TestFileRead::Damaged;
   std::memcpy(buffer.data(), bytes->constData(), buffer.size());
   cfg.TestDataPath = path;
@@ -38,20 +38,10 @@ TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestB
 
 bool WriteTestDataFile(ConfigData& cfg, const QString& path, const FactoryTestBytes& buffer, FileFailure* failure) {
   if (path.isEmpty()) return Fail(failure, FileFault::Missing, path);
-  QByteArray bytes(reinterpret_cast<const char*>(buffer.data()), FactoryTestDataSize);
+  const QByteArray bytes(reinterpret_cast<const char*>(buffer.data()), FactoryTestDataSize);
   // What a longer file holds after the 32 bytes stays; a file longer than a test data file can be
   // is not read (not this radio's), and nothing is written.
-  switch (KindOfPath(path)) {
-    case PathKind::Missing: break;
-    case PathKind::RegularFile: {
-      const std::optional<QByteArray> before = ReadRegularFile(path, LargestTestDataFile, failure);
-      if (!before) return false;
-      if (before->size() > bytes.size()) bytes += before->mid(bytes.size());
-      break;
-    }
-    case PathKind::Other: return FailForOtherKind(failure, path, true);
-  }
-  if (!SaveWholeFile(path, bytes, failure)) return false;
+  if (!WriteFileStart(path, bytes, LargestTestDataFile, failure)) return false;
   cfg.TestDataPath = path;
   return true;
 }

@@ -16,12 +16,14 @@ enum class TestFileRead { Missing, Read, Damaged };
 void InitTestData(ConfigData& cfg, const QString& markerPath, const QString& markerText);
 
 // Reads the first 32 bytes of the file into `buffer` and remembers the path. A missing file, or
-// one shorter than 32 bytes or unreadable, leaves the buffer and the remembered path as they were.
-// `failure`, when given, says why a file that is there could not be read, or a write failed.
+// one shorter than 32 bytes, longer than its kind (LargestTestDataFile) or unreadable, leaves the
+// buffer and the remembered path as they were. `failure`, when given, says why a file that is
+// there could not be read (Damaged), or a write failed.
 TestFileRead ReadTestDataFile(ConfigData& cfg, const QString& path, FactoryTestBytes& buffer,
                               FileFailure* failure = nullptr);
 // Writes the 32 bytes over the front of the file, keeping whatever a longer file holds after
-// them (the previous file survives a failed write), and remembers the path; false on failure.
+// them (WriteFileStart; the previous file survives a failed write, and a file longer than its kind
+// is refused), and remembers the path; false on failure.
 bool WriteTestDataFile(ConfigData& cfg, const QString& path, const FactoryTestBytes& buffer,
                        FileFailure* failure = nullptr);
 

@@ -35,6 +35,9 @@ constexpr int SaveQuestionMaxChars = 511;
 constexpr int16_t SharedChannelFileText = 9570;
 constexpr int16_t SharedTestDataFileText = 9571;
 constexpr int16_t SaveAnywayText = 9572;
+// The other data file holds fewer channels than the save, or more: it opens with what it holds.
+constexpr int16_t SharedChannelFileFewerText = 9573;
+constexpr int16_t SharedChannelFileMoreText = 9574;
 
 }  // namespace
 
@@ -59,12 +62,25 @@ QString FileCommands::SaveItNowQuestion() const {
   return ctx_.Lang.SectionText(QStringLiteral("MSG"), QStringLiteral("9001"), SaveQuestionMaxChars);
 }
 
+QString SharedFileLine(const LangTexts& lang, const SharedCompanion& shared, int savedChannels) {
+  const QString companion = QDir::toNativeSeparators(shared.Companion);
+  const QString data = QDir::toNativeSeparators(shared.DataFile);
+  const int held = shared.DataFileChannels;
+  if (shared.TestData) return lang.GetLangText(SharedTestDataFileText).arg(companion, data);
+  if (held == savedChannels) return lang.GetLangText(SharedChannelFileText).arg(companion, data);
+  // The other data file reads its own count of records: the first of the new ones, or all of them
+  // and after them the records the channel file holds now past the new ones.
+  if (held < savedChannels) {
+    return lang.GetLangText(SharedChannelFileFewerText)
+        .arg(companion, data, QString::number(held), QString::number(savedChannels));
+  }
+  return lang.GetLangText(SharedChannelFileMoreText)
+      .arg(companion, data, QString::number(savedChannels), QString::number(held));
+}
+
 bool FileCommands::MaySaveOverSharedFiles(const SavePlan& plan) {
   QStringList lines;
-  for (const SharedCompanion& s : plan.Shared) {
-    lines << ctx_.Lang.GetLangText(s.TestData ? SharedTestDataFileText : SharedChannelFileText)
-                 .arg(QDir::toNativeSeparators(s.Companion), QDir::toNativeSeparators(s.DataFile));
-  }
+  for (const SharedCompanion& s : plan.Shared) lines << SharedFileLine(ctx_.Lang, s, ctx_.Config.RadioData.NormalCHCount);
   if (lines.isEmpty()) return true;
   lines << ctx_.Lang.GetLangText(SaveAnywayText);
   // Yes replaces another file's channels: Enter, which has just closed the Save As box, and

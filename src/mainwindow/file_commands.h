@@ -18,7 +18,15 @@ struct AppContext;
 class FileDialogs;
 class MainRedraw;
 struct FileErrorReport;
+class LangTexts;
 struct SavePlan;
+struct SharedCompanion;
+
+// The question's line for one file the save shares with another data file: the test data file,
+// or the channel file with what the other data file will open with - the save's `savedChannels`
+// new channels when it holds as many, the first of them when it holds fewer, and when it holds
+// more the new ones followed by the channels the channel file holds now past them.
+QString SharedFileLine(const LangTexts& lang, const SharedCompanion& shared, int savedChannels);
 
 class FileCommands {
  public:

@@ -7,7 +7,7 @@ QByteArray CommBookBytes(const CommBookArray& book) { return ToBytes(book); }
 
 bool ReadCommBookFile(const QString& path, CommBookArray& book, FileFailure* failure) {
   // A FIFO would block the read for ever and a device would pass for a book: only regular files.
-  const std::optional<QByteArray> bytes = ReadFileStart(path, CommBookFileSize, failure);
+  const std::optional<QByteArray> bytes = ReadFileStart(path, CommBookFileSize, LargestCommBookFile, failure);
   if (!bytes) return false;
   CommBookArray read{};
   if (!FromBytes(*bytes, read)) return Fail(failure, FileFault::ReadFailed, path);
@@ -17,5 +17,5 @@ bool ReadCommBookFile(const QString& path, CommBookArray& book, FileFailure* fai
 
 bool WriteCommBookFile(const QString& path, const CommBookArray& book, FileFailure* failure) {
   if (path.isEmpty()) return Fail(failure, FileFault::Missing, path);
-  return WriteFileStart(path, CommBookBytes(book), failure);
+  return WriteFileStart(path, CommBookBytes(book), LargestCommBookFile, failure);
 }

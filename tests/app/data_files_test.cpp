@@ -17,6 +17,7 @@
 #include "support/record_diff.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -443,36 +444,69 @@ TEST_F(DataFiles, TheFileErrorSpeaksTheCurrentLanguage) {
   EXPECT_EQ(MakeFileErrorReport(notifier, messages, lang, {}).Text, "file error.");
 }
 
-// The test data file only goes with the data file: one that cannot be read is passed over, the
-// data open and the test bytes in use stay, as when there is none.
-TEST_F(DataFiles, ATestDataFileThatCannotBeReadIsPassedOverInTestMode) {
+// In test mode only a missing test data file keeps the test bytes in use. One that is there but
+// cannot be read fails the open, named with the reason, as a data or channel file does: nothing
+// changes, and the next save writes the test data file of the file open before, never the one that
+// could not be read. (It was passed over, and that save wrote the previous file's test bytes over
+// it.) Each case runs in a child, which gives up root's way past permissions for "no permission".
+TEST_F(DataFiles, ATestDataFileThatCannotBeReadFailsTheOpen) {
+  cfg.TestModeEnabled = -1;
   cfg.RadioData.SettingsPart.OptionData.TOT = 5;
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("t.dat"), report));
+  const QString ted = Path("t.ted");
   const struct {
     const char* name;
-    std::function<void(const QString&)> make;
+    std::function<bool(const QString&)> make;
+    FileFault fault;
+    bool denied = false;  // the child gives up root's way past permissions
   } cases[] = {
-      {"31 bytes", [](const QString& p) { ASSERT_TRUE(WriteWholeFile(p, QByteArray(31, '\1'))); }},
-      {"empty", [](const QString& p) { ASSERT_TRUE(WriteWholeFile(p, QByteArray())); }},
-      {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }},
+      {"31 bytes", [](const QString& p) { return WriteWholeFile(p, QByteArray(31, '\1')); }, FileFault::TooShort},
+      {"empty", [](const QString& p) { return WriteWholeFile(p, QByteArray()); }, FileFault::TooShort},
+      {"a folder", [](const QString& p) { return QDir().mkdir(p); }, FileFault::NotRegularFile},
+      {"longer than a test data file can be",
+       [](const QString& p) { return WriteWholeFile(p, QByteArray(LargestTestDataFile + 1, '\2')); },
+       FileFault::NotThisRadio},
+      {"links in a loop", [](const QString& p) { return QFile::link(p, p); }, FileFault::LinkLoop},
+      {"no permission",
+       [](const QString& p) { return WriteWholeFile(p, QByteArray(32, '\3')) && QFile::setPermissions(p, {}); },
+       FileFault::NoPermission, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    c.make(Path("t.ted"));
-    ConfigFixture other;
-    other.cfg->TestModeEnabled = -1;
-    other.cfg->FactoryTestData[4] = 9;
-    other.cfg->SavedFactoryTestData[4] = 9;
-    FakeNotifier n2;
-    EXPECT_TRUE(OpenDataFileAt(*other.cfg, other.rules, Path("t.dat"), FileErrorReport{&n2, "file error.", {}}, nullptr));
-    EXPECT_TRUE(n2.Texts().isEmpty());
-    EXPECT_EQ(other.cfg->DataFileName, Path("t.dat"));
-    EXPECT_EQ(other.cfg->RadioData.SettingsPart.OptionData.TOT, 5);
-    EXPECT_EQ(other.cfg->FactoryTestData[4], 9);
-    EXPECT_EQ(other.cfg->FactoryTestData[0], 0);
-    EXPECT_FALSE(IsDataModified(*other.cfg));
-    QFile::remove(Path("t.ted"));
-    QDir().rmdir(Path("t.ted"));
+    ASSERT_TRUE(QFile::remove(ted));
+    ASSERT_TRUE(c.make(ted));
+    const QByteArray tedBefore = QFileInfo(ted).isFile() ? ReadWholeFile(ted) : QByteArray();
+    QFile::remove(Path("prev.ted"));
+    const int child = RunInChild([&] {
+      if (c.denied && !DropPermissionOverride()) return 9;
+      ConfigFixture other;
+      other.cfg->TestModeEnabled = -1;
+      other.cfg->FactoryTestData.fill(9);
+      other.cfg->SavedFactoryTestData.fill(9);
+      if (!SaveDataFileAs(*other.cfg, Path("prev.dat"), FileErrorReport{})) return 8;
+      FakeNotifier shown;
+      FileFailure failure;
+      FileErrorReport r{&shown, "file error.", {}};
+      r.Failure = &failure;
+      if (OpenDataFileAt(*other.cfg, other.rules, Path("t.dat"), r, nullptr)) return 1;
+      if (failure.Fault != c.fault || failure.Path != ted || shown.Texts() != QStringList{"file error."}) return 2;
+      if (other.cfg->DataFileName != Path("prev.dat") || other.cfg->RadioData.SettingsPart.OptionData.TOT == 5 ||
+          other.cfg->FactoryTestData[0] != 9 || other.cfg->SavedFactoryTestData[0] != 9) {
+        return 3;
+      }
+      // Ctrl+S saves the file open before, with its own test data file.
+      other.cfg->FactoryTestData[1] = 10;
+      return SaveDataFile(*other.cfg, r) ? 0 : 4;
+    });
+    EXPECT_EQ(child, 0);
+    EXPECT_EQ(ReadWholeFile(Path("prev.ted")), QByteArray(1, '\x09') + QByteArray(1, '\x0A') + QByteArray(30, '\x09'));
+    if (QFileInfo(ted).isFile()) {
+      ASSERT_TRUE(QFile::setPermissions(ted, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+      EXPECT_EQ(ReadWholeFile(ted), tedBefore);
+    }
+    QFile::remove(ted);
+    QDir().rmdir(ted);
+    ASSERT_TRUE(WriteWholeFile(ted, QByteArray(32, '\0')));
   }
 }
 

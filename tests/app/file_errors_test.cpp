@@ -11,6 +11,8 @@
 #include "app/saved_copy.h"
 #include "app/test_data_files.h"
 #include "settings/comm_book_file.h"
+#include "app/batch_fun_file.h"
+#include "app/feature_flags_file.h"
 
 #include "support/child_process.h"
 #include "support/config_fixture.h"
@@ -164,9 +166,9 @@ TEST_F(FileErrors, ASaveNamesTheFileAndTheReason) {
   EXPECT_EQ(denied, 0);
 }
 
-// In test mode a test data file that cannot be read is passed over at open, one whose links go
-// round in a loop too: the data file opens with the test bytes in use.
-TEST_F(FileErrors, ATestDataFileInALoopIsPassedOverAtOpen) {
+// In test mode a test data file whose links go round in a loop fails the open as one that cannot
+// be read does, named with the reason; only a missing one keeps the test bytes in use.
+TEST_F(FileErrors, ATestDataFileInALoopFailsTheOpen) {
   cfg.TestModeEnabled = -1;
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("good.dat"), FileErrorReport{}));
   ASSERT_TRUE(QFile::remove(Path("good.ted")));
@@ -174,8 +176,99 @@ TEST_F(FileErrors, ATestDataFileInALoopIsPassedOverAtOpen) {
   ConfigFixture reader;
   reader.cfg->TestModeEnabled = -1;
   notifier.Clear();
+  EXPECT_FALSE(OpenDataFileAt(*reader.cfg, reader.rules, Path("good.dat"), report, nullptr));
+  EXPECT_EQ(Shown(), Expected(Path("good.ted"), Reason(LinkLoop)).toStdString());
+  ASSERT_TRUE(QFile::remove(Path("good.ted")));
+  notifier.Clear();
   EXPECT_TRUE(OpenDataFileAt(*reader.cfg, reader.rules, Path("good.dat"), report, nullptr));
   EXPECT_EQ(Shown(), "");
+}
+
+// Every file the program rewrites at its front has one bound, what a file of its kind holds (its
+// records and one appended block). A file of that size opens (or is read) and saves in place,
+// keeping its tail; one byte more is refused by the open and the save alike with the same failure,
+// naming it, and nothing is written. (A .dat with bytes past 77,442 opened, and its save in place
+// then said it was not this radio's.)
+TEST_F(FileErrors, OpenAndSaveShareOneBound) {
+  cfg.TestModeEnabled = -1;
+  ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), FileErrorReport{}));
+  const auto openSet = [&] {
+    ConfigFixture reader;
+    reader.cfg->TestModeEnabled = -1;
+    FileFailure failure;
+    FileErrorReport r{};
+    r.Failure = &failure;
+    const bool opened = OpenDataFileAt(*reader.cfg, reader.rules, Path("radio.dat"), r, nullptr);
+    EXPECT_EQ(opened, !failure.Failed());
+    return failure;
+  };
+  const auto saveSet = [&] {
+    FileFailure failure;
+    FileErrorReport r{};
+    r.Failure = &failure;
+    const bool saved = SaveDataFileAs(cfg, Path("radio.dat"), r);
+    EXPECT_EQ(saved, !failure.Failed());
+    return failure;
+  };
+  const auto refusedUnless = [](bool done, const QString& path) {
+    return done ? FileFailure{} : FileFailure{FileFault::NotThisRadio, path};
+  };
+  const struct {
+    const char* name;
+    QString file;
+    QByteArray records;
+    qint64 largest;
+    std::function<FileFailure()> read;  // null: the file's reader takes its front and no more
+    std::function<FileFailure()> write;
+  } kinds[] = {
+      {"data file", Path("radio.dat"), ReadWholeFile(Path("radio.dat")), 77442, openSet, saveSet},
+      {"channel file", Path("radio.fre"), ReadWholeFile(Path("radio.fre")), 133003, openSet, saveSet},
+      {"test data file", Path("radio.ted"), ReadWholeFile(Path("radio.ted")), 65573, openSet, saveSet},
+      {"book file", Path("book.cb"), QByteArray(CommBookFileSize, '\0'), 66941,
+       [&] {
+         FileFailure failure;
+         CommBookArray book{};
+         const bool read = ReadCommBookFile(Path("book.cb"), book, &failure);
+         EXPECT_EQ(read, !failure.Failed());
+         return failure;
+       },
+       [&] {
+         FileFailure failure;
+         const bool written = WriteCommBookFile(Path("book.cb"), CommBookArray{}, &failure);
+         EXPECT_EQ(written, !failure.Failed());
+         return failure;
+       }},
+      {"BatchFun.ini", Path("BatchFun.ini"), QByteArray(BatchItemCount, '\1'), 65562, nullptr,
+       [&] {
+         BatchFunFlagArray flags{};
+         flags.fill(1);
+         return refusedUnless(SaveBatchFun(flags, Path("BatchFun.ini")), Path("BatchFun.ini"));
+       }},
+      {"Setting.ini", Path("Setting.ini"), QByteArray(8, '\0'), 65549, nullptr,
+       [&] { return refusedUnless(WriteFeatureFlags(Path("Setting.ini"), {}), Path("Setting.ini")); }},
+  };
+  for (const auto& k : kinds) {
+    for (const bool tooLong : {false, true}) {
+      SCOPED_TRACE(std::string(k.name) + (tooLong ? ", one byte past the bound" : ", at the bound"));
+      const QByteArray tail(k.largest - k.records.size() + (tooLong ? 1 : 0), 'T');
+      const QByteArray file = k.records + tail;
+      ASSERT_TRUE(WriteWholeFile(k.file, file));
+      const FileFailure expected = tooLong ? FileFailure{FileFault::NotThisRadio, k.file} : FileFailure{};
+      if (k.read) {
+        EXPECT_EQ(k.read(), expected);
+      }
+      EXPECT_EQ(k.write(), expected);
+      const QByteArray now = ReadWholeFile(k.file);
+      if (tooLong) {
+        EXPECT_EQ(now, file);
+      } else {
+        EXPECT_EQ(now.size(), k.largest);
+        EXPECT_TRUE(now.endsWith(tail));
+      }
+      ASSERT_TRUE(WriteWholeFile(k.file, k.records));
+    }
+  }
+  cfg.TestModeEnabled = 0;
 }
 
 // A file of one byte is too short for every kind of file, and the line says "1 byte", in the

@@ -1,4 +1,5 @@
 #include "app/test_data_files.h"
+#include "support/child_process.h"
 #include "support/config_fixture.h"
 
 #include <QTemporaryDir>
@@ -89,6 +90,27 @@ TEST(TestDataFiles, CompanionOfADataFileGoesThroughTheSavedCopy) {
   EXPECT_EQ(LoadTestDataFile(*cfg, dir.filePath("radio.dat")), TestFileRead::Read);
   EXPECT_EQ(cfg->SavedFactoryTestData[2], 0x22);
   EXPECT_EQ(cfg->FactoryTestData[2], 0);
+}
+
+// A test data file that is there but cannot be opened - no descriptor left - is Damaged with the
+// system's reason, never taken for a missing one: the open of its data file then fails, naming it.
+TEST(TestDataFiles, OneThatCannotBeOpenedIsNotMissing) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.ted");
+  ASSERT_TRUE(WriteWholeFile(path, QByteArray(32, '\7')));
+  const int child = RunInChild([&] {
+    auto cfg = std::make_unique<ConfigData>();
+    FactoryTestBytes bytes{};
+    FileFailure failure;
+    if (!LimitOpenFiles()) return 9;
+    const TestFileRead read = ReadTestDataFile(*cfg, path, bytes, &failure);
+    if (!RaiseOpenFiles()) return 8;
+    return read == TestFileRead::Damaged && failure.Fault == FileFault::TooManyOpenFiles && failure.Path == path &&
+                   bytes[0] == 0 && cfg->TestDataPath.isEmpty()
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(child, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "mainwindow/command_dispatch.h"
 #include "mainwindow/main_commands.h"
+#include "mainwindow/file_commands.h"
+#include "app/shared_companions.h"
 
 #include "app/app_context.h"
 
@@ -174,6 +176,47 @@ TEST_F(MainCommandsTest, DialogFilterInEachLanguage) {
   EXPECT_EQ(DataFileDialogFilter(ctx), "Data File (*.dat)");
   ctx.Lang.SetLanguage(2);
   EXPECT_EQ(DataFileDialogFilter(ctx), QString::fromUtf8("数据文件 (*.dat)"));
+}
+
+// The shared-file question says what the other data file will open with: radio.dat reads its own
+// count of records from radio.fre, the save's new ones first. In both languages, by text id.
+TEST_F(MainCommandsTest, TheSharedFileLineSaysWhatTheOtherDataFileOpensWith) {
+  const SharedCompanion channels{"/r/radio.fre", "/r/radio.dat", false, 0};
+  const struct {
+    const char* name;
+    int held;   // radio.dat's channel count
+    int saved;  // the save's
+    bool testData;
+    int16_t text;
+    QStringList args;
+  } cases[] = {
+      {"as many", 4, 4, false, 9570, {"/r/radio.fre", "/r/radio.dat"}},
+      {"fewer: the first of the new ones", 2, 5, false, 9573, {"/r/radio.fre", "/r/radio.dat", "2", "5"}},
+      {"none", 0, 3, false, 9573, {"/r/radio.fre", "/r/radio.dat", "0", "3"}},
+      {"more: the new ones, then the others", 7, 3, false, 9574, {"/r/radio.fre", "/r/radio.dat", "3", "7"}},
+      {"one more", 4, 3, false, 9574, {"/r/radio.fre", "/r/radio.dat", "3", "4"}},
+      {"one fewer", 2, 3, false, 9573, {"/r/radio.fre", "/r/radio.dat", "2", "3"}},
+      {"all of them after none", 2, 0, false, 9574, {"/r/radio.fre", "/r/radio.dat", "0", "2"}},
+      {"the test data file, whatever the counts", 7, 3, true, 9571, {"/r/radio.ted", "/r/radio.dat"}},
+  };
+  for (const int language : {LangTexts::English, LangTexts::Chinese}) {
+    ctx.Lang.SetLanguage(language);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (language == LangTexts::Chinese ? " (Chinese)" : ""));
+      SharedCompanion shared = channels;
+      shared.DataFileChannels = c.held;
+      shared.TestData = c.testData;
+      if (c.testData) shared.Companion = "/r/radio.ted";
+      QString expected = ctx.Lang.GetLangText(c.text);
+      ASSERT_FALSE(expected.isEmpty());
+      for (int i = 0; i < c.args.size(); ++i) expected.replace(QStringLiteral("%%1").arg(i + 1), c.args.at(i));
+      EXPECT_EQ(SharedFileLine(ctx.Lang, shared, c.saved).toStdString(), expected.toStdString());
+    }
+  }
+  ctx.Lang.SetLanguage(LangTexts::English);
+  EXPECT_EQ(ctx.Lang.GetLangText(9574).arg("a.fre", "a.dat", "1", "2").toStdString(),
+            "a.fre is also the channel file of the data file a.dat, which holds 2 channels: saving replaces the "
+            "first 1 of them, and a.dat will then open with these followed by the others as a.fre holds them now.");
 }
 
 }  // namespace

@@ -19,7 +19,11 @@
 #include <QLineEdit>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -174,6 +178,70 @@ TEST(FileBoxes, TheTypedNameReachesWhatTheSystemReaches) {
     ASSERT_TRUE(typed) << "the box has no name field of its own";
     EXPECT_EQ(chosen.value_or(QString()).toStdString(), c.chosen.toStdString());
     EXPECT_EQ(said, c.said);
+  }
+}
+
+// A name of 255 bytes: the replace question shortens it in its middle, so the question fits on the
+// screen with its buttons, and the name's start and its end show - for the box's own accept (a
+// plain name) and for a name typed through "..". (The box's own question was as wide as the screen
+// with the name's end cut off.) Yes still replaces the file.
+TEST(FileBoxes, TheReplaceQuestionShowsTheEndOfALongName) {
+  QTemporaryDir dir;
+  const QString root = QDir(dir.path()).absolutePath();
+  ASSERT_TRUE(QDir().mkpath(root + "/sub"));
+  const QString name = QString(247, QLatin1Char('n')) + "-end.dat";
+  ASSERT_EQ(QFile::encodeName(name).size(), 255);
+  {
+    QFile file(root + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const FileBox box{"Data File (*.dat)", "dat", root};
+  for (const QString& typed : {name, "sub/../" + name}) {
+    SCOPED_TRACE(typed.left(10).toStdString());
+    MainFileDialogs dialogs(nullptr);
+    QString text;
+    bool fits = false;
+    QObject watches;
+    WhenShown<QFileDialog>(
+        [&](QFileDialog& shown) {
+          WhenShown<QMessageBox>(
+              [&](QMessageBox& message) {
+                text = message.text();
+                const QScreen* screen = message.screen();
+                const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : 1024;
+                message.adjustSize();
+                const auto* label = message.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                fits = label != nullptr && message.width() <= screenWidth;
+                // Every word fits the label's width (the label wraps only between words).
+                for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                  if (label != nullptr && label->fontMetrics().horizontalAdvance(word) > label->width()) fits = false;
+                }
+                for (QAbstractButton* button : message.buttons()) {
+                  const QRect at(button->mapTo(&message, QPoint(0, 0)), button->size());
+                  if (!message.rect().contains(at)) fits = false;
+                }
+                // No is the default: Enter, which has just closed the box, replaces nothing.
+                if (static_cast<QAbstractButton*>(message.defaultButton()) != message.button(QMessageBox::No)) fits = false;
+                QAbstractButton* yes = message.button(QMessageBox::Yes);
+                if (yes != nullptr) yes->click();
+              },
+              &watches);
+          // The field has the keyboard focus, as when a user types: the box's list, which follows
+          // the typed name, then leaves the field's text alone.
+          shown.activateWindow();
+          if (!QTest::qWaitForWindowActive(&shown)) ADD_FAILURE() << "the box did not become active";
+          if (auto* field = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setFocus();
+          TypeIntoFileBox(shown, typed);
+          QMetaObject::invokeMethod(&shown, "accept");
+        },
+        &watches);
+    const std::optional<QString> chosen = dialogs.SaveFileName(root + "/a.dat", box);
+    EXPECT_EQ(chosen.value_or(QString()).toStdString(), (root + "/" + typed).toStdString());
+    EXPECT_TRUE(fits) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("nnnn")));
+    EXPECT_TRUE(text.contains(QStringLiteral("nnnn-end.dat already exists."))) << text.toStdString();
+    EXPECT_FALSE(text.contains(name));  // its middle gave way
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Do you want to replace it?")));
   }
 }
 

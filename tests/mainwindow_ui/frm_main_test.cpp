@@ -334,13 +334,23 @@ TEST_F(FrmMainTest, ASaveOverAnotherDataFilesChannelsAsksFirst) {
         SetChannelNumbers(ctx.Config, {5});
         ctx.Config.FactoryTestData[0] = 0x22;
 
-        QString question = "Path/radio.fre is also the channel file of the data file Path/radio.dat: saving "
-                           "replaces its channels, and Path/radio.dat will then open with these.";
-        if (testMode) {
-          question += "\nPath/radio.ted is also the test data file of the data file Path/radio.dat: saving replaces "
-                      "its test data, and Path/radio.dat will then open with these.";
-        }
-        question = question.replace("Path/radio", QDir(folder).canonicalPath() + "/" + stem) + "\nSave anyway?";
+        // radio.dat holds two channels: saved with one, it opens with that one and then the second
+        // of radio.fre; saved with two, with these two.
+        const auto questionFor = [&](const QString& channelLine) {
+          QString question = channelLine;
+          if (testMode) {
+            question += "\nPath/radio.ted is also the test data file of the data file Path/radio.dat: saving replaces "
+                        "its test data, and Path/radio.dat will then open with these.";
+          }
+          return question.replace("Path/radio", QDir(folder).canonicalPath() + "/" + stem) + "\nSave anyway?";
+        };
+        const QString question = questionFor(
+            "Path/radio.fre is also the channel file of the data file Path/radio.dat, which holds 2 channels: saving "
+            "replaces the first 1 of them, and Path/radio.dat will then open with these followed by the others as "
+            "Path/radio.fre holds them now.");
+        const QString sameCountQuestion = questionFor(
+            "Path/radio.fre is also the channel file of the data file Path/radio.dat: saving "
+            "replaces its channels, and Path/radio.dat will then open with these.");
 
         notifier.Clear();
         notifier.Script({Notifier::Answer::No});
@@ -372,7 +382,7 @@ TEST_F(FrmMainTest, ASaveOverAnotherDataFilesChannelsAsksFirst) {
         AddNormalChannel(ctx.Config, 6);
         EXPECT_FALSE(w->SaveFromMenu());
         ASSERT_EQ(notifier.Texts().size(), 2);
-        EXPECT_EQ(notifier.Texts().at(1), question);
+        EXPECT_EQ(notifier.Texts().at(1), sameCountQuestion);
         EXPECT_EQ(ReadWholeFile(in(".fre")), saved);
       }
     }

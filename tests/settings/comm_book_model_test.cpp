@@ -20,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 
 namespace {
 
@@ -295,6 +299,52 @@ TEST_F(CommBookModelTest, ExportThatFailsWhileWritingLeavesTheOldFile) {
   EXPECT_EQ(RunWithFileSizeLimit(1024, [&] { return view.Export(path) ? 0 : 1; }), 1);
   EXPECT_EQ(ReadWholeFile(path), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.cb"});
+}
+
+// Export over a file longer than a book file can be - 40 GB and sparse, or one byte past the bound
+// - names it and writes nothing: the file is never read (it was read whole, and the window ended
+// with a segmentation fault) and keeps its size and its few blocks on the disk; no temporary is
+// left. Import refuses it the same way. The export runs in a child, so a crash fails the test.
+TEST_F(CommBookModelTest, ExportOverAFileLongerThanABookFileNamesItAndWritesNothing) {
+  const QString path = dir.filePath("huge.cb");
+  const QByteArray name = QFile::encodeName(path);
+  const struct {
+    const char* name;
+    off_t size;
+  } cases[] = {
+      {"40 GB, sparse", off_t{40} << 30},
+      {"one byte past the bound", off_t{LargestCommBookFile + 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    const bool sized = ::ftruncate(fd, c.size) == 0;
+    ::close(fd);
+    ASSERT_TRUE(sized);
+    struct stat before {};
+    ASSERT_EQ(::stat(name.constData(), &before), 0);
+    const int child = RunInChild(
+        [&] {
+          CommBookModel model(ctx);
+          const CommBookModel::Exported exported = model.ExportBook(ctx.Config, path, QStringLiteral("123"));
+          if (exported.Written || exported.Failure != FileFailure{FileFault::NotThisRadio, path}) return 1;
+          FileFailure failure;
+          if (model.ImportBook(ctx.Config, path, &failure) || failure != FileFailure{FileFault::NotThisRadio, path}) {
+            return 2;
+          }
+          return 0;
+        },
+        RLIM_INFINITY, 60);
+    EXPECT_EQ(child, 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_size, c.size);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+    EXPECT_LT(after.st_blocks * 512, off_t{1} << 20);  // no disk used
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"huge.cb"});
+    ASSERT_TRUE(QFile::remove(path));
+  }
 }
 
 TEST_F(CommBookModelTest, OkStoresTheWorkingCopyWholeAndCloseSorts) {

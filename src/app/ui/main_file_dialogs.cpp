@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +32,10 @@ bool GoesUp(const QString& typed) { return typed.split(u'/').contains(QStringLit
 // refused with the box's own message, a save over a file that is there asks the box's own
 // question. Every other name (a file clicked in the list, a name without "..", a platform box
 // with no field of its own) is the box's.
+//
+// The question before a save replaces a file is the program's own in both cases (ReplaceQuestion):
+// the box's own would show a long name whole on one line, as wide as the screen, with its end and
+// its buttons cut off.
 class FileBoxDialog : public QFileDialog {
  public:
   using QFileDialog::QFileDialog;
@@ -40,7 +47,7 @@ class FileBoxDialog : public QFileDialog {
     typed_.clear();
     auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (field == nullptr || !GoesUp(field->text())) {
-      QFileDialog::accept();
+      AcceptAsTheBoxDoes();
       return;
     }
     const QString text = field->text();
@@ -60,9 +67,7 @@ class FileBoxDialog : public QFileDialog {
                            tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(info.fileName()));
       return;
     }
-    if (acceptMode() == AcceptSave && info.exists() && !testOption(DontConfirmOverwrite) &&
-        QMessageBox::warning(this, windowTitle(), tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+    if (acceptMode() == AcceptSave && info.exists() && !testOption(DontConfirmOverwrite) && !MayReplace(info.fileName())) {
       return;
     }
     typed_ = path;
@@ -70,6 +75,32 @@ class FileBoxDialog : public QFileDialog {
   }
 
  private:
+  // The box's own accept, its replace question asked here: a save over one existing file (not a
+  // folder, which the box enters) asks, and only Yes lets the box take the name.
+  void AcceptAsTheBoxDoes() {
+    const QStringList files = selectedFiles();
+    const QFileInfo info(files.value(0));
+    if (acceptMode() != AcceptSave || testOption(DontConfirmOverwrite) || files.size() != 1 || !info.exists() ||
+        info.isDir()) {
+      QFileDialog::accept();
+      return;
+    }
+    if (!MayReplace(info.fileName())) return;
+    setOption(DontConfirmOverwrite, true);
+    QFileDialog::accept();
+    setOption(DontConfirmOverwrite, false);
+  }
+
+  // The replace question, Yes and No, No the default.
+  bool MayReplace(const QString& fileName) {
+    QMessageBox question(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    const QScreen* shown = screen();
+    const int screenWidth = shown != nullptr ? shown->availableGeometry().width() : 1024;
+    question.setText(ReplaceQuestion(fileName, question.fontMetrics(), screenWidth));
+    return question.exec() == QMessageBox::Yes;
+  }
+
   QString typed_;
 };
 
@@ -83,6 +114,14 @@ std::optional<QString> Chosen(FileBoxDialog& dialog) {
 }
 
 }  // namespace
+
+QString ReplaceQuestion(const QString& fileName, const QFontMetrics& metrics, int screenWidth) {
+  // A name is one word the box cannot wrap: one wider than a third of the screen (at most about
+  // 40 characters) loses its middle, so its start and its end - the extension - show.
+  const int widest = std::max(metrics.averageCharWidth() * 8, std::min(metrics.averageCharWidth() * 40, screenWidth / 3));
+  const QString name = metrics.elidedText(fileName, Qt::ElideMiddle, widest);
+  return QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(name);
+}
 
 void SetUpOpenBox(QFileDialog& dialog, const FileBox& box) {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);

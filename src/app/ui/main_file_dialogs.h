@@ -4,12 +4,18 @@
 #include "app/file_dialogs.h"
 
 class QFileDialog;
+class QFontMetrics;
 class QWidget;
 
 // Gives a file dialog its filter, start folder and, for a save, the suffix of a bare name and the
 // preset name. A save asks before it replaces an existing file.
 void SetUpOpenBox(QFileDialog& dialog, const FileBox& box);
 void SetUpSaveBox(QFileDialog& dialog, const QString& presetName, const FileBox& box);
+
+// The question before a save box replaces the file `fileName`: a name too wide for a third of a
+// screen `screenWidth` pixels wide (at most about 40 characters of `metrics`) loses its middle
+// ("…"), so the question's end, the name's end and the buttons stay on the screen.
+QString ReplaceQuestion(const QString& fileName, const QFontMetrics& metrics, int screenWidth);
 
 class MainFileDialogs : public FileDialogs {
  public:
