@@ -199,7 +199,7 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
       // The radio's delay is learnt only where its answer surely belongs to the copy: one whose
       // echo came whole, no other copy waiting before it.
       if (waiting->EchoState == SentCopy::Echo::Exact) longestDelay_ = std::max(longestDelay_, now - waiting->SentAt);
-      events.push_back(LineEvent{LineEvent::Kind::Answer, *waiting, pending_.left(answer)});
+      events.push_back(LineEvent{LineEvent::Kind::Answer, *waiting, pending_.left(answer), -1});
       take(answer);
       continue;
     }
@@ -218,7 +218,7 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
       if (damaged > 0 && !(size < frameLen && frame.startsWith(pending_))) {
         echo->EchoState = SentCopy::Echo::Damaged;
         EchoCame(*echo, events);
-        events.push_back(LineEvent{LineEvent::Kind::Damaged, *echo, pending_.left(damaged)});
+        events.push_back(LineEvent{LineEvent::Kind::Damaged, *echo, pending_.left(damaged), -1});
         take(damaged);
         continue;
       }
@@ -253,7 +253,7 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
             // Refused: the radio stores no frame whose checksum fails.
             echo->EchoState = SentCopy::Echo::Damaged;
             EchoCame(*echo, events);
-            events.push_back(LineEvent{LineEvent::Kind::Damaged, *echo, pending_.left(echoLen)});
+            events.push_back(LineEvent{LineEvent::Kind::Damaged, *echo, pending_.left(echoLen), -1});
             take(echoLen);
             continue;
           }
@@ -272,7 +272,7 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
       if (mayBeEcho) break;
     }
     // Noise.
-    events.push_back(LineEvent{LineEvent::Kind::Noise, SentCopy{}, pending_.left(1)});
+    events.push_back(LineEvent{LineEvent::Kind::Noise, SentCopy{}, pending_.left(1), -1});
     take(1);
   }
   Forget();
@@ -287,7 +287,7 @@ void LineCount::EchoCame(const SentCopy& copy, std::vector<LineEvent>& events) {
     if (&older == &copy) break;
     if (Open(older) && older.EchoState != SentCopy::Echo::Awaited && copy.SentAt - older.SentAt >= window) {
       older.Closed = true;
-      events.push_back(LineEvent{LineEvent::Kind::Lost, older});
+      events.push_back(LineEvent{LineEvent::Kind::Lost, older, {}, -1});
     }
   }
 }
@@ -300,7 +300,7 @@ std::vector<LineEvent> LineCount::CloseOverdue(int64_t now, bool echoedOnly) {
     const bool awaited = copy.EchoState == SentCopy::Echo::Awaited;
     if (!Open(copy) || (awaited && (echoedOnly || !pending_.isEmpty())) || now - copy.SentAt < window) continue;
     copy.Closed = true;
-    events.push_back(LineEvent{LineEvent::Kind::Lost, copy});
+    events.push_back(LineEvent{LineEvent::Kind::Lost, copy, {}, -1});
   }
   Forget();
   return events;
