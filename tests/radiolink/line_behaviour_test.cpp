@@ -432,16 +432,55 @@ TEST_F(LineBehaviour, AWriteInDoubtReadsBackWhatItSent) {
     port.BeforeWrite = nullptr;
     c.line();
     note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Retry, Notifier::Answer::Retry});
+    ui.captions.clear();
     ASSERT_TRUE(WriteNow());
     if (note.Texts().back() == Text(2005)) {
       EXPECT_EQ(Differing(), std::vector<long>()) << "written, with blocks other than a clean write leaves them";
       EXPECT_GT(ReadBacks(), 0) << "a write in doubt reads back what it sent";
+      EXPECT_TRUE(ui.captions.contains(Text(WriteFailureTexts::Checking))) << "the progress window shows the check";
     } else {
       EXPECT_TRUE(note.Texts().back().contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, block)) ||
                   note.Texts().back().contains(MisplacedBlockLine(ctx.Lang, ctx.Bands, block, block ^ (1L << bit))))
           << note.Texts().join(" | ").toStdString();
     }
   }
+}
+
+// What the read-back and the test data lines say, in both languages.
+TEST_F(LineBehaviour, TheCheckAndTheTestDataAreNamed) {
+  using F = TestBlockFate;
+  EXPECT_EQ(CheckDiffersLine(ctx.Lang, ctx.Bands, 0x2AF0),
+            "The block at 0x2AF0 (channel 88) still differs from what was written after it was written again; the blocks "
+            "after it were not checked and may not hold what was written.");
+  EXPECT_EQ(CheckStoppedLine(ctx.Lang, ctx.Bands, 0x0100),
+            "The block at 0x0100 could not be read back to check it; it and the blocks after it may not hold what was written.");
+  struct Case {
+    std::array<F, 2> fates;
+    QString english;
+  };
+  const Case cases[] = {
+      {{F::Written, F::Written}, ""},
+      {{F::NotSent, F::NotSent}, "The factory test data were not written."},
+      {{F::NotWritten, F::NotWritten}, "The factory test data were not written."},
+      {{F::Written, F::NotWritten}, "The factory test data from 0x0000 to 0x000F were written; those from 0x0010 to 0x001F were not."},
+      {{F::Written, F::Sent},
+       "The factory test data from 0x0000 to 0x000F were written.\r\nThe factory test data from 0x0010 to 0x001F may have "
+       "been written: what became of them could not be checked."},
+      {{F::Sent, F::NotSent},
+       "The factory test data from 0x0010 to 0x001F were not written.\r\nThe factory test data from 0x0000 to 0x000F may "
+       "have been written: what became of them could not be checked."},
+      {{F::Sent, F::Sent},
+       "The factory test data from 0x0000 to 0x001F may have been written: what became of them could not be checked."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TestDataLine(ctx.Lang, c.fates), c.english);
+  ctx.Lang.SetLanguage(LangTexts::Chinese);
+  EXPECT_EQ(CheckDiffersLine(ctx.Lang, ctx.Bands, 0x0100),
+            "地址 0x0100 处的数据块重新写入后仍与写入的数据不同；其后的数据块没有核对，可能与写入的数据不同。");
+  EXPECT_EQ(CheckStoppedLine(ctx.Lang, ctx.Bands, 0x2AF0),
+            "无法读回地址 0x2AF0（信道 88）处的数据块进行核对；该数据块及其后的数据块可能与写入的数据不同。");
+  EXPECT_EQ(TestDataLine(ctx.Lang, {F::Written, F::Sent}),
+            "工厂测试数据 0x0000 至 0x000F 已写入。\r\n工厂测试数据 0x0010 至 0x001F 可能已写入：无法核对其结果。");
+  EXPECT_EQ(Text(WriteFailureTexts::Checking), "正在核对写入的数据");
 }
 
 // While a question of the transfer is open, nothing that comes is taken and no step moves: a
