@@ -72,6 +72,15 @@ class JournalEvidence : public MarkedSetsFixture {
   }
 
   // A set saved with marker 1, then a save with marker 2 killed right after its `killAt`-th rename.
+  // The files of `set` put back from `backup` after a save was cut short: the set opens as the
+  // first save left it, with no other file beside it; then the folder is emptied.
+  void PutBackAndOpen(const QStringList& set, const std::vector<QByteArray>& backup, bool testMode) {
+    for (std::size_t i = 0; i < backup.size(); ++i) ASSERT_TRUE(WriteWholeFile(Path(set[static_cast<qsizetype>(i)]), backup[i]));
+    FileFailure failure;
+    EXPECT_EQ(OpenedMarker(Path("radio.dat"), &failure, testMode), 1) << FileFailureLine(lang, failure).toStdString();
+    EXPECT_EQ(Names(dir.path()), set);
+    for (const QString& name : Names(dir.path())) QFile::remove(Path(name));
+  }
   void CutShortAt(int killAt) {
     MarkSave(cfg, 1);
     ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
@@ -236,12 +245,7 @@ TEST_F(JournalEvidence, ThePreviousSetPutBackFromABackupOpensAsItIs) {
     for (const QString& name : set) backup.push_back(ReadWholeFile(Path(name)));
     MarkSave(cfg, 2);
     ASSERT_TRUE(SaveKilledAt(cfg, Path("radio.dat"), report, c.KillAt));
-    for (std::size_t i = 0; i < backup.size(); ++i) ASSERT_TRUE(WriteWholeFile(Path(set[static_cast<qsizetype>(i)]), backup[i]));
-
-    FileFailure failure;
-    EXPECT_EQ(OpenedMarker(Path("radio.dat"), &failure, c.TestMode), 1) << FileFailureLine(lang, failure).toStdString();
-    EXPECT_EQ(Names(dir.path()), set);
-    for (const QString& name : Names(dir.path())) QFile::remove(Path(name));
+    PutBackAndOpen(set, backup, c.TestMode);
   }
   cfg.TestModeEnabled = 0;
 }
@@ -643,12 +647,7 @@ TEST_F(JournalEvidence, ThePreviousSetPutBackOpensWhateverFilesTheSaveLeftUnchan
       for (int i = 0; i < cfg.RadioData.NormalCHCount; ++i) cfg.NormalChannels[static_cast<std::size_t>(i)].CHName.SetAscii("00001");
     }
     ASSERT_TRUE(SaveKilledAt(cfg, Path("radio.dat"), report, c.KillAt));
-    for (std::size_t i = 0; i < backup.size(); ++i) ASSERT_TRUE(WriteWholeFile(Path(set[static_cast<qsizetype>(i)]), backup[i]));
-
-    FileFailure failure;
-    EXPECT_EQ(OpenedMarker(Path("radio.dat"), &failure, c.TestMode), 1) << FileFailureLine(lang, failure).toStdString();
-    EXPECT_EQ(Names(dir.path()), set);
-    for (const QString& name : Names(dir.path())) QFile::remove(Path(name));
+    PutBackAndOpen(set, backup, c.TestMode);
   }
   cfg.TestModeEnabled = 0;
 }
