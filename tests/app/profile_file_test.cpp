@@ -2,7 +2,11 @@
 
 #include "support/program_folders.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -13,6 +17,7 @@ const QByteArray SampleFile =
     "  comPort=  ttyUSB0  \n"
     "Quoted=\"  spaced  \"\n"
     "Empty=\n"
+    "Blank=\"\"\n"
     "comport=second\n"
     "\n"
     "[OTHER]\n"
@@ -41,6 +46,7 @@ TEST_F(ProfileFileTest, ReadsWithProfileRules) {
       {"LANGUAGE", "comPort", "ttyUSB0"},  // first of two equal keys wins, value trimmed
       {"language", "Quoted", "  spaced  "},  // one pair of enclosing quotes removed
       {"language", "Empty", ""},
+      {"language", "Blank", ""},  // a pair of quotes alone holds nothing
       {"other", "1503", "Language"},
       {"other", "1504", "<default>"},     // a comment is no key
       {"language", "StopBit", "<default>"},  // only the first section of a name counts
@@ -95,6 +101,17 @@ TEST_F(ProfileFileTest, RefusesAValueThatWouldAddLines) {
   EXPECT_FALSE(file.Write(QStringLiteral("language"), QStringLiteral("comPort"), QStringLiteral("x\nIsFirstRun=0")));
   EXPECT_FALSE(file.Write(QStringLiteral("language"), QStringLiteral("a=b"), QStringLiteral("1")));
   EXPECT_EQ(ProgramFolders::ReadAll(path), SampleFile);
+}
+
+// A file that is there but cannot be read is not replaced by the one key written: what it holds
+// would be lost.
+TEST_F(ProfileFileTest, AFileThatCannotBeReadIsKept) {
+  const QString pipe = folders.User(QStringLiteral("pipe.ini"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  EXPECT_FALSE(ProfileFile(pipe).Write(QStringLiteral("language"), QStringLiteral("comPort"), QStringLiteral("x")));
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST(LimitProfileText, CutsToTheBufferThenTrims) {

@@ -94,6 +94,7 @@ TEST_F(ReachedFiles, ThePathIsFollowedAsTheSystemFollowsIt) {
 // folder at all and never W/new. The first folder that is not there is named as missing.
 TEST_F(ReachedFiles, APathIsCleanedOnlyAsFarAsTheSystemReachesIt) {
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("W/new")));
+  ASSERT_TRUE(WriteWholeFile(Path("W/plain.txt"), "x"));
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
   const struct {
@@ -111,6 +112,7 @@ TEST_F(ReachedFiles, APathIsCleanedOnlyAsFarAsTheSystemReachesIt) {
       {"W/none/../sub/x.dat", "W/none/../sub/x.dat", Real("W/none")},
       {"W/sub/none/./more/x.dat", "W/sub/none/./more/x.dat", Real("W/sub/none")},
       {"none/../W/x.dat", "none/../W/x.dat", Real("none")},
+      {"W/plain.txt/x.dat", "W/plain.txt/x.dat", ""},  // a file, not a folder that is missing
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CleanFilePath(QLatin1String(c.path)), c.clean) << c.path;
