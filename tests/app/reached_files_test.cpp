@@ -95,6 +95,7 @@ TEST_F(ReachedFiles, ThePathIsFollowedAsTheSystemFollowsIt) {
 TEST_F(ReachedFiles, APathIsCleanedOnlyAsFarAsTheSystemReachesIt) {
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("W/new")));
   ASSERT_TRUE(WriteWholeFile(Path("W/plain.txt"), "x"));
+  ASSERT_TRUE(Link("W/loop", QStringLiteral("loop")));
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
   const struct {
@@ -112,7 +113,9 @@ TEST_F(ReachedFiles, APathIsCleanedOnlyAsFarAsTheSystemReachesIt) {
       {"W/none/../sub/x.dat", "W/none/../sub/x.dat", Real("W/none")},
       {"W/sub/none/./more/x.dat", "W/sub/none/./more/x.dat", Real("W/sub/none")},
       {"none/../W/x.dat", "none/../W/x.dat", Real("none")},
-      {"W/plain.txt/x.dat", "W/plain.txt/x.dat", ""},  // a file, not a folder that is missing
+      // A file, and a link that loops, where a folder should be: neither is a missing folder.
+      {"W/plain.txt/sub/x.dat", "W/plain.txt/sub/x.dat", ""},
+      {"W/loop/x.dat", "W/loop/x.dat", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CleanFilePath(QLatin1String(c.path)), c.clean) << c.path;
