@@ -1,5 +1,6 @@
 #include "storage/profile_file.h"
 
+#include "support/child_process.h"
 #include "support/program_folders.h"
 
 #include <QFile>
@@ -104,8 +105,18 @@ TEST_F(ProfileFileTest, RefusesAValueThatWouldAddLines) {
 }
 
 // A file that is there but cannot be read is not replaced by the one key written: what it holds
-// would be lost.
+// would be lost. (A pipe in its place is refused by the writer as well.)
 TEST_F(ProfileFileTest, AFileThatCannotBeReadIsKept) {
+  const QByteArray path8 = QFile::encodeName(path);
+  ASSERT_EQ(::chmod(path8.constData(), 0200), 0);  // its owner may write it, not read it
+  const int refused = RunInChild([&] {
+    if (!DropPermissionOverride()) return 9;
+    return ProfileFile(path).Write(QStringLiteral("language"), QStringLiteral("comPort"), QStringLiteral("x")) ? 1 : 0;
+  });
+  ASSERT_EQ(::chmod(path8.constData(), 0600), 0);
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(ProgramFolders::ReadAll(path), SampleFile);
+
   const QString pipe = folders.User(QStringLiteral("pipe.ini"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
   EXPECT_FALSE(ProfileFile(pipe).Write(QStringLiteral("language"), QStringLiteral("comPort"), QStringLiteral("x")));
