@@ -59,6 +59,10 @@ TEST_F(ProfileFileTest, ReadsWithProfileRules) {
         << c.section << "/" << c.key;
   }
   EXPECT_TRUE(file.Contains(QStringLiteral("language"), QStringLiteral("Empty")));
+
+  // A byte-order mark before the first line is no part of it.
+  ASSERT_TRUE(ProgramFolders::WriteAll(path, "\xEF\xBB\xBF[OTHER]\n1503=Language\n"));
+  EXPECT_EQ(ProfileFile(path).Read(QStringLiteral("other"), QStringLiteral("1503")), QStringLiteral("Language"));
 }
 
 TEST_F(ProfileFileTest, MissingFileReadsAsEmpty) {
