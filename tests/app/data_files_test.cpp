@@ -210,6 +210,7 @@ TEST(CompanionPaths, ChannelAndTestFilesReplaceTheLastExtensionOrAddOne) {
       {"/r/abc", "/r/abc.fre", "/r/abc.ted"},      // no extension: stays in its folder
       {"/r/ab/c", "/r/ab/c.fre", "/r/ab/c.ted"},   // no longer /r/afre
       {"/r/a.b", "/r/a.b.fre", "/r/a.b.ted"},       // the whole name would be replaced
+      {"/r/ab.cd", "/r/abfre", "/r/a.ted"},         // the last three characters, the last four
       {"/r/x.fre", "/r/x.fre", "/r/x.ted"},        // the data file itself: refused by the save
       {"/r/", "", ""},
   };

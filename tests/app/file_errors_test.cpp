@@ -328,6 +328,8 @@ TEST_F(FileErrors, AFileOfOneByteIsTooShortInTheSingular) {
   // More bytes than one keep the plural.
   EXPECT_EQ(FileFailureLine(lang, FileFailure{FileFault::TooShort, QStringLiteral("a.dat"), 2, 89}),
             QStringLiteral("a.dat: the file is too short: it holds 2 bytes, and 89 are needed."));
+  EXPECT_EQ(FileFailureLine(lang, FileFailure{FileFault::TooShort, QStringLiteral("a.dat"), 0, 89}),
+            QStringLiteral("a.dat: the file is too short: it holds 0 bytes, and 89 are needed."));
 }
 
 // Why a save made no new copy of a file, as the system answered for the file and for its folder:

@@ -35,11 +35,14 @@ TEST(LangTexts, UserCopyWinsTextsAreTrimmedAndCut) {
   const ProgramPaths paths = folders.Paths();
   // A user's copy of a language file wins over the shipped one.
   ASSERT_TRUE(ProgramFolders::WriteAll(folders.User(QStringLiteral("language/english.ini")),
-                                       "[other]\n1=  two blanks  \n-5=negative\n2=" + QByteArray(300, 'x') + "\n"));
+                                       "[other]\n1=  two blanks  \n-5=negative\n2=" + QByteArray(300, 'x') + "\n3=" +
+                                           QByteArray(LangTexts::MaxTextChars - 1, 'y') + " z\n"));
   LangTexts lang(paths);
   EXPECT_EQ(lang.GetLangText(1), QStringLiteral("two blanks"));
   EXPECT_EQ(lang.GetLangText(-5), QStringLiteral("negative"));
   EXPECT_EQ(lang.GetLangText(2).size(), LangTexts::MaxTextChars);
+  // Cut first, then trimmed: a cut that ends on a blank leaves no blank behind.
+  EXPECT_EQ(lang.GetLangText(3), QString(LangTexts::MaxTextChars - 1, u'y'));
   EXPECT_EQ(lang.GetLangText(1503), QString());  // missing key
   // The file changed on disk is read again.
   ASSERT_TRUE(ProgramFolders::WriteAll(folders.User(QStringLiteral("language/english.ini")), "[OTHER]\n1=changed text\n"));

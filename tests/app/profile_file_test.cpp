@@ -1,8 +1,13 @@
 #include "storage/profile_file.h"
 
+#include "support/child_process.h"
 #include "support/program_folders.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -13,6 +18,7 @@ const QByteArray SampleFile =
     "  comPort=  ttyUSB0  \n"
     "Quoted=\"  spaced  \"\n"
     "Empty=\n"
+    "Blank=\"\"\n"
     "comport=second\n"
     "\n"
     "[OTHER]\n"
@@ -41,6 +47,7 @@ TEST_F(ProfileFileTest, ReadsWithProfileRules) {
       {"LANGUAGE", "comPort", "ttyUSB0"},  // first of two equal keys wins, value trimmed
       {"language", "Quoted", "  spaced  "},  // one pair of enclosing quotes removed
       {"language", "Empty", ""},
+      {"language", "Blank", ""},  // a pair of quotes alone holds nothing
       {"other", "1503", "Language"},
       {"other", "1504", "<default>"},     // a comment is no key
       {"language", "StopBit", "<default>"},  // only the first section of a name counts
@@ -52,6 +59,10 @@ TEST_F(ProfileFileTest, ReadsWithProfileRules) {
         << c.section << "/" << c.key;
   }
   EXPECT_TRUE(file.Contains(QStringLiteral("language"), QStringLiteral("Empty")));
+
+  // A byte-order mark before the first line is no part of it.
+  ASSERT_TRUE(ProgramFolders::WriteAll(path, "\xEF\xBB\xBF[OTHER]\n1503=Language\n"));
+  EXPECT_EQ(ProfileFile(path).Read(QStringLiteral("other"), QStringLiteral("1503")), QStringLiteral("Language"));
 }
 
 TEST_F(ProfileFileTest, MissingFileReadsAsEmpty) {
@@ -95,6 +106,27 @@ TEST_F(ProfileFileTest, RefusesAValueThatWouldAddLines) {
   EXPECT_FALSE(file.Write(QStringLiteral("language"), QStringLiteral("comPort"), QStringLiteral("x\nIsFirstRun=0")));
   EXPECT_FALSE(file.Write(QStringLiteral("language"), QStringLiteral("a=b"), QStringLiteral("1")));
   EXPECT_EQ(ProgramFolders::ReadAll(path), SampleFile);
+}
+
+// A file that is there but cannot be read is not replaced by the one key written: what it holds
+// would be lost. (A pipe in its place is refused by the writer as well.)
+TEST_F(ProfileFileTest, AFileThatCannotBeReadIsKept) {
+  const QByteArray path8 = QFile::encodeName(path);
+  ASSERT_EQ(::chmod(path8.constData(), 0200), 0);  // its owner may write it, not read it
+  const int refused = RunInChild([&] {
+    if (!DropPermissionOverride()) return 9;
+    return ProfileFile(path).Write(QStringLiteral("language"), QStringLiteral("comPort"), QStringLiteral("x")) ? 1 : 0;
+  });
+  ASSERT_EQ(::chmod(path8.constData(), 0600), 0);
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(ProgramFolders::ReadAll(path), SampleFile);
+
+  const QString pipe = folders.User(QStringLiteral("pipe.ini"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  EXPECT_FALSE(ProfileFile(pipe).Write(QStringLiteral("language"), QStringLiteral("comPort"), QStringLiteral("x")));
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST(LimitProfileText, CutsToTheBufferThenTrims) {

@@ -94,6 +94,8 @@ TEST_F(ReachedFiles, ThePathIsFollowedAsTheSystemFollowsIt) {
 // folder at all and never W/new. The first folder that is not there is named as missing.
 TEST_F(ReachedFiles, APathIsCleanedOnlyAsFarAsTheSystemReachesIt) {
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("W/new")));
+  ASSERT_TRUE(WriteWholeFile(Path("W/plain.txt"), "x"));
+  ASSERT_TRUE(Link("W/loop", QStringLiteral("loop")));
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
   const struct {
@@ -111,6 +113,9 @@ TEST_F(ReachedFiles, APathIsCleanedOnlyAsFarAsTheSystemReachesIt) {
       {"W/none/../sub/x.dat", "W/none/../sub/x.dat", Real("W/none")},
       {"W/sub/none/./more/x.dat", "W/sub/none/./more/x.dat", Real("W/sub/none")},
       {"none/../W/x.dat", "none/../W/x.dat", Real("none")},
+      // A file, and a link that loops, where a folder should be: neither is a missing folder.
+      {"W/plain.txt/sub/x.dat", "W/plain.txt/sub/x.dat", ""},
+      {"W/loop/x.dat", "W/loop/x.dat", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CleanFilePath(QLatin1String(c.path)), c.clean) << c.path;

@@ -222,8 +222,10 @@ TEST_F(SignallingCoding, FiveToneCodeForms) {
   image.SetBytes(2304, Hex("FFFFFF"));
   RadioData back;
   back.SettingsPart.FiveToneData.InfoCode[0].Function = 5;
+  back.SettingsPart.FiveToneData.InfoCode[0].Response = 2;
   Set5ToneByCommData(image, back);
   EXPECT_EQ(back.SettingsPart.FiveToneData.InfoCode[0].Function, 0);
+  EXPECT_EQ(back.SettingsPart.FiveToneData.InfoCode[0].Response, 0);  // an erased response is none
   EXPECT_EQ(back.SettingsPart.FiveToneData.InfoCode[0].CodeLen, 0);
   EXPECT_EQ(TrimNullStr(back.SettingsPart.FiveToneData.InfoCode[0].Name), QString());  // seven 0x00
 

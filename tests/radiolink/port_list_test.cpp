@@ -32,6 +32,9 @@ TEST(PortList, PresenceAndFirstPortByName) {
 
   EXPECT_EQ(GetFirstComPort(FixedPorts({})), QString());
   EXPECT_EQ(GetFirstComPort(FixedPorts({QString(), QStringLiteral("ttyACM0")})), QStringLiteral("ttyACM0"));
+  // No port stored is never a port that is there, even beside a nameless entry.
+  EXPECT_FALSE(IsComPortPresent(FixedPorts({QString(), QStringLiteral("ttyACM0")}), QString()));
+  EXPECT_EQ(FindPortEntry({QString(), QStringLiteral("ttyACM0")}, QString()), -1);
 }
 
 TEST(SystemPortList, AddsTheStoredPortWhenItsDeviceExists) {

@@ -68,6 +68,27 @@ TEST_F(ProgressWindow, LoadStartsTheTransferAndOnlyItsEndCloses) {
   }
 }
 
+// The caption says which way the data go, in the language of the interface.
+TEST_F(ProgressWindow, TheCaptionNamesTheTransfer) {
+  const struct {
+    int16_t operation;
+    int language;
+    QString caption;
+  } cases[] = {
+      {CommOpRead, LangTexts::English, QStringLiteral("Read data from radio")},
+      {CommOpWrite, LangTexts::English, QStringLiteral("Write data to radio")},
+      {CommOpRead, LangTexts::Chinese, QString::fromUtf8("从对讲机读取数据")},
+      {CommOpWrite, LangTexts::Chinese, QString::fromUtf8("向对讲机写入数据")},
+  };
+  for (const auto& c : cases) {
+    ctx.Link.CommOperation = c.operation;
+    ctx.Lang.SetLanguage(c.language);
+    const FrmProgress window(ctx, engine);
+    EXPECT_EQ(window.windowTitle(), c.caption) << c.operation << " " << c.language;
+  }
+  ctx.Lang.SetLanguage(LangTexts::English);
+}
+
 TEST_F(ProgressWindow, ALongerCaptionWidensTheFixedWindow) {
   ctx.Link.CommOperation = CommOpRead;
   FrmProgress window(ctx, engine);

@@ -365,6 +365,18 @@ TEST_F(DtmfModelTest, LoadsFromTheWorkingRecordWithTextsOfTheLanguage) {
   EXPECT_EQ(lists[DtmfPauseList].Items.size(), 72);
   EXPECT_EQ(lists[DtmfPauseList].Items.last(), "75");
   EXPECT_EQ(lists[DtmfDecodeResponseList].Items.at(2), ctx.Lang.GetLangText(1653));
+  // Each shown row's label, by its text in the language file.
+  const struct {
+    int row;
+    int16_t text;
+  } labels[] = {{DtmfSendTimeList, 1621}, {DtmfOwnIdRow, 3002},       {DtmfSeparatorList, 1604},
+                {DtmfGroupList, 1605},    {DtmfDecodeResponseList, 1606}, {DtmfFirstDelayList, 1607},
+                {DtmfPreSendList, 1608},  {DtmfResetTimeList, 1609},  {DtmfPostSendList, 1610},
+                {DtmfPauseList, 1611}};
+  for (const auto& l : labels) {
+    EXPECT_EQ(view.Texts.Label3[static_cast<std::size_t>(l.row)], ctx.Lang.GetLangText(l.text)) << l.row;
+    EXPECT_FALSE(view.Texts.Label3[static_cast<std::size_t>(l.row)].isEmpty()) << l.row;
+  }
 }
 
 TEST_F(DtmfModelTest, MissingOptionKeysLeaveTheCodeLabelsEmpty) {

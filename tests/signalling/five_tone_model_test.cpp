@@ -374,6 +374,10 @@ TEST_F(FiveToneModelTest, EnterMovesWrapAfterTheLastRow) {
   ASSERT_EQ(moves.size(), 2);
   EXPECT_EQ(moves.at(0), qMakePair(100, 2));
   EXPECT_EQ(moves.at(1), qMakePair(1, 2));
+  // From the name: down the name column, then to the next row's start.
+  ASSERT_TRUE(m.EnterCell(100, M::ColName));
+  EXPECT_EQ(m.EnterMoves(M::ColName),
+            (QList<QPair<int, int>>{qMakePair(1, int(M::ColName)), qMakePair(1, int(M::ColKind))}));
   m.EnterCell(100, M::ColCode);
   m.Text3.Text.clear();
   EXPECT_EQ(m.EnterMoves(M::ColCode).at(0), qMakePair(1, 2));  // an empty code goes down

@@ -171,6 +171,21 @@ TEST(TwoToneHead, FormatsEnableTheirToneBoxes) {
   EXPECT_EQ(TwoToneBoxesEnabled(14), (std::array<bool, 4>{false, false, true, false}));
   EXPECT_EQ(TwoToneBoxesEnabled(15), (std::array<bool, 4>{false, false, false, false}));
   EXPECT_EQ(TwoToneBoxesEnabled(-1), (std::array<bool, 4>{false, false, false, false}));
+  // Every format by its name: the first tone's box, then the second's (-1: a long tone alone).
+  const struct {
+    const char* text;
+    int first;
+    int second;
+  } formats[] = {{"A-B", 0, 1}, {"A-C", 0, 2}, {"A-D", 0, 3}, {"B-A", 1, 0},     {"B-C", 1, 2},
+                 {"B-D", 1, 3}, {"C-A", 2, 0}, {"C-B", 2, 1}, {"C-D", 2, 3},     {"D-A", 3, 0},
+                 {"D-B", 3, 1}, {"D-C", 3, 2}, {"Long A", 0, -1}, {"Long B", 1, -1}, {"Long C", 2, -1}};
+  ASSERT_EQ(TwoToneFormats().size(), std::size(formats));
+  for (std::size_t i = 0; i < std::size(formats); ++i) {
+    const TwoToneFormat& f = TwoToneFormats()[i];
+    EXPECT_STREQ(f.Text, formats[i].text) << i;
+    EXPECT_EQ(f.First, formats[i].first) << formats[i].text;
+    EXPECT_EQ(f.Second == TwoToneNoBox ? -1 : f.Second, formats[i].second) << formats[i].text;
+  }
 }
 
 TEST(TwoToneHead, ToneBoxesAreCorrectedOnLeavingAndOnOk) {
