@@ -287,7 +287,7 @@ void LineCount::EchoCame(const SentCopy& copy, std::vector<LineEvent>& events) {
     if (&older == &copy) break;
     if (Open(older) && older.EchoState != SentCopy::Echo::Awaited && copy.SentAt - older.SentAt >= window) {
       older.Closed = true;
-      events.push_back(LineEvent{LineEvent::Kind::Lost, older});
+      events.push_back(LineEvent{LineEvent::Kind::Lost, older, {}, -1});
     }
   }
 }
@@ -300,7 +300,7 @@ std::vector<LineEvent> LineCount::CloseOverdue(int64_t now, bool echoedOnly) {
     const bool awaited = copy.EchoState == SentCopy::Echo::Awaited;
     if (!Open(copy) || (awaited && (echoedOnly || !pending_.isEmpty())) || now - copy.SentAt < window) continue;
     copy.Closed = true;
-    events.push_back(LineEvent{LineEvent::Kind::Lost, copy});
+    events.push_back(LineEvent{LineEvent::Kind::Lost, copy, {}, -1});
   }
   Forget();
   return events;

@@ -476,7 +476,9 @@ TEST_F(LineBehaviour, NothingIsTakenWhileAQuestionIsOpen) {
       const QStringList texts = note.Texts();
       EXPECT_EQ(texts.filter(Text(2005)).size() + texts.filter(Text(2007)).size(), 1) << texts.join(" | ").toStdString();
       EXPECT_TRUE(texts.back().startsWith(Text(answer == Notifier::Answer::Retry ? 2005 : 2007))) << texts.join(" | ").toStdString();
-      if (answer == Notifier::Answer::Retry) EXPECT_EQ(Differing(), std::vector<long>());
+      if (answer == Notifier::Answer::Retry) {
+        EXPECT_EQ(Differing(), std::vector<long>());
+      }
     }
   }
   port.BeforeWrite = nullptr;
