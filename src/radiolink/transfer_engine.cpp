@@ -464,7 +464,6 @@ void TransferEngine::Doubt() {
 }
 
 void TransferEngine::OnLineEvent(const LineEvent& event) {
-  if (qEnvironmentVariableIsSet("TALDRIN_DEBUG_LINE")) qDebug("t=%lld step=%d req=%ld ev=%d copy=%ld frame=%s bytes=%s addr=%ld", (long long)Now(), Link().CommStep, now_.Request, int(event.What), event.Copy.Request, event.Copy.Frame.left(4).toHex().constData(), event.Bytes.toHex().constData(), event.Address);
   const bool write = IsBlockWriteFrame(event.Copy.Frame);
   switch (event.What) {
     case LineEvent::Kind::Noise:

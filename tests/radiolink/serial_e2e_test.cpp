@@ -27,6 +27,17 @@
 
 namespace {
 
+// The real serial adapter, keeping every piece the engine writes: what the transfer asked of the
+// radio, in order.
+class RecordingSerialLink : public QtSerialLink {
+ public:
+  bool Write(const QByteArray& bytes) override {
+    written.push_back(bytes);
+    return QtSerialLink::Write(bytes);
+  }
+  std::vector<QByteArray> written;
+};
+
 class SerialEndToEnd : public ::testing::Test {
  protected:
   SerialEndToEnd() : ctx(note, folders.Paths()) {
@@ -82,7 +93,7 @@ class SerialEndToEnd : public ::testing::Test {
   QTemporaryDir dir;
   RadioSimProcess sim;
   QString device;
-  QtSerialLink port;
+  RecordingSerialLink port;
   QtReplyTimer timer;
   InjectedPorts ports;
   LegacyCodec codec{LegacyCodec::Page::Windows1252};
@@ -489,6 +500,94 @@ TEST_F(SerialEndToEnd, TheRadiosOrdinaryAnswersAndAMisplacedBlock) {
           unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, intoUnsent, -1)};
       EXPECT_TRUE(failures.contains(end)) << end.toStdString();
     }
+  }
+}
+
+// A slow radio: every answer, the handshake's included, comes late - past the reply time-out from
+// 300 ms on, up to nearly the three reply times a request has. Each answer is counted to the copy
+// it answers, so the write ends written with the radio holding what a clean write leaves: also
+// when the radio asks for every block once more ("send again"), when a data byte of a block write
+// is lost on the way to it, and in factory test mode, whose test data it then holds as well. A
+// write that met nothing but late answers reads nothing back; one that was asked again or lost a
+// byte is in doubt and reads back what it sent before it says so.
+TEST_F(SerialEndToEnd, ASlowRadioIsWrittenWhole) {
+  constexpr int LateBlocks = 10;
+  // Every block waits for its late answer: one or two channels keep the write to a few dozen
+  // blocks.
+  ConfigData config;
+  for (uint32_t seed = 1;; ++seed) {
+    RandomConfig gen(seed);
+    config = gen.Make(false);
+    if (config.RadioData.NormalCHCount > 0 && config.RadioData.NormalCHCount <= 2) break;
+  }
+  SortCommBook(config);
+  ctx.Bands.SetBandLimits(config.BandVariant);
+  ConfigData factory = config;
+  factory.TestModeEnabled = -1;
+  for (std::size_t i = 0; i < factory.FactoryTestData.size(); ++i) factory.FactoryTestData[i] = static_cast<uint8_t>(0x31 + 7 * i);
+  const CleanWrite clean = CleanWriteOf(config);
+  const CleanWrite cleanFactory = CleanWriteOf(factory);
+  // The test data a factory write leaves: the radio keeps its own first two bytes.
+  QByteArray testData(reinterpret_cast<const char*>(factory.FactoryTestData.data()), FactoryTestDataSize);
+  testData.replace(0, 2, cleanFactory.memory.left(2));
+  const QByteArray entry = "QWERTYU";
+  // A data byte of the fourth block write, lost on the way to the radio.
+  const long lostIn = clean.order.at(3);
+  const QString lostByte = QString::number(ByteNumber(CommOpWrite, clean.order, lostIn, 11));
+  // Every block waits for its late answer, a write of a few hundred blocks then takes minutes:
+  // the handshake, the first block requests (the password read among them) and the end command
+  // are answered late, the block requests after them at once.
+  const QStringList late = {"--late-blocks", QString::number(LateBlocks)};
+
+  struct Case {
+    QString name;
+    bool factoryMode;
+    QStringList faults;
+    bool readBack;  // the write is in doubt
+  };
+  std::vector<Case> cases;
+  for (int ms : {300, 450, 600, 850}) {
+    const QString delay = QString::number(ms);
+    cases.push_back({QStringLiteral("every answer %1 ms late").arg(ms), false, {"--answer-delay", delay}, false});
+    cases.push_back({QStringLiteral("every answer %1 ms late, every block write refused once").arg(ms), false,
+                     {"--answer-delay", delay, "--resend", "1"}, true});
+  }
+  for (int ms : {310, 450, 800}) {
+    cases.push_back({QStringLiteral("factory test mode, every answer %1 ms late").arg(ms), true,
+                     {"--answer-delay", QString::number(ms), "--factory-entry", QString::fromLatin1(entry)}, false});
+  }
+  cases.push_back({"every answer 600 ms late, a data byte of a block write lost on the way", false,
+                   {"--answer-delay", "600", "--drop-byte", lostByte}, true});
+  ASSERT_TRUE(dir.isValid());
+  const QString radioFile = dir.filePath("radio.bin");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const CleanWrite& expected = c.factoryMode ? cleanFactory : clean;
+    note.Clear();
+    note.Script({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+    ctx.Config = c.factoryMode ? factory : config;
+    ctx.FactoryEntryText = c.factoryMode ? QString::fromLatin1(entry) : QString();
+    CopyToOldData(ctx.Config);
+    port.written.clear();
+    QFile::remove(radioFile);
+    ASSERT_TRUE(StartSim(c.faults + late + QStringList{"--save", radioFile, "--band", QString::number(config.BandVariant)}));
+    ASSERT_TRUE(commands.PrepareWrite());
+    ASSERT_TRUE(RunToEnd(120000));
+    ASSERT_TRUE(sim.Stop());
+    const QByteArray radio = ReadWholeFile(radioFile);
+    ASSERT_EQ(radio.size(), RadioSim::MemorySize);
+    EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2005)) << note.Texts().join(" | ").toStdString();
+    EXPECT_EQ(DifferingBlocks(radio, expected.memory, 32), std::vector<long>()) << "blocks other than a clean write leaves them";
+    if (c.factoryMode) {
+      EXPECT_EQ(radio.left(32).toHex(), testData.toHex()) << "the test data";
+    }
+    // A read of a block the write sends: the write read back what it sent. (The password read,
+    // and in factory test mode the test-data reads, are no such read.)
+    const bool readBack = std::any_of(port.written.begin(), port.written.end(), [&](const QByteArray& piece) {
+      return std::any_of(expected.order.begin(), expected.order.end(),
+                         [&](long a) { return piece == ReadRequestFrame(a, 16); });
+    });
+    EXPECT_EQ(readBack, c.readBack);
   }
 }
 

@@ -61,6 +61,9 @@ void Usage() {
       "                            N-th byte received (counted from 1 since the start)\n"
       "  --answer-delay MS         every answer of the radio comes MS milliseconds after its\n"
       "                            request (the cable's echo still at once), as a slow radio's\n"
+      "  --late-blocks N           with --answer-delay, only the first N block reads or writes\n"
+      "                            are answered late; those after them at once (behind any answer\n"
+      "                            still held), the other requests late as ever\n"
       "  --hang-up-after N         close the simulator's end of the line once N block reads\n"
       "                            or writes are answered, as a cable pulled mid-transfer\n"
       "  --hang-up-at N            close it when the N-th block read or write arrives, before\n"
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
   long baud = 0;
   long hangUpAfter = -1;
   long hangUpAt = -1;
+  long lateBlocks = -1;
 
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
@@ -189,6 +193,7 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(arg, "--answer-delay") && ToLong(next(), n) && n >= 0 && n <= 60000) {
       sim.Faults.AnswerDelayMs = static_cast<int>(n);
     }
+    else if (!std::strcmp(arg, "--late-blocks") && ToLong(next(), lateBlocks) && lateBlocks >= 0) continue;
     else if (!std::strcmp(arg, "--hang-up-after") && ToLong(next(), hangUpAfter) && hangUpAfter >= 0) continue;
     else if (!std::strcmp(arg, "--hang-up-at") && ToLong(next(), hangUpAt) && hangUpAt > 0) continue;
     else {
@@ -315,7 +320,12 @@ int main(int argc, char** argv) {
       }
       QByteArray echo;
       qsizetype at = 0;
-      const int64_t due = NowMs() + sim.Faults.AnswerDelayMs;
+      // Past the late block requests (--late-blocks) a block request is answered at once, yet
+      // never ahead of an answer still held: the radio answers in the order it was asked.
+      const QList<QByteArray>& requests = sim.Requests();
+      const bool prompt = lateBlocks >= 0 && sim.BlockRequestCount() > lateBlocks && !requests.isEmpty() &&
+                          (requests.back().at(0) == 'R' || requests.back().at(0) == 'W');
+      const int64_t due = !prompt ? NowMs() + sim.Faults.AnswerDelayMs : later.empty() ? NowMs() : later.back().first;
       for (const auto& [start, length] : answers) {
         echo.append(out.mid(at, start - at));
         later.emplace_back(due, out.mid(start, length));
