@@ -137,6 +137,7 @@ void LineCount::Reset() {
   copies_.clear();
   pending_.clear();
   longestDelay_ = -1;
+  heard_ = false;
 }
 
 void LineCount::NoteSent(const QByteArray& frame, AnswerForm form, long request, int64_t now) {
@@ -197,8 +198,12 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
     if (answer > 0) {
       waiting->Answered = true;
       // The radio's delay is learnt only where its answer surely belongs to the copy: one whose
-      // echo came whole, no other copy waiting before it.
-      if (waiting->EchoState == SentCopy::Echo::Exact) longestDelay_ = std::max(longestDelay_, now - waiting->SentAt);
+      // echo came whole, sent last (no later copy can own the answer). A delay learnt from an
+      // answer counted to the wrong copy would grow the window and keep the count wrong.
+      if (waiting->EchoState == SentCopy::Echo::Exact) {
+        heard_ = true;
+        if (waiting == &copies_.back()) longestDelay_ = std::max(longestDelay_, now - waiting->SentAt);
+      }
       events.push_back(LineEvent{LineEvent::Kind::Answer, *waiting, pending_.left(answer), -1});
       take(answer);
       continue;

@@ -31,7 +31,8 @@
 // Addresses at or past the end of the 32 KiB memory are never taken for where a block went.
 //
 // When an answer is overdue is learnt from the radio: the longest time it took to answer a copy
-// whose echo came whole, at most the three reply times a request has, plus a margin. A write whose count met anything but exact echoes and counted answers (a damaged
+// whose echo came whole and after which nothing was sent, at most the three reply times a request
+// has, plus a margin. A write whose count met anything but exact echoes and counted answers (a damaged
 // echo, "send again", noise, a lost copy, an answer for no copy) is in doubt: the engine reads
 // back what it wrote before it says "written".
 
@@ -100,7 +101,7 @@ class LineCount {
   // How long after its copy an answer is overdue.
   int64_t AnswerWindow() const;
   // The radio answered on this line: a copy may be waited for beyond the reply time.
-  bool Heard() const { return longestDelay_ >= 0; }
+  bool Heard() const { return heard_; }
   // An echo began and is not whole: the address its head names when another than sent (-1: none).
   bool EchoBegun(long* address = nullptr) const;
   // The bytes to wait for before anything more can be decided (at least 1).
@@ -118,6 +119,7 @@ class LineCount {
   std::deque<SentCopy> copies_;
   QByteArray pending_;
   int64_t longestDelay_ = -1;
+  bool heard_ = false;
 };
 
 // The frame is a block write ("W", address, length, data, checksum, 0x06).

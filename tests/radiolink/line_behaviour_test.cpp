@@ -414,13 +414,18 @@ TEST_F(LineBehaviour, AWriteInDoubtReadsBackWhatItSent) {
                      }});
   }
   for (int late : {0, 310, 600}) {
-    for (int k : {5, 21}) {
+    for (int k : {1, 2, 5, 21}) {
       cases.push_back({QStringLiteral("every answer %1 ms late, byte %2 lost on the way to the radio").arg(late).arg(k),
                        [this, block, late, k] {
                          sim.Faults.AnswerDelayMs = late;
                          AtBlock(block, [this, k](long first) { sim.Faults.DropByte = first + k; });
                        }});
     }
+  }
+  for (int k : {1, 2, 3}) {
+    cases.push_back({QStringLiteral("byte %1 of the first block write lost on the way to the radio").arg(k), [this, k] {
+                       AtBlock(order.front(), [this, k](long first) { sim.Faults.DropByte = first + k; });
+                     }});
   }
   cases.push_back({"every answer 450 ms late, the radio's 0x06 lost once", [this, block] {
                      sim.Faults.AnswerDelayMs = 450;
@@ -437,6 +442,12 @@ TEST_F(LineBehaviour, AWriteInDoubtReadsBackWhatItSent) {
     if (note.Texts().back() == Text(2005)) {
       EXPECT_EQ(Differing(), std::vector<long>()) << "written, with blocks other than a clean write leaves them";
       EXPECT_GT(ReadBacks(), 0) << "a write in doubt reads back what it sent";
+      // One fault costs a few copies, not a copy more for every block after it (a count that
+      // stays one off): the block writes sent, the read-back's included, stay well under three a block.
+      if (sim.Faults.AnswerDelayMs == 0) {
+        const auto writes = std::count_if(port.Written.begin(), port.Written.end(), [](const QByteArray& f) { return IsBlockWriteFrame(f); });
+        EXPECT_LT(writes, static_cast<long>(cleanWrites.size()) * 3 / 2) << "blocks sent again and again";
+      }
       EXPECT_TRUE(ui.captions.contains(Text(WriteFailureTexts::Checking))) << "the progress window shows the check";
     } else {
       EXPECT_TRUE(note.Texts().back().contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, block)) ||
