@@ -450,7 +450,10 @@ TEST_F(LineBehaviour, AWriteInDoubtReadsBackWhatItSent) {
       }
       EXPECT_TRUE(ui.captions.contains(Text(WriteFailureTexts::Checking))) << "the progress window shows the check";
     } else {
+      // (A lost byte of the first block's head can make the radio take a length from the data and
+      // swallow the frames after it: the write then fails naming that block.)
       EXPECT_TRUE(note.Texts().back().contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, block)) ||
+                  note.Texts().back().contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, order.front())) ||
                   note.Texts().back().contains(MisplacedBlockLine(ctx.Lang, ctx.Bands, block, block ^ (1L << bit))))
           << note.Texts().join(" | ").toStdString();
     }
