@@ -12,7 +12,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
   flags=(-DCMAKE_BUILD_TYPE=Debug -DTALDRIN_TESTS=ON -DTALDRIN_SANITIZE=ON
          -DCMAKE_CXX_COMPILER=clang++)
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$PWD/.ci/asan.supp"
+  # intercept_tls_get_addr=0: the leak checker's own record of dynamically loaded thread-local
+  # blocks can hold a bogus range (a library Qt loads at run time), and its scan then crashes
+  # after a passing test; without the interception those blocks are not scanned.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0:suppressions=$PWD/.ci/asan.supp"
   export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
