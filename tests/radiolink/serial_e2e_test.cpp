@@ -531,9 +531,6 @@ TEST_F(SerialEndToEnd, ASlowRadioIsWrittenWhole) {
   QByteArray testData(reinterpret_cast<const char*>(factory.FactoryTestData.data()), FactoryTestDataSize);
   testData.replace(0, 2, cleanFactory.memory.left(2));
   const QByteArray entry = "QWERTYU";
-  // A data byte of the fourth block write, lost on the way to the radio.
-  const long lostIn = clean.order.at(3);
-  const QString lostByte = QString::number(ByteNumber(CommOpWrite, clean.order, lostIn, 11));
   // Every block waits for its late answer, a write of a few hundred blocks then takes minutes:
   // the handshake, the first block requests (the password read among them) and the end command
   // are answered late, the block requests after them at once.
@@ -556,8 +553,8 @@ TEST_F(SerialEndToEnd, ASlowRadioIsWrittenWhole) {
     cases.push_back({QStringLiteral("factory test mode, every answer %1 ms late").arg(ms), true,
                      {"--answer-delay", QString::number(ms), "--factory-entry", QString::fromLatin1(entry)}, false});
   }
-  cases.push_back({"every answer 600 ms late, a data byte of a block write lost on the way", false,
-                   {"--answer-delay", "600", "--drop-byte", lostByte}, true});
+  // (A slow radio that also loses a byte on the way is held by LineBehaviour.AWriteInDoubt... at
+  // the engine: on the line of a slow build it can take minutes, each block sent up to three times.)
   ASSERT_TRUE(dir.isValid());
   const QString radioFile = dir.filePath("radio.bin");
   for (const Case& c : cases) {
