@@ -60,7 +60,6 @@ void TransferEngine::WriteNextTestBlock() {
   now_.TestAddress += len;
   if (now_.TestAddress >= FactoryTestDataSize) {
     now_.TestWriteDone = true;
-    now_.TestDataPending = false;
     CommNextStep(-1);
     return;
   }
@@ -86,7 +85,7 @@ void TransferEngine::RetryTestWrite(const QString& question) {
     return;
   }
   // The restarted link enters in normal mode and writes the memory without the test data;
-  // now_.TestDataPending stays set, so the end reports that they were not written.
+  // the end says what became of each test block (now_.TestData).
   ResetRetryCounters();
   RestartComm();
 }

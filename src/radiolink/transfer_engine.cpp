@@ -242,7 +242,6 @@ void TransferEngine::StartFromProgressLoad() {
 void TransferEngine::SendProgramCmd() { SendEntry(false); }
 
 void TransferEngine::EnterTestMode() {
-  now_.TestDataPending = true;
   now_.TestDataWrite = true;
   SendEntry(true);
 }
@@ -450,13 +449,12 @@ bool TransferEngine::Digest(const QByteArray& bytes, bool allCame) {
     if (ending_ || !IsBusy() || asking_) break;
     OnLineEvent(event);
   }
-  const bool moved = now_.Request != request || !IsBusy();
   if (IsBusy() && !ending_) {
     svc_.Port.SetReceiveThreshold(static_cast<int>(now_.Line.Needed()));
     // The block writes are all sent: the write goes on once every copy is counted.
     if (Link().CommStep == Settle && now_.Line.AnyOpenUntil() < 0) SettleWrite();
   }
-  return moved || now_.Request != request;
+  return now_.Request != request || !IsBusy();
 }
 
 void TransferEngine::Doubt() {
@@ -517,14 +515,11 @@ void TransferEngine::OnAnswer(const SentCopy& copy, const QByteArray& answer) {
     // "Send again" to a test-data write is ignored: the time-out decides.
     return;
   }
-  const auto took = [&] { now_.UnreadableStep = Idle; };
   if (IsAckReply(reply, link)) {
     CommNextStep(-1);
   } else if (IsProgramAck(reply, link)) {
-    took();
     CommNextStep(-1);
   } else if (ParseIdentReply(reply, link)) {
-    took();
     svc_.Timer.Stop();
     bool accepted = false;
     {
@@ -534,7 +529,6 @@ void TransferEngine::OnAnswer(const SentCopy& copy, const QByteArray& answer) {
     if (accepted) CommNextStep(-1);
     else EndComm(false);
   } else if (const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link)) {
-    took();
     if (link.CommStep == Check) OnCheckBlock(*block);
     else OnBlockAnswer(*block);
   } else {

@@ -96,9 +96,6 @@ struct TransferState {
   bool FactoryEntrySent = false;
   bool TestWriteDone = false;
   long TestAddress = 32;
-  // A write in test mode whose test data are not yet written: when it still is at a successful
-  // end (the link was restarted without them), the end says so.
-  bool TestDataPending = false;
   // The write was opened with the factory entry: its end says what became of the test data.
   bool TestDataWrite = false;
   // The test data a read brings in; they replace FactoryTestData only when the read succeeds.

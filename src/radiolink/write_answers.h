@@ -106,7 +106,6 @@ class LineCount {
   bool EchoBegun(long* address = nullptr) const;
   // The bytes to wait for before anything more can be decided (at least 1).
   qsizetype Needed() const;
-  const std::deque<SentCopy>& Copies() const { return copies_; }
 
  private:
   // The first copy whose echo has not come, and the oldest that waits for its answer.

@@ -72,6 +72,18 @@ class JournalEvidence : public MarkedSetsFixture {
   }
 
   // A set saved with marker 1, then a save with marker 2 killed right after its `killAt`-th rename.
+  // The files of a set, with the test data file in test mode.
+  static QStringList SetOf(bool testMode) {
+    return testMode ? QStringList{"radio.dat", "radio.fre", "radio.ted"} : QStringList{"radio.dat", "radio.fre"};
+  }
+  // A first save of `set` (marked 1), its files kept in `backup`; the next save is marked 2.
+  void SaveAndBackUp(const QStringList& set, bool testMode, std::vector<QByteArray>& backup) {
+    cfg.TestModeEnabled = testMode ? -1 : 0;
+    MarkSave(cfg, 1);
+    ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
+    for (const QString& name : set) backup.push_back(ReadWholeFile(Path(name)));
+    MarkSave(cfg, 2);
+  }
   // The files of `set` put back from `backup` after a save was cut short: the set opens as the
   // first save left it, with no other file beside it; then the folder is emptied.
   void PutBackAndOpen(const QStringList& set, const std::vector<QByteArray>& backup, bool testMode) {
@@ -237,13 +249,9 @@ TEST_F(JournalEvidence, ThePreviousSetPutBackFromABackupOpensAsItIs) {
   } cases[] = {{false, 1}, {true, 1}, {true, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.TestMode ? "test mode" : "plain") + ", killed after rename " + std::to_string(c.KillAt));
-    cfg.TestModeEnabled = c.TestMode ? -1 : 0;
-    const QStringList set = c.TestMode ? QStringList{"radio.dat", "radio.fre", "radio.ted"} : QStringList{"radio.dat", "radio.fre"};
-    MarkSave(cfg, 1);
-    ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
+    const QStringList set = SetOf(c.TestMode);
     std::vector<QByteArray> backup;
-    for (const QString& name : set) backup.push_back(ReadWholeFile(Path(name)));
-    MarkSave(cfg, 2);
+    ASSERT_NO_FATAL_FAILURE(SaveAndBackUp(set, c.TestMode, backup));
     ASSERT_TRUE(SaveKilledAt(cfg, Path("radio.dat"), report, c.KillAt));
     PutBackAndOpen(set, backup, c.TestMode);
   }
@@ -633,13 +641,9 @@ TEST_F(JournalEvidence, ThePreviousSetPutBackOpensWhateverFilesTheSaveLeftUnchan
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    cfg.TestModeEnabled = c.TestMode ? -1 : 0;
-    const QStringList set = c.TestMode ? QStringList{"radio.dat", "radio.fre", "radio.ted"} : QStringList{"radio.dat", "radio.fre"};
-    MarkSave(cfg, 1);
-    ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
+    const QStringList set = SetOf(c.TestMode);
     std::vector<QByteArray> backup;
-    for (const QString& name : set) backup.push_back(ReadWholeFile(Path(name)));
-    MarkSave(cfg, 2);
+    ASSERT_NO_FATAL_FAILURE(SaveAndBackUp(set, c.TestMode, backup));
     // The save changes the record and, in test mode, the channels; the rest as it was.
     if (c.TestMode) {
       cfg.FactoryTestData[2] = 1;
