@@ -177,9 +177,10 @@ int64_t LineCount::AnswerWindow() const {
 }
 
 std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, bool allCame) {
-  // A copy whose answer is overdue gets none of what comes now. (Its echo came at once, so one
-  // whose echo is not read yet is still to be read, whenever the port hands the bytes over.)
-  std::vector<LineEvent> events = CloseOverdue(now, true);
+  // Bytes are counted by the order they came in, not by when they are read: a busy machine may
+  // hand an answer over late that came in time. (A copy overdue when a later one was sent loses
+  // its claim as that later copy's echo is read, EchoCame; the reply timer closes the rest.)
+  std::vector<LineEvent> events;
   pending_ += bytes;
   const auto take = [&](qsizetype n) { pending_.remove(0, n); };
   while (!pending_.isEmpty()) {
@@ -297,13 +298,13 @@ void LineCount::EchoCame(const SentCopy& copy, std::vector<LineEvent>& events) {
   }
 }
 
-std::vector<LineEvent> LineCount::CloseOverdue(int64_t now, bool echoedOnly) {
+std::vector<LineEvent> LineCount::CloseOverdue(int64_t now) {
   std::vector<LineEvent> events;
   const int64_t window = AnswerWindow();
   for (SentCopy& copy : copies_) {
     // An echo that began is kept until whole (or until the step gives up on it).
     const bool awaited = copy.EchoState == SentCopy::Echo::Awaited;
-    if (!Open(copy) || (awaited && (echoedOnly || !pending_.isEmpty())) || now - copy.SentAt < window) continue;
+    if (!Open(copy) || (awaited && !pending_.isEmpty()) || now - copy.SentAt < window) continue;
     copy.Closed = true;
     events.push_back(LineEvent{LineEvent::Kind::Lost, copy, {}, -1});
   }

@@ -92,8 +92,9 @@ class LineCount {
   // Takes what came; returns what it means, in order. allCame: nothing more is waited for (the
   // attempts of the request waited for are spent): the head rule reads an echo as far as it came.
   std::vector<LineEvent> Take(const QByteArray& bytes, int64_t now, bool allCame = false);
-  // Closes the copies whose answer is overdue at `now` (echoedOnly: of those whose echo came).
-  std::vector<LineEvent> CloseOverdue(int64_t now, bool echoedOnly = false);
+  // Closes the copies whose answer is overdue at `now` (the reply timer's, once all that came is
+  // read).
+  std::vector<LineEvent> CloseOverdue(int64_t now);
   // When the copies of `request` still open stop being answerable (-1: none is open).
   int64_t OpenUntil(long request) const;
   // When the oldest copy still open stops being answerable (-1: none is open).

@@ -234,6 +234,18 @@ TEST_F(WriteAnswers, ACopyIsLostOnceItsAnswerIsOverdue) {
     ASSERT_EQ(lost.size(), 1u);
     EXPECT_EQ(lost[0].What, LineEvent::Kind::Lost);
     EXPECT_EQ(line.OpenUntil(2), -1);
+    // Bytes handed over late by a busy machine still count to their copy: what decides is the
+    // order they came in, not when they are read.
+    {
+      LineCount busy;
+      busy.NoteSent(write, one, 1, 0);
+      busy.Take(write + Hex("06"), 5);
+      busy.NoteSent(write, one, 2, 100);
+      const std::vector<LineEvent> late = busy.Take(write + Hex("06"), 100 + c.window + 300);
+      ASSERT_EQ(late.size(), 1u);
+      EXPECT_EQ(late[0].What, LineEvent::Kind::Answer);
+      EXPECT_EQ(late[0].Copy.Request, 2);
+    }
     // A late answer then counts for no copy.
     EXPECT_EQ(line.Take(Hex("06"), 1000 + c.window)[0].What, LineEvent::Kind::Noise);
     // Bytes that come after a copy is overdue go to the copies still open, not to it.
