@@ -119,8 +119,10 @@ bool IsResendReply(const QByteArray& received, const LinkState& link) {
 
 bool ParseIdentReply(const QByteArray& received, LinkState& link) {
   const std::optional<QByteArray> answer = ReplyAfterEcho(received, link);
-  if (!answer) return false;
-  const QByteArray& reply = *answer;
+  return answer && ReadIdentAnswer(*answer, link);
+}
+
+bool ReadIdentAnswer(const QByteArray& reply, LinkState& link) {
   if (reply.size() != IdentReplyLen || At(reply, 0) != IdentReplyLead || At(reply, 15) != AckByte) return false;
   link.RadioModelText = ModelText(reply);
   link.RadioBand = At(reply, 8);
@@ -151,6 +153,8 @@ std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const Li
   if (!answer) return std::nullopt;
   return ParseBlockFrame(*answer);
 }
+
+std::optional<BlockAnswer> ReadBlockAnswer(const QByteArray& answer) { return ParseBlockFrame(answer); }
 
 std::optional<long> BlockWriteAddress(const QByteArray& frame) {
   const std::optional<BlockAnswer> block = ParseBlockFrame(frame);

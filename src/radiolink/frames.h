@@ -1,11 +1,10 @@
 #pragma once
-// The byte level of the link: request frames, the block checksum, and the validators that decide
-// whether an answer is the one that was expected. The validators read an answer behind the echo of
-// the request it answers: the engine counts what comes back to the copies it sent
-// (write_answers.h) and hands each answer over behind its copy's exact echo. A line that loses or
-// changes a byte on its way to the radio shows in that echo, and what the radio then answers
-// belongs to other bytes than the frame sent: an answer to a copy whose echo differs counts for
-// nothing (the reply timer decides, as for any other).
+// The byte level of the link: request frames, the block checksum, and the readers that decide
+// whether an answer is the one that was expected. A transfer counts what comes back to the copies
+// it sent (write_answers.h), which hands it each answer alone, of the form its request asks for:
+// the Read... functions read that. The validators that take the echo in front of the answer
+// (IsProgramAck, ParseIdentReply, ...) serve the port search, which reads what one request brought
+// on a line of its own.
 
 #include "app/link_state.h"
 
@@ -68,6 +67,8 @@ struct BlockAnswer {
   QByteArray Data;
 };
 std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const LinkState& link);
+// The same of an answer alone.
+std::optional<BlockAnswer> ReadBlockAnswer(const QByteArray& answer);
 // The address of a well-formed block write frame.
 std::optional<long> BlockWriteAddress(const QByteArray& frame);
 
@@ -76,6 +77,8 @@ bool IsAckReply(const QByteArray& received, const LinkState& link);
 bool IsResendReply(const QByteArray& received, const LinkState& link);
 // Stores the identification into the link state when the reply is well formed.
 bool ParseIdentReply(const QByteArray& received, LinkState& link);
+// The same of an answer alone.
+bool ReadIdentAnswer(const QByteArray& answer, LinkState& link);
 // The block answer is the one of the block just requested (CommAddr, ReadBlockLen).
 bool IsExpectedBlock(const LinkState& link, const BlockAnswer& block);
 // Copies the data of the block just requested into the image at CommAddr; false (nothing

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 #include <termios.h>
 
 QtSerialLink::QtSerialLink() {
@@ -77,7 +79,16 @@ bool QtSerialLink::Write(const QByteArray& bytes) {
 }
 
 QByteArray QtSerialLink::ReadAll() {
-  if (port_.isOpen()) buffer_.append(port_.readAll());
+  if (port_.isOpen()) {
+    buffer_.append(port_.readAll());
+    // What the system holds already is taken too, behind it: a program that was busy reads every
+    // byte that came meanwhile, in order, before it decides that something did not come. (The
+    // port's own notification, raised from inside, only gathers.)
+    const bool delivering = std::exchange(delivering_, true);
+    if (port_.waitForReadyRead(0)) buffer_.append(port_.readAll());
+    delivering_ = delivering;
+    if (port_.error() == QSerialPort::TimeoutError) port_.clearError();
+  }
   QByteArray all;
   all.swap(buffer_);
   return all;

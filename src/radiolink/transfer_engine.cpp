@@ -170,7 +170,10 @@ bool TransferEngine::SendFrame(const QByteArray& frame, long answerLen) {
   LinkState& link = Link();
   // The same frame sent again in the same step is one more copy of the request waited for; any
   // other is a new request.
-  if (frame != link.SentFrame || link.CommStep != now_.RequestStep || now_.Request == 0) ++now_.Request;
+  if (frame != link.SentFrame || link.CommStep != now_.RequestStep || now_.Request == 0) {
+    ++now_.Request;
+    now_.Unmatched = false;
+  }
   now_.RequestStep = link.CommStep;
   NoteSentFrame(link, frame);
   svc_.Timer.Start(ReplyTimeoutMs);
@@ -184,6 +187,7 @@ bool TransferEngine::SendFrame(const QByteArray& frame, long answerLen) {
   // Nothing that came is thrown away: an answer to an earlier copy may still be on its way, and
   // it is counted to that copy when it comes.
   now_.Line.NoteSent(frame, FormOf(answerLen), now_.Request, Now());
+  now_.BlockWritten = now_.BlockWritten || IsBlockWriteFrame(frame);
   svc_.Port.SetReceiveThreshold(static_cast<int>(now_.Line.Needed()));
   return svc_.Port.Write(frame);
 }
@@ -209,7 +213,16 @@ void TransferEngine::PortFailed() {
   // One box: the operation failed; for a write, where it stopped and what is still to be written
   // again; then the port and why it was lost.
   QString lines;
-  if (Link().CommOperation == CommOpWrite) lines = TakeStoppedWriteLines(PortLostBlockLine);
+  const int16_t step = Link().CommStep;
+  if (Link().CommOperation == CommOpWrite && (step == Check || step == CheckWrite) && now_.CheckIndex < now_.CheckQueue.size()) {
+    // Every block was sent: what is not known is how far the radio holds them.
+    lines = CheckCutLine(ctx_.Lang, ctx_.Bands, now_.CheckQueue[now_.CheckIndex]);
+    now_.UnconfirmedBlock = -1;
+    const QString testData = TakeMisplacedTestDataLines();
+    if (!testData.isEmpty()) lines += QLatin1Char('\n') + testData;
+  } else if (Link().CommOperation == CommOpWrite) {
+    lines = TakeStoppedWriteLines(PortLostBlockLine);
+  }
   if (!lines.isEmpty()) lines += QLatin1Char('\n');
   EndComm(false, lines + PortFailureLine(ctx_.Lang, ctx_.ComPortNumber, svc_.Port.LastError()));
 }
@@ -218,7 +231,9 @@ QString TransferEngine::TakeStoppedWriteLines(QString (*stopLine)(const LangText
   QStringList lines;
   const long block = std::exchange(now_.UnconfirmedBlock, -1);
   if (block >= 0) lines << stopLine(ctx_.Lang, ctx_.Bands, block);
-  for (long address : std::exchange(now_.MisplacedBlocks, {})) lines << MisplacedPendingLine(ctx_.Lang, ctx_.Bands, address);
+  // (Blocks still to be written again from the image are sent by any new write, and what the
+  // radio holds there was not read: nothing is said of them.)
+  now_.MisplacedBlocks.clear();
   const QString testData = TakeMisplacedTestDataLines();
   if (!testData.isEmpty()) lines << testData;
   return lines.join(QLatin1Char('\n'));
@@ -329,6 +344,7 @@ void TransferEngine::FinishComm() {
 }
 
 void TransferEngine::RestartComm() {
+  now_.RestartTries = Attempts;
   Link().CommStep = EndRestart;
   SendEndCmd();
 }
@@ -463,33 +479,34 @@ void TransferEngine::Doubt() {
 
 void TransferEngine::OnLineEvent(const LineEvent& event) {
   const bool write = IsBlockWriteFrame(event.Copy.Frame);
+  // Only what may concern a block write puts the write in doubt: the handshake's echoes and answers
+  // store nothing, but bytes no copy owns may be a block write's answer once one was sent.
   switch (event.What) {
     case LineEvent::Kind::Noise:
-      Doubt();
+      if (now_.BlockWritten) Doubt();
       NoteUnreadable();
       return;
     case LineEvent::Kind::Damaged:
       // Its answer goes for nothing; the reply timer sends the request again.
-      Doubt();
+      if (write) Doubt();
       NoteUnreadable();
       return;
     case LineEvent::Kind::Lost:
-      Doubt();
+      if (write) Doubt();
       return;
     case LineEvent::Kind::Misplaced:
       Doubt();
-      if (const std::optional<long> sent = BlockWriteAddress(event.Copy.Frame)) {
-        OnMisplacedWrite(*sent, event.Address, event.Copy.Request == now_.Request);
-      }
+      OnMisplacedWrite(event.Copy.Frame, event.Address, event.Copy.Request == now_.Request);
       return;
     case LineEvent::Kind::Answer: break;
   }
   const bool resend = event.Bytes.size() == 1 && static_cast<uint8_t>(event.Bytes.at(0)) == ResendByte;
   if (write && resend) Doubt();
-  // An answer to an earlier request is passed over; one to a copy whose echo was not its frame
-  // goes for nothing.
+  // An answer to an earlier request is passed over. One to a block write whose echo was not its
+  // frame goes for nothing (the radio may have stored what it got); any other answer names what it
+  // answers, and the validators take it only when it is the one asked for.
   if (event.Copy.Request != now_.Request) return;
-  if (event.Copy.EchoState != SentCopy::Echo::Exact) {
+  if (event.Copy.EchoState != SentCopy::Echo::Exact && write) {
     Doubt();
     return;
   }
@@ -498,41 +515,55 @@ void TransferEngine::OnLineEvent(const LineEvent& event) {
 
 void TransferEngine::OnAnswer(const SentCopy& copy, const QByteArray& answer) {
   LinkState& link = Link();
-  // The validators read an answer behind the echo of the request it answers.
-  const QByteArray reply = copy.Frame + answer;
-  if (IsBlockWriteFrame(copy.Frame)) {
-    if (IsAckReply(reply, link)) {
-      if (link.CommStep == TestWrite) {
-        now_.TestData[static_cast<std::size_t>(now_.TestAddress / link.WriteBlockLen) % 2] = TestBlockFate::Written;
+  // The count matched the answer to the form its request asks for; it is read here once.
+  switch (copy.Form) {
+    case AnswerForm::OneByte: {
+      const bool ack = static_cast<uint8_t>(answer.at(0)) == AckByte;
+      if (!IsBlockWriteFrame(copy.Frame)) {
+        if (ack) CommNextStep(-1);
+        else NoteUnreadable();
+        return;
       }
-      if (link.CommStep == Blocks || link.CommStep == TestWrite || link.CommStep == CheckWrite) CommNextStep(-1);
-    } else if (IsResendReply(reply, link) && (link.CommStep == Blocks || link.CommStep == CheckWrite)) {
-      // A copy sent after this one may still be taken: its answer decides.
-      if (now_.Line.OpenUntil(copy.Request) >= 0) return;
-      if (link.CommStep == CheckWrite) OnCheckTimeout();
-      else OnResendRequest();
+      if (ack) {
+        if (link.CommStep == TestWrite) {
+          now_.TestData[static_cast<std::size_t>(now_.TestAddress / link.WriteBlockLen) % 2] = TestBlockFate::Written;
+        }
+        if (link.CommStep == Blocks || link.CommStep == TestWrite || link.CommStep == CheckWrite) CommNextStep(-1);
+      } else if (link.CommStep == Blocks || link.CommStep == CheckWrite) {
+        // "Send again". A copy sent after this one may still be taken: its answer decides.
+        if (now_.Line.OpenUntil(copy.Request) >= 0) return;
+        if (link.CommStep == CheckWrite) OnCheckTimeout();
+        else OnResendRequest();
+      }
+      // "Send again" to a test-data write is ignored: the time-out decides.
+      return;
     }
-    // "Send again" to a test-data write is ignored: the time-out decides.
-    return;
-  }
-  if (IsAckReply(reply, link)) {
-    CommNextStep(-1);
-  } else if (IsProgramAck(reply, link)) {
-    CommNextStep(-1);
-  } else if (ParseIdentReply(reply, link)) {
-    svc_.Timer.Stop();
-    bool accepted = false;
-    {
-      const QScopedValueRollback<bool> asking(asking_, true);
-      accepted = CheckRadioIdent(link, ctx_.Config.BandVariant, ctx_.Messages, ctx_.Lang.LangIndex, ctx_.Notify);
+    case AnswerForm::ModeAck:
+      CommNextStep(-1);
+      return;
+    case AnswerForm::Ident: {
+      if (!ReadIdentAnswer(answer, link)) {
+        NoteUnreadable();
+        return;
+      }
+      svc_.Timer.Stop();
+      bool accepted = false;
+      {
+        const QScopedValueRollback<bool> asking(asking_, true);
+        accepted = CheckRadioIdent(link, ctx_.Config.BandVariant, ctx_.Messages, ctx_.Lang.LangIndex, ctx_.Notify);
+      }
+      if (accepted) CommNextStep(-1);
+      else EndComm(false);
+      return;
     }
-    if (accepted) CommNextStep(-1);
-    else EndComm(false);
-  } else if (const std::optional<BlockAnswer> block = ParseBlockAnswer(reply, link)) {
-    if (link.CommStep == Check) OnCheckBlock(*block);
-    else OnBlockAnswer(*block);
-  } else {
-    NoteUnreadable();
+    case AnswerForm::Block:
+      if (const std::optional<BlockAnswer> block = ReadBlockAnswer(answer)) {
+        if (link.CommStep == Check) OnCheckBlock(*block);
+        else OnBlockAnswer(*block);
+      } else {
+        NoteUnreadable();
+      }
+      return;
   }
 }
 
@@ -571,8 +602,10 @@ bool TransferEngine::LastAttempt() const {
   }
 }
 
-void TransferEngine::OnMisplacedWrite(long sent, long address, bool current) {
-  if (current) svc_.Timer.Stop();
+void TransferEngine::OnMisplacedWrite(const QByteArray& frame, long address, bool current) {
+  const std::optional<long> sentAt = BlockWriteAddress(frame);
+  if (!sentAt) return;
+  const long sent = *sentAt;
   const long length = Link().WriteBlockLen;
   const bool testData = sent + length <= FactoryTestDataSize;
   const int16_t step = Link().CommStep;
@@ -581,16 +614,15 @@ void TransferEngine::OnMisplacedWrite(long sent, long address, bool current) {
   // leaves for the end to report.
   const bool sentAgain = testData ? address >= 0 && address + length <= FactoryTestDataSize
                                   : current && address == Link().CommAddr && !checking;
-  // Where the write sends that block anyway, it is written again from the image; elsewhere the
-  // write cannot put right what the radio may have stored there.
   if (!sentAgain && !WriteSends(address, length)) {
-    if (!current) now_.UnconfirmedBlock = sent;
-    const QString stopped = TakeStoppedWriteLines(StoppedBlockLine);
-    EndComm(false, MisplacedBlockLine(ctx_.Lang, ctx_.Bands, sent, address) +
-                       (stopped.isEmpty() ? QString() : QLatin1Char('\n') + stopped));
-    return;
-  }
-  if (!sentAgain && checking) {
+    // An echo is no proof: a late answer of another request can read like one. The read-back
+    // looks at that address before anything is said of it.
+    const auto named = [&](const TransferState::NamedElsewhere& e) { return e.Sent == sent && e.Address == address; };
+    if (std::none_of(now_.Elsewhere.begin(), now_.Elsewhere.end(), named)) {
+      now_.Elsewhere.push_back({sent, address, frame.mid(4, length)});
+      if (step == Check || step == CheckWrite) now_.CheckQueue.push_back(address);
+    }
+  } else if (!sentAgain && checking) {
     // The read-back compares that block again at its end.
     now_.CheckQueue.push_back(address);
   } else if (!sentAgain && std::find(now_.MisplacedBlocks.begin(), now_.MisplacedBlocks.end(), address) ==
@@ -604,13 +636,10 @@ void TransferEngine::OnMisplacedWrite(long sent, long address, bool current) {
       std::find(now_.MisplacedTestData.begin(), now_.MisplacedTestData.end(), address) == now_.MisplacedTestData.end()) {
     now_.MisplacedTestData.push_back(address);
   }
-  if (!current) return;
-  // The frame did not reach the radio as sent: that costs the block an attempt, as a lost
-  // answer does; the question, when it comes, says what the radio answered.
-  const QString question = MisplacedRetryQuestion(ctx_.Lang, ctx_.Bands, sent, address);
-  if (step == TestWrite) RetryTestWrite(question);
-  else if (checking) OnCheckTimeout();
-  else RetryBlock(question);
+  // As for a damaged echo, its answer goes for nothing and the reply timer sends the block again
+  // (a copy sent after it may still be taken); the question, when it comes, says the answers did
+  // not match.
+  if (current) now_.Unmatched = true;
 }
 
 void TransferEngine::OnBlockAnswer(const BlockAnswer& block) {
@@ -723,13 +752,15 @@ void TransferEngine::OnReplyTimeout() {
       else if (op == CommOpReadInfo) EndComm(false);
       else AskRetry(false);
       break;
-    case Blocks: RetryBlock(); break;
+    case Blocks: RetryBlock(UnmatchedQuestion()); break;
     case TestRead:
-    case TestWrite: RetryTestWrite(); break;
+    case TestWrite: RetryTestWrite(UnmatchedQuestion()); break;
     case Check:
     case CheckWrite: OnCheckTimeout(); break;
     case EndRestart:
-      if (Ask(ctx_.Lang.GetLangText(TextRetryQuestion), Notifier::Buttons::RetryCancel) == Notifier::Answer::Retry) {
+      if (--now_.RestartTries > 0) {
+        SendEndCmd();
+      } else if (Ask(ctx_.Lang.GetLangText(TextRetryQuestion), Notifier::Buttons::RetryCancel) == Notifier::Answer::Retry) {
         RestartComm();
       } else {
         EndComm(false);
@@ -755,6 +786,12 @@ void TransferEngine::RetryBlock(const QString& question) {
   } else {
     AskRetry(true, question);
   }
+}
+
+QString TransferEngine::UnmatchedQuestion() const {
+  if (!now_.Unmatched) return QString();
+  const std::optional<long> block = BlockWriteAddress(ctx_.Link.SentFrame);
+  return block ? UnmatchedRetryQuestion(ctx_.Lang, ctx_.Bands, *block) : QString();
 }
 
 bool TransferEngine::AskRetryQuestion(const QString& question) {

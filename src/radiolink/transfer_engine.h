@@ -56,15 +56,26 @@ struct TransferState {
   int ModeEntryTries = TransferAttempts;
   int IdentTries = TransferAttempts;
   int PasswordTries = TransferAttempts;
+  // The end command that restarts the link (after Retry): a radio still waiting for the rest of a
+  // frame takes the first copy's bytes for it, so it is sent again before the question.
+  int RestartTries = TransferAttempts;
   std::vector<int> BlockRetries;
   // "Send again" answers to the block being written; bounded like the attempts.
   int ResendCount = 0;
   // The block write sent and not yet confirmed (-1: none): a write that fails names it.
   long UnconfirmedBlock = -1;
-  // Addresses the radio may have stored a block write at other than the one sent (its echo
-  // said so): each is written again from the image, in this order, before the block at CommAddr
-  // is sent again and the write goes on. A write that fails names those still listed.
+  // Addresses the write sends at which the radio may have stored a block write other than the one
+  // sent (its echo said so): each is written again from the image, in this order, before the block
+  // at CommAddr is sent again and the write goes on.
   std::vector<long> MisplacedBlocks;
+  // Addresses the write does not send that an echo named for a block write: nothing is said of one
+  // until the read-back of the write (in doubt) has read it and found the block there.
+  struct NamedElsewhere {
+    long Sent = 0;
+    long Address = 0;
+    QByteArray Data;  // the block's data as sent
+  };
+  std::vector<NamedElsewhere> Elsewhere;
   // Addresses inside the factory test data at which the radio may have stored a test-data write
   // (its echo said so): the test data are not written again in this transfer, so the end names
   // each as a place whose calibration bytes may have changed.
@@ -78,6 +89,10 @@ struct TransferState {
   // The write met something other than exact echoes and counted answers: it reads back what it
   // sent before it says "written".
   bool WriteInDoubt = false;
+  // A copy of the request waited for came back as another block write than sent.
+  bool Unmatched = false;
+  // A block write was sent on this transfer.
+  bool BlockWritten = false;
   // The read-back of a write in doubt: the blocks still to compare (test data first), the one
   // compared now, its requests left and how often it was written again.
   std::vector<long> CheckQueue;
@@ -212,9 +227,9 @@ class TransferEngine {
   void Doubt();
   // The request waited for has no attempt left (its next time-out asks, fails or ends).
   bool LastAttempt() const;
-  // The radio may have stored the block write sent at `sent` at `address`; current: the copy was
-  // one of the block waited for (which then costs that block an attempt).
-  void OnMisplacedWrite(long sent, long address, bool current);
+  // The echo of the block write `frame` named `address`: the radio may have stored it there;
+  // current: the copy was one of the block waited for (which then costs that block an attempt).
+  void OnMisplacedWrite(const QByteArray& frame, long address, bool current);
   // The block writes are sent: once every copy is counted (or overdue), the write reads back
   // what it sent when it is in doubt, then ends.
   void SettleWrite();
@@ -227,7 +242,7 @@ class TransferEngine {
   // The write sends every block of address .. address + length - 1.
   bool WriteSends(long address, long length) const;
   // The lines of a failed write that name where it stopped (stopLine of the block sent and not
-  // confirmed) and every address still to be written again; taken, so they are said once.
+  // confirmed, or where the read-back was) and the test data places; taken, so they are said once.
   QString TakeStoppedWriteLines(QString (*stopLine)(const LangTexts&, const BandRules&, long));
   // The lines naming each place among the test data a test-data write may have been stored at;
   // taken.
@@ -238,6 +253,9 @@ class TransferEngine {
   void RestartComm();
   void StepProgress();
   void AskRetry(bool blockState, const QString& question = QString());
+  // The retry question after the block's answers did not match what was sent (empty: none did
+  // so).
+  QString UnmatchedQuestion() const;
   // Asks the retry question (empty: "the radio does not answer"): true for Retry.
   bool AskRetryQuestion(const QString& question);
   // Shows a box of the transfer; while it is open, nothing that comes is taken.

@@ -133,10 +133,13 @@ bool IsBlockWriteFrame(const QByteArray& frame) {
   return frame.size() > HeadLen + 2 && At(frame, 0) == BlockLeadByte;
 }
 
+LineCount::LineCount() { recent_.fill(-1); }
+
 void LineCount::Reset() {
   copies_.clear();
   pending_.clear();
-  longestDelay_ = -1;
+  recent_.fill(-1);
+  recentNext_ = 0;
   heard_ = false;
 }
 
@@ -163,6 +166,22 @@ SentCopy* LineCount::OldestWaiting() {
   return nullptr;
 }
 
+SentCopy* LineCount::LaterEcho(const SentCopy* next) {
+  if (!next) return nullptr;
+  bool after = false;
+  for (SentCopy& copy : copies_) {
+    if (&copy == next) {
+      after = true;
+      continue;
+    }
+    if (after && copy.EchoState == SentCopy::Echo::Awaited && !copy.Closed && copy.Frame != next->Frame &&
+        pending_.startsWith(copy.Frame)) {
+      return &copy;
+    }
+  }
+  return nullptr;
+}
+
 void LineCount::Forget() {
   // What is settled is forgotten, oldest first, so the count stays as short as what waits.
   while (!copies_.empty() && (copies_.front().Closed ||
@@ -171,9 +190,22 @@ void LineCount::Forget() {
   }
 }
 
+void LineCount::Learn(int64_t delay) {
+  recent_[recentNext_] = delay;
+  recentNext_ = (recentNext_ + 1) % RecentDelays;
+}
+
 int64_t LineCount::AnswerWindow() const {
-  if (longestDelay_ < 0) return LongestAnswerMs + MarginMs;
-  return std::min(LongestAnswerMs, longestDelay_) + MarginMs;
+  int64_t longest = -1;
+  for (int64_t delay : recent_) longest = std::max(longest, delay);
+  if (longest < 0) return LongestAnswerMs + MarginMs;
+  return std::min(LongestAnswerMs, longest) + MarginMs;
+}
+
+int64_t LineCount::Until(const SentCopy& copy) const {
+  // A copy whose echo has not come is late on the line back, and so is its answer.
+  const int64_t window = copy.EchoState == SentCopy::Echo::Awaited ? LongestAnswerMs + MarginMs : AnswerWindow();
+  return copy.SentAt + std::max(window, AnswerWindow());
 }
 
 std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, bool allCame) {
@@ -201,10 +233,8 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
       // The radio's delay is learnt only where its answer surely belongs to the copy: one whose
       // echo came whole, sent last (no later copy can own the answer). A delay learnt from an
       // answer counted to the wrong copy would grow the window and keep the count wrong.
-      if (waiting->EchoState == SentCopy::Echo::Exact) {
-        heard_ = true;
-        if (waiting == &copies_.back()) longestDelay_ = std::max(longestDelay_, now - waiting->SentAt);
-      }
+      heard_ = heard_ || waiting->EchoState != SentCopy::Echo::Misplaced;
+      if (waiting->EchoState == SentCopy::Echo::Exact && waiting == &copies_.back()) Learn(now - waiting->SentAt);
       events.push_back(LineEvent{LineEvent::Kind::Answer, *waiting, pending_.left(answer), -1});
       take(answer);
       continue;
@@ -212,6 +242,16 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
     // An answer that began (a block answer's head reads like a damaged request echo): kept until
     // whole, or until it cannot be one.
     if (answer < 0) break;
+    // A later copy's whole echo before the next one's: the copies before it never went out whole.
+    if (SentCopy* later = LaterEcho(echo)) {
+      for (SentCopy& copy : copies_) {
+        if (&copy == later) break;
+        if (copy.EchoState != SentCopy::Echo::Awaited || copy.Closed) continue;
+        copy.Closed = true;
+        events.push_back(LineEvent{LineEvent::Kind::Lost, copy, {}, -1});
+      }
+      continue;
+    }
     if (echo) {
       const QByteArray& frame = echo->Frame;
       const qsizetype frameLen = frame.size();
@@ -220,7 +260,18 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
       const QByteArray window = pending_.left(frameLen);
       // (The echo of a request of a byte or two with a fault is any byte: such an echo is known
       // only whole.)
-      const qsizetype damaged = frameLen >= MinDamagedEcho ? DamagedEchoLength(window, frame) : 0;
+      qsizetype damaged = frameLen >= MinDamagedEcho ? DamagedEchoLength(window, frame) : 0;
+      // The last byte changed, or lost with the answer's first byte in its place: the answer
+      // behind the echo tells which.
+      if (damaged == frameLen && OneByteMissing(window, frame)) {
+        const QByteArray afterChanged = pending_.mid(frameLen);
+        const qsizetype ifMissing = MatchAnswer(pending_.mid(frameLen - 1), echo->Form);
+        if (ifMissing != 0 && afterChanged.isEmpty() && !allCame) break;  // kept until the answer tells
+        if (ifMissing != 0 && !afterChanged.isEmpty() && MatchAnswer(afterChanged, echo->Form) == 0) {
+          if (ifMissing < 0 && !allCame) break;
+          damaged = frameLen - 1;
+        }
+      }
       if (damaged > 0 && !(size < frameLen && frame.startsWith(pending_))) {
         echo->EchoState = SentCopy::Echo::Damaged;
         EchoCame(*echo, events);
@@ -303,8 +354,9 @@ std::vector<LineEvent> LineCount::CloseOverdue(int64_t now) {
   const int64_t window = AnswerWindow();
   for (SentCopy& copy : copies_) {
     // An echo that began is kept until whole (or until the step gives up on it).
-    const bool awaited = copy.EchoState == SentCopy::Echo::Awaited;
-    if (!Open(copy) || (awaited && !pending_.isEmpty()) || now - copy.SentAt < window) continue;
+    // A copy whose echo has not come is not given up by time: the line back may lag, and its echo
+    // comes in its place among the others.
+    if (!Open(copy) || copy.EchoState == SentCopy::Echo::Awaited || now - copy.SentAt < window) continue;
     copy.Closed = true;
     events.push_back(LineEvent{LineEvent::Kind::Lost, copy, {}, -1});
   }
@@ -315,7 +367,7 @@ std::vector<LineEvent> LineCount::CloseOverdue(int64_t now) {
 int64_t LineCount::OpenUntil(long request) const {
   int64_t until = -1;
   for (const SentCopy& copy : copies_) {
-    if (copy.Request == request && Open(copy)) until = std::max(until, copy.SentAt + AnswerWindow());
+    if (copy.Request == request && Open(copy)) until = std::max(until, Until(copy));
   }
   return until;
 }
@@ -323,7 +375,7 @@ int64_t LineCount::OpenUntil(long request) const {
 int64_t LineCount::AnyOpenUntil() const {
   int64_t until = -1;
   for (const SentCopy& copy : copies_) {
-    if (Open(copy)) until = std::max(until, copy.SentAt + AnswerWindow());
+    if (Open(copy)) until = std::max(until, Until(copy));
   }
   return until;
 }

@@ -30,16 +30,20 @@
 // - unless the radio answered it "send again" (it stores no frame whose checksum fails).
 // Addresses at or past the end of the 32 KiB memory are never taken for where a block went.
 //
-// When an answer is overdue is learnt from the radio: the longest time it took to answer a copy
-// whose echo came whole and after which nothing was sent, at most the three reply times a request
-// has, plus a margin. A write whose count met anything but exact echoes and counted answers (a damaged
-// echo, "send again", noise, a lost copy, an answer for no copy) is in doubt: the engine reads
-// back what it wrote before it says "written".
+// The cable echoes every byte in the order sent, so a copy's echo is never given to another copy:
+// a copy whose echo has not come waits for it however late the line back is, and is given up
+// only when a later copy's echo comes first (its own never went out whole). When an answer is
+// overdue is learnt from the radio: the longest of its recent delays on a copy whose echo came
+// whole and after which nothing was sent, at most the three reply times a request has, plus a
+// margin; it follows the radio down as well as up. A write whose count met anything but exact
+// echoes and counted answers (a damaged or misplaced echo, "send again", noise, a lost copy, an
+// answer for no copy) is in doubt: the engine reads back what it wrote before it says "written".
 
 #include <QByteArray>
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -86,6 +90,7 @@ class LineCount {
   // What an answer may take beyond the longest delay seen (a busy machine's own delays too).
   static constexpr int64_t MarginMs = 200;
 
+  LineCount();
   // A new line (the port opened again): nothing sent, nothing waiting, nothing learnt.
   void Reset();
   void NoteSent(const QByteArray& frame, AnswerForm form, long request, int64_t now);
@@ -95,7 +100,8 @@ class LineCount {
   // Closes the copies whose answer is overdue at `now` (the reply timer's, once all that came is
   // read).
   std::vector<LineEvent> CloseOverdue(int64_t now);
-  // When the copies of `request` still open stop being answerable (-1: none is open).
+  // When the copies of `request` still open stop being answerable (-1: none is open). A copy whose
+  // echo has not come is waited for as long as the slowest answer may take.
   int64_t OpenUntil(long request) const;
   // When the oldest copy still open stops being answerable (-1: none is open).
   int64_t AnyOpenUntil() const;
@@ -112,13 +118,22 @@ class LineCount {
   // The first copy whose echo has not come, and the oldest that waits for its answer.
   SentCopy* NextEcho();
   SentCopy* OldestWaiting();
+  // A copy sent after `next` whose whole echo stands at the front (none: nullptr).
+  SentCopy* LaterEcho(const SentCopy* next);
   void Forget();
   // The echo of `copy` came: copies before it whose answers were overdue when it was sent are lost.
   void EchoCame(const SentCopy& copy, std::vector<LineEvent>& events);
 
+  // When the copy stops being answerable.
+  int64_t Until(const SentCopy& copy) const;
+  void Learn(int64_t delay);
+
   std::deque<SentCopy> copies_;
   QByteArray pending_;
-  int64_t longestDelay_ = -1;
+  // The radio's recent delays, newest at recentNext_ - 1 (a ring); -1: none learnt there.
+  static constexpr std::size_t RecentDelays = 8;
+  std::array<int64_t, RecentDelays> recent_{};
+  std::size_t recentNext_ = 0;
   bool heard_ = false;
 };
 

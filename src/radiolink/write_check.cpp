@@ -3,7 +3,8 @@
 // block it sent - the factory test data first - and compares it with what it sent. A block that
 // differs is written again, within the attempts a block has, and read back again; "written" is
 // said only when every block read back equals what was sent. A write with no doubt reads
-// nothing back.
+// nothing back. An address the write does not send that an echo named for a block is read last:
+// only when the radio holds that block there does the write say so, and fail.
 
 #include "app/app_context.h"
 #include "radiolink/frames.h"
@@ -39,6 +40,11 @@ void TransferEngine::StartCheck() {
   for (long a = Skips.SkipAddress(now_.CommStartAddr); a <= LastBlockAddress; a = Skips.SkipAddress(a + len)) {
     now_.CheckQueue.push_back(a);
   }
+  for (const TransferState::NamedElsewhere& named : now_.Elsewhere) {
+    if (std::find(now_.CheckQueue.begin(), now_.CheckQueue.end(), named.Address) == now_.CheckQueue.end()) {
+      now_.CheckQueue.push_back(named.Address);
+    }
+  }
   now_.CheckIndex = 0;
   now_.CheckTries = Attempts;
   now_.CheckRewrites = 0;
@@ -64,6 +70,21 @@ void TransferEngine::OnCheckBlock(const BlockAnswer& block) {
   // Any other block is no answer to this read; the time-out decides.
   if (block.Address != address || block.Length != Link().ReadBlockLen) return;
   svc_.Timer.Stop();
+  if (!WriteSends(address, block.Length) && !(address + block.Length <= FactoryTestDataSize && now_.TestDataWrite)) {
+    // An address an echo named: the radio holds the block there when what it holds is the block's
+    // data but for the faults that moved it (they keep its checksum, so at most two bytes).
+    for (const TransferState::NamedElsewhere& named : now_.Elsewhere) {
+      if (named.Address != address) continue;
+      qsizetype differing = 0;
+      for (qsizetype i = 0; i < named.Data.size() && i < block.Data.size(); ++i) differing += named.Data.at(i) != block.Data.at(i) ? 1 : 0;
+      if (differing <= 2) {
+        EndComm(false, MisplacedBlockLine(ctx_.Lang, ctx_.Bands, named.Sent, address));
+        return;
+      }
+    }
+    NextCheck();
+    return;
+  }
   const bool testData = address + block.Length <= FactoryTestDataSize;
   bool equal = true;
   for (long i = 0; i < block.Length; ++i) {
@@ -97,8 +118,14 @@ void TransferEngine::OnCheckTimeout() {
     else SendCheckRead();
     return;
   }
-  // Nothing can be said of this block and those after it but that they may not hold what was
-  // sent.
+  // The block cannot be read: as a read does, the user decides. Retry asks for it again; Cancel
+  // says nothing of this block and those after it but that they may not hold what was sent.
+  if (AskRetryQuestion(QString())) {
+    now_.CheckTries = Attempts;
+    if (Link().CommStep == CheckWrite) Send(WriteFrame(CommData, address, Link().WriteBlockLen), SingleByteReplyLen);
+    else SendCheckRead();
+    return;
+  }
   EndComm(false, CheckStoppedLine(ctx_.Lang, ctx_.Bands, address));
 }
 

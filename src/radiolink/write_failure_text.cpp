@@ -79,18 +79,13 @@ QString BrokenAnswerLine(const LangTexts& lang, const BandRules& bands, long blo
       .arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address), BlockPlace(lang, bands, address));
 }
 
-QString MisplacedPendingLine(const LangTexts& lang, const BandRules& bands, long address) {
-  return lang.GetLangText(WriteFailureTexts::MisplacedPending).arg(BlockName(lang, bands, address));
-}
-
 QString MisplacedTestDataLine(const LangTexts& lang, long address, long length) {
   return lang.GetLangText(WriteFailureTexts::MisplacedTestData).arg(AddressText(address), AddressText(address + length - 1));
 }
 
-QString MisplacedRetryQuestion(const LangTexts& lang, const BandRules& bands, long block, long address) {
-  return lang.GetLangText(WriteFailureTexts::MisplacedRetry).arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address));
+QString UnmatchedRetryQuestion(const LangTexts& lang, const BandRules& bands, long block) {
+  return lang.GetLangText(WriteFailureTexts::UnmatchedRetry).arg(BlockPlace(lang, bands, block));
 }
-
 
 QString TestDataLine(const LangTexts& lang, const std::array<TestBlockFate, 2>& fates) {
   constexpr int16_t TextTestDataNotWritten = 2010;
@@ -134,4 +129,8 @@ QString CheckDiffersLine(const LangTexts& lang, const BandRules& bands, long add
 
 QString CheckStoppedLine(const LangTexts& lang, const BandRules& bands, long address) {
   return lang.GetLangText(WriteFailureTexts::CheckStopped).arg(BlockPlace(lang, bands, address));
+}
+
+QString CheckCutLine(const LangTexts& lang, const BandRules& bands, long address) {
+  return lang.GetLangText(WriteFailureTexts::CheckCut).arg(BlockPlace(lang, bands, address));
 }

@@ -20,11 +20,10 @@ inline constexpr int16_t BandMemoryChannel = 9454;  // %1 the band memory, %2 th
 inline constexpr int16_t PortLostBlock = 9455;         // %1 the address
 inline constexpr int16_t PortLostChannelBlock = 9456;  // %1 the address, %2 the channel
 inline constexpr int16_t NamedBlock = 9476;        // %1 the address, %2 the channel
-inline constexpr int16_t MisplacedAnswer = 9477;   // %1 the block sent, %2 the address answered
-inline constexpr int16_t MisplacedPending = 9478;  // %1 the address answered
+inline constexpr int16_t MisplacedAnswer = 9477;   // %1 the block sent, %2 the address it went to, %3 its place
 inline constexpr int16_t StoppedAt = 9479;         // %1 the block
 inline constexpr int16_t MisplacedTestData = 9554;  // %1 the address answered, %2 the last byte's
-inline constexpr int16_t MisplacedRetry = 9553;     // %1 the block sent, %2 the address answered
+inline constexpr int16_t UnmatchedRetry = 9553;     // %1 the block sent
 // Where a block name stands before the place word ("0x0100 处" in Chinese; the name alone in
 // English): of a bare address, and of a name that ends with its channel.
 inline constexpr int16_t AddressPlace = 9480;  // %1 the address
@@ -39,10 +38,12 @@ inline constexpr int16_t TestDataMaybe = 9488;      // %1..%2 may have been writ
 inline constexpr int16_t Checking = 9489;           // the progress window while a write is read back
 inline constexpr int16_t CheckDiffers = 9490;       // %1 the block's place
 inline constexpr int16_t CheckStopped = 9491;       // %1 the block's place
+inline constexpr int16_t CheckCut = 9492;           // %1 the block's place
 }  // namespace WriteFailureTexts
 
-// The retry question after the radio answered a block write with another address.
-QString MisplacedRetryQuestion(const LangTexts& lang, const BandRules& bands, long block, long address);
+// The retry question after the radio's answers to a block write did not match the frame sent
+// (an echo naming another address, say).
+QString UnmatchedRetryQuestion(const LangTexts& lang, const BandRules& bands, long block);
 
 // The lines under a failed write's message name a block by its address ("0x2AF0") and, for a
 // block of a channel, that channel as the grid labels it:
@@ -52,11 +53,9 @@ QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long
 QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long address);
 // the block the write stopped at after the radio answered another address;
 QString StoppedBlockLine(const LangTexts& lang, const BandRules& bands, long address);
-// the radio answered the block write sent at `block` with another address, one this write does
-// not send: it may have stored the block there;
+// the radio stored the block write sent at `block` at `address`, one this write does not send:
+// reading that address back found the block there;
 QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address);
-// an address the radio answered a block with, still to be written again when the write ended.
-QString MisplacedPendingLine(const LangTexts& lang, const BandRules& bands, long address);
 // the radio's answer to the block write sent at `block` broke off before it was whole; its head
 // named `address` when that is not -1;
 QString BrokenAnswerLine(const LangTexts& lang, const BandRules& bands, long block, long address);
@@ -80,5 +79,7 @@ QString TestDataLine(const LangTexts& lang, const std::array<TestBlockFate, 2>& 
 // The read-back of a write in doubt: the block at `address` still differs from what was written
 // after it was written again;
 QString CheckDiffersLine(const LangTexts& lang, const BandRules& bands, long address);
-// the block at `address` could not be read back.
+// the block at `address` could not be read back;
 QString CheckStoppedLine(const LangTexts& lang, const BandRules& bands, long address);
+// every block was sent, and the port went while the read-back was at `address`.
+QString CheckCutLine(const LangTexts& lang, const BandRules& bands, long address);

@@ -44,6 +44,7 @@ class LineBehaviour : public TransferRig {
   bool WriteNow() {
     note.Clear();
     port.Written.clear();
+    started = clock.Now();
     sim.Memory() = empty;
     ctx.Config = config;
     CopyToOldData(ctx.Config);
@@ -88,12 +89,12 @@ class LineBehaviour : public TransferRig {
     }
     return differing;
   }
-  // The write failed naming `block`: the radio answered it with `to` (the write stopped there), or
-  // its answer broke off (naming `to` when its head came, or nothing).
+  // The write failed naming `block`: the read-back found it at `to`, or its answer broke off
+  // (naming `to` when its head came, or nothing).
   bool FailedNaming(long block, long to) const {
     const QString end = note.Texts().back();
-    const QString misplaced = Text(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, block, to) + "\n" +
-                              StoppedBlockLine(ctx.Lang, ctx.Bands, block);
+    // (The read-back found the block there: every block was sent and checked before it.)
+    const QString misplaced = Text(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, block, to);
     const QString unconfirmed = Text(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, block) + "\n";
     return end == misplaced || end == unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, block, to) ||
            end == unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, block, -1);
@@ -124,7 +125,18 @@ class LineBehaviour : public TransferRig {
     if (clock.Now() < until) clock.Advance(until - clock.Now());
   }
 
+  // A box of the write blames an address for a block: "another address", or one "still to be
+  // written again".
+  bool BlamesAnAddress() const {
+    for (const QString& text : note.Texts()) {
+      if (text.contains(QStringLiteral("another address")) || text.contains(QStringLiteral("still to be written again"))) return true;
+    }
+    return false;
+  }
+  int64_t Took() const { return clock.Now() - started; }
+
   ConfigData config;
+  int64_t started = 0;
   Memory empty{};
   Memory clean{};
   std::vector<long> order;
@@ -281,11 +293,11 @@ TEST_F(LineBehaviour, TheBrokenOffAnswerIsNamed) {
             "now be wrong.");
   ctx.Lang.SetLanguage(LangTexts::Chinese);
   EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x0100, 0x0110),
-            "对讲机对地址 0x0100 处的数据块应答了另一个地址 0x0110，而本次写入不写这个地址：数据块可能在线路上被改变并存到了那里，"
-            "对讲机在 0x0110 处的存储内容现在可能有误。");
+            "对讲机把地址 0x0100 处的数据块存到了另一个地址 0x0110，而本次写入不写这个地址：数据块在线路上被改变，"
+            "读回显示对讲机在 0x0110 处的存储内容现在就是这个数据块。");
   EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, 0x0100), "对讲机没有确认地址 0x0100 处的数据块；该数据块及其后的数据块可能没有写入。");
   EXPECT_EQ(StoppedBlockLine(ctx.Lang, ctx.Bands, 0x0100), "写入停止在地址 0x0100 处的数据块；该数据块及其后的数据块可能没有写入。");
-  EXPECT_EQ(MisplacedRetryQuestion(ctx.Lang, ctx.Bands, 0x0100, 0x0110), "对讲机对地址 0x0100 处的数据块应答了另一个地址 0x0110。是否重试？");
+  EXPECT_EQ(UnmatchedRetryQuestion(ctx.Lang, ctx.Bands, 0x0100), "对讲机对地址 0x0100 处的数据块的应答与发送的内容不符。是否重试？");
   EXPECT_EQ(BrokenAnswerLine(ctx.Lang, ctx.Bands, 0x2AF0, -1).left(36), "对讲机对地址 0x2AF0（信道 88）处的数据块的应答在完整之前中断了");
 }
 
@@ -458,6 +470,242 @@ TEST_F(LineBehaviour, AWriteInDoubtReadsBackWhatItSent) {
           << note.Texts().join(" | ").toStdString();
     }
   }
+}
+
+// A line back that lags from some block on - the cable's echo as late as the answer - keeps the
+// order of the bytes: every copy's echo is its own, however late, so the count never moves a copy
+// over. With no fault the write is written and equal; with one ordinary fault it is written and
+// equal, or fails naming a block the radio did not take; no box blames another address.
+TEST_F(LineBehaviour, ALaggingLineIsWrittenWhole) {
+  struct Fault {
+    const char* name;
+    std::function<void(long first)> set;
+  };
+  const std::vector<Fault> faults = {
+      {"no fault", [](long) {}},
+      {"an echo byte lost", [this](long first) { sim.Faults.EchoDropByte = first + 5; }},
+      {"the 0x06 lost", [this](long) { sim.Faults.LoseReplies = 1; }},
+      {"a byte lost on the way to the radio", [this](long first) { sim.Faults.DropByte = first + 5; }},
+  };
+  for (int lag : {310, 450, 600, 850}) {
+    for (long from : {order.front(), order[order.size() / 2]}) {
+      for (const Fault& fault : faults) {
+        SCOPED_TRACE(testing::Message() << "the line back " << lag << " ms late from 0x" << std::hex << from << std::dec << ", " << fault.name);
+        sim.Faults = RadioSimFaults{};
+        port.LagMs = 0;
+        AtBlock(from, [this, lag, &fault](long first) {
+          port.LagMs = lag;
+          fault.set(first);
+        });
+        note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+        ASSERT_TRUE(WriteNow());
+        port.LagMs = 0;
+        port.BeforeWrite = nullptr;
+        EXPECT_FALSE(BlamesAnAddress()) << note.Texts().join(" | ").toStdString();
+        if (std::string(fault.name) == "no fault") {
+          EXPECT_EQ(ReadBacks(), 0) << "a write with no doubt reads nothing back";
+        }
+        if (std::string(fault.name) == "no fault" || note.Texts().back() == Text(2005)) {
+          EXPECT_EQ(note.Texts().back(), Text(2005)) << note.Texts().join(" | ").toStdString();
+          EXPECT_EQ(Differing(), std::vector<long>());
+        } else {
+          EXPECT_TRUE(note.Texts().back().contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, from))) << note.Texts().join(" | ").toStdString();
+        }
+      }
+    }
+  }
+}
+
+// A radio late from the handshake on whose mode entry's echo lost or changed a byte: its late
+// answers to the handshake's copies (the password block has the form of a block write) are never
+// taken for a block's echo: written and equal, or "does not answer"; no address is blamed. A radio
+// later than the three reply times does not answer.
+TEST_F(LineBehaviour, ALateHandshakeWithADamagedEchoBlamesNoAddress) {
+  for (int late : {600, 700, 850, 1000}) {
+    for (int k : {0, 3, 6}) {
+      for (bool lost : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "every answer " << late << " ms late, byte " << k << " of the mode entry's echo " << (lost ? "lost" : "changed"));
+        sim.Faults = RadioSimFaults{};
+        sim.Faults.AnswerDelayMs = late;
+        (lost ? sim.Faults.EchoDropByte : sim.Faults.EchoCorruptByte) = sim.ReceivedCount() + 1 + k;
+        note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+        ASSERT_TRUE(WriteNow());
+        EXPECT_FALSE(BlamesAnAddress()) << note.Texts().join(" | ").toStdString();
+        if (note.Texts().back() == Text(2005)) {
+          EXPECT_EQ(Differing(), std::vector<long>());
+        } else {
+          EXPECT_TRUE(note.Texts().back().startsWith(Text(2007))) << note.Texts().join(" | ").toStdString();
+        }
+        if (late >= 1000) {
+          EXPECT_NE(note.Texts().back(), Text(2005));
+        }
+      }
+    }
+  }
+}
+
+// A slow radio that loses one 0x06, or one byte on the way to it: the count is whole again within
+// a block or two, so the write costs at most twice its fault-free time and the read-back. So does
+// a radio slow in the handshake and prompt for the blocks: what it took then is no measure of
+// what it takes now.
+TEST_F(LineBehaviour, OneFaultCostsAFewBlocksNotTheRestOfTheWrite) {
+  const long block = order[order.size() / 4];
+  for (int late : {150, 310, 450, 600}) {
+   for (bool handshakeOnly : {false, true}) {
+    // Slow for every answer, or only until the first block write.
+    const auto slow = [this, late, handshakeOnly] {
+      sim.Faults = RadioSimFaults{};
+      sim.Faults.AnswerDelayMs = late;
+      port.BeforeWrite = [this, handshakeOnly](const QByteArray& frame) {
+        if (handshakeOnly && IsBlockWriteFrame(frame)) sim.Faults.AnswerDelayMs = 0;
+      };
+    };
+    slow();
+    ASSERT_TRUE(WriteNow());
+    ASSERT_EQ(note.Texts().back(), Text(2005));
+    const int64_t clean = Took();
+    for (int fault = 0; fault < 2; ++fault) {
+      SCOPED_TRACE(testing::Message() << (handshakeOnly ? "the handshake's answers " : "every answer ") << late << " ms late, "
+                                      << (fault == 0 ? "one 0x06 lost" : "a byte lost on the way to the radio"));
+      slow();
+      const auto prompt = port.BeforeWrite;
+      bool set = false;
+      port.BeforeWrite = [this, prompt, block, fault, &set](const QByteArray& frame) {
+        prompt(frame);
+        if (set || frame != WriteFrame(image, block, 16)) return;
+        set = true;
+        if (fault == 0) sim.Faults.LoseReplies = 1;
+        else sim.Faults.DropByte = sim.ReceivedCount() + 1 + 5;
+      };
+      note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+      ASSERT_TRUE(WriteNow());
+      port.BeforeWrite = nullptr;
+      EXPECT_EQ(note.Texts().back(), Text(2005)) << note.Texts().join(" | ").toStdString();
+      EXPECT_EQ(Differing(), std::vector<long>());
+      // The read-back reads every block once: a read's time at most (the radio as late).
+      const int64_t check = static_cast<int64_t>(order.size()) * ((handshakeOnly ? 0 : late) + 100);
+      EXPECT_LE(Took(), 2 * clean + check) << "fault-free " << clean << " ms";
+    }
+   }
+  }
+  port.BeforeWrite = nullptr;
+}
+
+// A program that is now and then busy for 300 to 1,000 ms hands over late what came in time and
+// fires its reply timer late: reads and writes complete and are equal, the read-back included,
+// also on a line that loses one byte in 500 or 3,000 on the way back.
+TEST_F(LineBehaviour, ABusyProgramReadsAndWritesWhole) {
+  const Memory written = clean;
+  for (int64_t busy : {300, 600, 1000}) {
+    for (long every : {0L, 500L, 3000L}) {
+      for (int late : {0, 300}) {
+        SCOPED_TRACE(testing::Message() << "busy " << busy << " ms now and then, one byte in " << every << " lost, answers " << late << " ms late");
+        sim.Faults = RadioSimFaults{};
+        sim.Faults.AnswerDelayMs = late;
+        BusyEveryMs = 700;
+        BusyMs = busy;
+        port.LoseEvery = every;
+        note.Rescript({Notifier::Answer::Ok});
+        ASSERT_TRUE(WriteNow());
+        EXPECT_EQ(note.Texts().back(), Text(2005)) << note.Texts().join(" | ").toStdString();
+        EXPECT_EQ(Differing(), std::vector<long>());
+        if (every == 0) {
+          EXPECT_EQ(ReadBacks(), 0) << "a write with no doubt reads nothing back";
+        }
+
+        note.Clear();
+        note.Rescript({});
+        sim.Memory() = written;
+        engine.CommData = CommImage{};
+        ASSERT_TRUE(Read());
+        EXPECT_EQ(note.Texts().back(), Text(2004)) << note.Texts().join(" | ").toStdString();
+        for (long a : order) EXPECT_EQ(engine.CommData.Bytes(static_cast<int>(a), 16), QByteArray(reinterpret_cast<const char*>(written.data()) + a, 16)) << a;
+        BusyEveryMs = 0;
+        port.LoseEvery = 0;
+      }
+    }
+  }
+}
+
+// Factory test mode, a byte of a test-data write lost on the way to the radio, which then takes
+// the next request's first byte for it: the question's first Retry writes the memory (the end
+// command that restarts the link is sent again until the radio, back in step, answers it), and
+// the end says what became of the test data.
+TEST_F(LineBehaviour, TheFirstRetryAfterALostTestDataByteWritesTheMemory) {
+  const QByteArray entry = "QWERTYU";
+  ctx.FactoryEntryText = QString::fromLatin1(entry);
+  sim.FactoryEntry = entry;
+  config.TestModeEnabled = -1;
+  for (int i = 0; i < FactoryTestDataSize; ++i) config.FactoryTestData[static_cast<std::size_t>(i)] = static_cast<uint8_t>(0x50 + i);
+  for (int late : {0, 310, 450, 850}) {
+    for (long test : {0L, 16L}) {
+      SCOPED_TRACE(testing::Message() << "every answer " << late << " ms late, a byte of the test data at " << test << " lost");
+      sim.Faults = RadioSimFaults{};
+      sim.Faults.AnswerDelayMs = late;
+      bool set = false;
+      port.BeforeWrite = [this, test, &set](const QByteArray& frame) {
+        if (set || !IsBlockWriteFrame(frame) || BlockWriteAddress(frame) != test) return;
+        set = true;
+        sim.Faults.DropByte = sim.ReceivedCount() + 1 + 6;
+      };
+      note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Retry, Notifier::Answer::Cancel});
+      ASSERT_TRUE(WriteNow());
+      port.BeforeWrite = nullptr;
+      const QStringList texts = note.Texts();
+      ASSERT_EQ(texts.size(), 3) << texts.join(" | ").toStdString();
+      EXPECT_TRUE(texts.at(1).endsWith(Text(WriteFailureTexts::TestDataRetry))) << texts.at(1).toStdString();
+      EXPECT_TRUE(texts.back().startsWith(Text(2005))) << texts.back().toStdString();
+      std::vector<long> differing = Differing();
+      std::erase_if(differing, [](long a) { return a < FactoryTestDataSize; });
+      EXPECT_EQ(differing, std::vector<long>());
+    }
+  }
+  config.TestModeEnabled = 0;
+}
+
+// The read-back meets what a read meets: a block it cannot read in three requests asks the retry
+// question, as a read does; Retry reads it again and the write ends written. The cable pulled
+// during the check: every block was sent, the check had reached a block, and those from it on were
+// not checked.
+TEST_F(LineBehaviour, TheReadBackAsksAsAReadDoesAndSaysWhereItStopped) {
+  const long block = order[order.size() / 2];
+  const long checked = order[order.size() / 3];
+  // The write is in doubt: a byte of one block write lost on its way to the radio.
+  const auto inDoubt = [this, block](std::function<void(const QByteArray&)> thenAtTheCheck) {
+    sim.Faults = RadioSimFaults{};
+    auto set = std::make_shared<bool>(false);
+    port.BeforeWrite = [this, block, set, thenAtTheCheck](const QByteArray& frame) {
+      if (!*set && frame == WriteFrame(image, block, 16)) {
+        *set = true;
+        sim.Faults.DropByte = sim.ReceivedCount() + 1 + 5;
+      }
+      thenAtTheCheck(frame);
+    };
+  };
+  // The radio does not answer the read-back of one block until the question is answered.
+  inDoubt([this, checked](const QByteArray& frame) {
+    if (frame == ReadRequestFrame(checked, 16) && ctx.Link.CommStep == CommSteps::Check && !note.Texts().contains(Text(2003))) {
+      sim.Faults.Silent = true;
+    }
+  });
+  note.WhileShown = [this](const FakeNotifier::Shown& shown) {
+    if (shown.buttons == Notifier::Buttons::RetryCancel) sim.Faults.Silent = false;
+  };
+  note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Retry});
+  ASSERT_TRUE(WriteNow());
+  note.WhileShown = nullptr;
+  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2003), Text(2005)}));
+  EXPECT_EQ(Differing(), std::vector<long>());
+
+  // The cable pulled at the read-back of that block.
+  inDoubt([this, checked](const QByteArray& frame) {
+    if (frame == ReadRequestFrame(checked, 16) && ctx.Link.CommStep == CommSteps::Check) port.VanishAtNextDelivery();
+  });
+  note.Rescript({Notifier::Answer::Ok});
+  ASSERT_TRUE(WriteNow());
+  port.BeforeWrite = nullptr;
+  EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2007) + "\n" + CheckCutLine(ctx.Lang, ctx.Bands, checked) + "\n" +
+                                              Text(9411).arg("ttyUSB0", Text(9406))}));
 }
 
 // What the read-back and the test data lines say, in both languages.

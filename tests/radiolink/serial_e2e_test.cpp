@@ -10,6 +10,7 @@
 #include "radiolink/qt_serial_link.h"
 #include "app/comm_book_sort.h"
 #include "support/config_fixture.h"
+#include "support/pseudo_terminal.h"
 #include "support/radiosim_process.h"
 #include "support/random_config.h"
 #include "radiolink/port_failure.h"
@@ -414,8 +415,9 @@ TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
       EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2005));
       EXPECT_EQ(DifferingBlocks(radio, clean), std::vector<long>()) << "blocks other than a clean write leaves them";
     } else {
-      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to) +
-                                         "\n" + StoppedBlockLine(ctx.Lang, ctx.Bands, c.block));
+      // Every block was sent and read back equal before the address the echo named was read.
+      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to));
+      EXPECT_EQ(DifferingBlocks(radio, clean), std::vector<long>({to - to % 16}));
     }
   }
 }
@@ -494,8 +496,7 @@ TEST_F(SerialEndToEnd, TheRadiosOrdinaryAnswersAndAMisplacedBlock) {
       const QString end = note.Texts().back();
       const QString unconfirmed = ctx.Lang.GetLangText(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, intoUnsent) + "\n";
       const QStringList failures = {
-          ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, intoUnsent, to) + "\n" +
-              StoppedBlockLine(ctx.Lang, ctx.Bands, intoUnsent),
+          ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, intoUnsent, to),
           unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, intoUnsent, to),
           unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, intoUnsent, -1)};
       EXPECT_TRUE(failures.contains(end)) << end.toStdString();
@@ -588,6 +589,86 @@ TEST_F(SerialEndToEnd, ASlowRadioIsWrittenWhole) {
   }
 }
 
+// The real adapter reads what the system holds when it is asked, not only what the event loop has
+// handed over: a program that was busy still counts every byte that came meanwhile.
+TEST(SerialAdapter, ReadsWhatCameWhileTheProgramWasBusy) {
+  PseudoTerminal pty;
+  ASSERT_FALSE(pty.Path().isEmpty());
+  QtSerialLink link;
+  ASSERT_TRUE(link.Open(SerialSettings{pty.Path(), 0, 1}));
+  ASSERT_TRUE(pty.Send(QByteArray("PG\x06", 3)));
+  // Busy: no event is handled while the bytes arrive.
+  const timespec pause{0, 100 * 1000 * 1000};
+  nanosleep(&pause, nullptr);
+  EXPECT_EQ(link.ReadAll(), QByteArray("PG\x06", 3));
+  EXPECT_TRUE(link.IsOpen());
+  EXPECT_EQ(link.LastError(), QSerialPort::NoError);
+}
+
+// A line back that lags from the first block on (its echo as late as its answers), a slow radio
+// whose mode entry's echo loses a byte, and a program that is now and then busy, through the real
+// adapter on the pseudo-terminal: written with the radio holding what a clean write leaves, no
+// address blamed; a program busy with a radio that met nothing else reads nothing back.
+TEST_F(SerialEndToEnd, ALaggingLineAndABusyProgramAreWrittenWhole) {
+  ConfigData config;
+  for (uint32_t seed = 1;; ++seed) {
+    RandomConfig gen(seed);
+    config = gen.Make(false);
+    if (config.RadioData.NormalCHCount > 0 && config.RadioData.NormalCHCount <= 2) break;
+  }
+  SortCommBook(config);
+  ctx.Bands.SetBandLimits(config.BandVariant);
+  const CleanWrite clean = CleanWriteOf(config);
+  struct Case {
+    QString name;
+    QStringList faults;
+    int busyMs;  // every 700 ms the program does nothing else for this long
+    bool readBack;
+  };
+  const Case cases[] = {
+      // (The password read is block request 1: the lag starts with the first block write and holds
+      // for 40 of them.)
+      {"the line back 310 ms late from the first block", {"--lag", "310", "2", "40"}, 0, false},
+      {"the line back 850 ms late from the tenth block", {"--lag", "850", "11", "15"}, 0, false},
+      {"every answer 850 ms late, a byte of the mode entry's echo lost",
+       {"--answer-delay", "850", "--late-blocks", "10", "--echo-drop-byte", "3"}, 0, false},
+      {"every answer 300 ms late, the program busy 600 ms now and then", {"--answer-delay", "300", "--late-blocks", "10"}, 600, false},
+  };
+  ASSERT_TRUE(dir.isValid());
+  const QString radioFile = dir.filePath("radio.bin");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    note.Clear();
+    note.Script({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+    ctx.Config = config;
+    CopyToOldData(ctx.Config);
+    port.written.clear();
+    QFile::remove(radioFile);
+    ASSERT_TRUE(StartSim(c.faults + QStringList{"--save", radioFile, "--band", QString::number(config.BandVariant)}));
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [&] {
+      const timespec pause{0, static_cast<long>(c.busyMs) * 1000 * 1000};
+      nanosleep(&pause, nullptr);
+    });
+    if (c.busyMs > 0) busy.start(700);
+    ASSERT_TRUE(commands.PrepareWrite());
+    ASSERT_TRUE(RunToEnd(120000));
+    busy.stop();
+    ASSERT_TRUE(sim.Stop());
+    const QByteArray radio = ReadWholeFile(radioFile);
+    ASSERT_EQ(radio.size(), RadioSim::MemorySize);
+    for (const QString& text : note.Texts()) EXPECT_FALSE(text.contains("another address")) << text.toStdString();
+    EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2005)) << note.Texts().join(" | ").toStdString();
+    EXPECT_EQ(DifferingBlocks(radio, clean.memory), std::vector<long>()) << "blocks other than a clean write leaves them";
+    const bool readBack = std::any_of(port.written.begin(), port.written.end(), [&](const QByteArray& piece) {
+      return std::any_of(clean.order.begin(), clean.order.end(), [&](long a) { return piece == ReadRequestFrame(a, 16); });
+    });
+    if (!c.readBack) {
+      EXPECT_FALSE(readBack) << "a write with no doubt reads nothing back";
+    }
+  }
+}
+
 // A write in factory test mode whose second test-data frame changes on the line in an address bit
 // and a data bit that keep its checksum: the radio stores it where the changed address says.
 // Where the write sends a block anyway, that block is written again from the image once the
@@ -663,8 +744,8 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
                          c.ack));
     // The write, then the answer to the question the test-data step asks when it may go on.
     const bool among = to + 16 <= 32;
-    const bool asked = c.written || among;
-    if (asked) note.Script({Notifier::Answer::Ok, c.answer});
+    const bool unsent = !c.written && !among;
+    note.Script({Notifier::Answer::Ok, c.answer});
     ASSERT_TRUE(commands.PrepareWrite());
     ASSERT_TRUE(RunToEnd(60000));
     ASSERT_TRUE(sim.Stop());
@@ -672,7 +753,7 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
     ASSERT_EQ(radio.size(), RadioSim::MemorySize);
     // The question says that Retry goes on without the test data; the end says which were written:
     // none when the first block went astray, the first block's when the second did.
-    const QString question = MisplacedRetryQuestion(ctx.Lang, ctx.Bands, c.block, to) + "\n" +
+    const QString question = UnmatchedRetryQuestion(ctx.Lang, ctx.Bands, c.block) + "\n" +
                              ctx.Lang.GetLangText(WriteFailureTexts::TestDataRetry);
     const QString amongLine = among ? MisplacedTestDataLine(ctx.Lang, to, 16) : QString();
     const QString leftOut = c.block == 0 ? ctx.Lang.GetLangText(2010)
@@ -690,7 +771,7 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
         stored[2] = static_cast<char>(stored.at(2) ^ (1 << (c.addressBit % 8)));
         EXPECT_EQ(radio.mid(to, 16).toHex(), stored.toHex());
       }
-    } else if (asked) {
+    } else if (!unsent) {
       // The failed write says what became of the test data: the second block was not sent, the
       // first may have been written.
       EXPECT_EQ(note.Texts().mid(1),
@@ -698,12 +779,14 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
                                            ctx.Lang.GetLangText(WriteFailureTexts::TestDataNotWritten).arg("0x0010", "0x001F") +
                                            "\n" + ctx.Lang.GetLangText(WriteFailureTexts::TestDataMaybe).arg("0x0000", "0x000F")}));
     } else {
-      // The first test block was confirmed; the second, answered with an address the write does
-      // not send, may have been written.
+      // The first test block was confirmed; the second, its echo naming an address the write does
+      // not send, is asked about as any test-data step that fails; the write goes on without it,
+      // reads back what it sent and the address the echo named, finds the block there and says
+      // so, with what became of the test data.
       EXPECT_EQ(note.Texts().mid(1),
-                QStringList({ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to) + "\n" +
-                             ctx.Lang.GetLangText(WriteFailureTexts::TestDataWritten).arg("0x0000", "0x000F") + "\n" +
-                             ctx.Lang.GetLangText(WriteFailureTexts::TestDataMaybe).arg("0x0010", "0x001F")}));
+                QStringList({question, ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to) +
+                                           "\n" + leftOut}));
+      EXPECT_EQ(DifferingBlocks(radio, cleanWrite.memory, 32), std::vector<long>({to - to % 16}));
     }
   }
 }
@@ -737,14 +820,11 @@ TEST_F(SerialEndToEnd, ACablePulledDuringAWriteSaysWhereTheWriteStopped) {
       {"while the block the radio answered with another address is written again",
        MisplacingFaults(WriteFrame(cleanWrite.image, block, 16), ByteNumber(CommOpWrite, order, block, 0), 9),
        request + 1,
-       {PortLostBlockLine(ctx.Lang, ctx.Bands, block), MisplacedPendingLine(ctx.Lang, ctx.Bands, elsewhere)}},
+       {PortLostBlockLine(ctx.Lang, ctx.Bands, block)}},
   };
   EXPECT_EQ(PortLostBlockLine(ctx.Lang, ctx.Bands, block),
             "The write stopped at the block at 0x2AF0 (channel 88): the communication port was lost. That block may "
             "or may not be on the radio, and the ones after it were not written; a new write sends them.");
-  EXPECT_EQ(MisplacedPendingLine(ctx.Lang, ctx.Bands, elsewhere),
-            "The radio answered a block with the address 0x28F0 (channel 72), which was still to be written again: "
-            "the radio's memory there may be wrong until a new write sends it.");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     note.Clear();

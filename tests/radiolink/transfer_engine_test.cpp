@@ -207,34 +207,34 @@ TEST_F(TransferEngineTest, UnconfirmedBlockIsNamedWithItsChannel) {
             "对讲机没有确认地址 0x06B0 处的数据块（频段记忆 2 的信道 R-400）；该数据块及其后的数据块可能没有写入。");
 }
 
-// The lines of a write that stopped after the radio answered another address say what the
-// program knows: the radio answered with that address (it may have stored the block there, or
-// only the echo changed on its way back), and the block where the write stopped may not be
-// written. A block and its channel are named as in the other lines.
+// A block the read-back found at another address is said as a fact; the block where a write
+// stopped may not be written. A block and its channel are named as in the other lines.
 TEST_F(TransferEngineTest, AnotherAddressInTheAnswerIsNamedAsAnswered) {
   EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x2AF0, 0x0CF0),
-            "The radio answered the block at 0x2AF0 (channel 88) with another address, 0x0CF0, which this write does "
-            "not send: the block may have changed on the line and been stored there, so the radio's memory at 0x0CF0 "
-            "may now be wrong.");
+            "The radio stored the block at 0x2AF0 (channel 88) at another address, 0x0CF0, which this write does not "
+            "send: the block changed on the line, and the radio's memory at 0x0CF0 now holds it, as reading it back "
+            "showed.");
   EXPECT_EQ(StoppedBlockLine(ctx.Lang, ctx.Bands, 0x0100),
             "The write stopped at the block at 0x0100; it and the blocks after it may not be written.");
-  EXPECT_EQ(MisplacedPendingLine(ctx.Lang, ctx.Bands, 0x7EC0),
-            "The radio answered a block with the address 0x7EC0 (limit channel L1), which was still to be written "
-            "again: the radio's memory there may be wrong until a new write sends it.");
-  // The retry question after such an answer says what the radio answered; a test-data write the
-  // radio answered with an address among the test data names the calibration bytes it may have
-  // changed.
-  EXPECT_EQ(MisplacedRetryQuestion(ctx.Lang, ctx.Bands, 0x2AF0, 0x28F0),
-            "The radio answered the block at 0x2AF0 (channel 88) with another address, 0x28F0 (channel 72). Try again?");
+  EXPECT_EQ(CheckCutLine(ctx.Lang, ctx.Bands, 0x2AF0),
+            "Every block was sent; the check of what was written had reached the block at 0x2AF0 (channel 88), and it "
+            "and the blocks after it were not checked.");
+  // The retry question after answers that did not match the frame names no other address (an
+  // echo is no proof); a test-data write the radio answered with an address among the test data
+  // names the calibration bytes it may have changed.
+  EXPECT_EQ(UnmatchedRetryQuestion(ctx.Lang, ctx.Bands, 0x2AF0),
+            "The radio's answer to the block at 0x2AF0 (channel 88) did not match what was sent. Try again?");
   EXPECT_EQ(MisplacedTestDataLine(ctx.Lang, 0x0001, 16),
             "The radio answered a factory test data block with the address 0x0001, where it may have stored it: the "
             "factory test data from 0x0001 to 0x0010 on the radio may have changed.");
   ctx.Lang.SetLanguage(LangTexts::Chinese);
   EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x0100, 0x06B0),
-            "对讲机对地址 0x0100 处的数据块应答了另一个地址 0x06B0（频段记忆 2 的信道 R-400），而本次写入不写这个地址："
-            "数据块可能在线路上被改变并存到了那里，对讲机在 0x06B0（频段记忆 2 的信道 R-400）处的存储内容现在可能有误。");
-  EXPECT_EQ(MisplacedRetryQuestion(ctx.Lang, ctx.Bands, 0x2AF0, 0x28F0),
-            "对讲机对地址 0x2AF0（信道 88）处的数据块应答了另一个地址 0x28F0（信道 72）。是否重试？");
+            "对讲机把地址 0x0100 处的数据块存到了另一个地址 0x06B0（频段记忆 2 的信道 R-400），而本次写入不写这个地址："
+            "数据块在线路上被改变，读回显示对讲机在 0x06B0（频段记忆 2 的信道 R-400）处的存储内容现在就是这个数据块。");
+  EXPECT_EQ(UnmatchedRetryQuestion(ctx.Lang, ctx.Bands, 0x2AF0),
+            "对讲机对地址 0x2AF0（信道 88）处的数据块的应答与发送的内容不符。是否重试？");
+  EXPECT_EQ(CheckCutLine(ctx.Lang, ctx.Bands, 0x0100),
+            "所有数据块均已发送；核对写入的数据时进行到地址 0x0100 处的数据块，该数据块及其后的数据块没有核对。");
   EXPECT_EQ(MisplacedTestDataLine(ctx.Lang, 0x0001, 16),
             "对讲机对一个工厂测试数据块应答了地址 0x0001，可能已将其存到那里：对讲机中 0x0001 至 0x0010 的工厂测试数据可能已被改变。");
   EXPECT_EQ(StoppedBlockLine(ctx.Lang, ctx.Bands, 0x2AF0),
@@ -260,7 +260,6 @@ TEST_F(TransferEngineTest, ANewTransferStartsClean) {
   };
   ASSERT_TRUE(Write());
   EXPECT_EQ(note.Texts().back(), Text(2007) + "\n" + PortLostBlockLine(ctx.Lang, ctx.Bands, 0x110) + "\n" +
-                                     MisplacedPendingLine(ctx.Lang, ctx.Bands, 0x100) + "\n" +
                                      Text(9411).arg("ttyUSB0", Text(9406)));
 
   port.Alter = nullptr;
@@ -316,8 +315,8 @@ TEST_F(TransferEngineTest, AnAddressAnsweredWithAgainIsWrittenAgainOnce) {
 }
 
 // The radio answers every write of the block at 0x0110 with the address 0x0100: once the block's
-// attempts have run out, the retry question says what the radio answered, not that it does not
-// answer; Cancel ends the write naming the block and the address still to be written again.
+// attempts have run out, the retry question says that its answers did not match, not that it does
+// not answer (nor, unread, where the block went); Cancel ends the write naming the block.
 TEST_F(TransferEngineTest, TheRetryQuestionAfterAnotherAddressSaysSo) {
   PrepareRadio(7);
   port.Alter = [&](const QByteArray& frame, const QByteArray& back) {
@@ -328,9 +327,8 @@ TEST_F(TransferEngineTest, TheRetryQuestionAfterAnotherAddressSaysSo) {
   ASSERT_TRUE(Write());
   EXPECT_EQ(CountWritten(WriteFrame(engine.CommData, 0x110, 16)), 3);
   EXPECT_EQ(note.Texts().mid(1),
-            QStringList({MisplacedRetryQuestion(ctx.Lang, ctx.Bands, 0x110, 0x100),
-                         Text(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, 0x110) + "\n" +
-                             MisplacedPendingLine(ctx.Lang, ctx.Bands, 0x100)}));
+            QStringList({UnmatchedRetryQuestion(ctx.Lang, ctx.Bands, 0x110),
+                         Text(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, 0x110)}));
 }
 
 // A transfer starts from a new cursor: a step some earlier transfer left counts for nothing. Left

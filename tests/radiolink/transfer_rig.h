@@ -125,17 +125,42 @@ class TransferRig : public ::testing::Test {
   // Delivers bytes and fires timers until the transfer has ended (or nothing is left to do).
   // With the port on the clock (port.Clock), bytes still on the line arrive at their time: the
   // clock moves to whichever comes first, the next byte or the reply timer (the timer at a tie).
+  // With BusyEveryMs, the program is busy for BusyMs that often: it reads nothing and no timer
+  // fires meanwhile; then what came and what fell due are handed over at once, the timer first
+  // every other time.
   void Run(int maxEvents = 200000) {
+    int64_t nextBusy = BusyEveryMs > 0 ? clock.Now() + BusyEveryMs : INT64_MAX;
+    bool timerFirst = false;
     for (int n = 0; n < maxEvents && ctx.Link.CommOperation != CommOpNone; ++n) {
+      if (clock.Now() >= nextBusy) {
+        clock.Skip(BusyMs);
+        port.Gather();
+        if (timerFirst) clock.Advance(0);
+        port.Deliver();
+        clock.Advance(0);
+        timerFirst = !timerFirst;
+        nextBusy = clock.Now() + BusyEveryMs;
+        continue;
+      }
       if (port.HasPending()) {
         port.Deliver();
         continue;
       }
       const std::optional<int64_t> arrival = port.NextArrival();
-      if (arrival && (!timer.IsActive() || *arrival < timer.Deadline())) clock.Advance(*arrival - clock.Now());
-      else if (!clock.FireNext()) break;
+      const int64_t next = std::min(arrival && (!timer.IsActive() || *arrival < timer.Deadline()) ? *arrival
+                                    : timer.IsActive()                                          ? timer.Deadline()
+                                                                                                : INT64_MAX,
+                                    nextBusy);
+      if (next == INT64_MAX) break;
+      if (next == nextBusy || (arrival && next == *arrival && (!timer.IsActive() || *arrival < timer.Deadline()))) {
+        clock.Advance(next - clock.Now());
+      } else if (!clock.FireNext()) {
+        break;
+      }
     }
   }
+  int64_t BusyEveryMs = 0;
+  int64_t BusyMs = 0;
   // Program > Read or Program > Write as far as the engine, then the progress window's load.
   bool Read() {
     if (!commands.PrepareRead()) return false;

@@ -176,10 +176,11 @@ TEST_F(WriteAnswers, OneFaultOnTheWayBackIsNoise) {
           EXPECT_FALSE(got.contains('@')) << got.toStdString();
         }
       }
-      // (A missing checksum or last byte may take the answer behind it for itself: the next copy's
-      // answer then counts to this one, and the next copy's is missing - a count in doubt.)
+      // (A missing last byte takes the answer behind it for itself - the two read as the whole
+      // echo -: the next copy's answer then counts to this one, and the next copy's is missing - a
+      // count in doubt. A missing checksum does not: the answer behind it tells.)
       const QString then = Summary(sent, echo + Hex("06") + write + Hex("06"));
-      EXPECT_TRUE(then.endsWith(k >= frame.size() - 2 ? "a0=06" : "a1=06")) << then.toStdString();
+      EXPECT_TRUE(then.endsWith(k >= frame.size() - 1 ? "a0=06" : "a1=06")) << then.toStdString();
     }
   }
 }
@@ -268,6 +269,69 @@ TEST_F(WriteAnswers, ACopyIsLostOnceItsAnswerIsOverdue) {
     EXPECT_EQ(stalled[0].Copy.Request, 5);
     EXPECT_EQ(stalled[1].Copy.Request, 6);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The line back may lag - the echo as late as the answer -, and the cable echoes every byte in
+// the order sent: a copy whose echo has not come is never given up by time, and its echo is never
+// another copy's. Only a later copy's whole echo coming first shows that a copy never went out.
+TEST_F(WriteAnswers, AnEchoIsItsOwnCopysHoweverLate) {
+  for (int64_t lag : {310, 600, 850, 2000}) {
+    SCOPED_TRACE(testing::Message() << "the line back " << lag << " ms late");
+    LineCount line;
+    // The radio is prompt: its window is small.
+    line.NoteSent(before, one, 1, 0);
+    ASSERT_EQ(line.Take(before + Hex("06"), 5).size(), 1u);
+    // The block, sent, and sent again at its time-out; nothing has come back yet.
+    line.NoteSent(write, one, 2, 100);
+    line.NoteSent(write, one, 2, 400);
+    EXPECT_TRUE(line.CloseOverdue(100 + lag).empty()) << "a copy whose echo has not come is lost by time";
+    EXPECT_GE(line.OpenUntil(2), 400 + LineCount::LongestAnswerMs) << "given up before its echo could come";
+    // Then both echoes and both answers, as late as each other.
+    const std::vector<LineEvent> got = line.Take(write + Hex("06") + write + Hex("06"), 100 + lag);
+    ASSERT_EQ(got.size(), 2u);
+    for (const LineEvent& e : got) {
+      EXPECT_EQ(e.What, LineEvent::Kind::Answer);
+      EXPECT_EQ(e.Copy.EchoState, SentCopy::Echo::Exact);
+    }
+    EXPECT_EQ(got[0].Copy.SentAt, 100);
+    EXPECT_EQ(got[1].Copy.SentAt, 400);
+  }
+  // A copy whose echo never comes: the next copy's whole echo shows it.
+  LineCount line;
+  line.NoteSent(before, one, 1, 0);
+  line.NoteSent(write, one, 2, 300);
+  const std::vector<LineEvent> got = line.Take(write + Hex("06"), 310);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].What, LineEvent::Kind::Lost);
+  EXPECT_EQ(got[0].Copy.Request, 1);
+  EXPECT_EQ(got[1].What, LineEvent::Kind::Answer);
+  EXPECT_EQ(got[1].Copy.Request, 2);
+}
+
+// The window follows what the radio did lately, down as well as up: a radio slow in the handshake
+// and prompt for the blocks is soon given a prompt radio's window, so a copy whose answer was lost
+// does not hold the count one answer behind.
+TEST_F(WriteAnswers, TheWindowFollowsTheRadioDownAsWellAsUp) {
+  LineCount line;
+  int64_t t = 0;
+  const auto answered = [&](int64_t delay) {
+    line.NoteSent(write, one, 1, t);
+    line.Take(write, t);
+    line.Take(Hex("06"), t + delay);
+    t += delay + 10;
+  };
+  answered(850);
+  EXPECT_EQ(line.AnswerWindow(), 850 + LineCount::MarginMs);
+  for (int i = 0; i < 7; ++i) answered(5);
+  EXPECT_EQ(line.AnswerWindow(), 850 + LineCount::MarginMs) << "one prompt answer is no measure yet";
+  answered(5);
+  EXPECT_EQ(line.AnswerWindow(), 5 + LineCount::MarginMs);
+  answered(450);
+  EXPECT_EQ(line.AnswerWindow(), 450 + LineCount::MarginMs);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ class FakeClock {
   bool FireNext();
   // Moves forward by ms, firing every timer that falls due on the way, in order.
   void Advance(int64_t ms);
+  // Moves forward by ms and fires nothing: the program was busy; what fell due fires late.
+  void Skip(int64_t ms) { now_ += ms; }
 
  private:
   friend class FakeTimer;

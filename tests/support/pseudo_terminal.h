@@ -2,6 +2,7 @@
 // A pseudo-terminal for tests that need a real character device to name as a serial port: its
 // device path is there while the object lives.
 
+#include <QByteArray>
 #include <QString>
 
 #include <fcntl.h>
@@ -24,6 +25,10 @@ class PseudoTerminal {
 
   // "/dev/pts/N"; "" when none could be opened.
   const QString& Path() const { return path_; }
+  // Sends bytes to whoever has the device open, as a radio would.
+  bool Send(const QByteArray& bytes) const {
+    return master_ >= 0 && write(master_, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+  }
 
  private:
   int master_;

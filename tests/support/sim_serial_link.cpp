@@ -43,12 +43,14 @@ bool SimSerialLink::Open(const SerialSettings& settings) {
   }
   settings_ = settings;
   open_ = true;
+  carried_ = 0;
   threshold_ = 1;
   return true;
 }
 
 void SimSerialLink::Close() {
   open_ = false;
+  lastAnswer_ = 0;
   pending_.clear();
   buffer_.clear();
 }
@@ -101,10 +103,14 @@ bool SimSerialLink::Write(const QByteArray& bytes) {
     if (Clock) {
       const bool answer = std::any_of(answers.begin(), answers.end(),
                                       [i](const auto& span) { return i >= span.first && i < span.first + span.second; });
-      if (answer) at += sim_.Faults.AnswerDelayMs;
+      // The radio answers in the order it was asked: an answer comes behind any still held.
+      if (answer) at = std::max(at + sim_.Faults.AnswerDelayMs, lastAnswer_);
+      at += LagMs;
+      if (answer) lastAnswer_ = at - LagMs;
       if (stall >= 0 && i >= stall) at = std::max(at, stalledUntil_);
       else if (stall < 0) at = std::max(at, stalledUntil_ > now ? stalledUntil_ : at);
     }
+    if (LoseEvery > 0 && ++carried_ % LoseEvery == 0) continue;
     Send(at, back.at(i));
   }
   for (const Arriving& a : held) Send(std::max(a.At, stalledUntil_), a.Byte);
@@ -117,7 +123,16 @@ QByteArray SimSerialLink::ReadAll() {
   return all;
 }
 
+void SimSerialLink::Gather() {
+  while (open_ && !pending_.empty() && pending_.front().At <= Now()) {
+    buffer_.append(pending_.front().Byte);
+    pending_.erase(pending_.begin());
+  }
+}
+
 void SimSerialLink::Deliver() {
+  // Bytes gathered while the program was busy are handed over first.
+  if (open_ && !buffer_.isEmpty() && buffer_.size() >= threshold_) NotifyReceive();
   for (;;) {
     if (vanishing_) {
       vanishing_ = false;

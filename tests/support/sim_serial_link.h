@@ -45,6 +45,11 @@ class SimSerialLink : public SerialLink {
   // At least this many milliseconds between two bytes on the line back (a slow radio's bytes
   // dribbling in).
   int ByteGapMs = 0;
+  // The line back lags: every byte sent back from now on, the cable's echo too, arrives this many
+  // milliseconds late (a slow adapter, a loaded hub).
+  int LagMs = 0;
+  // The line back loses every n-th byte it carries, counted from the open (0: none).
+  long LoseEvery = 0;
 
   bool Open(const SerialSettings& settings) override;
   void Close() override;
@@ -60,6 +65,9 @@ class SimSerialLink : public SerialLink {
   std::optional<int64_t> NextArrival() const;
   // Delivers the bytes in flight one by one (and those the handler's next request brings).
   void Deliver();
+  // Takes the bytes that have arrived into the port's buffer without raising the handler: what a
+  // busy program finds waiting once it reads again.
+  void Gather();
   // Puts bytes in flight as if the radio had sent them.
   void Inject(const QByteArray& bytes);
   // The device goes away: at the next delivery, instead of the bytes in flight, the port is
@@ -92,5 +100,8 @@ class SimSerialLink : public SerialLink {
   // The line back is stalled until then; the last byte sent on it arrives then.
   int64_t stalledUntil_ = 0;
   int64_t lastArrival_ = 0;
+  long carried_ = 0;
+  // When the radio sent its last answer.
+  int64_t lastAnswer_ = 0;
   QByteArray buffer_;
 };

@@ -64,6 +64,10 @@ void Usage() {
       "  --late-blocks N           with --answer-delay, only the first N block reads or writes\n"
       "                            are answered late; those after them at once (behind any answer\n"
       "                            still held), the other requests late as ever\n"
+      "  --lag MS N COUNT          from the N-th block read or write on (0: from the start), for\n"
+      "                            COUNT of them (0: to the end), everything the line carries back\n"
+      "                            - the echo too - comes MS milliseconds late, in order (a line\n"
+      "                            back that lags); what it still holds then comes first\n"
       "  --hang-up-after N         close the simulator's end of the line once N block reads\n"
       "                            or writes are answered, as a cable pulled mid-transfer\n"
       "  --hang-up-at N            close it when the N-th block read or write arrives, before\n"
@@ -118,6 +122,11 @@ int main(int argc, char** argv) {
   long hangUpAfter = -1;
   long hangUpAt = -1;
   long lateBlocks = -1;
+  long lagMs = 0;
+  long lagFrom = -1;
+  long lagCount = 0;
+  // The line back carries lagging bytes until then: nothing sent later comes before them.
+  int64_t lineHeldUntil = 0;
 
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
@@ -194,6 +203,12 @@ int main(int argc, char** argv) {
       sim.Faults.AnswerDelayMs = static_cast<int>(n);
     }
     else if (!std::strcmp(arg, "--late-blocks") && ToLong(next(), lateBlocks) && lateBlocks >= 0) continue;
+    else if (!std::strcmp(arg, "--lag") && ToLong(next(), lagMs) && lagMs >= 0 && lagMs <= 60000) {
+      if (!ToLong(next(), lagFrom) || lagFrom < 0 || !ToLong(next(), lagCount) || lagCount < 0) {
+        Usage();
+        return 2;
+      }
+    }
     else if (!std::strcmp(arg, "--hang-up-after") && ToLong(next(), hangUpAfter) && hangUpAfter >= 0) continue;
     else if (!std::strcmp(arg, "--hang-up-at") && ToLong(next(), hangUpAt) && hangUpAt > 0) continue;
     else {
@@ -285,10 +300,13 @@ int main(int argc, char** argv) {
       continue;
     }
     // Answers whose time has come go first, in the order they were given.
-    while (!later.empty() && later.front().first <= NowMs()) {
-      sendPaced(later.front().second);
-      later.pop_front();
-    }
+    const auto sendDue = [&] {
+      while (!later.empty() && later.front().first <= NowMs()) {
+        sendPaced(later.front().second);
+        later.pop_front();
+      }
+    };
+    sendDue();
     const int wait = later.empty() ? 200 : static_cast<int>(std::clamp<int64_t>(later.front().first - NowMs(), 0, 200));
     pollfd pfd{master, POLLIN, 0};
     const int ready = poll(&pfd, 1, wait);
@@ -298,6 +316,8 @@ int main(int argc, char** argv) {
       if (n < 0 && errno != EINTR && errno != EAGAIN) usleep(50000);
       continue;
     }
+    // Nothing the line holds that is due by now is overtaken by what these bytes bring back.
+    sendDue();
     const std::optional<LineSettings> line = ReadLineSettings(master);
     sim.LineSettingsMatch = line && LineMatches(expected, *line);
     QByteArray out = sim.Receive(QByteArray(buffer, static_cast<qsizetype>(n)));
@@ -308,7 +328,31 @@ int main(int argc, char** argv) {
     stopBits = line ? line->StopBits : 1;
     qsizetype stall = sim.TakeStall();
     const QList<std::pair<qsizetype, qsizetype>> answers = sim.TakeAnswers();
-    if (sim.Faults.AnswerDelayMs > 0) {
+    const bool lagging = lagFrom >= 0 && sim.BlockRequestCount() >= lagFrom &&
+                         (lagCount == 0 || sim.BlockRequestCount() < lagFrom + lagCount);
+    if (lagging || lineHeldUntil >= NowMs()) {
+      // The line back lags: the echo and each answer come that much later than they would, in the
+      // order they went onto the line; once it no longer lags, behind what it still holds.
+      const int64_t now = NowMs();
+      const int64_t lag = lagging ? lagMs : 0;
+      const auto queue = [&](int64_t due, const QByteArray& bytes) {
+        if (bytes.isEmpty()) return;
+        due = std::max(due + lag, lagging ? 0 : lineHeldUntil);
+        lineHeldUntil = std::max(lineHeldUntil, due);
+        const auto behind = std::upper_bound(later.begin(), later.end(), due,
+                                             [](int64_t t, const std::pair<int64_t, QByteArray>& held) { return t < held.first; });
+        later.insert(behind, {due, bytes});
+      };
+      qsizetype at = 0;
+      for (const auto& [start, length] : answers) {
+        queue(now, out.mid(at, start - at));
+        queue(now + sim.Faults.AnswerDelayMs, out.mid(start, length));
+        at = start + length;
+      }
+      queue(now, out.mid(at));
+      out.clear();
+      stall = -1;
+    } else if (sim.Faults.AnswerDelayMs > 0) {
       // The echo goes now; each answer waits its time. A stall of the line back counts within
       // the echo.
       if (stall >= 0) {
