@@ -111,12 +111,7 @@ struct StagedFile {
 // looked at as the plan named it: a link there now was put since the plan (ChangedSincePlanned).
 bool Stage(StagedFile& staged, const QByteArray& head, FileFailure* failure) {
   const QString path = staged.File.Target();
-  struct stat at {};
-  if (::lstat(QFile::encodeName(path).constData(), &at) != 0) {
-    if (errno != ENOENT && errno != ENOTDIR) return FailWithErrno(failure, errno, true, path);
-  } else if (S_ISLNK(at.st_mode)) {
-    return Fail(failure, FileFault::ChangedSincePlanned, path);
-  }
+  if (!staged.File.StillAsPlanned(failure)) return false;
   const std::optional<QByteArray> bytes =
       WithNewStart(path, head, CommitJournal::LargestFile(staged.Of), failure, &staged.Before);
   if (!bytes || !staged.File.Write(*bytes, failure)) return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Reading and rewriting the front of a file: the files of fixed records are read from their front
-// and overwritten in place, never shortened, so whatever a longer earlier file held after the new
-// bytes stays where it was. Every file of that kind - the data file set, the book file,
+// and never shortened. A new content holds the new bytes, then whatever a longer earlier file held
+// after them, unchanged; it is written whole to a temporary beside the file, which then takes the
+// file's name (storage/safe_files.h): the old file itself is never written. Every file of that kind - the data file set, the book file,
 // BatchFun.ini, Setting.ini - is read and rewritten here, and only within the bound of its kind:
 // its records and one appended block after them (LargestFileOf). A longer file is not a file of
 // that kind: it is refused by name (FileFault::NotThisRadio) without being read, and nothing is
@@ -23,7 +24,7 @@ constexpr qint64 LargestFileOf(qint64 recordBytes) { return recordBytes + Larges
 // The first `size` bytes of the regular file at `path`; more bytes are left unread. Nothing when
 // the file is missing, not a regular file, unreadable, shorter (TooShort, with the bytes it
 // holds) or longer than `largest`, the most its kind holds (NotThisRadio: the same bound as the
-// save's, so a file that opens can be saved in place); then `failure`, when given, says why.
+// save's, so a file that opens can be saved again under its name); then `failure`, when given, says why.
 std::optional<QByteArray> ReadFileStart(const QString& path, qint64 size, qint64 largest,
                                         FileFailure* failure = nullptr);
 

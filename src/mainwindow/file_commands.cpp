@@ -78,6 +78,11 @@ QString SharedFileLine(const LangTexts& lang, const SharedCompanion& shared, int
       .arg(companion, data, QString::number(savedChannels), QString::number(held));
 }
 
+QString OverwriteQuestion(const BuiltInMessages& messages, int langIndex, const QString& dataPath) {
+  return QStringLiteral("\"") + FileNameOfPath(dataPath) + QStringLiteral("\"") +
+         InLang(messages.OverwriteFileText, langIndex);
+}
+
 bool FileCommands::MaySaveOverSharedFiles(const SavePlan& plan) {
   QStringList lines;
   for (const SharedCompanion& s : plan.Shared) lines << SharedFileLine(ctx_.Lang, s, ctx_.Config.RadioData.NormalCHCount);
@@ -129,8 +134,7 @@ bool FileCommands::OpenNamed(const QString& path) {
 bool FileCommands::Save() {
   CommitOpenEdit();
   if (ctx_.Config.DataFileUntitled != 0) return SaveAs();
-  const QString question = QStringLiteral("\"") + FileNameOfPath(ctx_.Config.DataFileName) + QStringLiteral("\"") +
-                           InLang(ctx_.Messages.OverwriteFileText, ctx_.Lang.LangIndex);
+  const QString question = OverwriteQuestion(ctx_.Messages, ctx_.Lang.LangIndex, ctx_.Config.DataFileName);
   if (ctx_.Notify.Show(question, QString(), Notifier::Icon::Question, Notifier::Buttons::OkCancel) !=
       Notifier::Answer::Ok) {
     return false;

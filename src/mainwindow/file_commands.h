@@ -15,6 +15,7 @@
 #include <functional>
 
 struct AppContext;
+struct BuiltInMessages;
 class FileDialogs;
 class MainRedraw;
 struct FileErrorReport;
@@ -27,6 +28,11 @@ struct SharedCompanion;
 // new channels when it holds as many, the first of them when it holds fewer, and when it holds
 // more the new ones followed by the channels the channel file holds now past them.
 QString SharedFileLine(const LangTexts& lang, const SharedCompanion& shared, int savedChannels);
+
+// File > Save's question before it writes over the data file at `dataPath`, in the language
+// `langIndex`: the file name in quotes, then the overwrite question. The window shows it as every
+// message (a long name loses its middle there, as in Save As's replace question).
+QString OverwriteQuestion(const BuiltInMessages& messages, int langIndex, const QString& dataPath);
 
 class FileCommands {
  public:

@@ -7,6 +7,7 @@
 #include "radiolink/frames.h"
 #include "radiolink/reply_timer.h"
 #include "radiolink/serial_link.h"
+#include "radiolink/test_blocks.h"
 #include "radiolink/transfer_engine.h"
 
 namespace {
@@ -67,7 +68,7 @@ void TransferEngine::WriteNextTestBlock() {
   for (long i = 0; i < len && now_.TestAddress + i < FactoryTestDataSize; ++i) {
     data.append(static_cast<char>(ctx_.Config.FactoryTestData[static_cast<std::size_t>(now_.TestAddress + i)]));
   }
-  TestBlockFate& fate = now_.TestData[static_cast<std::size_t>(now_.TestAddress / len) % now_.TestData.size()];
+  TestBlockFate& fate = now_.TestData[TestBlockOf(now_.TestAddress)];
   if (fate == TestBlockFate::NotSent) fate = TestBlockFate::Sent;
   Send(BlockFrame(now_.TestAddress, data), SingleByteReplyLen);
 }

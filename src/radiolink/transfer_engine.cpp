@@ -526,7 +526,7 @@ void TransferEngine::OnAnswer(const SentCopy& copy, const QByteArray& answer) {
       }
       if (ack) {
         if (link.CommStep == TestWrite) {
-          now_.TestData[static_cast<std::size_t>(now_.TestAddress / link.WriteBlockLen) % 2] = TestBlockFate::Written;
+          now_.TestData[TestBlockOf(now_.TestAddress)] = TestBlockFate::Written;
         }
         if (link.CommStep == Blocks || link.CommStep == TestWrite || link.CommStep == CheckWrite) CommNextStep(-1);
       } else if (link.CommStep == Blocks || link.CommStep == CheckWrite) {

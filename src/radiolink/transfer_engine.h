@@ -1,10 +1,11 @@
 #pragma once
 // The transfer engine: carries one transfer with the radio (a read of the whole memory, a write
 // of it, or a read of the embedded information) from the mode entry to the end command. It is
-// driven by two events only: the port's receive handler, which offers each answer to the
-// validators and moves the state machine one step, and the reply timer, which resends an
-// unanswered request (three attempts in all) and then asks the user, fails the transfer or
-// searches the port settings. EndComm ends every transfer.
+// driven by two events only: the port's receive handler, which hands what came to the line's
+// count (write_answers.h) and acts on each answer it counts to the request waited for, moving the
+// state machine one step, and the reply timer, which resends an unanswered request (three
+// attempts in all) and then asks the user, fails the transfer or searches the port settings.
+// EndComm ends every transfer; the words of a write's failure are write_failure_text's.
 //
 // Everything runs on one thread and nothing blocks: a read or write runs inside the progress
 // window's modal loop, and the engine only reacts to events.
@@ -14,6 +15,7 @@
 #include "app/link_state.h"
 #include "app/notifier.h"
 #include "radiolink/skip_list.h"
+#include "radiolink/test_blocks.h"
 #include "radiolink/write_answers.h"
 #include "radiolink/write_failure_text.h"
 
@@ -100,7 +102,7 @@ struct TransferState {
   int CheckTries = TransferAttempts;
   int CheckRewrites = 0;
   // What is known of each factory test data block (by its address / 16) in this write.
-  std::array<TestBlockFate, 2> TestData{};
+  std::array<TestBlockFate, TestBlockCount> TestData{};
   // The first answer since the last one taken that came but could not be read (Idle: none):
   // the step that waited for it and the port it came on.
   int16_t UnreadableStep = 0;
@@ -186,8 +188,9 @@ class TransferEngine {
   friend class TransferEngineTestAccess;
 
   LinkState& Link();
-  // The common send step: echo length, timer, threshold, empty buffers, one write. False when
-  // the write failed.
+  // The common send step: the copy noted in the line's count, the timer, the receive threshold,
+  // one write; the port is never emptied (only a trial of the port search starts a line of its
+  // own). False when the write failed.
   bool SendFrame(const QByteArray& frame, long answerLen);
   // A request other than a mode entry could not be written: the transfer fails.
   void Send(const QByteArray& frame, long answerLen);

@@ -35,7 +35,7 @@ void TransferEngine::StartCheck() {
   const long len = Link().WriteBlockLen;
   now_.CheckQueue.clear();
   for (std::size_t i = 0; i < now_.TestData.size(); ++i) {
-    if (now_.TestData[i] != TestBlockFate::NotSent) now_.CheckQueue.push_back(static_cast<long>(i) * len);
+    if (now_.TestData[i] != TestBlockFate::NotSent) now_.CheckQueue.push_back(TestBlockAt(i));
   }
   for (long a = Skips.SkipAddress(now_.CommStartAddr); a <= LastBlockAddress; a = Skips.SkipAddress(a + len)) {
     now_.CheckQueue.push_back(a);
@@ -94,8 +94,7 @@ void TransferEngine::OnCheckBlock(const BlockAnswer& block) {
   }
   if (testData) {
     // The test data take writes only in the factory mode: what the radio holds is said as it is.
-    now_.TestData[static_cast<std::size_t>(address / block.Length) % now_.TestData.size()] =
-        equal ? TestBlockFate::Written : TestBlockFate::NotWritten;
+    now_.TestData[TestBlockOf(address)] = equal ? TestBlockFate::Written : TestBlockFate::NotWritten;
     NextCheck();
     return;
   }

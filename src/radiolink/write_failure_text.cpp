@@ -87,17 +87,16 @@ QString UnmatchedRetryQuestion(const LangTexts& lang, const BandRules& bands, lo
   return lang.GetLangText(WriteFailureTexts::UnmatchedRetry).arg(BlockPlace(lang, bands, block));
 }
 
-QString TestDataLine(const LangTexts& lang, const std::array<TestBlockFate, 2>& fates) {
+QString TestDataLine(const LangTexts& lang, const std::array<TestBlockFate, TestBlockCount>& fates) {
   constexpr int16_t TextTestDataNotWritten = 2010;
-  constexpr long BlockLen = FactoryTestDataSize / 2;
   // The blocks of one fate as a range of addresses (both blocks, or one).
   const auto range = [&](auto is) -> std::pair<long, long> {
     long first = -1;
     long last = -1;
     for (std::size_t i = 0; i < fates.size(); ++i) {
       if (!is(fates[i])) continue;
-      if (first < 0) first = static_cast<long>(i) * BlockLen;
-      last = static_cast<long>(i + 1) * BlockLen - 1;
+      if (first < 0) first = TestBlockAt(i);
+      last = TestBlockAt(i + 1) - 1;
     }
     return {first, last};
   };

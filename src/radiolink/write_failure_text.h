@@ -3,6 +3,8 @@
 // questions that name a block by its address ("0x2AF0") and, for a block of a channel, that
 // channel as the grid labels it. The engine decides what happened; this says it.
 
+#include "radiolink/test_blocks.h"
+
 #include <QString>
 
 #include <array>
@@ -75,7 +77,7 @@ enum class TestBlockFate : uint8_t {
 // What a write opened with the factory entry says of the factory test data, from what it knows of
 // each 16-byte block in address order: which were written, which not and which may have been;
 // nothing when all were written.
-QString TestDataLine(const LangTexts& lang, const std::array<TestBlockFate, 2>& fates);
+QString TestDataLine(const LangTexts& lang, const std::array<TestBlockFate, TestBlockCount>& fates);
 // The read-back of a write in doubt: the block at `address` still differs from what was written
 // after it was written again;
 QString CheckDiffersLine(const LangTexts& lang, const BandRules& bands, long address);

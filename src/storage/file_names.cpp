@@ -34,21 +34,24 @@ QString InFolder(const QString& folder, const QString& name) {
   return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
+QString HiddenName(const QString& name, const QString& tail, qsizetype room) {
+  const auto fits = [&](const QString& front) {
+    return QFile::encodeName(QLatin1Char('.') + front + tail).size() + room <= NAME_MAX;
+  };
+  if (fits(name)) return QLatin1Char('.') + name + tail;
+  // Too long for the system: the front of the name, then a hash of the whole name, so two long
+  // names with one front never share a hidden name.
+  const QString hash = QLatin1Char('~') + QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(name),
+                                                                                     QCryptographicHash::Sha256)
+                                                                 .toHex()
+                                                                 .left(16));
+  QString front = name;
+  while (!front.isEmpty() && !fits(front + hash)) front.chop(1);
+  return QLatin1Char('.') + front + hash + tail;
+}
+
 QString HiddenBeside(const QString& path, const QString& suffix) {
-  const QString name = NamePart(path);
-  const QString tail = QLatin1Char('.') + suffix;
-  QString hidden = QLatin1Char('.') + name + tail;
-  if (QFile::encodeName(hidden).size() > NAME_MAX) {
-    // Too long for the system: the front of the name, then a hash of the whole name, so two long
-    // names with one front never share a hidden file.
-    const QString hash = QString::fromLatin1(
-        QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha256).toHex().left(16));
-    const QString end = QLatin1Char('~') + hash + tail;
-    QString front = name;
-    while (!front.isEmpty() && QFile::encodeName(QLatin1Char('.') + front + end).size() > NAME_MAX) front.chop(1);
-    hidden = QLatin1Char('.') + front + end;
-  }
-  return InFolder(FolderPart(path), hidden);
+  return InFolder(FolderPart(path), HiddenName(NamePart(path), QLatin1Char('.') + suffix));
 }
 
 namespace {

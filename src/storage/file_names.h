@@ -1,6 +1,12 @@
 #pragma once
-// The names of the files that go with a data file, and the lookup of the files the program
-// ships (templates, the test-mode marker).
+// Which file a name reaches and how a name is spelt: the file a path reaches as the system reaches
+// it (ReachedFilePath) and whether two paths name one file (SameFilePath); a name cleaned for
+// showing (CleanFilePath) and the first missing folder of a path (MissingFolderOf); the parts of
+// a path; the companions of a data file (its channel and test data files, CompanionPath) and the
+// files one save of a set writes (DataFilePaths); the hidden names of the program's own files
+// beside a file (HiddenName, HiddenBeside); the ".dat" a bare name gets; and the lookup of the
+// files the program ships (templates, the test-mode marker). It looks at the disk (what a name
+// is, where a link leads) but opens, reads and writes no file.
 
 #include <QString>
 #include <QStringList>
@@ -17,10 +23,15 @@ QString CompanionPath(const QString& dataPath, const QString& ending);
 QString FolderPart(const QString& path);
 QString NamePart(const QString& path);
 QString InFolder(const QString& folder, const QString& name);
-// The program's own hidden file beside `path`: "dir/radio.dat" with "x" is "dir/.radio.dat.x".
-// Where that name would be longer than the system takes, the front of the file name is kept,
-// followed by "~" and 16 hex digits of the SHA-256 of the whole file name, then ".x": every name
-// the system allows has its hidden file, and a name that fits keeps the one it always had.
+// The hidden name of one of the program's own files for the file name `name`: "." + name + tail
+// ("radio.dat" with ".x" is ".radio.dat.x"). Where that name and `room` bytes more (what the
+// caller still adds) would pass the system's 255 bytes, the front of `name` is kept, followed by
+// "~" and 16 hex digits of the SHA-256 of the whole name, then the tail: every name the system
+// allows has its hidden names, two long names that share their front never share one, and a
+// name that fits keeps the one it always had.
+QString HiddenName(const QString& name, const QString& tail, qsizetype room = 0);
+// The program's own hidden file beside `path` (its journal, its lock): "dir/radio.dat" with "x" is
+// "dir/.radio.dat.x", shortened as HiddenName shortens.
 QString HiddenBeside(const QString& path, const QString& suffix);
 
 // The file a path reaches, as the system reaches it: the one answer to "which file is this?" for

@@ -3,7 +3,6 @@
 #include "storage/file_names.h"
 #include "storage/retried_call.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -123,24 +122,10 @@ namespace {
 constexpr int TempRandomDigits = 6;
 
 // The front of a temporary's name beside `target`, up to its random part: hidden, the target's
-// name, the infix. A name that would pass the system's limit keeps the front of the target's name,
-// then "~" and a hash of the whole name, as the journal and the lock do (HiddenBeside): two long
-// names that share their front never share temporaries, so one's sweep never takes the other's.
+// name, the infix, shortened as the journal and the lock are (HiddenName): two long names that
+// share their front never share temporaries, so one's sweep never takes the other's.
 QString TempNameFront(const QString& target, const QString& infix) {
-  const QString name = NamePart(target);
-  const QString tail = QLatin1Char('.') + infix + QLatin1Char('.');
-  constexpr qsizetype MaxName = NAME_MAX;
-  const auto fits = [&](const QString& front) {
-    return QFile::encodeName(QLatin1Char('.') + front + tail).size() + TempRandomDigits <= MaxName;
-  };
-  if (fits(name)) return QLatin1Char('.') + name + tail;
-  const QString hash = QLatin1Char('~') + QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(name),
-                                                                                     QCryptographicHash::Sha256)
-                                                                 .toHex()
-                                                                 .left(16));
-  QString front = name;
-  while (!front.isEmpty() && !fits(front + hash)) front.chop(1);
-  return QLatin1Char('.') + front + hash + tail;
+  return HiddenName(NamePart(target), QLatin1Char('.') + infix + QLatin1Char('.'), TempRandomDigits);
 }
 
 // The front as earlier versions made it: a name too long kept its front alone.
@@ -241,21 +226,43 @@ bool StagedWrite::FailAndDrop(FileFailure* failure, int error) {
   return FailWithErrno(failure, error, true, target_);
 }
 
+namespace {
+
+// What lies at the file a write is for, as that write looks at it: through links (the user's
+// files), or, for a planned file, as it is - the plan resolved it, so a link there now was put
+// since (ChangedSincePlanned). The program's own name is never looked through: what is there is
+// the commit's to find, and `exists` stays false. False, with the failure, when the look fails
+// for another reason than nothing there.
+bool LookAtTarget(const QString& path, StagedWrite::Reach reach, struct stat& at, bool& exists, FileFailure* failure) {
+  exists = false;
+  if (reach == StagedWrite::Reach::NameItself) return true;
+  const QByteArray name = QFile::encodeName(path);
+  const bool planned = reach == StagedWrite::Reach::AsPlanned;
+  if ((planned ? ::lstat(name.constData(), &at) : ::stat(name.constData(), &at)) != 0) {
+    return errno == ENOENT || FailWithErrno(failure, errno, true, path);
+  }
+  exists = true;
+  return !(planned && S_ISLNK(at.st_mode)) || Fail(failure, FileFault::ChangedSincePlanned, path);
+}
+
+}  // namespace
+
+bool StagedWrite::StillAsPlanned(FileFailure* failure) const {
+  struct stat at {};
+  bool exists = false;
+  return LookAtTarget(target_, reach_, at, exists, failure);
+}
+
 bool StagedWrite::Open(FileFailure* failure) {
   if (fd_ >= 0) return true;
   if (target_.isEmpty()) return FailWithErrno(failure, ELOOP, true, target_);
   const QByteArray target = QFile::encodeName(target_);
   struct stat old {};
-  // The program's own name is never looked through: what is there is the commit's to find. A
-  // planned file is looked at as it is: the plan resolved it, and a link there now was put since.
-  const bool followed = reach_ != Reach::NameItself;
-  const bool planned = reach_ == Reach::AsPlanned;
-  const bool exists = followed && (planned ? ::lstat(target.constData(), &old) : ::stat(target.constData(), &old)) == 0;
-  if (exists && planned && S_ISLNK(old.st_mode)) return Fail(failure, FileFault::ChangedSincePlanned, target_);
+  bool exists = false;
+  if (!LookAtTarget(target_, reach_, old, exists, failure)) return false;
   // Renamed over a FIFO, a device or a folder, the new file would put itself where something
   // else was: such a path is not ours to replace.
   if (exists && !S_ISREG(old.st_mode)) return Fail(failure, FileFault::NotRegularFile, target_);
-  if (followed && !exists && errno != ENOENT) return FailWithErrno(failure, errno, true, target_);
   // A file the user may not write is not replaced behind their back.
   if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
     return FailWithErrno(failure, errno, true, target_);

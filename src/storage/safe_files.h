@@ -8,8 +8,13 @@
 // written, unbuffered and checked, into a temporary beside the file the path reaches
 // (ReachedFilePath), flushed to the disk, and only then renamed over that file: a link the user
 // made stays a link and the file it reaches takes the content, and a full disk or a size limit
-// fails the write with the old file untouched. The temporary is locked while its writer runs, so
-// the leftovers of a write that was killed are told from a write at work and swept.
+// fails the write with the old file untouched. A file a save planned is written where the plan
+// resolved it, never resolved again (a link put there since fails the write), and the program's
+// own names (its journal, its lock) are never followed. The temporary is locked while its writer
+// runs, so the leftovers of a write that was killed are told from a write at work and swept.
+//
+// Looking: every name of the program's own gets one look (NameLook), which opens only a small
+// regular file and only the very file it looked at.
 
 #include "storage/file_failure.h"
 
@@ -48,7 +53,7 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 largest, F
 // The name of a new temporary beside `target`: ".<name>.<infix>.XXXXXX", XXXXXX six random
 // lowercase hex digits, and whether `name` has exactly that shape: only those names are ever
 // taken for the program's own temporaries. A name too long for the system keeps its front, then
-// "~" and 16 hex digits of the SHA-256 of the whole name (as HiddenBeside), so two long names
+// "~" and 16 hex digits of the SHA-256 of the whole name (HiddenName), so two long names
 // that share their front never share the shape of their temporaries.
 QString TempName(const QString& target, const QString& infix);
 bool IsTempName(const QString& name, const QString& target, const QString& infix);
@@ -127,6 +132,11 @@ class StagedWrite {
   // a device, a folder is not ours to replace) or that the user may not write; a folder that takes
   // no new file is named in the failure.
   bool Open(FileFailure* failure = nullptr);
+  // What lies at a planned path (AsPlanned) now, looked at with lstat and never followed: false,
+  // with the failure, when a link lies there - put since the plan: ChangedSincePlanned - or when
+  // the look fails for another reason than nothing there. Open looks so first; a caller that
+  // reads the old file before Open asks this. True for the other reaches.
+  bool StillAsPlanned(FileFailure* failure = nullptr) const;
   // Open (when not open yet), then writes all of `bytes`, checking every byte, and flushes them to
   // the disk (unless `flush` is false: a file whose bytes matter less than the time). False, with
   // the temporary dropped, on any failure.

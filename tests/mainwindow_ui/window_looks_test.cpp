@@ -1,7 +1,8 @@
 // How the program's windows look to a user, in both languages: every window fits a 1024x768
-// screen with the frame a window manager puts round it; text that a window only shows reads in
-// the normal colour; the grids' floating editors look alike; no window keeps an empty strip or a
-// stray edge; the status bar's clock keeps off the window's edge.
+// screen with the frame a window manager puts round it (File > Save's question over a long name
+// too); text that a window only shows reads in the normal colour; the grids' floating editors
+// look alike; no window keeps an empty strip or a stray edge; the status bar's clock keeps off the
+// window's edge.
 
 #include "app/app_context.h"
 #include "app/builtin_texts.h"
@@ -12,8 +13,10 @@
 #include "app/ui/FrmModel.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmSplash.h"
+#include "app/ui/message_box_notifier.h"
 #include "channeledit/ui/FrmCHBatch.h"
 #include "channeledit/ui/FrmCHEdit.h"
+#include "mainwindow/file_commands.h"
 #include "mainwindow/ui/frmMain.h"
 #include "mainwindow/ui/program_look.h"
 #include "printing/ui/FrmPrintList.h"
@@ -43,10 +46,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressBar>
@@ -91,6 +96,13 @@ struct Windows : TestContext, SimRadioPort {
     return kept;
   }
 };
+
+// File > Save's question as the window shows it, over the data file `name`.
+std::unique_ptr<QWidget> SaveQuestionBox(Windows& w, const QString& name) {
+  EXPECT_EQ(QFile::encodeName(name).size(), 255);
+  const QString question = OverwriteQuestion(w.ctx.Messages, w.ctx.Lang.LangIndex, QStringLiteral("/tmp/") + name);
+  return MakeMessageBox(nullptr, question, QString(), Notifier::Icon::Question, Notifier::Buttons::OkCancel);
+}
 
 struct WindowCase {
   const char* name;
@@ -141,6 +153,12 @@ const WindowCase Cases[] = {
      [](Windows& w) {
        return std::make_unique<FrmPrintList>(w.ctx, w.printer, [](QPrinter&, QWidget*) { return false; });
      }},
+    // File > Save's question over a data file whose name takes the 255 bytes the system allows:
+    // one word the box cannot wrap, or Chinese characters it wraps anywhere.
+    {"save question, a long name",
+     [](Windows& w) { return SaveQuestionBox(w, QString(247, u'n') + QStringLiteral("-end.dat")); }},
+    {"save question, a long Chinese name",
+     [](Windows& w) { return SaveQuestionBox(w, QString(83, QChar(0x6587)) + QStringLiteral("-a.dat")); }},
 };
 
 struct LanguageCase {

@@ -1,13 +1,12 @@
 #include "app/ui/main_file_dialogs.h"
 
+#include "app/ui/message_box_notifier.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
@@ -33,9 +32,9 @@ bool GoesUp(const QString& typed) { return typed.split(u'/').contains(QStringLit
 // question. Every other name (a file clicked in the list, a name without "..", a platform box
 // with no field of its own) is the box's.
 //
-// The question before a save replaces a file is the program's own in both cases (ReplaceQuestion):
-// the box's own would show a long name whole on one line, as wide as the screen, with its end and
-// its buttons cut off.
+// The question before a save replaces a file is the program's own in both cases (ReplaceQuestion,
+// shown as File > Save's question is): the box's own would show a long name whole on one line, as
+// wide as the screen, with its end and its buttons cut off.
 class FileBoxDialog : public QFileDialog {
  public:
   using QFileDialog::QFileDialog;
@@ -91,14 +90,12 @@ class FileBoxDialog : public QFileDialog {
     setOption(DontConfirmOverwrite, false);
   }
 
-  // The replace question, Yes and No, No the default.
+  // The replace question, Yes and No, No the default, as every question of the program is shown
+  // (MessageBoxNotifier): a long name loses its middle there.
   bool MayReplace(const QString& fileName) {
-    QMessageBox question(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(QMessageBox::No);
-    const QScreen* shown = screen();
-    const int screenWidth = shown != nullptr ? shown->availableGeometry().width() : 1024;
-    question.setText(ReplaceQuestion(fileName, question.fontMetrics(), screenWidth));
-    return question.exec() == QMessageBox::Yes;
+    MessageBoxNotifier question(this);
+    return question.Show(ReplaceQuestion(fileName), windowTitle(), Notifier::Icon::Exclamation,
+                         Notifier::Buttons::YesNoDefaultNo) == Notifier::Answer::Yes;
   }
 
   QString typed_;
@@ -115,12 +112,8 @@ std::optional<QString> Chosen(FileBoxDialog& dialog) {
 
 }  // namespace
 
-QString ReplaceQuestion(const QString& fileName, const QFontMetrics& metrics, int screenWidth) {
-  // A name is one word the box cannot wrap: one wider than a third of the screen (at most about
-  // 40 characters) loses its middle, so its start and its end - the extension - show.
-  const int widest = std::max(metrics.averageCharWidth() * 8, std::min(metrics.averageCharWidth() * 40, screenWidth / 3));
-  const QString name = metrics.elidedText(fileName, Qt::ElideMiddle, widest);
-  return QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(name);
+QString ReplaceQuestion(const QString& fileName) {
+  return QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(fileName);
 }
 
 void SetUpOpenBox(QFileDialog& dialog, const FileBox& box) {

@@ -4,7 +4,6 @@
 #include "app/file_dialogs.h"
 
 class QFileDialog;
-class QFontMetrics;
 class QWidget;
 
 // Gives a file dialog its filter, start folder and, for a save, the suffix of a bare name and the
@@ -12,10 +11,10 @@ class QWidget;
 void SetUpOpenBox(QFileDialog& dialog, const FileBox& box);
 void SetUpSaveBox(QFileDialog& dialog, const QString& presetName, const FileBox& box);
 
-// The question before a save box replaces the file `fileName`: a name too wide for a third of a
-// screen `screenWidth` pixels wide (at most about 40 characters of `metrics`) loses its middle
-// ("…"), so the question's end, the name's end and the buttons stay on the screen.
-QString ReplaceQuestion(const QString& fileName, const QFontMetrics& metrics, int screenWidth);
+// The question before a save box replaces the file `fileName`. It is shown by MessageBoxNotifier,
+// as File > Save's question is, so a long name loses its middle there (FitToScreen) and the
+// question's end, the name's end and the buttons stay on the screen.
+QString ReplaceQuestion(const QString& fileName);
 
 class MainFileDialogs : public FileDialogs {
  public:
