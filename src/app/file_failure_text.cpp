@@ -39,6 +39,8 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::ChangedSincePlanned: return ChangedSincePlanned;
     case FileFault::RenameFailed: return RenameFailed;
     case FileFault::FolderRefusesRename: return FolderRefusesRename;
+    case FileFault::MaybeSavedMeanwhile: return MaybeSavedMeanwhile;
+    case FileFault::BookTooLarge: return BookTooLarge;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }
@@ -66,7 +68,9 @@ QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
     case FileFault::LockIsSpecial:
     case FileFault::LockNotOurs:
       return lang.GetLangText(ReasonText(failure.Fault)).arg(QDir::toNativeSeparators(failure.Lock));
+    case FileFault::BookTooLarge: return lang.GetLangText(BookTooLarge).arg(failure.Needed);
     case FileFault::SaveCutShort:
+    case FileFault::MaybeSavedMeanwhile:
     case FileFault::JournalIsFolder:
     case FileFault::JournalIsLink:
     case FileFault::JournalIsSpecial:
@@ -77,7 +81,20 @@ QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
   }
 }
 
+QString FailedFileName(const LangTexts& lang, const FileFailure& failure) {
+  const QString path = QDir::toNativeSeparators(failure.Path);
+  int16_t hidden = 0;
+  switch (failure.Hidden) {
+    case HiddenFile::Journal: hidden = HiddenJournal; break;
+    case HiddenFile::Lock: hidden = HiddenLock; break;
+    case HiddenFile::NewCopy: hidden = HiddenNewCopy; break;
+    case HiddenFile::None: break;
+  }
+  const QString words = hidden != 0 && !failure.Owner.isEmpty() ? lang.GetLangText(hidden) : QString();
+  return words.isEmpty() ? path : words.arg(QDir::toNativeSeparators(failure.Owner), path);
+}
+
 QString FileFailureLine(const LangTexts& lang, const FileFailure& failure) {
   if (!failure.Failed()) return QString();
-  return lang.GetLangText(FileAndReason).arg(QDir::toNativeSeparators(failure.Path), FileFailureReason(lang, failure));
+  return lang.GetLangText(FileAndReason).arg(FailedFileName(lang, failure), FileFailureReason(lang, failure));
 }

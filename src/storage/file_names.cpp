@@ -44,11 +44,29 @@ QString HiddenBeside(const QString& path, const QString& suffix) {
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha256).toHex().left(16));
     const QString end = QLatin1Char('~') + hash + tail;
-    QString front = name;
-    while (!front.isEmpty() && QFile::encodeName(QLatin1Char('.') + front + end).size() > NAME_MAX) front.chop(1);
+    const QString front = FrontThatFits(name, NAME_MAX - QFile::encodeName(QLatin1Char('.') + end).size());
     hidden = QLatin1Char('.') + front + end;
   }
   return InFolder(FolderPart(path), hidden);
+}
+
+QString FrontThatFits(const QString& name, qsizetype bytes) {
+  // The encoded size grows with the front: the longest that fits is found by halving.
+  qsizetype fits = 0;
+  qsizetype over = name.size() + 1;
+  while (over - fits > 1) {
+    const qsizetype middle = fits + (over - fits) / 2;
+    if (QFile::encodeName(name.left(middle)).size() <= bytes) fits = middle;
+    else over = middle;
+  }
+  return name.left(fits);
+}
+
+bool NameTooLongForSystem(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  if (native.size() >= PATH_MAX) return true;
+  const QList<QByteArray> parts = native.split('/');
+  return std::any_of(parts.begin(), parts.end(), [](const QByteArray& part) { return part.size() > NAME_MAX; });
 }
 
 namespace {

@@ -22,6 +22,13 @@ QString InFolder(const QString& folder, const QString& name);
 // followed by "~" and 16 hex digits of the SHA-256 of the whole file name, then ".x": every name
 // the system allows has its hidden file, and a name that fits keeps the one it always had.
 QString HiddenBeside(const QString& path, const QString& suffix);
+// The longest front of `name` whose encoded bytes number at most `bytes` (found by halving, so a
+// name of any length costs a few encodings, never one per character).
+QString FrontThatFits(const QString& name, qsizetype bytes);
+// Whether the system refuses `path` as it is spelled for its length alone: a part of it longer
+// than NAME_MAX bytes, or the whole as long as PATH_MAX. Such a name is refused before anything
+// is looked at or made beside it.
+bool NameTooLongForSystem(const QString& path);
 
 // The file a path reaches, as the system reaches it: the one answer to "which file is this?" for
 // every check and every write. The path is made absolute; its folder is resolved by the system
