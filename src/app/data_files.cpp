@@ -355,12 +355,8 @@ SavePlan PlanSave(const ConfigData& cfg, const QString& path, LookForShared look
   SavePlan plan;
   plan.Path = path;
   plan.TestMode = cfg.TestModeEnabled != 0;
-  FileFailure* failure = &plan.Refusal;
-  if (NameTooLongForSystem(path)) {
-    FailWithErrno(failure, ENAMETOOLONG, true, path);
-    return plan;
-  }
   plan.MissingFolder = MissingFolderOf(path);
+  FileFailure* failure = &plan.Refusal;
   if (!FilesOf(path, plan.TestMode ? TestFile::Written : TestFile::Named, plan.Files, failure)) return plan;
   // A folder that is not there is named by the data file given, not by the first file staged.
   struct stat folder {};
