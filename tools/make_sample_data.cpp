@@ -8,7 +8,6 @@
 #include "app/band_rules.h"
 #include "app/channel_ops.h"
 #include "app/command_line.h"
-#include "app/commit_journal.h"
 #include "app/config_data.h"
 #include "app/data_files.h"
 #include "storage/file_failure.h"
@@ -145,16 +144,9 @@ int main(int argc, char** argv) {
       reason = QString::fromLocal8Bit(std::strerror(failure.SystemError)) +
                QStringLiteral(" (the language file %1 could not be read for the reason's words)").arg(english.LangFilePath());
     }
-    QString failed = failure.Path.isEmpty() ? args.at(1) : failure.Path;
-    // A hidden file of the program's own (the commit journal, the new copy of a file, the save
-    // lock) is no name the user knows: the file of theirs it belongs to is named, then it.
-    if (const std::optional<CommitJournal::HiddenFile> hidden = CommitJournal::HiddenFileOf(plan.Files, failed)) {
-      const QString owner = hidden->File == plan.Files.Record ? args.at(1) : hidden->File;
-      const char* what = hidden->What == CommitJournal::HiddenFile::Kind::Journal ? "its commit journal"
-                         : hidden->What == CommitJournal::HiddenFile::Kind::Lock  ? "its save lock"
-                                                                                  : "its new copy";
-      failed = QStringLiteral("%1 (%2 %3)").arg(owner, QLatin1String(what), failed);
-    }
+    // Named as the window names it: a hidden file of the program's own (the commit journal, the
+    // new copy of a file, the save lock) after the file of the user's it belongs to.
+    const QString failed = failure.Path.isEmpty() ? args.at(1) : FailedFileName(english, failure);
     std::fprintf(stderr, "could not write %s%s\n", qPrintable(failed), qPrintable(reason.isEmpty() ? reason : ": " + reason));
     return 1;
   }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -30,26 +31,38 @@ const QByteArray NoFile = "none";
 
 QString Infix() { return QString::fromLatin1(SaveInfix); }
 
+// The bytes of a file's front that tell a journal of the program's: its first line, whole.
+constexpr qint64 FrontBytes = 32;
+
 // What lies at a path (NameLook: never followed, a FIFO never opened) and, for a regular file
-// of at most `bound` bytes, its bytes, read through the descriptor of the very file looked at.
-// Only the file's real size sizes the read.
+// of at most `bound` bytes, its bytes, read through the descriptor of the very file looked at;
+// of a longer regular file only its front is read. Only the file's real size sizes the read.
 struct Look {
   bool Exists = false;  // something is there (or the system would not say)
   NameKind Kind = NameKind::Nothing;
   std::optional<QByteArray> Bytes;
+  QByteArray Front;  // the first FrontBytes bytes of a regular file (fewer when it is shorter)
   int Error = 0;  // why a look, an open or a read failed: nothing is known of the content
 };
 
 Look LookAt(const QString& path, qint64 bound) {
-  const NameLook at(QFile::encodeName(path), bound);
+  const NameLook at(QFile::encodeName(path), std::numeric_limits<qint64>::max());
   Look look;
   look.Kind = at.Kind();
   look.Exists = at.Kind() != NameKind::Nothing;
   if (at.Kind() == NameKind::Unknown) look.Error = at.Error();
-  if (at.Kind() != NameKind::RegularFile || at.Stat().st_size > bound) return look;
+  if (at.Kind() != NameKind::RegularFile) return look;
   if (at.Descriptor() < 0) {
     // Replaced between the look and the open: read again on the next open.
     look.Error = at.Replaced() ? EAGAIN : at.Error();
+    return look;
+  }
+  if (at.Stat().st_size > bound) {
+    // Never read whole: its front alone tells whether it begins as a journal of the program's.
+    QByteArray front(FrontBytes, '\0');
+    const ssize_t got = Retried([&] { return ::pread(at.Descriptor(), front.data(), static_cast<std::size_t>(front.size()), 0); });
+    if (got < 0) look.Error = errno;
+    else look.Front = front.left(got);
     return look;
   }
   // One byte past the size tells a file that grew since it was looked at.
@@ -63,6 +76,7 @@ Look LookAt(const QString& path, qint64 bound) {
   }
   if (n < 0) look.Error = errno;
   else if (done <= bound) look.Bytes = bytes.left(done);
+  look.Front = bytes.left(std::min<qint64>(done, FrontBytes));
   return look;
 }
 
@@ -211,10 +225,11 @@ Parsed ParseV1(const QList<QByteArray>& lines, const DataFilePaths& files) {
   return parsed;
 }
 
-// Whether `text` begins with the first line of a journal of the program, of any version.
+// Whether `text` begins with the first line of a journal of the program, of any version: that
+// line and its line break, or that line alone (the rest of the file lost).
 bool HasOwnHead(const QByteArray& text) {
   for (const QByteArray& head : {Head + ' ' + OldWhole, Head + ' ' + OldMixed, HeadV2, HeadV1}) {
-    if (text.startsWith(head + '\n')) return true;
+    if (text.startsWith(head + '\n') || text == head) return true;
   }
   return false;
 }
@@ -300,7 +315,7 @@ bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool r
     if (there.Kind == NameKind::Unknown || there.Error != 0) {
       return FailWithErrno(failure, there.Error != 0 ? there.Error : EEXIST, false, journal);
     }
-    if (there.Kind == NameKind::RegularFile && there.Bytes && HasOwnHead(*there.Bytes)) {
+    if (there.Kind == NameKind::RegularFile && HasOwnHead(there.Front)) {
       return FailWith(failure, FileFault::JournalUnfinished, files);
     }
     return FailWith(failure, InTheWayFault(OwnName::Journal, there.Kind), files);
@@ -321,6 +336,12 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
   // to read, a disk error) is not a file in the way: the system's reason is said.
   if (look.Kind == NameKind::Unknown || look.Error != 0) return FailedOn(failure, look.Error, journal);
   if (look.Kind != NameKind::RegularFile || !look.Bytes) {
+    // A journal of the program's past the bound (its first line, then more than any save writes)
+    // is its own all the same: never a file of the user's.
+    if (look.Kind == NameKind::RegularFile && HasOwnHead(look.Front)) {
+      FailWith(failure, FileFault::JournalUnfinished, files);
+      return Finish::Unfinished;
+    }
     FailWith(failure, InTheWayFault(OwnName::Journal, look.Kind), files);
     return Finish::InTheWay;
   }

@@ -25,8 +25,9 @@
 // on), never read past a bound, and never removed; the save and the open fail naming it in the
 // way. The journal is written whole and flushed to the disk before it takes its name, so an empty
 // or garbled file there is not the program's either. A file whose first line is the program's is
-// its own journal all the same, even where its lines give what no save writes (a size no file of
-// the set can have): the last save did not finish, its files may not belong together, and the
+// its own journal all the same (that line alone without its line break, or followed by more than
+// the bound, too), even where its lines give what no save writes (a size no file of the set can
+// have): the last save did not finish, its files may not belong together, and the
 // journal is kept (FileFault::JournalUnfinished). Only "no such file" and "not a folder" at the
 // journal's look mean that there is none; a journal, or a file of the set, that cannot be looked
 // at, opened or read is no evidence of anything: the open and the save stop, change nothing and

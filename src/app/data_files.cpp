@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <array>
+#include <iterator>
 #include <optional>
 
 #include <sys/stat.h>
@@ -45,6 +46,8 @@ enum class TestFile { Written, ReadIfAny, Named };
 // data file itself, or the links of a path the step needs lead nowhere (that path is named).
 bool FilesOf(const QString& dataPath, TestFile test, DataFilePaths& files, FileFailure* failure) {
   const bool testMode = test != TestFile::Named;
+  // A name the system refuses for its length alone is refused at once, as the system would.
+  if (NameTooLongForSystem(dataPath)) return FailWithErrno(failure, ENAMETOOLONG, false, dataPath);
   files = DataFilePathsOf(dataPath);
   if (files.Empty() && !dataPath.isEmpty()) return FailWithErrno(failure, ELOOP, false, dataPath);
   if (files.Empty() || CompanionPath(files.Record, QStringLiteral("fre")).isEmpty()) {
@@ -246,6 +249,19 @@ void FinishCommit(const StagedSet& set, const DataFilePaths& files) {
   CommitJournal::RemoveLeftTemporaries(files);
 }
 
+// On a disk without locks, what another program's save at work shows for a moment - its journal,
+// a temporary of its renamed away - is no save that did not finish: the failure says that another
+// program may be saving the set (the journal named), and the system's reasons of other failures
+// stand.
+FileFailure WithoutLocks(const SaveTurn& lock, const DataFilePaths& files, FileFailure failure) {
+  const bool met = failure.Fault == FileFault::SaveCutShort || failure.Fault == FileFault::JournalUnfinished ||
+                   (failure.Fault == FileFault::Missing && failure.SystemError == ENOENT);
+  if (!lock.NoLocks() || !met) return failure;
+  FileFailure maybe{FileFault::MaybeSavedMeanwhile, files.Record};
+  maybe.Journal = CommitJournal::PathOf(files.Record);
+  return maybe;
+}
+
 // The steps of every read of a set: its files, its turn (held in `lock` for the caller's further
 // reads), a save of it cut short finished, its record and channels read. Read in the set's turn,
 // a save of another program is never caught half committed.
@@ -254,29 +270,44 @@ std::unique_ptr<DataFileSet> ReadSetInTurn(const QString& dataPath, TestFile tes
   if (!FilesOf(dataPath, test, files, failure) || !lock.Take(files.Record, failure)) return nullptr;
   // A set whose finished journal could not be removed is whole: it is read.
   const CommitJournal::Finish finished = CommitJournal::FinishCutShortSave(files, failure);
-  if (finished != CommitJournal::Finish::Whole && finished != CommitJournal::Finish::JournalLeft) return nullptr;
+  if (finished != CommitJournal::Finish::Whole && finished != CommitJournal::Finish::JournalLeft) {
+    if (failure) *failure = WithoutLocks(lock, files, *failure);
+    return nullptr;
+  }
   if (failure) *failure = FileFailure{};
   return ReadSet(files, check, failure);
 }
 
 // The failure with the file named as the user names it: the data path given for the record's file,
 // the companion spelled beside it for a companion it reaches (a link of the user's); a file the
-// user has no name for keeps the path the system reached.
+// user has no name for keeps the path the system reached. A hidden file of the program's (the
+// journal, the lock, a new copy) keeps its name, after the user's file it belongs to (Owner).
 FileFailure NamedAsGiven(FileFailure failure, const QString& given) {
   if (!failure.Failed() || failure.Path.isEmpty() || given.isEmpty()) return failure;
   const DataFilePaths files = DataFilePathsOf(given);
   const auto absolute = [](const QString& path) {
     return path.startsWith(QLatin1Char('/')) ? path : InFolder(QDir::currentPath(), path);
   };
-  const auto spelled = [&](const QString& reached, const QString& named) {
-    if (!reached.isEmpty() && !named.isEmpty() && failure.Path == reached && absolute(named) != reached &&
-        ReachedFilePath(named) == reached) {
-      failure.Path = absolute(named);
+  const QString named[] = {given, CompanionPath(given, QStringLiteral("fre")), CompanionPath(given, QStringLiteral(".ted"))};
+  const QString reachedFiles[] = {files.Record, files.Channels, files.Test};
+  const auto asGiven = [&](const QString& reached) {
+    for (std::size_t i = 0; i < std::size(named); ++i) {
+      if (!reached.isEmpty() && !named[i].isEmpty() && reached == reachedFiles[i] && absolute(named[i]) != reached &&
+          ReachedFilePath(named[i]) == reached) {
+        return absolute(named[i]);
+      }
     }
+    return reached;
   };
-  spelled(files.Record, given);
-  spelled(files.Channels, CompanionPath(given, QStringLiteral("fre")));
-  spelled(files.Test, CompanionPath(given, QStringLiteral(".ted")));
+  if (const std::optional<CommitJournal::HiddenFile> hidden = CommitJournal::HiddenFileOf(files, failure.Path)) {
+    using Kind = CommitJournal::HiddenFile::Kind;
+    failure.Hidden = hidden->What == Kind::Journal ? HiddenFile::Journal
+                     : hidden->What == Kind::Lock  ? HiddenFile::Lock
+                                                   : HiddenFile::NewCopy;
+    failure.Owner = asGiven(hidden->File);
+  } else {
+    failure.Path = asGiven(failure.Path);
+  }
   return failure;
 }
 
@@ -376,7 +407,7 @@ bool SaveDataFileAs(ConfigData& cfg, const SavePlan& plan, const FileErrorReport
   bool wasWhole = false;
   if (!TakeTurn(plan.Files, lock, wasWhole, &failure)) {
     lock.Release();
-    named.Show(failure);
+    named.Show(WithoutLocks(lock, plan.Files, failure));
     return false;
   }
   StagedSet staged(plan.Files, plan.TestMode);
@@ -385,7 +416,7 @@ bool SaveDataFileAs(ConfigData& cfg, const SavePlan& plan, const FileErrorReport
       !CommitAll(staged, plan.Files, wasWhole, commit, journalWritten, &failure)) {
     PutBack(staged, plan.Files, journalWritten, wasWhole);
     lock.Release();  // not held while the message waits for the user
-    named.Show(failure);
+    named.Show(WithoutLocks(lock, plan.Files, failure));
     return false;
   }
   FinishCommit(staged, plan.Files);

@@ -115,8 +115,11 @@ SavePlan PlanSave(const ConfigData& cfg, const QString& path, LookForShared look
 // ".<file name>.taldrin-save.XXXXXX" beside its file; a save removes those of this set that saves
 // which no longer run left behind. The files are written holding the save lock beside the data
 // file (.radio.dat.taldrin-lock, storage/save_turn.h), so a save of another program waits for this one;
-// a save that cannot have its turn within a few seconds, or finds something else under the lock's
-// name, fails the same way.
+// a save that cannot have its turn within a few seconds, finds something else under the lock's
+// name, or cannot look at the lock (the system's reason), fails the same way. On a disk without
+// locks the save goes on, and a journal it meets that it cannot finish is said to be perhaps
+// another program's save at this moment (MaybeSavedMeanwhile). A hidden file of the program's
+// that failed is named after the user's file it belongs to (FileFailure::Owner).
 bool SaveDataFileAs(ConfigData& cfg, const SavePlan& plan, const FileErrorReport& report);
 // The plan made here, no other data file looked for.
 bool SaveDataFileAs(ConfigData& cfg, const QString& path, const FileErrorReport& report);

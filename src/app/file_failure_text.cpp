@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <cstring>
+
 using namespace FileFailureTexts;
 
 namespace {
@@ -39,6 +41,8 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::ChangedSincePlanned: return ChangedSincePlanned;
     case FileFault::RenameFailed: return RenameFailed;
     case FileFault::FolderRefusesRename: return FolderRefusesRename;
+    case FileFault::MaybeSavedMeanwhile: return MaybeSavedMeanwhile;
+    case FileFault::BookTooLarge: return BookTooLarge;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }
@@ -50,6 +54,14 @@ int16_t ReasonText(FileFault fault) {
 QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
   if (!failure.Failed()) return QString();
   switch (failure.Fault) {
+    case FileFault::ReadFailed:
+    case FileFault::WriteFailed:
+      // A reason the program has no words of its own for: the system's.
+      if (failure.SystemError != 0) {
+        return lang.GetLangText(failure.Fault == FileFault::ReadFailed ? ReadFailedBecause : WriteFailedBecause)
+            .arg(QString::fromLocal8Bit(std::strerror(failure.SystemError)));
+      }
+      return lang.GetLangText(ReasonText(failure.Fault));
     case FileFault::TooShort:
       // Every kind of file needs more than one byte; the file itself may hold just one.
       return lang.GetLangText(failure.Size == 1 ? TooShortOneByte : TooShort).arg(failure.Size).arg(failure.Needed);
@@ -66,7 +78,9 @@ QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
     case FileFault::LockIsSpecial:
     case FileFault::LockNotOurs:
       return lang.GetLangText(ReasonText(failure.Fault)).arg(QDir::toNativeSeparators(failure.Lock));
+    case FileFault::BookTooLarge: return lang.GetLangText(BookTooLarge).arg(failure.Needed);
     case FileFault::SaveCutShort:
+    case FileFault::MaybeSavedMeanwhile:
     case FileFault::JournalIsFolder:
     case FileFault::JournalIsLink:
     case FileFault::JournalIsSpecial:
@@ -77,7 +91,20 @@ QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
   }
 }
 
+QString FailedFileName(const LangTexts& lang, const FileFailure& failure) {
+  const QString path = QDir::toNativeSeparators(failure.Path);
+  int16_t hidden = 0;
+  switch (failure.Hidden) {
+    case HiddenFile::Journal: hidden = HiddenJournal; break;
+    case HiddenFile::Lock: hidden = HiddenLock; break;
+    case HiddenFile::NewCopy: hidden = HiddenNewCopy; break;
+    case HiddenFile::None: break;
+  }
+  const QString words = hidden != 0 && !failure.Owner.isEmpty() ? lang.GetLangText(hidden) : QString();
+  return words.isEmpty() ? path : words.arg(QDir::toNativeSeparators(failure.Owner), path);
+}
+
 QString FileFailureLine(const LangTexts& lang, const FileFailure& failure) {
   if (!failure.Failed()) return QString();
-  return lang.GetLangText(FileAndReason).arg(QDir::toNativeSeparators(failure.Path), FileFailureReason(lang, failure));
+  return lang.GetLangText(FileAndReason).arg(FailedFileName(lang, failure), FileFailureReason(lang, failure));
 }

@@ -15,9 +15,11 @@ std::optional<QByteArray> ReadFileStart(const QString& path, qint64 size, qint64
     Fail(failure, FileFault::NotThisRadio, path);
     return std::nullopt;
   }
-  QByteArray bytes = file.read(size);
-  if (bytes.size() != size) {
-    Fail(failure, FileFault::ReadFailed, path);
+  // Read through the descriptor: a read the system fails keeps its reason.
+  std::optional<QByteArray> bytes = ReadUpTo(file, size, path, failure);
+  if (bytes && bytes->size() != size) {
+    // Shortened since its size was looked at: it holds fewer bytes than its kind needs.
+    if (failure) *failure = FileFailure{FileFault::TooShort, path, bytes->size(), size};
     return std::nullopt;
   }
   return bytes;
@@ -26,10 +28,15 @@ std::optional<QByteArray> ReadFileStart(const QString& path, qint64 size, qint64
 std::optional<QByteArray> WithNewStart(const QString& path, const QByteArray& head, qint64 largest,
                                        FileFailure* failure, std::optional<QByteArray>* before) {
   if (before) before->reset();
-  switch (KindOfPath(path)) {
+  // One look: the kind of a file is never taken from a look that failed.
+  int lookError = 0;
+  switch (KindOfPath(path, &lookError)) {
     case PathKind::Missing: return head;
     case PathKind::RegularFile: break;
-    case PathKind::Other: FailForOtherKind(failure, path, true); return std::nullopt;
+    case PathKind::Other:
+      if (lookError != 0) FailWithErrno(failure, lookError, true, path);
+      else Fail(failure, FileFault::NotRegularFile, path);
+      return std::nullopt;
   }
   // Bounded by the descriptor's own size: a file longer than its kind is never read.
   std::optional<QByteArray> old = ReadRegularFile(path, largest, failure);

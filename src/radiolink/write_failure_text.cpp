@@ -64,10 +64,6 @@ QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long ad
   return BlockLine(lang, bands, address, WriteFailureTexts::PortLostBlock, WriteFailureTexts::PortLostChannelBlock);
 }
 
-QString StoppedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
-  return lang.GetLangText(WriteFailureTexts::StoppedAt).arg(BlockPlace(lang, bands, address));
-}
-
 QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address) {
   return lang.GetLangText(WriteFailureTexts::MisplacedAnswer)
       .arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address), BlockPlace(lang, bands, address));

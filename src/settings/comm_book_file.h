@@ -23,12 +23,12 @@ inline constexpr qint64 LargestCommBookFile = LargestFileOf(CommBookFileSize);
 QByteArray CommBookBytes(const CommBookArray& book);
 
 // Reads the first 1,400 bytes of the file into `book`. The file is only opened for reading and
-// never created; a missing, unreadable, shorter or longer file (LargestCommBookFile), or anything
-// but a regular file (a FIFO, a device), gives false at once and leaves `book` as it was.
+// never created; a missing, unreadable, shorter or longer file (LargestCommBookFile: BookTooLarge),
+// or anything but a regular file (a FIFO, a device), gives false at once and leaves `book` as it was.
 // Bytes after the record are not read. `failure`, when given, says why a read or write failed.
 bool ReadCommBookFile(const QString& path, CommBookArray& book, FileFailure* failure = nullptr);
 
 // Writes the book over the first 1,400 bytes of the file, keeping whatever a longer file holds
 // after them, through a save that leaves the previous file whole when any step fails. A file longer
-// than LargestCommBookFile is not read and nothing is written (NotThisRadio, named).
+// than LargestCommBookFile is not read and nothing is written (BookTooLarge, named).
 bool WriteCommBookFile(const QString& path, const CommBookArray& book, FileFailure* failure = nullptr);

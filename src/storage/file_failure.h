@@ -54,7 +54,17 @@ enum class FileFault {
   RenameFailed,
   // The folder does not let its files be renamed (no permission to change it): Folder is named.
   FolderRefusesRename,
+  // On a disk without locks (the save lock could not be taken), the commit journal (Journal) or
+  // a temporary of a save was met, or taken away meanwhile: another program may be saving the
+  // set at this moment. Never said to be a save that did not finish.
+  MaybeSavedMeanwhile,
+  // A communication book file longer than such a file holds (Needed: the most it holds).
+  BookTooLarge,
 };
+
+// A hidden file of the program's own that a failure's Path may be: the line names the user's file
+// it belongs to (Owner) first, then it.
+enum class HiddenFile { None, Journal, Lock, NewCopy };
 
 struct FileFailure {
   FileFault Fault = FileFault::None;
@@ -68,11 +78,15 @@ struct FileFailure {
                       // SaveCutShort, JournalUnfinished, JournalLeft: the journal of the save
   int SystemError = 0;  // the system's own reason (errno) when it gave one: its words stand in
                         // for the language file's when that cannot be read (no descriptor left)
+  // Path is this hidden file of the program's, beside the user's file Owner (as the user names it).
+  HiddenFile Hidden = HiddenFile::None;
+  QString Owner{};
   bool Failed() const { return Fault != FileFault::None; }
   // Two failures are alike when they say the same: the system's number is not compared.
   bool operator==(const FileFailure& other) const {
     return Fault == other.Fault && Path == other.Path && Size == other.Size && Needed == other.Needed &&
-           Folder == other.Folder && Lock == other.Lock && Journal == other.Journal;
+           Folder == other.Folder && Lock == other.Lock && Journal == other.Journal && Hidden == other.Hidden &&
+           Owner == other.Owner;
   }
 };
 
@@ -131,4 +145,13 @@ inline constexpr int16_t JournalLeft = 9539;
 inline constexpr int16_t ChangedSincePlanned = 9540;
 inline constexpr int16_t RenameFailed = 9541;
 inline constexpr int16_t FolderRefusesRename = 9542;
+// The file of the user's, then the hidden file of the program's that failed: "%1 (its ... %2)".
+inline constexpr int16_t HiddenJournal = 9543;
+inline constexpr int16_t HiddenLock = 9544;
+inline constexpr int16_t HiddenNewCopy = 9545;
+inline constexpr int16_t MaybeSavedMeanwhile = 9546;
+inline constexpr int16_t BookTooLarge = 9547;
+// ReadFailed, WriteFailed with the system's own words for why (%1).
+inline constexpr int16_t ReadFailedBecause = 9548;
+inline constexpr int16_t WriteFailedBecause = 9549;
 }  // namespace FileFailureTexts

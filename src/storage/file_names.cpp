@@ -45,13 +45,31 @@ QString HiddenName(const QString& name, const QString& tail, qsizetype room) {
                                                                                      QCryptographicHash::Sha256)
                                                                  .toHex()
                                                                  .left(16));
-  QString front = name;
-  while (!front.isEmpty() && !fits(front + hash)) front.chop(1);
+  const QString front = FrontThatFits(name, NAME_MAX - room - QFile::encodeName(QLatin1Char('.') + hash + tail).size());
   return QLatin1Char('.') + front + hash + tail;
 }
 
 QString HiddenBeside(const QString& path, const QString& suffix) {
   return InFolder(FolderPart(path), HiddenName(NamePart(path), QLatin1Char('.') + suffix));
+}
+
+QString FrontThatFits(const QString& name, qsizetype bytes) {
+  // The encoded size grows with the front: the longest that fits is found by halving.
+  qsizetype fits = 0;
+  qsizetype over = name.size() + 1;
+  while (over - fits > 1) {
+    const qsizetype middle = fits + (over - fits) / 2;
+    if (QFile::encodeName(name.left(middle)).size() <= bytes) fits = middle;
+    else over = middle;
+  }
+  return name.left(fits);
+}
+
+bool NameTooLongForSystem(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  if (native.size() >= PATH_MAX) return true;
+  const QList<QByteArray> parts = native.split('/');
+  return std::any_of(parts.begin(), parts.end(), [](const QByteArray& part) { return part.size() > NAME_MAX; });
 }
 
 namespace {

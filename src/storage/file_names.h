@@ -33,6 +33,13 @@ QString HiddenName(const QString& name, const QString& tail, qsizetype room = 0)
 // The program's own hidden file beside `path` (its journal, its lock): "dir/radio.dat" with "x" is
 // "dir/.radio.dat.x", shortened as HiddenName shortens.
 QString HiddenBeside(const QString& path, const QString& suffix);
+// The longest front of `name` whose encoded bytes number at most `bytes` (found by halving, so a
+// name of any length costs a few encodings, never one per character).
+QString FrontThatFits(const QString& name, qsizetype bytes);
+// Whether the system refuses `path` as it is spelled for its length alone: a part of it longer
+// than NAME_MAX bytes, or the whole as long as PATH_MAX. Such a name is refused before anything
+// is looked at or made beside it.
+bool NameTooLongForSystem(const QString& path);
 
 // The file a path reaches, as the system reaches it: the one answer to "which file is this?" for
 // every check and every write. The path is made absolute; its folder is resolved by the system

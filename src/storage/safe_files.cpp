@@ -52,25 +52,18 @@ bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode,
   return true;
 }
 
-PathKind KindOfPath(const QString& path) {
+PathKind KindOfPath(const QString& path, int* error) {
+  if (error) *error = 0;
   if (path.isEmpty()) return PathKind::Missing;
   struct stat info {};
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-    return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Other;
+    if (errno == ENOENT || errno == ENOTDIR) return PathKind::Missing;
+    if (error) *error = errno;
+    return PathKind::Other;
   }
   return S_ISREG(info.st_mode) ? PathKind::RegularFile : PathKind::Other;
 }
 
-bool FailForOtherKind(FileFailure* failure, const QString& path, bool writing) {
-  struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return FailWithErrno(failure, errno, writing, path);
-  return Fail(failure, FileFault::NotRegularFile, path);
-}
-
-namespace {
-
-// Up to `most` bytes of the open file from where it stands, read through its descriptor so that a
-// failure keeps the system's reason (errno), which the toolkit's read drops.
 std::optional<QByteArray> ReadUpTo(QFile& file, qint64 most, const QString& path, FileFailure* failure) {
   QByteArray bytes;
   bytes.reserve(static_cast<qsizetype>(std::min<qint64>(most, file.size() + 1)));
@@ -89,8 +82,6 @@ std::optional<QByteArray> ReadUpTo(QFile& file, qint64 most, const QString& path
   }
   return bytes;
 }
-
-}  // namespace
 
 std::optional<QByteArray> ReadRegularFile(const QString& path, FileFailure* failure) {
   QFile file;
@@ -130,11 +121,9 @@ QString TempNameFront(const QString& target, const QString& infix) {
 
 // The front as earlier versions made it: a name too long kept its front alone.
 QString EarlierTempNameFront(const QString& target, const QString& infix) {
-  QString name = NamePart(target);
   const QString tail = QLatin1Char('.') + infix + QLatin1Char('.');
-  while (!name.isEmpty() && QFile::encodeName(QLatin1Char('.') + name + tail).size() + TempRandomDigits > NAME_MAX) {
-    name.chop(1);
-  }
+  const QString name =
+      FrontThatFits(NamePart(target), NAME_MAX - TempRandomDigits - QFile::encodeName(QLatin1Char('.') + tail).size());
   return QLatin1Char('.') + name + tail;
 }
 

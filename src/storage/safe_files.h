@@ -37,11 +37,16 @@ class QFile;
 bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode = QIODevice::ReadOnly,
                      FileFailure* failure = nullptr);
 
+// What the path reaches (links followed), from one look. Other is anything but a regular file,
+// and a look the system refused: `error`, when given, is then its reason (no permission to the
+// folder, a disk error, no descriptor left), 0 when it looked and found something else. A look
+// is never repeated to tell them apart: a second one may well succeed.
 enum class PathKind { Missing, RegularFile, Other };
-PathKind KindOfPath(const QString& path);
-// Fills `failure` for a path of kind Other and returns false: not a regular file, or the reason
-// the system gave for not looking (no permission to the folder, say).
-bool FailForOtherKind(FileFailure* failure, const QString& path, bool writing);
+PathKind KindOfPath(const QString& path, int* error = nullptr);
+
+// Up to `most` bytes of the open `file` from where it stands, read through its descriptor, so that
+// a failure keeps the system's reason (the toolkit's read drops it); nothing when a read fails.
+std::optional<QByteArray> ReadUpTo(QFile& file, qint64 most, const QString& path, FileFailure* failure);
 
 // The whole content of a regular file; nothing when the path is missing, not a regular file or
 // cannot be read to its end.

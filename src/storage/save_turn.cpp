@@ -66,6 +66,7 @@ QString SaveTurn::LockPath(const QString& recordPath) {
 
 bool SaveTurn::Take(const QString& recordPath, FileFailure* failure) {
   Release();
+  noLocks_ = false;
   const QString lockPath = LockPath(recordPath);
   const QByteArray lockName = QFile::encodeName(lockPath);
   const QDeadlineTimer deadline(Wait);
@@ -76,9 +77,12 @@ bool SaveTurn::Take(const QString& recordPath, FileFailure* failure) {
   };
   for (;;) {
     FileFault inTheWay = FileFault::None;
-    switch (TryOnce(lockName, waitingOn, &inTheWay)) {
+    int error = 0;
+    switch (TryOnce(lockName, waitingOn, &inTheWay, &error)) {
       case Step::Held:
       case Step::WithoutLock: return done(true);
+      case Step::NoLocks: noLocks_ = true; return done(true);
+      case Step::Failed: return done(FailWithErrno(failure, error, false, lockPath));
       case Step::InTheWay:
         if (failure) {
           *failure = FileFailure{inTheWay, recordPath};
@@ -96,7 +100,7 @@ bool SaveTurn::Take(const QString& recordPath, FileFailure* failure) {
   }
 }
 
-SaveTurn::Step SaveTurn::TryOnce(const QByteArray& lockName, int& waitingOn, FileFault* inTheWay) {
+SaveTurn::Step SaveTurn::TryOnce(const QByteArray& lockName, int& waitingOn, FileFault* inTheWay, int* error) {
   int fd = std::exchange(waitingOn, -1);
   struct stat opened {};
   if (fd < 0) {
@@ -104,10 +108,10 @@ SaveTurn::Step SaveTurn::TryOnce(const QByteArray& lockName, int& waitingOn, Fil
     // opened, as the very file looked at.
     NameLook look(lockName, Signature().size());
     switch (look.Kind()) {
-      // No lock file: this save makes one. A folder that cannot be looked into, or a name too
-      // long for the disk, takes none.
+      // No lock file: this save makes one. A look that fails (a disk error, a folder that may
+      // not be looked into, a path too long) says nothing of another save: the system's reason.
       case NameKind::Nothing: return Create(lockName);
-      case NameKind::Unknown: return Step::WithoutLock;
+      case NameKind::Unknown: *error = look.Error(); return Step::Failed;
       case NameKind::RegularFile: break;
       default: *inTheWay = InTheWayFault(OwnName::Lock, look.Kind()); return Step::InTheWay;
     }
@@ -120,11 +124,9 @@ SaveTurn::Step SaveTurn::TryOnce(const QByteArray& lockName, int& waitingOn, Fil
       switch (look.Error()) {
         case ENOENT:
         case ELOOP: return Step::Retry;  // taken away or replaced since it was looked at
-        case EACCES:
-        case EPERM:  // the program's lock files may be read by all
-          *inTheWay = FileFault::LockNotOurs;
-          return Step::InTheWay;
-        default: return Step::WithoutLock;
+        // A lock file that may not be opened (no permission, no descriptor left, a disk error)
+        // may be another save's all the same: the save stops with the system's reason.
+        default: *error = look.Error(); return Step::Failed;
       }
     }
     opened = look.Stat();
@@ -145,7 +147,7 @@ SaveTurn::Step SaveTurn::TryOnce(const QByteArray& lockName, int& waitingOn, Fil
       waitingOn = fd;  // looked at again after a pause
       return Step::Busy;
     }
-    step = Step::WithoutLock;
+    step = Step::NoLocks;  // a disk without locks
   } else if (::lstat(lockName.constData(), &named) != 0 || !SameFile(named, opened)) {
     // The save that held it removed it as it let go; the name is another file's now, or free.
     step = Step::Retry;
@@ -169,10 +171,9 @@ SaveTurn::Step SaveTurn::Create(const QByteArray& lockName) {
   if (!file.Open()) return Step::WithoutLock;  // a folder that takes no new file
   ::fchmod(file.Descriptor(), 0444);
   // Its bytes matter less than the time an fsync takes: an empty lock file counts as the program's.
-  if (!file.Write(Signature(), nullptr, false) ||
-      Retried([&] { return ::flock(file.Descriptor(), LOCK_EX | LOCK_NB); }) != 0) {
-    return Step::WithoutLock;
-  }
+  if (!file.Write(Signature(), nullptr, false)) return Step::WithoutLock;
+  // A new file nobody else has seen is locked at once, unless the disk has no locks.
+  if (Retried([&] { return ::flock(file.Descriptor(), LOCK_EX | LOCK_NB); }) != 0) return Step::NoLocks;
   const int error = file.CommitWithoutReplacing();
   if (error != 0) return error == EEXIST ? Step::Retry : Step::WithoutLock;
   fd_ = file.TakeDescriptor();

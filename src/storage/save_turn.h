@@ -12,7 +12,8 @@
 // when it is a regular file holding the signature (or nothing, as a power cut may leave it).
 // Anything else there - a folder, a symbolic link, a pipe, a device, a file of the user's - is
 // never waited on, never read past a few bytes and never removed: the save or the open fails at
-// once and names it.
+// once and names it. A lock that cannot be looked at or opened stops the save or the open with
+// the system's reason: that is no evidence that nobody else saves.
 
 #include "storage/file_failure.h"
 
@@ -40,20 +41,26 @@ class SaveTurn {
   // followed). While another program holds it, waits up to `Wait`, the window staying live (it
   // repaints, its timers run, the user's input waits). False, with `failure` naming the record's
   // file, when another program keeps the turn past the wait (BeingSaved) or something else lies
-  // at the lock's name (LockIs...). A folder that takes no lock file (no permission, read-only,
-  // a name too long) is no reason to fail: the read or the save then goes on without the lock
-  // and fails or succeeds on its own.
+  // at the lock's name (LockIs...). A lock that cannot be looked at or opened (a disk error, no
+  // permission, no descriptor left) is no evidence that nobody else saves: false, with `failure`
+  // naming the lock and the system's reason. A folder that takes no lock file (no permission,
+  // read-only, a name too long) and a disk that has no locks at all are no reason to fail: the
+  // read or the save then goes on without the lock and fails or succeeds on its own.
   bool Take(const QString& recordPath, FileFailure* failure);
   // Removes the lock file and lets go of the turn; nothing when none is held.
   void Release();
   // Whether the turn is held (false after a Take that went on without the lock).
   bool Held() const { return fd_ >= 0; }
+  // Whether the last Take went on without the lock because the disk has no locks (flock refused
+  // for another reason than another holder): another program may be saving the set meanwhile.
+  bool NoLocks() const { return noLocks_; }
 
  private:
-  enum class Step { Held, Busy, Retry, WithoutLock, InTheWay };
-  Step TryOnce(const QByteArray& lockName, int& waitingOn, FileFault* inTheWay);
+  enum class Step { Held, Busy, Retry, WithoutLock, NoLocks, InTheWay, Failed };
+  Step TryOnce(const QByteArray& lockName, int& waitingOn, FileFault* inTheWay, int* error);
   Step Create(const QByteArray& lockName);
 
   int fd_ = -1;
+  bool noLocks_ = false;
   QByteArray lockName_;  // the lock's path as the system spells it
 };

@@ -30,6 +30,8 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <linux/securebits.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +85,15 @@ const InThePlace Things[] = {
      }},
     {"a 40 GB sparse file", NotOurs,
      [](const QByteArray& p, const QByteArray&, const QByteArray&) { return MakeSparse(p, FortyGigabytes); }},
+    // The program's own first line is its journal's, whatever follows: never "move it away".
+    {"the program's first line without its line break", Unfinished,
+     [](const QByteArray& p, const QByteArray&, const QByteArray&) {
+       return WriteWholeFile(QFile::decodeName(p), "taldrin-commit 3 whole");
+     }},
+    {"the program's first line and more than 64 KiB", Unfinished,
+     [](const QByteArray& p, const QByteArray&, const QByteArray&) {
+       return WriteWholeFile(QFile::decodeName(p), "taldrin-commit 2\n" + QByteArray(64 * 1024, 'x') + '\n');
+     }},
 };
 
 const char* const JournalName = ".radio.dat.taldrin-commit";
@@ -171,9 +182,13 @@ TEST_F(CommitJournals, TheToolsNameWhatIsInTheJournalsPlace) {
   const QString journal = Path(JournalName);
   const QString outside = Path("outside.txt");
   const std::string errors = QFile::encodeName(Path("errors.txt")).toStdString();
+  bool asAnotherUser = false;
   const auto run = [&](const char* program, std::vector<std::string> args) {
     return WaitForChild(StartChild(
         [&] {
+          // Root passes every permission check; the program then runs without that power, also
+          // after it is started (as a user other than the files' owner would).
+          if (asAnotherUser && ((::getuid() == 0 && ::prctl(PR_SET_SECUREBITS, SECBIT_NOROOT) != 0) || !DropPermissionOverride())) return 9;
           ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
           ::setenv("TALDRIN_HOME", QFile::encodeName(Path("home")).constData(), 1);
           ::setenv("LANG", "C.UTF-8", 1);
@@ -190,8 +205,16 @@ TEST_F(CommitJournals, TheToolsNameWhatIsInTheJournalsPlace) {
     const char* What;
     std::function<bool()> Make;
     const char* Message;
+    bool AnotherUser = false;
   } cases[] = {
       {"a 40 GB sparse file", [&] { return MakeSparse(QFile::encodeName(journal), FortyGigabytes); }, NotOurs},
+      // The user's file first, then the hidden one, in both tools as in the window.
+      {"a journal the user may not open",
+       [&] {
+         return WriteWholeFile(journal, "taldrin-commit 3 whole\n") &&
+                ::chmod(QFile::encodeName(journal).constData(), 0) == 0;
+       },
+       "%1 (its commit journal %2): permission denied.", true},
       {"a link to a file of the user's",
        [&] { return ::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(journal).constData()) == 0; },
        IsLink},
@@ -208,6 +231,7 @@ TEST_F(CommitJournals, TheToolsNameWhatIsInTheJournalsPlace) {
     ASSERT_TRUE(c.Make());
     const Found before = Look(journal);
     const QByteArray line = QString::fromLatin1(c.Message).arg(data, journal).toUtf8();
+    asAnotherUser = c.AnotherUser;
 
     const ChildEnd made = run(BuiltProgram::SampleMaker, {dataArg, "7"});
     EXPECT_TRUE(made.Exited) << "ended by signal " << made.Signal;

@@ -13,6 +13,8 @@
 #include "settings/comm_book_file.h"
 #include "app/batch_fun_file.h"
 #include "app/feature_flags_file.h"
+#include "app/failing_calls.h"
+#include "storage/save_turn.h"
 
 #include "support/child_process.h"
 #include "support/config_fixture.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <iterator>
 
@@ -253,7 +256,10 @@ TEST_F(FileErrors, OpenAndSaveShareOneBound) {
       const QByteArray tail(k.largest - k.records.size() + (tooLong ? 1 : 0), 'T');
       const QByteArray file = k.records + tail;
       ASSERT_TRUE(WriteWholeFile(k.file, file));
-      const FileFailure expected = tooLong ? FileFailure{FileFault::NotThisRadio, k.file} : FileFailure{};
+      // A book file past its bound is too large for one, never a damaged data file.
+      const FileFailure tooLarge = k.file == Path("book.cb") ? FileFailure{FileFault::BookTooLarge, k.file, 0, 66941}
+                                                             : FileFailure{FileFault::NotThisRadio, k.file};
+      const FileFailure expected = tooLong ? tooLarge : FileFailure{};
       if (k.read) {
         EXPECT_EQ(k.read(), expected);
       }
@@ -494,21 +500,32 @@ TEST_F(FileErrors, TheSystemsLimitsAreNamedAsTheyAre) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{"radio.dat", "radio.fre"}));
 
+    // A name past the system's limit is refused at once, named as given: nothing is made beside
+    // it (its lock, a new copy of its channel file), and a name of 120,000 characters is not
+    // shortened one character at a time for its hidden files first (that took half a minute).
+    const QString hugeName = QString(120000, QLatin1Char('n'));
     const struct {
       const char* name;
       std::function<bool()> step;
       QString expected;
     } tooLong[] = {
         {"a save", [&] { return SaveDataFileAs(cfg, Path(longName + ".dat"), report); },
-         Expected(Path(longName + ".fre"), Reason(NameTooLong))},
+         Expected(Path(longName + ".dat"), Reason(NameTooLong))},
         {"an open", [&] { return OpenDataFileAt(cfg, f.rules, Path(longName + ".dat"), report, nullptr); },
          Expected(Path(longName + ".dat"), Reason(NameTooLong))},
+        {"a save of 120,000 characters", [&] { return SaveDataFileAs(cfg, Path(hugeName + ".dat"), report); },
+         Expected(Path(hugeName + ".dat"), Reason(NameTooLong))},
+        {"an open of 120,000 characters",
+         [&] { return OpenDataFileAt(cfg, f.rules, Path(hugeName + ".dat"), report, nullptr); },
+         Expected(Path(hugeName + ".dat"), Reason(NameTooLong))},
     };
     for (const auto& c : tooLong) {
       SCOPED_TRACE(c.name);
       notifier.Clear();
       EXPECT_FALSE(c.step());
       EXPECT_EQ(Shown(), c.expected.toStdString());
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                (QStringList{"radio.dat", "radio.fre"}));
     }
   }
   lang.SetLanguage(LangTexts::English);
@@ -534,6 +551,97 @@ TEST_F(FileErrors, AReadThatFailsKeepsTheSystemsReason) {
     EXPECT_EQ(failure.Path, memory);
     EXPECT_EQ(failure.SystemError, EIO);
   }
+}
+
+// A call the system fails once - a look at a file of the set, a read of it, a look at or an open of
+// the save lock - names the file and the system's reason, in a save and in an open alike: never
+// the kind a second look finds ("not a regular file"), never a read without the system's reason,
+// never the lock as another program's file to move away. A lock that cannot be looked at stops
+// the save: that is no evidence that nobody else saves. The program's hidden file is named after
+// the user's. Each fault is made at its one call by the tests' seam (app/failing_calls.h); the
+// files stay as they were, and once it is gone the save and the open succeed.
+TEST_F(FileErrors, ACallTheSystemFailsOnceIsNamedWithItsReason) {
+  using FailingCalls::Call;
+  cfg.TestModeEnabled = -1;
+  const QString data = Path("radio.dat");
+  ASSERT_TRUE(SaveDataFileAs(cfg, data, FileErrorReport{}));
+  const QString lock = SaveTurn::LockPath(data);
+  const SavePlan plan = PlanSave(cfg, data, LookForShared::No);
+  ASSERT_FALSE(plan.Refused());
+  enum class Step { Save, Open };
+  const struct {
+    Step In;
+    Call What;
+    QString At;
+    int Error;
+    FileFault Fault;
+    bool LockThere;  // a lock file of the program's is at the lock's name, free
+  } cases[] = {
+      {Step::Save, Call::Stat, Path("radio.fre"), EIO, FileFault::WriteFailed, false},
+      {Step::Save, Call::Stat, Path("radio.fre"), EACCES, FileFault::NoPermission, false},
+      {Step::Save, Call::Stat, Path("radio.fre"), ENAMETOOLONG, FileFault::NameTooLong, false},
+      {Step::Save, Call::Stat, Path("radio.fre"), ELOOP, FileFault::LinkLoop, false},
+      {Step::Save, Call::Stat, Path("radio.fre"), EMFILE, FileFault::TooManyOpenFiles, false},
+      {Step::Save, Call::Stat, Path("radio.ted"), EIO, FileFault::WriteFailed, false},
+      {Step::Save, Call::Stat, Path("radio.dat"), EMFILE, FileFault::TooManyOpenFiles, false},
+      {Step::Open, Call::Read, Path("radio.dat"), EIO, FileFault::ReadFailed, false},
+      {Step::Open, Call::Read, Path("radio.fre"), EIO, FileFault::ReadFailed, false},
+      {Step::Open, Call::Read, Path("radio.ted"), EIO, FileFault::ReadFailed, false},
+      {Step::Save, Call::Lstat, lock, EIO, FileFault::ReadFailed, false},
+      {Step::Open, Call::Lstat, lock, EACCES, FileFault::NoPermission, false},
+      {Step::Save, Call::Open, lock, EMFILE, FileFault::TooManyOpenFiles, true},
+      {Step::Open, Call::Open, lock, EACCES, FileFault::NoPermission, true},
+  };
+  const auto files = [&] {
+    std::vector<QByteArray> all;
+    for (const char* name : {"radio.dat", "radio.fre", "radio.ted"}) all.push_back(ReadWholeFile(Path(name)));
+    return all;
+  };
+  const std::vector<QByteArray> before = files();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 %2 at %3: %4")
+                     .arg(c.In == Step::Save ? "a save" : "an open")
+                     .arg(static_cast<int>(c.What))
+                     .arg(NamePart(c.At), QString::fromLocal8Bit(std::strerror(c.Error)))
+                     .toStdString());
+    if (c.LockThere) {
+      ASSERT_TRUE(WriteWholeFile(lock, SaveTurn::Signature()));
+    }
+    FileFailure failure;
+    FileErrorReport r = report;
+    r.Failure = &failure;
+    notifier.Clear();
+    bool done = false;
+    {
+      const FailingCalls::FailingCall fault(c.What, c.At, c.Error);
+      done = c.In == Step::Save ? SaveDataFileAs(cfg, plan, r) : OpenDataFileAt(cfg, f.rules, data, r, nullptr);
+      EXPECT_EQ(fault.Failed(), 1) << "the fault was not met";
+    }
+    EXPECT_FALSE(done);
+    FileFailure expected{c.Fault, c.At};
+    expected.SystemError = c.Error;
+    if (c.At == lock) {
+      expected.Hidden = HiddenFile::Lock;
+      expected.Owner = data;
+    }
+    EXPECT_EQ(failure, expected);
+    EXPECT_EQ(failure.SystemError, c.Error);
+    const QString name = c.At == lock ? lang.GetLangText(HiddenLock).arg(data, lock) : c.At;
+    EXPECT_EQ(Shown(), Expected(name, FileFailureReason(lang, expected)).toStdString());
+    // A reason the program has no words for is the system's own.
+    if (c.Fault == FileFault::ReadFailed || c.Fault == FileFault::WriteFailed) {
+      EXPECT_NE(Shown().find(std::strerror(c.Error)), std::string::npos) << Shown();
+    }
+    EXPECT_EQ(files(), before);
+    if (c.LockThere) {
+      ASSERT_TRUE(QFile::remove(lock));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"radio.dat", "radio.fre", "radio.ted"}));
+  }
+  EXPECT_TRUE(SaveDataFileAs(cfg, plan, report)) << Shown();
+  EXPECT_TRUE(OpenDataFileAt(cfg, f.rules, data, report, nullptr)) << Shown();
+  cfg.TestModeEnabled = 0;
 }
 
 // A save to a disk mounted read-only says so, for a file that is there and for a new one; the

@@ -5,6 +5,8 @@
 
 #include "journal_evidence.h"
 
+#include "app/failing_calls.h"
+
 namespace {
 
 // A save cut short between its renames, then an open by a user who cannot read one file of the
@@ -139,8 +141,9 @@ TEST_F(JournalEvidence, TheSampleMakerUnderADescriptorLimitGivesTheReason) {
   EXPECT_EQ(ReadWholeFile(Path("radio.dat")), data);
 }
 
-// A folder whose path leaves the journal's name past the system's limit (4,076 bytes: radio.dat
-// still fits, .radio.dat.taldrin-commit does not): the journal's look fails with "name too long",
+// A folder whose path leaves the journal's name past the system's limit (4,071 bytes: radio.dat and
+// the save lock's name still fit, .radio.dat.taldrin-commit does not; the lock file itself is made
+// through a longer name, so the folder takes none): the journal's look fails with "name too long",
 // which says nothing of a journal. The open and the save fail naming the journal with that
 // reason, the sample maker names the user's file and its journal, nothing changes, and with the
 // set moved back to a short path it opens whole. (The look's error was taken for "no journal":
@@ -149,8 +152,8 @@ TEST_F(JournalEvidence, AJournalThatCannotBeLookedAtFailsTheOpenAndTheSave) {
   ASSERT_TRUE(IsBuilt(BuiltProgram::SampleMaker));
   ASSERT_TRUE(QDir(dir.path()).mkdir("set"));
   const QString shortFolder = Path("set");
-  // Folders of 200 bytes down to the last one, which makes the path 4,076 bytes long.
-  constexpr int FolderLength = 4076;
+  // Folders of 200 bytes down to the last one, which makes the path 4,071 bytes long.
+  constexpr int FolderLength = 4071;
   QString parent = dir.path();
   while (FolderLength - parent.size() - 1 > 255) {
     parent += QLatin1Char('/') + QString(200, QLatin1Char('d'));
@@ -161,6 +164,7 @@ TEST_F(JournalEvidence, AJournalThatCannotBeLookedAtFailsTheOpenAndTheSave) {
   const QString data = deep + QStringLiteral("/radio.dat");
   const QString journal = deep + QStringLiteral("/.radio.dat.taldrin-commit");
   ASSERT_LT(QFile::encodeName(data).size(), PATH_MAX);
+  ASSERT_LT(QFile::encodeName(SaveTurn::LockPath(data)).size(), PATH_MAX);
   ASSERT_GE(QFile::encodeName(journal).size(), PATH_MAX);
 
   MarkSave(cfg, 1);
@@ -202,6 +206,81 @@ TEST_F(JournalEvidence, AJournalThatCannotBeLookedAtFailsTheOpenAndTheSave) {
   EXPECT_EQ(Everything(shortFolder), before) << "the open or the save changed the files";
   EXPECT_EQ(OpenedMarker(shortFolder + "/radio.dat", &failure), 2) << FileFailureLine(lang, failure).toStdString();
   EXPECT_EQ(Names(shortFolder), (QStringList{"radio.dat", "radio.fre"}));
+}
+
+// On a disk without locks (every flock refused, as the tests' seam makes it) a save and an open go
+// on as they always did: a set saves and opens, a save cut short is finished. What another
+// program's save at work shows for a moment - a journal whose files mix two saves, a journal of
+// the program's that cannot be finished - is said to be perhaps another program's save at this
+// moment, never a save that did not finish, and nothing changes (a save over a set that mixes two
+// saves writes it whole, as it always did). With locks, the same files are a save that did not
+// finish.
+TEST_F(JournalEvidence, OnADiskWithoutLocksAJournalMayBeAnotherProgramsSave) {
+  const QString data = Path("radio.dat");
+  FileFailure maybe{FileFault::MaybeSavedMeanwhile, data};
+  maybe.Journal = CommitJournal::PathOf(data);
+  const struct {
+    const char* What;
+    std::function<bool()> Make;
+    int Opens;  // the marker the open finds without locks, -1 for none
+    bool Saves;
+    FileFault WithLocks;  // what the open says with locks, when it fails
+  } cases[] = {
+      {"no journal",
+       [&] {
+         MarkSave(cfg, 1);
+         return SaveDataFileAs(cfg, data, report);
+       },
+       1, true, FileFault::None},
+      {"a save cut short that can be finished",
+       [&] {
+         CutShortAt(1);
+         return true;
+       },
+       2, true, FileFault::None},
+      {"a journal whose files mix two saves",
+       [&] {
+         CutShortAt(1);
+         return QFile::remove(Temp("radio.dat"));
+       },
+       -1, true, FileFault::SaveCutShort},
+      {"a journal of the program's that does not say how to finish",
+       [&] {
+         CutShortAt(1);
+         return QFile::remove(maybe.Journal) && WriteWholeFile(maybe.Journal, "taldrin-commit 3 whole\nfre\n");
+       },
+       -1, false, FileFault::JournalUnfinished},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    ASSERT_TRUE(c.Make());
+    const std::vector<Found> before = Everything(dir.path());
+    FileFailure failure;
+    FileErrorReport r = report;
+    r.Failure = &failure;
+    if (c.Opens < 0) {
+      // With locks, the same files are a save that did not finish.
+      EXPECT_EQ(OpenedMarker(data, &failure), -1);
+      EXPECT_EQ(failure.Fault, c.WithLocks);
+    }
+    MarkSave(cfg, 3);
+    {
+      const FailingCalls::FailingCall noLocks(FailingCalls::Call::Flock, QString(), ENOLCK, 0);
+      EXPECT_EQ(OpenedMarker(data, &failure), c.Opens);
+      if (c.Opens < 0) {
+        EXPECT_EQ(failure, maybe);
+        EXPECT_EQ(Everything(dir.path()), before);
+      }
+      EXPECT_EQ(SaveDataFileAs(cfg, data, r), c.Saves);
+      if (!c.Saves) {
+        EXPECT_EQ(failure, maybe);
+        EXPECT_EQ(Everything(dir.path()), before) << "the save changed the files";
+      }
+      EXPECT_GT(noLocks.Failed(), 0) << "no lock was refused";
+    }
+    EXPECT_EQ(OpenedMarker(data, &failure), c.Saves ? 3 : -1);
+    for (const QString& name : Names(dir.path())) QFile::remove(Path(name));
+  }
 }
 
 // A save killed after its last rename leaves a whole set and its journal; in a folder where the

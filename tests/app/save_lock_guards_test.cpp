@@ -1,7 +1,7 @@
 // The save lock's guards, each where it matters: what is at the lock's name is looked at before it
 // is opened, and opened only when it is a small regular file; a name that changes between the look
-// and the open is never followed and never held; a lock file the program may not read is not its
-// own; a lock file is whole and locked before it has its name; a lock file removed while waited
+// and the open is never followed and never held; a lock file the program may not read is named
+// with the system's reason; a lock file is whole and locked before it has its name; a lock file removed while waited
 // on is not held beside its successor; letting go removes only the file held. Real files, real
 // links, real other processes.
 
@@ -122,18 +122,17 @@ TEST_F(SaveLockGuards, NothingButASmallRegularFileAtTheLocksNameIsOpened) {
   }
 }
 
-// A lock file the program may not read is not one of its own (they may be read by all): the turn
-// is refused naming it, and it stays.
-TEST_F(SaveLockGuards, ALockFileTheProgramMayNotReadIsNotItsOwn) {
+// A lock file the program may not read may be another save's all the same: the turn is refused
+// naming the lock and the system's reason (never "a file this program did not make ...; move it
+// away"), and it stays.
+TEST_F(SaveLockGuards, ALockFileTheProgramMayNotReadIsNamedWithTheReason) {
   ASSERT_TRUE(Write(lock, SaveTurn::Signature(), 0));
   const int result = RunInChild([&] {
     if (!DropPermissionOverride()) return 9;
     SaveTurn turn;
     FileFailure failure;
     if (turn.Take(data, &failure)) return 1;
-    FileFailure expected{FileFault::LockNotOurs, data};
-    expected.Lock = lock;
-    return failure == expected ? 0 : 2;
+    return failure == FileFailure{FileFault::NoPermission, lock} && failure.SystemError == EACCES ? 0 : 2;
   });
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(QFileInfo::exists(lock));

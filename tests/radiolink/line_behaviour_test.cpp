@@ -296,7 +296,6 @@ TEST_F(LineBehaviour, TheBrokenOffAnswerIsNamed) {
             "对讲机把地址 0x0100 处的数据块存到了另一个地址 0x0110，而本次写入不写这个地址：数据块在线路上被改变，"
             "读回显示对讲机在 0x0110 处的存储内容现在就是这个数据块。");
   EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, 0x0100), "对讲机没有确认地址 0x0100 处的数据块；该数据块及其后的数据块可能没有写入。");
-  EXPECT_EQ(StoppedBlockLine(ctx.Lang, ctx.Bands, 0x0100), "写入停止在地址 0x0100 处的数据块；该数据块及其后的数据块可能没有写入。");
   EXPECT_EQ(UnmatchedRetryQuestion(ctx.Lang, ctx.Bands, 0x0100), "对讲机对地址 0x0100 处的数据块的应答与发送的内容不符。是否重试？");
   EXPECT_EQ(BrokenAnswerLine(ctx.Lang, ctx.Bands, 0x2AF0, -1).left(36), "对讲机对地址 0x2AF0（信道 88）处的数据块的应答在完整之前中断了");
 }

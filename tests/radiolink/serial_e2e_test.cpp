@@ -65,6 +65,19 @@ class SerialEndToEnd : public ::testing::Test {
     std::vector<long> order;
   };
   CleanWrite CleanWriteOf(ConfigData& config);
+  // A configuration of one or two channels, its book sorted, the band's limits set: a write of a
+  // few hundred blocks.
+  ConfigData FewChannels() {
+    for (uint32_t seed = 1;; ++seed) {
+      RandomConfig gen(seed);
+      ConfigData config = gen.Make(false);
+      if (config.RadioData.NormalCHCount > 0 && config.RadioData.NormalCHCount <= 2) {
+        SortCommBook(config);
+        ctx.Bands.SetBandLimits(config.BandVariant);
+        return config;
+      }
+    }
+  }
   bool StartSim(QStringList args) {
     device = sim.Start(args);
     ctx.ComPortNumber = device;
@@ -513,16 +526,8 @@ TEST_F(SerialEndToEnd, TheRadiosOrdinaryAnswersAndAMisplacedBlock) {
 // byte is in doubt and reads back what it sent before it says so.
 TEST_F(SerialEndToEnd, ASlowRadioIsWrittenWhole) {
   constexpr int LateBlocks = 10;
-  // Every block waits for its late answer: one or two channels keep the write to a few dozen
-  // blocks.
-  ConfigData config;
-  for (uint32_t seed = 1;; ++seed) {
-    RandomConfig gen(seed);
-    config = gen.Make(false);
-    if (config.RadioData.NormalCHCount > 0 && config.RadioData.NormalCHCount <= 2) break;
-  }
-  SortCommBook(config);
-  ctx.Bands.SetBandLimits(config.BandVariant);
+  // Every block waits for its late answer: one or two channels keep the write short.
+  ConfigData config = FewChannels();
   ConfigData factory = config;
   factory.TestModeEnabled = -1;
   for (std::size_t i = 0; i < factory.FactoryTestData.size(); ++i) factory.FactoryTestData[i] = static_cast<uint8_t>(0x31 + 7 * i);
@@ -610,14 +615,7 @@ TEST(SerialAdapter, ReadsWhatCameWhileTheProgramWasBusy) {
 // adapter on the pseudo-terminal: written with the radio holding what a clean write leaves, no
 // address blamed; a program busy with a radio that met nothing else reads nothing back.
 TEST_F(SerialEndToEnd, ALaggingLineAndABusyProgramAreWrittenWhole) {
-  ConfigData config;
-  for (uint32_t seed = 1;; ++seed) {
-    RandomConfig gen(seed);
-    config = gen.Make(false);
-    if (config.RadioData.NormalCHCount > 0 && config.RadioData.NormalCHCount <= 2) break;
-  }
-  SortCommBook(config);
-  ctx.Bands.SetBandLimits(config.BandVariant);
+  ConfigData config = FewChannels();
   const CleanWrite clean = CleanWriteOf(config);
   struct Case {
     QString name;

@@ -214,8 +214,6 @@ TEST_F(TransferEngineTest, AnotherAddressInTheAnswerIsNamedAsAnswered) {
             "The radio stored the block at 0x2AF0 (channel 88) at another address, 0x0CF0, which this write does not "
             "send: the block changed on the line, and the radio's memory at 0x0CF0 now holds it, as reading it back "
             "showed.");
-  EXPECT_EQ(StoppedBlockLine(ctx.Lang, ctx.Bands, 0x0100),
-            "The write stopped at the block at 0x0100; it and the blocks after it may not be written.");
   EXPECT_EQ(CheckCutLine(ctx.Lang, ctx.Bands, 0x2AF0),
             "Every block was sent; the check of what was written had reached the block at 0x2AF0 (channel 88), and it "
             "and the blocks after it were not checked.");
@@ -237,8 +235,6 @@ TEST_F(TransferEngineTest, AnotherAddressInTheAnswerIsNamedAsAnswered) {
             "所有数据块均已发送；核对写入的数据时进行到地址 0x0100 处的数据块，该数据块及其后的数据块没有核对。");
   EXPECT_EQ(MisplacedTestDataLine(ctx.Lang, 0x0001, 16),
             "对讲机对一个工厂测试数据块应答了地址 0x0001，可能已将其存到那里：对讲机中 0x0001 至 0x0010 的工厂测试数据可能已被改变。");
-  EXPECT_EQ(StoppedBlockLine(ctx.Lang, ctx.Bands, 0x2AF0),
-            "写入停止在地址 0x2AF0（信道 88）处的数据块；该数据块及其后的数据块可能没有写入。");
 }
 
 // What one transfer leaves is no part of the next. A block the radio answered with another

@@ -327,12 +327,12 @@ TEST_F(CommBookModelTest, ExportOverAFileLongerThanABookFileNamesItAndWritesNoth
     const int child = RunInChild(
         [&] {
           CommBookModel model(ctx);
+          // Too large for a book file, never "not a data file of this radio".
+          const FileFailure tooLarge{FileFault::BookTooLarge, path, 0, LargestCommBookFile};
           const CommBookModel::Exported exported = model.ExportBook(ctx.Config, path, QStringLiteral("123"));
-          if (exported.Written || exported.Failure != FileFailure{FileFault::NotThisRadio, path}) return 1;
+          if (exported.Written || exported.Failure != tooLarge) return 1;
           FileFailure failure;
-          if (model.ImportBook(ctx.Config, path, &failure) || failure != FileFailure{FileFault::NotThisRadio, path}) {
-            return 2;
-          }
+          if (model.ImportBook(ctx.Config, path, &failure) || failure != tooLarge) return 2;
           return 0;
         },
         RLIM_INFINITY, 60);
