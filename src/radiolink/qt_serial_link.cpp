@@ -73,7 +73,12 @@ bool QtSerialLink::Write(const QByteArray& bytes) {
     if (LastError() == QSerialPort::NoError) SetLastError(QSerialPort::NotOpenError);
     return false;
   }
-  if (port_.write(bytes) == bytes.size()) return true;
+  // Handed to the system now, not at the event loop's next turn: the count takes the time a copy
+  // was sent from here, and a program busy right after must not send it later than that.
+  if (port_.write(bytes) == bytes.size()) {
+    port_.flush();
+    return true;
+  }
   SetLastError(QSerialPort::WriteError);
   return false;
 }

@@ -134,6 +134,14 @@ class LineBehaviour : public TransferRig {
     return false;
   }
   int64_t Took() const { return clock.Now() - started; }
+  // The rows of the ordinary line: every answer late and bytes dribbling in (withLate), and one
+  // byte of an echo changed or lost, for the bytes fromByte .. toByte - 1.
+  void OrdinaryAnswers(int fromByte, int toByte, bool withLate);
+  // The rows of a misplaced block: its echo whole, its 0x06 lost or changed, late (whole), and
+  // stalled after fromByte .. toByte - 1 of its bytes.
+  void MisplacedBlockFails(int fromByte, int toByte, bool whole);
+  // A line back that lags this late from a block on, with and without one ordinary fault.
+  void LaggingLine(const std::vector<int>& lags);
 
   ConfigData config;
   int64_t started = 0;
@@ -148,22 +156,26 @@ class LineBehaviour : public TransferRig {
 // What a radio and a line do every day: every answer late (past the reply time-out too), the
 // bytes dribbling in, one byte of an echo changed or lost on its way back anywhere in the frame.
 // Every row is written, the radio holding what a clean write leaves.
-TEST_F(LineBehaviour, OrdinaryAnswersAreWritten) {
+// (The rows are split over three tests by the byte of the echo they change, each within the time a
+// test has under the sanitizers.)
+void LineBehaviour::OrdinaryAnswers(int fromByte, int toByte, bool withLate) {
   const long block = order[order.size() / 2];
   struct Case {
     QString name;
     std::function<void()> line;
   };
   std::vector<Case> cases;
-  for (int late : {0, 100, 250, 310, 450}) {
+  for (int late : withLate ? std::vector<int>{0, 100, 250, 310, 450} : std::vector<int>{}) {
     cases.push_back({QStringLiteral("every answer %1 ms late").arg(late), [this, late] { sim.Faults.AnswerDelayMs = late; }});
   }
-  cases.push_back({"a slow radio whose bytes dribble in, 10 ms apart", [this] { port.ByteGapMs = 10; }});
-  cases.push_back({"every answer 150 ms late, its bytes 5 ms apart", [this] {
-                     sim.Faults.AnswerDelayMs = 150;
-                     port.ByteGapMs = 5;
-                   }});
-  for (int k = 0; k < 22; ++k) {
+  if (withLate) {
+    cases.push_back({"a slow radio whose bytes dribble in, 10 ms apart", [this] { port.ByteGapMs = 10; }});
+    cases.push_back({"every answer 150 ms late, its bytes 5 ms apart", [this] {
+                       sim.Faults.AnswerDelayMs = 150;
+                       port.ByteGapMs = 5;
+                     }});
+  }
+  for (int k = fromByte; k < toByte; ++k) {
     for (const uint8_t bits : {uint8_t{0x01}, uint8_t{0xFF}}) {
       cases.push_back({QStringLiteral("byte %1 of the echo changed by %2").arg(k).arg(bits, 2, 16, QChar('0')), [this, block, k, bits] {
                          AtBlock(block, [this, k, bits](long first) {
@@ -195,28 +207,35 @@ TEST_F(LineBehaviour, OrdinaryAnswersAreWritten) {
   }
 }
 
+TEST_F(LineBehaviour, OrdinaryAnswersAreWritten) { OrdinaryAnswers(0, 7, true); }
+TEST_F(LineBehaviour, OrdinaryEchoFaultsInTheHeadAreWritten) { OrdinaryAnswers(7, 14, false); }
+TEST_F(LineBehaviour, OrdinaryEchoFaultsAtTheEndAreWritten) { OrdinaryAnswers(14, 22, false); }
+
 // A block the radio stored at another address (two changes on the line that keep its checksum),
 // an address no write sends: whatever the line back does with its echo - whole, its 0x06 lost or
 // changed, stalled after any number of its bytes for any time, every answer late besides - the
 // write fails naming the block.
-TEST_F(LineBehaviour, AMisplacedBlockAlwaysFailsNamingIt) {
+void LineBehaviour::MisplacedBlockFails(int fromByte, int toByte, bool whole) {
   const auto [block, bit] = IntoTheUnsentArea(order);
   ASSERT_GE(block, 0);
   struct Case {
     QString name;
     std::function<void()> line;
   };
-  std::vector<Case> cases = {
-      {"its echo whole", [] {}},
-      {"its 0x06 lost", [this] { sim.Faults.MisplacedAck = QByteArray(); }},
-      {"its 0x06 changed", [this] { sim.Faults.MisplacedAck = QByteArray(1, '\x16'); }},
-      {"every answer 310 ms late", [this] { sim.Faults.AnswerDelayMs = 310; }},
-      {"every answer 450 ms late, its 0x06 lost", [this] {
-         sim.Faults.AnswerDelayMs = 450;
-         sim.Faults.MisplacedAck = QByteArray();
-       }},
-  };
-  for (int k = 1; k <= 21; ++k) {
+  std::vector<Case> cases;
+  if (whole) {
+    cases = {
+        {"its echo whole", [] {}},
+        {"its 0x06 lost", [this] { sim.Faults.MisplacedAck = QByteArray(); }},
+        {"its 0x06 changed", [this] { sim.Faults.MisplacedAck = QByteArray(1, '\x16'); }},
+        {"every answer 310 ms late", [this] { sim.Faults.AnswerDelayMs = 310; }},
+        {"every answer 450 ms late, its 0x06 lost", [this] {
+           sim.Faults.AnswerDelayMs = 450;
+           sim.Faults.MisplacedAck = QByteArray();
+         }},
+    };
+  }
+  for (int k = fromByte; k < toByte; ++k) {
     for (int ms : {250, 350, 800, 1000, 1500}) {
       cases.push_back({QStringLiteral("its echo stalled %1 ms after %2 bytes").arg(ms).arg(k), [this, k, ms, block = block] {
                          const auto misplace = port.BeforeWrite;
@@ -230,7 +249,7 @@ TEST_F(LineBehaviour, AMisplacedBlockAlwaysFailsNamingIt) {
                        }});
     }
   }
-  cases.push_back({"every answer 310 ms late, its echo stalled 800 ms after 2 bytes", [this, block = block] {
+  if (whole) cases.push_back({"every answer 310 ms late, its echo stalled 800 ms after 2 bytes", [this, block = block] {
                      sim.Faults.AnswerDelayMs = 310;
                      const auto misplace = port.BeforeWrite;
                      port.BeforeWrite = [this, misplace, block](const QByteArray& frame) {
@@ -251,6 +270,10 @@ TEST_F(LineBehaviour, AMisplacedBlockAlwaysFailsNamingIt) {
     EXPECT_TRUE(FailedNaming(block, misplacedTo)) << note.Texts().join(" | ").toStdString();
   }
 }
+
+TEST_F(LineBehaviour, AMisplacedBlockAlwaysFailsNamingIt) { MisplacedBlockFails(1, 8, true); }
+TEST_F(LineBehaviour, AMisplacedBlockStalledInItsDataFailsNamingIt) { MisplacedBlockFails(8, 15, false); }
+TEST_F(LineBehaviour, AMisplacedBlockStalledAtItsEndFailsNamingIt) { MisplacedBlockFails(15, 22, false); }
 
 // The frame's own echo stalled after any number of its bytes, for any time: never "another
 // address", never a false "written". A stall within the block's attempts is written; a longer
@@ -475,7 +498,7 @@ TEST_F(LineBehaviour, AWriteInDoubtReadsBackWhatItSent) {
 // order of the bytes: every copy's echo is its own, however late, so the count never moves a copy
 // over. With no fault the write is written and equal; with one ordinary fault it is written and
 // equal, or fails naming a block the radio did not take; no box blames another address.
-TEST_F(LineBehaviour, ALaggingLineIsWrittenWhole) {
+void LineBehaviour::LaggingLine(const std::vector<int>& lags) {
   struct Fault {
     const char* name;
     std::function<void(long first)> set;
@@ -486,7 +509,7 @@ TEST_F(LineBehaviour, ALaggingLineIsWrittenWhole) {
       {"the 0x06 lost", [this](long) { sim.Faults.LoseReplies = 1; }},
       {"a byte lost on the way to the radio", [this](long first) { sim.Faults.DropByte = first + 5; }},
   };
-  for (int lag : {310, 450, 600, 850}) {
+  for (int lag : lags) {
     for (long from : {order.front(), order[order.size() / 2]}) {
       for (const Fault& fault : faults) {
         SCOPED_TRACE(testing::Message() << "the line back " << lag << " ms late from 0x" << std::hex << from << std::dec << ", " << fault.name);
@@ -515,6 +538,9 @@ TEST_F(LineBehaviour, ALaggingLineIsWrittenWhole) {
   }
 }
 
+TEST_F(LineBehaviour, ALaggingLineIsWrittenWhole) { LaggingLine({310, 450}); }
+TEST_F(LineBehaviour, ALineLaggingPastTheReplyTimesIsWrittenWhole) { LaggingLine({600, 850}); }
+
 // A radio late from the handshake on whose mode entry's echo lost or changed a byte: its late
 // answers to the handshake's copies (the password block has the form of a block write) are never
 // taken for a block's echo: written and equal, or "does not answer"; no address is blamed. A radio
@@ -532,6 +558,7 @@ TEST_F(LineBehaviour, ALateHandshakeWithADamagedEchoBlamesNoAddress) {
         EXPECT_FALSE(BlamesAnAddress()) << note.Texts().join(" | ").toStdString();
         if (note.Texts().back() == Text(2005)) {
           EXPECT_EQ(Differing(), std::vector<long>());
+          EXPECT_EQ(ReadBacks(), 0) << "the handshake's echoes put no write in doubt";
         } else {
           EXPECT_TRUE(note.Texts().back().startsWith(Text(2007))) << note.Texts().join(" | ").toStdString();
         }
