@@ -134,6 +134,8 @@ class LineBehaviour : public TransferRig {
     return false;
   }
   int64_t Took() const { return clock.Now() - started; }
+  // A write of the clean configuration sends the block at `address`.
+  bool WriteSends(long address) const { return std::find(order.begin(), order.end(), address) != order.end(); }
   // The rows of the ordinary line: every answer late and bytes dribbling in (withLate), and one
   // byte of an echo changed or lost, for the bytes fromByte .. toByte - 1.
   void OrdinaryAnswers(int fromByte, int toByte, bool withLate);
@@ -567,6 +569,34 @@ TEST_F(LineBehaviour, ALateHandshakeWithADamagedEchoBlamesNoAddress) {
         }
       }
     }
+  }
+}
+
+// An echo is no proof of where a block went: bytes that read as a whole block write at an address
+// the write does not send - a slow radio's late answer to the password read has that form - while
+// the radio stored the block where it was sent. The write is in doubt, reads that address back,
+// finds what it held there and says nothing of it: written and equal, no address blamed.
+TEST_F(LineBehaviour, AnEchoThatIsNoProofBlamesNoAddress) {
+  const long block = order[order.size() / 2];
+  for (const long named : {0x0060L, static_cast<long>(ImageMap::NeverWritten)}) {
+    SCOPED_TRACE(testing::Message() << "the echo names 0x" << std::hex << named);
+    sim.Faults = RadioSimFaults{};
+    ASSERT_FALSE(WriteSends(named));
+    bool done = false;
+    port.Alter = [this, block, named, &done](const QByteArray& frame, const QByteArray& back) {
+      if (done || frame != WriteFrame(image, block, 16)) return back;
+      done = true;
+      // What the radio holds at that address, as a block write: the block itself went in whole.
+      const QByteArray held(reinterpret_cast<const char*>(sim.Memory().data()) + named, 16);
+      return BlockFrame(named, held) + back.mid(frame.size());
+    };
+    note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Cancel});
+    ASSERT_TRUE(WriteNow());
+    port.Alter = nullptr;
+    EXPECT_FALSE(BlamesAnAddress()) << note.Texts().join(" | ").toStdString();
+    EXPECT_EQ(note.Texts().back(), Text(2005)) << note.Texts().join(" | ").toStdString();
+    EXPECT_EQ(Differing(), std::vector<long>());
+    EXPECT_GT(ReadBacks(), 0) << "the write in doubt read back";
   }
 }
 
