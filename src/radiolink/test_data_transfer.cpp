@@ -10,10 +10,6 @@
 #include "radiolink/test_blocks.h"
 #include "radiolink/transfer_engine.h"
 
-namespace {
-constexpr int16_t TextRetryQuestion = 2003;
-}  // namespace
-
 void TransferEngine::StartReadTestData() {
   now_.TestAddress = -Link().ReadBlockLen;
   ReadNextTestBlock();
@@ -76,8 +72,8 @@ void TransferEngine::WriteNextTestBlock() {
 void TransferEngine::RetryTestWrite(const QString& question) {
   svc_.Port.Close();
   // Retry goes on without the test data: the question says so.
-  const QString asked = question.isEmpty() ? ctx_.Lang.GetLangText(TextRetryQuestion) : question;
-  if (!AskRetryQuestion(asked + QLatin1Char('\n') + ctx_.Lang.GetLangText(WriteFailureTexts::TestDataRetry))) {
+  if (!AskRetryQuestion(RetryQuestionText(ctx_.Lang, question) + QLatin1Char('\n') +
+                        ctx_.Lang.GetLangText(WriteFailureTexts::TestDataRetry))) {
     EndComm(false);
     return;
   }

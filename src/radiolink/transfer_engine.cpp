@@ -24,14 +24,6 @@
 using namespace CommSteps;
 
 namespace {
-constexpr int16_t TextPortError = 2002;
-constexpr int16_t TextRetryQuestion = 2003;
-constexpr int16_t TextReadDone = 2004;
-constexpr int16_t TextWriteDone = 2005;
-constexpr int16_t TextReadFailed = 2006;
-constexpr int16_t TextWriteFailed = 2007;
-constexpr int16_t TextInfoFailed = 2008;
-
 // The first address each operation reads or writes, and the last a block may start at.
 constexpr long ReadStartAddr = 32;
 constexpr long WriteStartAddr = 256;
@@ -74,18 +66,10 @@ LinkState& TransferEngine::Link() { return ctx_.Link; }
 
 bool TransferEngine::IsBusy() const { return ctx_.Link.CommOperation != CommOpNone; }
 
-QString TransferEngine::FailureText(int16_t operation) const {
-  switch (operation) {
-    case CommOpRead: return ctx_.Lang.GetLangText(TextReadFailed);
-    case CommOpWrite: return ctx_.Lang.GetLangText(TextWriteFailed);
-    default: return ctx_.Lang.GetLangText(TextInfoFailed);
-  }
-}
-
 void TransferEngine::ShowPortError() {
   // The fixed first line, then the port and why it failed, as the first start says it.
   const QScopedValueRollback<bool> asking(asking_, true);
-  ctx_.Notify.Show(PortFailureMessage(ctx_.Lang.GetLangText(TextPortError), ctx_.Lang, ctx_.ComPortNumber,
+  ctx_.Notify.Show(PortFailureMessage(ctx_.Lang.GetLangText(TransferTexts::PortError), ctx_.Lang, ctx_.ComPortNumber,
                                       svc_.Port.LastError()),
                    QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
 }
@@ -760,7 +744,7 @@ void TransferEngine::OnReplyTimeout() {
     case EndRestart:
       if (--now_.RestartTries > 0) {
         SendEndCmd();
-      } else if (Ask(ctx_.Lang.GetLangText(TextRetryQuestion), Notifier::Buttons::RetryCancel) == Notifier::Answer::Retry) {
+      } else if (AskRetryQuestion(QString())) {
         RestartComm();
       } else {
         EndComm(false);
@@ -795,8 +779,7 @@ QString TransferEngine::UnmatchedQuestion() const {
 }
 
 bool TransferEngine::AskRetryQuestion(const QString& question) {
-  return Ask(question.isEmpty() ? ctx_.Lang.GetLangText(TextRetryQuestion) : question, Notifier::Buttons::RetryCancel) ==
-         Notifier::Answer::Retry;
+  return Ask(RetryQuestionText(ctx_.Lang, question), Notifier::Buttons::RetryCancel) == Notifier::Answer::Retry;
 }
 
 Notifier::Answer TransferEngine::Ask(const QString& text, Notifier::Buttons buttons) {
@@ -837,14 +820,11 @@ void TransferEngine::EndComm(bool success, const QString& reason) {
   if (success) {
     ReportSuccess();
   } else {
-    QString text = FailureText(op);
-    const QString stopped = op == CommOpWrite ? TakeStoppedWriteLines(UnconfirmedBlockLine) : QString();
-    if (!stopped.isEmpty()) text += QLatin1Char('\n') + stopped;
-    if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
-    // What became of the factory test data, as far as it is known.
-    const QString testData = op == CommOpWrite ? TestDataLeftOutLine() : QString();
-    if (!testData.isEmpty()) text += QLatin1Char('\n') + QString(testData).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+    // Where a write stopped, why, and what became of the factory test data, as far as it is known.
+    const bool write = op == CommOpWrite;
+    const QString stopped = write ? TakeStoppedWriteLines(UnconfirmedBlockLine) : QString();
+    ctx_.Notify.Show(FailedTransferText(ctx_.Lang, op, {stopped, reason, write ? TestDataLeftOutLine() : QString()}), QString(),
+                     Notifier::Icon::None, Notifier::Buttons::Ok);
   }
   link.CommStep = Idle;
   link.CommOperation = CommOpNone;
@@ -859,7 +839,7 @@ void TransferEngine::ReportSuccess() {
   const int16_t op = Link().CommOperation;
   ConfigData& config = ctx_.Config;
   if (op == CommOpRead) {
-    const QString text = ctx_.Lang.GetLangText(TextReadDone);
+    const QString text = ctx_.Lang.GetLangText(TransferTexts::ReadDone);
     SetBandByRadio(Link(), config, ctx_.Bands);
     GetAllCommData(CommData, config, AreaSwitches{ctx_.ScanFunEnabled != 0, ctx_.AlertFunEnabled != 0}, svc_.Codec);
     if (config.TestModeEnabled != 0) config.FactoryTestData = now_.ReadTestBuffer;
@@ -869,14 +849,10 @@ void TransferEngine::ReportSuccess() {
     if (redraw_) redraw_->ReShowListByData();
     ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
   } else if (op == CommOpWrite) {
-    QString text = ctx_.Lang.GetLangText(TextWriteDone);
-    // The test data not confirmed: a restarted link goes on without them.
-    const QString testData = TestDataLeftOutLine();
-    if (!testData.isEmpty()) text += QStringLiteral("\r\n") + testData;
-    // Where a test-data write may have been stored among the test data instead.
-    const QString misplaced = TakeMisplacedTestDataLines();
-    if (!misplaced.isEmpty()) text += QStringLiteral("\r\n") + QString(misplaced).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    ctx_.Notify.Show(text, QString(), Notifier::Icon::None, Notifier::Buttons::Ok);
+    // The test data not confirmed (a restarted link goes on without them), and where a test-data
+    // write may have been stored among the test data instead.
+    ctx_.Notify.Show(WrittenText(ctx_.Lang, TestDataLeftOutLine(), TakeMisplacedTestDataLines()), QString(),
+                     Notifier::Icon::None, Notifier::Buttons::Ok);
   } else if (op == CommOpReadInfo) {
     SetRadioInfoByCommData(CommData, config.EmbeddedInfo, svc_.Codec);
     if (prompts_) prompts_->ShowEmbeddedInfo();

@@ -181,9 +181,6 @@ class TransferEngine {
   // under its text.
   void EndComm(bool success, const QString& reason = QString());
 
-  // The failure text of an operation (2006 read, 2007 write, 2008 embedded information).
-  QString FailureText(int16_t operation) const;
-
  private:
   friend class TransferEngineTestAccess;
 

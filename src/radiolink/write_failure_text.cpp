@@ -5,6 +5,7 @@
 #include "radiolink/image_map.h"
 #include "app/channel_tables.h"
 #include "app/config_data.h"
+#include "app/link_state.h"
 
 #include <QStringList>
 
@@ -128,4 +129,28 @@ QString CheckStoppedLine(const LangTexts& lang, const BandRules& bands, long add
 
 QString CheckCutLine(const LangTexts& lang, const BandRules& bands, long address) {
   return lang.GetLangText(WriteFailureTexts::CheckCut).arg(BlockPlace(lang, bands, address));
+}
+
+QString FailedTransferText(const LangTexts& lang, int16_t operation, const QStringList& lines) {
+  using namespace TransferTexts;
+  const int16_t first = operation == CommOpRead ? ReadFailed : operation == CommOpWrite ? WriteFailed : InfoFailed;
+  QStringList text{lang.GetLangText(first)};
+  for (const QString& line : lines) {
+    // (Test data lines are joined by "\r\n" for the success box; this box joins by "\n".)
+    if (!line.isEmpty()) text << QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  }
+  return text.join(QLatin1Char('\n'));
+}
+
+QString WrittenText(const LangTexts& lang, const QString& testData, const QString& misplacedTestData) {
+  QString text = lang.GetLangText(TransferTexts::WriteDone);
+  if (!testData.isEmpty()) text += QStringLiteral("\r\n") + testData;
+  if (!misplacedTestData.isEmpty()) {
+    text += QStringLiteral("\r\n") + QString(misplacedTestData).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  }
+  return text;
+}
+
+QString RetryQuestionText(const LangTexts& lang, const QString& question) {
+  return question.isEmpty() ? lang.GetLangText(TransferTexts::RetryQuestion) : question;
 }

@@ -6,6 +6,7 @@
 #include "radiolink/test_blocks.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -41,6 +42,27 @@ inline constexpr int16_t CheckDiffers = 9490;       // %1 the block's place
 inline constexpr int16_t CheckStopped = 9491;       // %1 the block's place
 inline constexpr int16_t CheckCut = 9492;           // %1 the block's place
 }  // namespace WriteFailureTexts
+
+// The texts that open a transfer's boxes.
+namespace TransferTexts {
+inline constexpr int16_t PortError = 2002;      // above the port and why
+inline constexpr int16_t RetryQuestion = 2003;  // "the radio does not answer", Retry or Cancel
+inline constexpr int16_t ReadDone = 2004;
+inline constexpr int16_t WriteDone = 2005;
+inline constexpr int16_t ReadFailed = 2006;
+inline constexpr int16_t WriteFailed = 2007;
+inline constexpr int16_t InfoFailed = 2008;  // the embedded information
+}  // namespace TransferTexts
+
+// The end box of a transfer of `operation` (CommOpRead, CommOpWrite, CommOpReadInfo) that failed:
+// its first line, then each of the lines given that is not empty, one a line.
+QString FailedTransferText(const LangTexts& lang, int16_t operation, const QStringList& lines);
+// The end box of a write that succeeded: "written", then what became of the factory test data and
+// the places among them a test-data write may have been stored at (either may be empty), on
+// lines of their own ending in "\r\n" as the radio's other texts do.
+QString WrittenText(const LangTexts& lang, const QString& testData, const QString& misplacedTestData);
+// The retry question: `question`, or "the radio does not answer" when it is empty.
+QString RetryQuestionText(const LangTexts& lang, const QString& question);
 
 // The retry question after the radio's answers to a block write did not match the frame sent
 // (an echo naming another address, say).
