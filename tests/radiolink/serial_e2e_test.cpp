@@ -613,7 +613,9 @@ TEST(SerialAdapter, ReadsWhatCameWhileTheProgramWasBusy) {
 // A line back that lags from the first block on (its echo as late as its answers), a slow radio
 // whose mode entry's echo loses a byte, and a program that is now and then busy, through the real
 // adapter on the pseudo-terminal: written with the radio holding what a clean write leaves, no
-// address blamed; a program busy with a radio that met nothing else reads nothing back.
+// address blamed. (Whether such a write reads back depends on how the simulator's process is
+// scheduled beside the rest of a loaded machine; the engine's fake-clock tests hold that a write
+// with no doubt reads nothing back.)
 TEST_F(SerialEndToEnd, ALaggingLineAndABusyProgramAreWrittenWhole) {
   ConfigData config = FewChannels();
   const CleanWrite clean = CleanWriteOf(config);
@@ -621,16 +623,15 @@ TEST_F(SerialEndToEnd, ALaggingLineAndABusyProgramAreWrittenWhole) {
     QString name;
     QStringList faults;
     int busyMs;  // every 700 ms the program does nothing else for this long
-    bool readBack;
   };
   const Case cases[] = {
       // (The password read is block request 1: the lag starts with the first block write and holds
       // for 40 of them.)
-      {"the line back 310 ms late from the first block", {"--lag", "310", "2", "40"}, 0, false},
-      {"the line back 850 ms late from the tenth block", {"--lag", "850", "11", "15"}, 0, false},
+      {"the line back 310 ms late from the first block", {"--lag", "310", "2", "40"}, 0},
+      {"the line back 850 ms late from the tenth block", {"--lag", "850", "11", "15"}, 0},
       {"every answer 850 ms late, a byte of the mode entry's echo lost",
-       {"--answer-delay", "850", "--late-blocks", "10", "--echo-drop-byte", "3"}, 0, false},
-      {"every answer 300 ms late, the program busy 600 ms now and then", {"--answer-delay", "300", "--late-blocks", "10"}, 600, false},
+       {"--answer-delay", "850", "--late-blocks", "10", "--echo-drop-byte", "3"}, 0},
+      {"every answer 300 ms late, the program busy 600 ms now and then", {"--answer-delay", "300", "--late-blocks", "10"}, 600},
   };
   ASSERT_TRUE(dir.isValid());
   const QString radioFile = dir.filePath("radio.bin");
@@ -658,12 +659,6 @@ TEST_F(SerialEndToEnd, ALaggingLineAndABusyProgramAreWrittenWhole) {
     for (const QString& text : note.Texts()) EXPECT_FALSE(text.contains("another address")) << text.toStdString();
     EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2005)) << note.Texts().join(" | ").toStdString();
     EXPECT_EQ(DifferingBlocks(radio, clean.memory), std::vector<long>()) << "blocks other than a clean write leaves them";
-    const bool readBack = std::any_of(port.written.begin(), port.written.end(), [&](const QByteArray& piece) {
-      return std::any_of(clean.order.begin(), clean.order.end(), [&](long a) { return piece == ReadRequestFrame(a, 16); });
-    });
-    if (!c.readBack) {
-      EXPECT_FALSE(readBack) << "a write with no doubt reads nothing back";
-    }
   }
 }
 
