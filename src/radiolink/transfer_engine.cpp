@@ -197,15 +197,12 @@ void TransferEngine::PortFailed() {
   // One box: the operation failed; for a write, where it stopped and what is still to be written
   // again; then the port and why it was lost.
   QString lines;
-  const int16_t step = Link().CommStep;
-  if (Link().CommOperation == CommOpWrite && (step == Check || step == CheckWrite) && now_.CheckIndex < now_.CheckQueue.size()) {
-    // Every block was sent: what is not known is how far the radio holds them.
-    lines = CheckCutLine(ctx_.Lang, ctx_.Bands, now_.CheckQueue[now_.CheckIndex]);
-    now_.UnconfirmedBlock = -1;
-    const QString testData = TakeMisplacedTestDataLines();
-    if (!testData.isEmpty()) lines += QLatin1Char('\n') + testData;
-  } else if (Link().CommOperation == CommOpWrite) {
-    lines = TakeStoppedWriteLines(PortLostBlockLine);
+  if (Link().CommOperation == CommOpWrite) {
+    // During the read-back every block was sent: where the check was is what is not known.
+    const int16_t step = Link().CommStep;
+    const bool checking = (step == Check || step == CheckWrite) && now_.CheckIndex < now_.CheckQueue.size();
+    if (checking) now_.UnconfirmedBlock = now_.CheckQueue[now_.CheckIndex];
+    lines = TakeStoppedWriteLines(checking ? CheckCutLine : PortLostBlockLine);
   }
   if (!lines.isEmpty()) lines += QLatin1Char('\n');
   EndComm(false, lines + PortFailureLine(ctx_.Lang, ctx_.ComPortNumber, svc_.Port.LastError()));

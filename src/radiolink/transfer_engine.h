@@ -238,6 +238,8 @@ class TransferEngine {
   void SendCheckRead();
   void OnCheckBlock(const BlockAnswer& block);
   void OnCheckTimeout();
+  // Sends the read-back's request again: the block written again, or its read.
+  void ResendCheck();
   void NextCheck();
   // The write sends every block of address .. address + length - 1.
   bool WriteSends(long address, long length) const;

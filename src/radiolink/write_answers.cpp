@@ -203,9 +203,9 @@ int64_t LineCount::AnswerWindow() const {
 }
 
 int64_t LineCount::Until(const SentCopy& copy) const {
-  // A copy whose echo has not come is late on the line back, and so is its answer.
-  const int64_t window = copy.EchoState == SentCopy::Echo::Awaited ? LongestAnswerMs + MarginMs : AnswerWindow();
-  return copy.SentAt + std::max(window, AnswerWindow());
+  // A copy whose echo has not come is late on the line back, and so is its answer: it is given
+  // the slowest answer's time, whatever the radio took lately.
+  return copy.SentAt + (copy.EchoState == SentCopy::Echo::Awaited ? LongestAnswerMs + MarginMs : AnswerWindow());
 }
 
 std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, bool allCame) {
@@ -353,9 +353,8 @@ std::vector<LineEvent> LineCount::CloseOverdue(int64_t now) {
   std::vector<LineEvent> events;
   const int64_t window = AnswerWindow();
   for (SentCopy& copy : copies_) {
-    // An echo that began is kept until whole (or until the step gives up on it).
-    // A copy whose echo has not come is not given up by time: the line back may lag, and its echo
-    // comes in its place among the others.
+    // A copy whose echo has not come (or began and is not whole) is not given up by time: the line
+    // back may lag, and its echo comes in its place among the others.
     if (!Open(copy) || copy.EchoState == SentCopy::Echo::Awaited || now - copy.SentAt < window) continue;
     copy.Closed = true;
     events.push_back(LineEvent{LineEvent::Kind::Lost, copy, {}, -1});

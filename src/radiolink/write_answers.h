@@ -22,7 +22,8 @@
 // | anything else                                               | noise                              |
 // | an echo or an answer that began and is not whole yet        | kept until whole; at the end of    |
 // |                                                             |   a block's attempts: broke off    |
-// | a copy with no answer once the radio's answers are overdue  | lost                               |
+// | a copy whose echo came, with no answer once it is overdue   | lost                               |
+// | the whole echo of a later copy before the next one's        | the copies before it are lost      |
 //
 // The head rule: a block write's echo that differs from its frame by more than one fault, whose
 // head ("W", address, length) names another address and the length sent and whose data are the
@@ -41,9 +42,9 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <array>
 #include <deque>
 #include <vector>
 
@@ -87,7 +88,8 @@ class LineCount {
  public:
   // The longest an answer may take: the three reply times a request has.
   static constexpr int64_t LongestAnswerMs = 900;
-  // What an answer may take beyond the longest delay seen (a busy machine's own delays too).
+  // What an answer may take beyond the longest of the radio's recent delays (a busy machine's own
+  // delays too).
   static constexpr int64_t MarginMs = 200;
 
   LineCount();

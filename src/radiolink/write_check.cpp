@@ -70,7 +70,10 @@ void TransferEngine::OnCheckBlock(const BlockAnswer& block) {
   // Any other block is no answer to this read; the time-out decides.
   if (block.Address != address || block.Length != Link().ReadBlockLen) return;
   svc_.Timer.Stop();
-  if (!WriteSends(address, block.Length) && !(address + block.Length <= FactoryTestDataSize && now_.TestDataWrite)) {
+  // The test data a factory write sent, compared with what it sent; the write's own blocks; or an
+  // address an echo named.
+  const bool testData = now_.TestDataWrite && address + block.Length <= FactoryTestDataSize;
+  if (!testData && !WriteSends(address, block.Length)) {
     // An address an echo named: the radio holds the block there when what it holds is the block's
     // data but for the faults that moved it (they keep its checksum, so at most two bytes).
     for (const TransferState::NamedElsewhere& named : now_.Elsewhere) {
@@ -85,7 +88,6 @@ void TransferEngine::OnCheckBlock(const BlockAnswer& block) {
     NextCheck();
     return;
   }
-  const bool testData = address + block.Length <= FactoryTestDataSize;
   bool equal = true;
   for (long i = 0; i < block.Length; ++i) {
     const uint8_t sent = testData ? ctx_.Config.FactoryTestData[static_cast<std::size_t>(address + i)]
@@ -110,19 +112,22 @@ void TransferEngine::OnCheckBlock(const BlockAnswer& block) {
   }
 }
 
+void TransferEngine::ResendCheck() {
+  if (Link().CommStep == CheckWrite) Send(WriteFrame(CommData, now_.CheckQueue[now_.CheckIndex], Link().WriteBlockLen), SingleByteReplyLen);
+  else SendCheckRead();
+}
+
 void TransferEngine::OnCheckTimeout() {
   const long address = now_.CheckQueue[now_.CheckIndex];
   if (--now_.CheckTries > 0) {
-    if (Link().CommStep == CheckWrite) Send(WriteFrame(CommData, address, Link().WriteBlockLen), SingleByteReplyLen);
-    else SendCheckRead();
+    ResendCheck();
     return;
   }
   // The block cannot be read: as a read does, the user decides. Retry asks for it again; Cancel
   // says nothing of this block and those after it but that they may not hold what was sent.
   if (AskRetryQuestion(QString())) {
     now_.CheckTries = Attempts;
-    if (Link().CommStep == CheckWrite) Send(WriteFrame(CommData, address, Link().WriteBlockLen), SingleByteReplyLen);
-    else SendCheckRead();
+    ResendCheck();
     return;
   }
   EndComm(false, CheckStoppedLine(ctx_.Lang, ctx_.Bands, address));
