@@ -109,14 +109,6 @@ bool IsProgramAck(const QByteArray& received, const LinkState& link) {
   return IsExactAnswer(received, link, ProgramAckReply());
 }
 
-bool IsAckReply(const QByteArray& received, const LinkState& link) {
-  return IsExactAnswer(received, link, QByteArray(1, static_cast<char>(AckByte)));
-}
-
-bool IsResendReply(const QByteArray& received, const LinkState& link) {
-  return IsExactAnswer(received, link, QByteArray(1, static_cast<char>(ResendByte)));
-}
-
 bool ParseIdentReply(const QByteArray& received, LinkState& link) {
   const std::optional<QByteArray> answer = ReplyAfterEcho(received, link);
   return answer && ReadIdentAnswer(*answer, link);
@@ -147,12 +139,6 @@ std::optional<BlockAnswer> ParseBlockFrame(const QByteArray& frame) {
   return BlockAnswer{At(frame, 1) * 256L + At(frame, 2), n, frame.mid(4, n)};
 }
 }  // namespace
-
-std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const LinkState& link) {
-  const std::optional<QByteArray> answer = ReplyAfterEcho(received, link);
-  if (!answer) return std::nullopt;
-  return ParseBlockFrame(*answer);
-}
 
 std::optional<BlockAnswer> ReadBlockAnswer(const QByteArray& answer) { return ParseBlockFrame(answer); }
 

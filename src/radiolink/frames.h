@@ -58,23 +58,19 @@ bool StartsWithEcho(const QByteArray& received, const LinkState& link);
 // The reply bytes behind the echo; nullopt when the buffer does not start with the echo.
 std::optional<QByteArray> ReplyAfterEcho(const QByteArray& received, const LinkState& link);
 
-// A well-formed block answer behind the echo: "W", address, length n, n data bytes, checksum,
-// 0x06, n + 6 bytes in all and at least a 16-byte block, checksum correct. Which block the
-// caller expects is the caller's check.
+// A well-formed block answer: "W", address, length n, n data bytes, checksum, 0x06, n + 6 bytes in
+// all and at least a 16-byte block, checksum correct. Which block the caller expects is the
+// caller's check.
 struct BlockAnswer {
   long Address = 0;
   long Length = 0;
   QByteArray Data;
 };
-std::optional<BlockAnswer> ParseBlockAnswer(const QByteArray& received, const LinkState& link);
-// The same of an answer alone.
 std::optional<BlockAnswer> ReadBlockAnswer(const QByteArray& answer);
 // The address of a well-formed block write frame.
 std::optional<long> BlockWriteAddress(const QByteArray& frame);
 
 bool IsProgramAck(const QByteArray& received, const LinkState& link);
-bool IsAckReply(const QByteArray& received, const LinkState& link);
-bool IsResendReply(const QByteArray& received, const LinkState& link);
 // Stores the identification into the link state when the reply is well formed.
 bool ParseIdentReply(const QByteArray& received, LinkState& link);
 // The same of an answer alone.

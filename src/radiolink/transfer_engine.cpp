@@ -154,26 +154,64 @@ bool TransferEngine::SendFrame(const QByteArray& frame, long answerLen) {
   LinkState& link = Link();
   // The same frame sent again in the same step is one more copy of the request waited for; any
   // other is a new request.
-  if (frame != link.SentFrame || link.CommStep != now_.RequestStep || now_.Request == 0) {
+  const bool newRequest = frame != link.SentFrame || link.CommStep != now_.RequestStep || now_.Request == 0;
+  if (newRequest) {
     ++now_.Request;
     now_.Unmatched = false;
   }
   now_.RequestStep = link.CommStep;
   NoteSentFrame(link, frame);
-  svc_.Timer.Start(ReplyTimeoutMs);
   if (link.CommOperation == CommOpSearch) {
     // Each setting of the search is a line of its own: what came on the last one is no answer.
+    svc_.Timer.Start(ReplyTimeoutMs);
     svc_.Port.SetReceiveThreshold(static_cast<int>(ReceiveThreshold(link.EchoLen(), answerLen)));
     svc_.Port.ClearBuffers();
     now_.Line.Reset();
+    now_.HeldFrame.clear();
     return svc_.Port.Write(frame);
   }
-  // Nothing that came is thrown away: an answer to an earlier copy may still be on its way, and
-  // it is counted to that copy when it comes.
+  // Nothing that came is thrown away: what came before the copy goes out is counted as such (none
+  // of it is its echo), and an answer to an earlier copy still on its way is counted to that copy.
+  now_.Line.Came(svc_.Port.ReadAll());
+  if (newRequest) {
+    // One request on the line at a time: the new one goes out once every copy of the last is
+    // answered or past the slowest answer.
+    for (const LineEvent& event : now_.Line.CloseOverdue(Now())) OnLineEvent(event);
+    if (now_.Line.AnyOpenUntil() > Now()) {
+      now_.HeldFrame = frame;
+      now_.HeldAnswerLen = answerLen;
+      ArmForHeld();
+      return true;
+    }
+  }
+  return Put(frame, answerLen);
+}
+
+bool TransferEngine::Put(const QByteArray& frame, long answerLen) {
+  now_.HeldFrame.clear();
+  svc_.Timer.Start(ReplyTimeoutMs);
   now_.Line.NoteSent(frame, FormOf(answerLen), now_.Request, Now());
   now_.BlockWritten = now_.BlockWritten || IsBlockWriteFrame(frame);
   svc_.Port.SetReceiveThreshold(static_cast<int>(now_.Line.Needed()));
   return svc_.Port.Write(frame);
+}
+
+void TransferEngine::ArmForHeld() {
+  const int64_t until = now_.Line.AnyOpenUntil();
+  svc_.Timer.Start(static_cast<int>(std::clamp<int64_t>(until - Now(), 1, ReplyTimeoutMs)));
+}
+
+bool TransferEngine::SendHeld() {
+  if (now_.HeldFrame.isEmpty()) return false;
+  for (const LineEvent& event : now_.Line.CloseOverdue(Now())) OnLineEvent(event);
+  if (!IsBusy() || ending_ || now_.HeldFrame.isEmpty()) return true;
+  if (now_.Line.AnyOpenUntil() > Now()) {
+    ArmForHeld();
+    return true;
+  }
+  const QByteArray frame = std::exchange(now_.HeldFrame, {});
+  if (!Put(frame, now_.HeldAnswerLen)) PortFailed();
+  return true;
 }
 
 void TransferEngine::Send(const QByteArray& frame, long answerLen) {
@@ -200,8 +238,8 @@ void TransferEngine::PortFailed() {
   if (Link().CommOperation == CommOpWrite) {
     // During the read-back every block was sent: where the check was is what is not known.
     const int16_t step = Link().CommStep;
-    const bool checking = (step == Check || step == CheckWrite) && now_.CheckIndex < now_.CheckQueue.size();
-    if (checking) now_.UnconfirmedBlock = now_.CheckQueue[now_.CheckIndex];
+    const bool checking = (step == Check || step == CheckWrite) && now_.Check.Running();
+    if (checking) now_.UnconfirmedBlock = now_.Check.Current();
     lines = TakeStoppedWriteLines(checking ? CheckCutLine : PortLostBlockLine);
   }
   if (!lines.isEmpty()) lines += QLatin1Char('\n');
@@ -399,7 +437,7 @@ void TransferEngine::CommNextStep(int state) {
     case CheckWrite:
       // The block written again is read back again.
       link.CommStep = Check;
-      now_.CheckTries = Attempts;
+      now_.Check.RenewTries();
       SendCheckRead();
       break;
     case TestRead:
@@ -446,10 +484,13 @@ bool TransferEngine::Digest(const QByteArray& bytes, bool allCame) {
     if (ending_ || !IsBusy() || asking_) break;
     OnLineEvent(event);
   }
-  if (IsBusy() && !ending_) {
+  if (IsBusy() && !ending_ && !asking_) {
     svc_.Port.SetReceiveThreshold(static_cast<int>(now_.Line.Needed()));
+    // The last request's copies are all answered: the next one goes out.
+    const bool settled = now_.Line.AnyOpenUntil() <= Now();
+    if (!now_.HeldFrame.isEmpty() && settled) SendHeld();
     // The block writes are all sent: the write goes on once every copy is counted.
-    if (Link().CommStep == Settle && now_.Line.AnyOpenUntil() < 0) SettleWrite();
+    else if (Link().CommStep == Settle && settled) SettleWrite();
   }
   return now_.Request != request || !IsBusy();
 }
@@ -468,28 +509,32 @@ void TransferEngine::OnLineEvent(const LineEvent& event) {
       NoteUnreadable();
       return;
     case LineEvent::Kind::Damaged:
-      // Its answer goes for nothing; the reply timer sends the request again.
+      // Its answer goes for nothing; the reply timer sends the request again. (The cable's echo
+      // damaged is no answer of the radio that could not be read.)
       if (write) Doubt();
-      NoteUnreadable();
       return;
     case LineEvent::Kind::Lost:
       if (write) Doubt();
       return;
     case LineEvent::Kind::Misplaced:
       Doubt();
-      OnMisplacedWrite(event.Copy.Frame, event.Address, event.Copy.Request == now_.Request);
+      OnMisplacedWrite(event.Copy.Frame, event.Bytes, event.Address, event.Copy.Request == now_.Request);
       return;
     case LineEvent::Kind::Answer: break;
   }
   const bool resend = event.Bytes.size() == 1 && static_cast<uint8_t>(event.Bytes.at(0)) == ResendByte;
   if (write && resend) Doubt();
-  // An answer to an earlier request is passed over. One to a block write whose echo was not its
-  // frame goes for nothing (the radio may have stored what it got); any other answer names what it
-  // answers, and the validators take it only when it is the one asked for.
+  // An answer to an earlier request is passed over. One to a block write whose echo named another
+  // address goes for nothing (the radio may have stored it there). A block write whose echo was
+  // damaged puts the write in doubt, but its answer counts: one fault on the way to the radio fails
+  // the checksum, which the radio answers "send again", so an acknowledgement behind a damaged echo
+  // is the block stored as sent - or a later copy's, answered in order - and the read-back checks
+  // it. Any other answer names what it answers, and the readers take it only when it is the one
+  // asked for.
   if (event.Copy.Request != now_.Request) return;
   if (event.Copy.EchoState != SentCopy::Echo::Exact && write) {
     Doubt();
-    return;
+    if (event.Copy.EchoState == SentCopy::Echo::Misplaced) return;
   }
   OnAnswer(event.Copy, event.Bytes);
 }
@@ -512,7 +557,7 @@ void TransferEngine::OnAnswer(const SentCopy& copy, const QByteArray& answer) {
         if (link.CommStep == Blocks || link.CommStep == TestWrite || link.CommStep == CheckWrite) CommNextStep(-1);
       } else if (link.CommStep == Blocks || link.CommStep == CheckWrite) {
         // "Send again". A copy sent after this one may still be taken: its answer decides.
-        if (now_.Line.OpenUntil(copy.Request) >= 0) return;
+        if (now_.Line.OpenUntil(copy.Request) > Now()) return;
         if (link.CommStep == CheckWrite) OnCheckTimeout();
         else OnResendRequest();
       }
@@ -578,12 +623,12 @@ bool TransferEngine::LastAttempt() const {
              now_.BlockRetries[static_cast<std::size_t>(index)] <= 1;
     }
     case Check:
-    case CheckWrite: return now_.CheckTries <= 1;
+    case CheckWrite: return !now_.Check.TriesLeft();
     default: return true;
   }
 }
 
-void TransferEngine::OnMisplacedWrite(const QByteArray& frame, long address, bool current) {
+void TransferEngine::OnMisplacedWrite(const QByteArray& frame, const QByteArray& echo, long address, bool current) {
   const std::optional<long> sentAt = BlockWriteAddress(frame);
   if (!sentAt) return;
   const long sent = *sentAt;
@@ -597,15 +642,11 @@ void TransferEngine::OnMisplacedWrite(const QByteArray& frame, long address, boo
                                   : current && address == Link().CommAddr && !checking;
   if (!sentAgain && !WriteSends(address, length)) {
     // An echo is no proof: a late answer of another request can read like one. The read-back
-    // looks at that address before anything is said of it.
-    const auto named = [&](const TransferState::NamedElsewhere& e) { return e.Sent == sent && e.Address == address; };
-    if (std::none_of(now_.Elsewhere.begin(), now_.Elsewhere.end(), named)) {
-      now_.Elsewhere.push_back({sent, address, frame.mid(4, length)});
-      if (step == Check || step == CheckWrite) now_.CheckQueue.push_back(address);
-    }
+    // reads every block the named range touches before anything is said of it.
+    now_.Check.Name(sent, address, frame.mid(4, length), echo.mid(4, length));
   } else if (!sentAgain && checking) {
-    // The read-back compares that block again at its end.
-    now_.CheckQueue.push_back(address);
+    // The read-back compares those blocks again at its end.
+    now_.Check.QueueRange(address, length);
   } else if (!sentAgain && std::find(now_.MisplacedBlocks.begin(), now_.MisplacedBlocks.end(), address) ==
                                now_.MisplacedBlocks.end()) {
     // A listed block needs one write.
@@ -684,11 +725,20 @@ void TransferEngine::OnReplyTimeout() {
   if (op == CommOpNone) return;
   // Everything that came is read first; what it decides is done.
   if (Digest(svc_.Port.ReadAll()) || !IsBusy()) return;
-  // Copies whose answers are overdue are lost.
+  // A request that waits for the last one's copies goes out once they are settled.
+  if (SendHeld()) return;
+  // Copies past the slowest answer are lost.
   for (const LineEvent& event : now_.Line.CloseOverdue(Now())) OnLineEvent(event);
   if (!IsBusy() || ending_) return;
   if (link.CommStep == Settle) {
     SettleWrite();
+    return;
+  }
+  // The reply time counts from the echo: a copy whose echo has not come is late on the line, not
+  // unanswered, and one whose answer is not overdue yet (a slow radio's) is answered anyway.
+  const int64_t due = now_.Line.ResendDue(now_.Request);
+  if (due > Now()) {
+    svc_.Timer.Start(static_cast<int>(std::clamp<int64_t>(due - Now(), 1, ReplyTimeoutMs)));
     return;
   }
   if (LastAttempt()) {

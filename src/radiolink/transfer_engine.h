@@ -17,6 +17,7 @@
 #include "radiolink/skip_list.h"
 #include "radiolink/test_blocks.h"
 #include "radiolink/write_answers.h"
+#include "radiolink/write_check.h"
 #include "radiolink/write_failure_text.h"
 
 #include <QByteArray>
@@ -70,14 +71,6 @@ struct TransferState {
   // sent (its echo said so): each is written again from the image, in this order, before the block
   // at CommAddr is sent again and the write goes on.
   std::vector<long> MisplacedBlocks;
-  // Addresses the write does not send that an echo named for a block write: nothing is said of one
-  // until the read-back of the write (in doubt) has read it and found the block there.
-  struct NamedElsewhere {
-    long Sent = 0;
-    long Address = 0;
-    QByteArray Data;  // the block's data as sent
-  };
-  std::vector<NamedElsewhere> Elsewhere;
   // Addresses inside the factory test data at which the radio may have stored a test-data write
   // (its echo said so): the test data are not written again in this transfer, so the end names
   // each as a place whose calibration bytes may have changed.
@@ -88,6 +81,10 @@ struct TransferState {
   // The request the transfer waits for; a request sent again keeps its number.
   long Request = 0;
   int16_t RequestStep = 0;
+  // The request waits to go out until every copy of the last one is settled (empty: none waits):
+  // one request on the line at a time.
+  QByteArray HeldFrame;
+  long HeldAnswerLen = 0;
   // The write met something other than exact echoes and counted answers: it reads back what it
   // sent before it says "written".
   bool WriteInDoubt = false;
@@ -95,12 +92,9 @@ struct TransferState {
   bool Unmatched = false;
   // A block write was sent on this transfer.
   bool BlockWritten = false;
-  // The read-back of a write in doubt: the blocks still to compare (test data first), the one
-  // compared now, its requests left and how often it was written again.
-  std::vector<long> CheckQueue;
-  std::size_t CheckIndex = 0;
-  int CheckTries = TransferAttempts;
-  int CheckRewrites = 0;
+  // The read-back of a write in doubt, with the addresses echoes named that the write does not
+  // send: nothing is said of one until the read-back has read what the radio holds there.
+  WriteCheck Check;
   // What is known of each factory test data block (by its address / 16) in this write.
   std::array<TestBlockFate, TestBlockCount> TestData{};
   // The first answer since the last one taken that came but could not be read (Idle: none):
@@ -185,10 +179,17 @@ class TransferEngine {
   friend class TransferEngineTestAccess;
 
   LinkState& Link();
-  // The common send step: the copy noted in the line's count, the timer, the receive threshold,
-  // one write; the port is never emptied (only a trial of the port search starts a line of its
+  // The common send step: a new request waits until the last one's copies are settled; then the
+  // copy is noted in the line's count, the timer armed, the receive threshold set and the frame
+  // written; the port is never emptied (only a trial of the port search starts a line of its
   // own). False when the write failed.
   bool SendFrame(const QByteArray& frame, long answerLen);
+  // Puts a copy of the request on the line.
+  bool Put(const QByteArray& frame, long answerLen);
+  // Sends the request that waits once the last one's copies are settled (true: one waited).
+  bool SendHeld();
+  // The timer for the request that waits: when the last copy still open is settled.
+  void ArmForHeld();
   // A request other than a mode entry could not be written: the transfer fails.
   void Send(const QByteArray& frame, long answerLen);
   void PortFailed();
@@ -229,14 +230,16 @@ class TransferEngine {
   bool LastAttempt() const;
   // The echo of the block write `frame` named `address`: the radio may have stored it there;
   // current: the copy was one of the block waited for (which then costs that block an attempt).
-  void OnMisplacedWrite(const QByteArray& frame, long address, bool current);
+  void OnMisplacedWrite(const QByteArray& frame, const QByteArray& echo, long address, bool current);
   // The block writes are sent: once every copy is counted (or overdue), the write reads back
   // what it sent when it is in doubt, then ends.
   void SettleWrite();
-  // The read-back of a write in doubt (write_check.cpp).
+  // The read-back of a write in doubt (check_steps.cpp).
   void StartCheck();
   void SendCheckRead();
   void OnCheckBlock(const BlockAnswer& block);
+  // The read-back compares the block at `address` with the factory test data a factory write sent.
+  bool CheckedTestData(long address, long length) const;
   void OnCheckTimeout();
   // Sends the read-back's request again: the block written again, or its read.
   void ResendCheck();

@@ -133,15 +133,11 @@ bool IsBlockWriteFrame(const QByteArray& frame) {
   return frame.size() > HeadLen + 2 && At(frame, 0) == BlockLeadByte;
 }
 
-LineCount::LineCount() { recent_.fill(-1); }
+LineCount::LineCount() = default;
 
-void LineCount::Reset() {
-  copies_.clear();
-  pending_.clear();
-  recent_.fill(-1);
-  recentNext_ = 0;
-  heard_ = false;
-}
+void LineCount::Reset() { *this = LineCount(); }
+
+void LineCount::Came(const QByteArray& bytes) { pending_ += bytes; }
 
 void LineCount::NoteSent(const QByteArray& frame, AnswerForm form, long request, int64_t now) {
   SentCopy copy;
@@ -149,12 +145,14 @@ void LineCount::NoteSent(const QByteArray& frame, AnswerForm form, long request,
   copy.Form = form;
   copy.Request = request;
   copy.SentAt = now;
+  copy.StreamAt = taken_ + pending_.size();
   copies_.push_back(std::move(copy));
 }
 
 SentCopy* LineCount::NextEcho() {
   for (SentCopy& copy : copies_) {
-    if (copy.EchoState == SentCopy::Echo::Awaited && !copy.Closed) return &copy;
+    // A byte that came before the copy was sent is none of its echo (nor of a later copy's).
+    if (copy.EchoState == SentCopy::Echo::Awaited && !copy.Closed) return copy.StreamAt <= taken_ ? &copy : nullptr;
   }
   return nullptr;
 }
@@ -175,7 +173,7 @@ SentCopy* LineCount::LaterEcho(const SentCopy* next) {
       continue;
     }
     if (after && copy.EchoState == SentCopy::Echo::Awaited && !copy.Closed && copy.Frame != next->Frame &&
-        pending_.startsWith(copy.Frame)) {
+        copy.StreamAt <= taken_ && pending_.startsWith(copy.Frame)) {
       return &copy;
     }
   }
@@ -190,39 +188,39 @@ void LineCount::Forget() {
   }
 }
 
-void LineCount::Learn(int64_t delay) {
-  recent_[recentNext_] = delay;
-  recentNext_ = (recentNext_ + 1) % RecentDelays;
+int64_t LineCount::Overdue() const {
+  if (learnt_ < 0) return ReplyMs;
+  return std::clamp(learnt_ + MarginMs, ReplyMs, SlowestMs);
 }
 
-int64_t LineCount::AnswerWindow() const {
-  int64_t longest = -1;
-  for (int64_t delay : recent_) longest = std::max(longest, delay);
-  if (longest < 0) return LongestAnswerMs + MarginMs;
-  return std::min(LongestAnswerMs, longest) + MarginMs;
+int64_t LineCount::Until(const SentCopy& copy) {
+  // Counted from the echo: a line back that lags hands the echo over as late as the answer.
+  return (copy.EchoAt >= 0 ? copy.EchoAt : copy.SentAt) + SlowestMs;
 }
 
-int64_t LineCount::Until(const SentCopy& copy) const {
-  // A copy whose echo has not come is late on the line back, and so is its answer: it is given
-  // the slowest answer's time, whatever the radio took lately.
-  return copy.SentAt + (copy.EchoState == SentCopy::Echo::Awaited ? LongestAnswerMs + MarginMs : AnswerWindow());
+void LineCount::Drop(qsizetype n) {
+  pending_.remove(0, n);
+  taken_ += n;
+}
+
+void LineCount::EchoCame(SentCopy& copy, SentCopy::Echo state, int64_t now) {
+  copy.EchoState = state;
+  copy.EchoAt = now;
 }
 
 std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, bool allCame) {
   // Bytes are counted by the order they came in, not by when they are read: a busy machine may
-  // hand an answer over late that came in time. (A copy overdue when a later one was sent loses
-  // its claim as that later copy's echo is read, EchoCame; the reply timer closes the rest.)
+  // hand an answer over late that came in time.
   std::vector<LineEvent> events;
   pending_ += bytes;
-  const auto take = [&](qsizetype n) { pending_.remove(0, n); };
+  const auto take = [&](qsizetype n) { Drop(n); };
   while (!pending_.isEmpty()) {
     SentCopy* echo = NextEcho();
     SentCopy* waiting = OldestWaiting();
     const qsizetype size = pending_.size();
     // The next copy's exact echo.
     if (echo && pending_.startsWith(echo->Frame)) {
-      echo->EchoState = SentCopy::Echo::Exact;
-      EchoCame(*echo, events);
+      EchoCame(*echo, SentCopy::Echo::Exact, now);
       take(echo->Frame.size());
       continue;
     }
@@ -230,11 +228,11 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
     const qsizetype answer = waiting ? MatchAnswer(pending_, waiting->Form) : 0;
     if (answer > 0) {
       waiting->Answered = true;
-      // The radio's delay is learnt only where its answer surely belongs to the copy: one whose
-      // echo came whole, sent last (no later copy can own the answer). A delay learnt from an
-      // answer counted to the wrong copy would grow the window and keep the count wrong.
+      // The radio's delay, counted from the echo. (An answer counted to an earlier copy of the
+      // request than it answers makes it look longer once; the next request's answer, alone on
+      // the line, sets it right.)
       heard_ = heard_ || waiting->EchoState != SentCopy::Echo::Misplaced;
-      if (waiting->EchoState == SentCopy::Echo::Exact && waiting == &copies_.back()) Learn(now - waiting->SentAt);
+      if (waiting->EchoState != SentCopy::Echo::Misplaced) learnt_ = std::max<int64_t>(0, now - waiting->EchoAt);
       events.push_back(LineEvent{LineEvent::Kind::Answer, *waiting, pending_.left(answer), -1});
       take(answer);
       continue;
@@ -273,8 +271,7 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
         }
       }
       if (damaged > 0 && !(size < frameLen && frame.startsWith(pending_))) {
-        echo->EchoState = SentCopy::Echo::Damaged;
-        EchoCame(*echo, events);
+        EchoCame(*echo, SentCopy::Echo::Damaged, now);
         events.push_back(LineEvent{LineEvent::Kind::Damaged, *echo, pending_.left(damaged), -1});
         take(damaged);
         continue;
@@ -283,8 +280,7 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
         // A whole block write other than sent, its checksum right: the radio may have stored it
         // where it says, whatever follows.
         if (window.size() == frameLen && IsWholeBlockWrite(window, frame)) {
-          echo->EchoState = SentCopy::Echo::Misplaced;
-          EchoCame(*echo, events);
+          EchoCame(*echo, SentCopy::Echo::Misplaced, now);
           events.push_back(LineEvent{LineEvent::Kind::Misplaced, *echo, window, HeadAddress(window)});
           take(frameLen);
           continue;
@@ -294,8 +290,7 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
         if (HeadNamesAnotherAddress(window, frame)) {
           if (window.size() < frameLen) {
             if (!allCame || At(window, window.size() - 1) == ResendByte) break;  // kept until whole
-            echo->EchoState = SentCopy::Echo::Misplaced;
-            EchoCame(*echo, events);
+            EchoCame(*echo, SentCopy::Echo::Misplaced, now);
             events.push_back(LineEvent{LineEvent::Kind::Misplaced, *echo, window, HeadAddress(window)});
             take(size);
             continue;
@@ -308,15 +303,13 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
           const bool answered = size > echoLen;
           if (answered && At(pending_, echoLen) == ResendByte) {
             // Refused: the radio stores no frame whose checksum fails.
-            echo->EchoState = SentCopy::Echo::Damaged;
-            EchoCame(*echo, events);
+            EchoCame(*echo, SentCopy::Echo::Damaged, now);
             events.push_back(LineEvent{LineEvent::Kind::Damaged, *echo, pending_.left(echoLen), -1});
             take(echoLen);
             continue;
           }
           if (answered || allCame) {
-            echo->EchoState = SentCopy::Echo::Misplaced;
-            EchoCame(*echo, events);
+            EchoCame(*echo, SentCopy::Echo::Misplaced, now);
             events.push_back(LineEvent{LineEvent::Kind::Misplaced, *echo, window, HeadAddress(window)});
             take(echoLen);
             continue;
@@ -336,26 +329,12 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
   return events;
 }
 
-void LineCount::EchoCame(const SentCopy& copy, std::vector<LineEvent>& events) {
-  // What comes behind a copy's echo came after it was sent: a copy before it whose answer was
-  // overdue by then gets none of it, however late the line back handed it over.
-  const int64_t window = AnswerWindow();
-  for (SentCopy& older : copies_) {
-    if (&older == &copy) break;
-    if (Open(older) && older.EchoState != SentCopy::Echo::Awaited && copy.SentAt - older.SentAt >= window) {
-      older.Closed = true;
-      events.push_back(LineEvent{LineEvent::Kind::Lost, older, {}, -1});
-    }
-  }
-}
-
 std::vector<LineEvent> LineCount::CloseOverdue(int64_t now) {
   std::vector<LineEvent> events;
-  const int64_t window = AnswerWindow();
   for (SentCopy& copy : copies_) {
     // A copy whose echo has not come (or began and is not whole) is not given up by time: the line
-    // back may lag, and its echo comes in its place among the others.
-    if (!Open(copy) || copy.EchoState == SentCopy::Echo::Awaited || now - copy.SentAt < window) continue;
+    // back may lag or stall, and its echo comes in its place among the others.
+    if (!Open(copy) || copy.EchoState == SentCopy::Echo::Awaited || now < Until(copy)) continue;
     copy.Closed = true;
     events.push_back(LineEvent{LineEvent::Kind::Lost, copy, {}, -1});
   }
@@ -369,6 +348,16 @@ int64_t LineCount::OpenUntil(long request) const {
     if (copy.Request == request && Open(copy)) until = std::max(until, Until(copy));
   }
   return until;
+}
+
+int64_t LineCount::ResendDue(long request) const {
+  const SentCopy* last = nullptr;
+  for (const SentCopy& copy : copies_) {
+    if (copy.Request == request) last = &copy;
+  }
+  if (!last || !Open(*last)) return -1;
+  // The line is late, not the radio, while its echo has not come.
+  return last->EchoAt >= 0 ? last->EchoAt + Overdue() : last->SentAt + SlowestMs;
 }
 
 int64_t LineCount::AnyOpenUntil() const {
@@ -404,9 +393,9 @@ qsizetype LineCount::Needed() const {
     if (!echo && copy.EchoState == SentCopy::Echo::Awaited && !copy.Closed) echo = &copy;
     if (!waiting && copy.EchoState != SentCopy::Echo::Awaited && Open(copy)) waiting = &copy;
   }
+  // An echo is read as soon as it is whole: the reply time counts from it.
   qsizetype need = 0;
-  if (echo) need += echo->Frame.size();
-  if (!waiting) waiting = echo;
-  if (waiting) need += AnswerLength(waiting->Form);
+  if (echo) need = echo->Frame.size();
+  else if (waiting) need = AnswerLength(waiting->Form);
   return std::max<qsizetype>(1, need - pending_.size());
 }

@@ -31,18 +31,21 @@
 // - unless the radio answered it "send again" (it stores no frame whose checksum fails).
 // Addresses at or past the end of the 32 KiB memory are never taken for where a block went.
 //
-// The cable echoes every byte in the order sent, so a copy's echo is never given to another copy:
-// a copy whose echo has not come waits for it however late the line back is, and is given up
-// only when a later copy's echo comes first (its own never went out whole). When an answer is
-// overdue is learnt from the radio: the longest of its recent delays on a copy whose echo came
-// whole and after which nothing was sent, at most the three reply times a request has, plus a
-// margin; it follows the radio down as well as up. A write whose count met anything but exact
-// echoes and counted answers (a damaged or misplaced echo, "send again", noise, a lost copy, an
-// answer for no copy) is in doubt: the engine reads back what it wrote before it says "written".
+// The engine keeps one request on the line at a time: a new request goes out only once every copy
+// of the last one is settled (answered, or past the slowest answer counted from its echo), so the
+// copies counted are those of one request, and the bytes are placed by their order alone. No byte
+// that came before a copy was sent is its echo. The cable echoes every byte in the order sent, so a
+// copy's echo is never given to another copy: a copy whose echo has not come waits for it however
+// late the line back is, and is given up only when a later copy's echo comes first (its own never
+// went out whole) or when nothing of it came for the slowest line time. When an answer is overdue
+// is learnt from every answer placed, counted from its copy's echo: the larger of the reply time
+// and the radio's last delay with a margin, so it follows the radio up and down at once. A write
+// whose count met anything but exact echoes and counted answers (a damaged or misplaced echo, "send
+// again", noise, a lost copy, an answer for no copy) is in doubt: the engine reads back what it
+// wrote before it says "written".
 
 #include <QByteArray>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -64,6 +67,10 @@ struct SentCopy {
   // The request it is a copy of: copies of one request share it.
   long Request = 0;
   int64_t SentAt = 0;
+  // When its echo (exact, damaged or misplaced) was read; -1 until then.
+  int64_t EchoAt = -1;
+  // How many bytes had come on the line when it was sent: none of them is its echo.
+  int64_t StreamAt = 0;
   Echo EchoState = Echo::Awaited;
   bool Answered = false;
   // No answer is counted to it any more: it is lost.
@@ -86,29 +93,40 @@ struct LineEvent {
 
 class LineCount {
  public:
+  // The reply time: an answer is never overdue sooner after its echo.
+  static constexpr int64_t ReplyMs = 300;
   // The longest an answer may take: the three reply times a request has.
   static constexpr int64_t LongestAnswerMs = 900;
-  // What an answer may take beyond the longest of the radio's recent delays (a busy machine's own
-  // delays too).
+  // What an answer may take beyond the radio's last delay (a busy machine's own delays too).
   static constexpr int64_t MarginMs = 200;
+  // The slowest answer with its margin: how long a copy may still be answered after its echo came
+  // - or, while nothing of its echo came, after it was sent.
+  static constexpr int64_t SlowestMs = LongestAnswerMs + MarginMs;
 
   LineCount();
   // A new line (the port opened again): nothing sent, nothing waiting, nothing learnt.
   void Reset();
+  // Bytes read before a copy is sent: they are counted with what came before it, at the next Take.
+  void Came(const QByteArray& bytes);
   void NoteSent(const QByteArray& frame, AnswerForm form, long request, int64_t now);
   // Takes what came; returns what it means, in order. allCame: nothing more is waited for (the
   // attempts of the request waited for are spent): the head rule reads an echo as far as it came.
   std::vector<LineEvent> Take(const QByteArray& bytes, int64_t now, bool allCame = false);
-  // Closes the copies whose answer is overdue at `now` (the reply timer's, once all that came is
-  // read).
+  // Closes the copies whose echo came and that can no longer be answered at `now` (past the
+  // slowest answer).
   std::vector<LineEvent> CloseOverdue(int64_t now);
   // When the copies of `request` still open stop being answerable (-1: none is open). A copy whose
-  // echo has not come is waited for as long as the slowest answer may take.
+  // echo has not come stays open past it (its echo is its own, however late), but is waited for no
+  // longer: the line is settled then.
   int64_t OpenUntil(long request) const;
-  // When the oldest copy still open stops being answerable (-1: none is open).
+  // When the last copy still open stops being answerable (-1: none is open).
   int64_t AnyOpenUntil() const;
-  // How long after its copy an answer is overdue.
-  int64_t AnswerWindow() const;
+  // When the copy of `request` sent last is due to be sent again: its answer overdue, counted from
+  // its echo; or, its echo not come, the slowest line time after it was sent. -1: it has its
+  // answer, or is given up (or none was sent).
+  int64_t ResendDue(long request) const;
+  // How long after its echo an answer is overdue.
+  int64_t Overdue() const;
   // The radio answered on this line: a copy may be waited for beyond the reply time.
   bool Heard() const { return heard_; }
   // An echo began and is not whole: the address its head names when another than sent (-1: none).
@@ -123,19 +141,19 @@ class LineCount {
   // A copy sent after `next` whose whole echo stands at the front (none: nullptr).
   SentCopy* LaterEcho(const SentCopy* next);
   void Forget();
-  // The echo of `copy` came: copies before it whose answers were overdue when it was sent are lost.
-  void EchoCame(const SentCopy& copy, std::vector<LineEvent>& events);
+  void EchoCame(SentCopy& copy, SentCopy::Echo state, int64_t now);
+  // Takes n bytes from the front.
+  void Drop(qsizetype n);
 
   // When the copy stops being answerable.
-  int64_t Until(const SentCopy& copy) const;
-  void Learn(int64_t delay);
+  static int64_t Until(const SentCopy& copy);
 
   std::deque<SentCopy> copies_;
   QByteArray pending_;
-  // The radio's recent delays, newest at recentNext_ - 1 (a ring); -1: none learnt there.
-  static constexpr std::size_t RecentDelays = 8;
-  std::array<int64_t, RecentDelays> recent_{};
-  std::size_t recentNext_ = 0;
+  // The bytes taken from the front of the line so far.
+  int64_t taken_ = 0;
+  // The radio's last delay, counted from the echo (-1: none yet).
+  int64_t learnt_ = -1;
   bool heard_ = false;
 };
 

@@ -55,6 +55,11 @@ QString BlockPlace(const LangTexts& lang, const BandRules& bands, long address) 
   return lang.GetLangText(named ? WriteFailureTexts::NamedPlace : WriteFailureTexts::AddressPlace)
       .arg(BlockName(lang, bands, address));
 }
+// The first address of a range: bare when the range lies in one channel (the last names it).
+QString RangeStart(const LangTexts& lang, const BandRules& bands, long from, long to) {
+  const QString channel = ChannelOfBlock(lang, bands, from);
+  return channel == ChannelOfBlock(lang, bands, to) ? AddressText(from) : BlockName(lang, bands, from);
+}
 }  // namespace
 
 QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address) {
@@ -65,9 +70,10 @@ QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long ad
   return BlockLine(lang, bands, address, WriteFailureTexts::PortLostBlock, WriteFailureTexts::PortLostChannelBlock);
 }
 
-QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address) {
+QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long named, long from, long to) {
   return lang.GetLangText(WriteFailureTexts::MisplacedAnswer)
-      .arg(BlockPlace(lang, bands, block), BlockName(lang, bands, address), BlockPlace(lang, bands, address));
+      .arg(BlockPlace(lang, bands, block), BlockName(lang, bands, named), RangeStart(lang, bands, from, to),
+           BlockPlace(lang, bands, to));
 }
 
 QString BrokenAnswerLine(const LangTexts& lang, const BandRules& bands, long block, long address) {

@@ -23,7 +23,7 @@ inline constexpr int16_t BandMemoryChannel = 9454;  // %1 the band memory, %2 th
 inline constexpr int16_t PortLostBlock = 9455;         // %1 the address
 inline constexpr int16_t PortLostChannelBlock = 9456;  // %1 the address, %2 the channel
 inline constexpr int16_t NamedBlock = 9476;        // %1 the address, %2 the channel
-inline constexpr int16_t MisplacedAnswer = 9477;   // %1 the block sent, %2 the address it went to, %3 its place
+inline constexpr int16_t MisplacedAnswer = 9477;   // %1 the block sent, %2 the address named, %3..%4 the memory that holds it
 inline constexpr int16_t MisplacedTestData = 9554;  // %1 the address answered, %2 the last byte's
 inline constexpr int16_t UnmatchedRetry = 9553;     // %1 the block sent
 // Where a block name stands before the place word ("0x0100 处" in Chinese; the name alone in
@@ -74,9 +74,10 @@ QString UnmatchedRetryQuestion(const LangTexts& lang, const BandRules& bands, lo
 QString UnconfirmedBlockLine(const LangTexts& lang, const BandRules& bands, long address);
 // the block the write stopped at when the port was lost (it may or may not be on the radio);
 QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long address);
-// the radio stored the block write sent at `block` at `address`, one this write does not send:
-// reading that address back found the block there;
-QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long address);
+// the radio's answer to the block write sent at `block` named `named`, an address this write does
+// not send, and reading back showed that the radio's memory from `from` to `to` holds that block's
+// bytes, not the data file's;
+QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long named, long from, long to);
 // the radio's answer to the block write sent at `block` broke off before it was whole; its head
 // named `address` when that is not -1;
 QString BrokenAnswerLine(const LangTexts& lang, const BandRules& bands, long block, long address);

@@ -1,10 +1,11 @@
-// Request frames, thresholds, checksums, the identification layout and the reply validators.
+// Request frames, thresholds, checksums, the identification layout and the readers of the answers.
 
 #include "app/builtin_texts.h"
 #include "radiolink/comm_image.h"
 #include "radiolink/frames.h"
 #include "radiolink/password_check.h"
 #include "support/fake_notifier.h"
+#include "support/line_answer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,26 @@ QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 // A received buffer: the echo of the request, then the reply.
 QByteArray Received(const QByteArray& request, const QByteArray& reply) { return request + reply; }
 
-// A buffer taken as the engine takes it: parsed once as a block answer behind the echo, then
-// checked as the block just requested, or as the password block.
+// A buffer taken as the engine takes it: counted to the request sent, read once as a block answer,
+// then checked as the block just requested, or as the password block.
 bool IsReadReply(const QByteArray& received, const LinkState& link) {
-  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
+  const std::optional<BlockAnswer> block = BlockBehindEcho(received, link);
   return block && IsExpectedBlock(link, *block);
 }
 bool IsPasswordReply(const QByteArray& received, const LinkState& link) {
-  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
+  const std::optional<BlockAnswer> block = BlockBehindEcho(received, link);
   return block && IsPasswordBlock(*block, link);
 }
 bool StoreReadReply(const QByteArray& received, const LinkState& link, CommImage& image) {
-  const std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
+  const std::optional<BlockAnswer> block = BlockBehindEcho(received, link);
   return block && StoreReadBlock(*block, link, image);
+}
+// The one-byte answer of a block write or the end command, counted to the request sent.
+bool IsAckReply(const QByteArray& received, const LinkState& link) {
+  return AnswerBehindEcho(link.SentFrame, AnswerForm::OneByte, received) == QByteArray(1, static_cast<char>(AckByte));
+}
+bool IsResendReply(const QByteArray& received, const LinkState& link) {
+  return AnswerBehindEcho(link.SentFrame, AnswerForm::OneByte, received) == QByteArray(1, static_cast<char>(ResendByte));
 }
 
 TEST(Frames, EachRequestHasItsBytesAndAnswerLength) {

@@ -6,6 +6,8 @@
 
 #include "app/comm_book_sort.h"
 #include "app/saved_copy.h"
+#include "radiolink/password_check.h"
+#include "radiolink/port_failure.h"
 #include "radiolink/write_answers.h"
 #include "support/random_config.h"
 
@@ -52,10 +54,12 @@ class LineBehaviour : public TransferRig {
   }
   // Before the block write at `block` first reaches the radio, `fault` is set with the number of
   // that frame's first byte as radiosim counts what it receives.
-  void AtBlock(long block, std::function<void(long firstByte)> fault) {
+  void AtBlock(long block, std::function<void(long firstByte)> fault) { AtFrame(WriteFrame(image, block, 16), std::move(fault)); }
+  // The same before `request` first reaches the radio.
+  void AtFrame(const QByteArray& request, std::function<void(long firstByte)> fault) {
     auto done = std::make_shared<bool>(false);
-    port.BeforeWrite = [this, block, fault, done](const QByteArray& frame) {
-      if (*done || frame != WriteFrame(image, block, 16)) return;
+    port.BeforeWrite = [this, request, fault, done](const QByteArray& frame) {
+      if (*done || frame != request) return;
       *done = true;
       fault(sim.ReceivedCount() + 1);
     };
@@ -94,7 +98,7 @@ class LineBehaviour : public TransferRig {
   bool FailedNaming(long block, long to) const {
     const QString end = note.Texts().back();
     // (The read-back found the block there: every block was sent and checked before it.)
-    const QString misplaced = Text(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, block, to);
+    const QString misplaced = Text(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, block, to, to, to + 15);
     const QString unconfirmed = Text(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, block) + "\n";
     return end == misplaced || end == unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, block, to) ||
            end == unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, block, -1);
@@ -305,6 +309,49 @@ TEST_F(LineBehaviour, ACleanStallIsWrittenOrBrokenOffNeverMisplaced) {
   }
 }
 
+// Two bits that keep the checksum move the last block of a run of sent blocks 1 to 8 bytes on, over
+// a block the write does not send (and the last block of the memory, if it is sent, past the end).
+// The read-back reads every block the named range touches: the write is written only with the
+// radio holding the file where the write sends and, elsewhere, what it held or what the file holds;
+// otherwise it fails naming where the radio now holds the block's bytes, and they are really there.
+TEST_F(LineBehaviour, ABlockMovedOverAnUnsentBlockIsNeverWritten) {
+  std::vector<long> lasts;
+  for (long a : order) {
+    if (a + 16 < RadioSim::MemorySize && !WriteSends(a + 16) && lasts.size() < 3) lasts.push_back(a);
+  }
+  if (WriteSends(TransferEngine::LastBlockAddress)) lasts.push_back(TransferEngine::LastBlockAddress);
+  ASSERT_GE(lasts.size(), 3u);
+  // The radio holds other bytes than the file where the write does not send (its password and
+  // information below the blocks a write sends stay as they are).
+  for (std::size_t i = 256; i < empty.size(); ++i) empty[i] = static_cast<uint8_t>(0x5A + i % 7);
+  int moved = 0;
+  for (long block : lasts) {
+    for (int bit = 0; bit < 4; ++bit) {
+      SCOPED_TRACE(testing::Message() << "the block at 0x" << std::hex << block << " moved to 0x" << (block ^ (1L << bit)));
+      sim.Faults = RadioSimFaults{};
+      if (!Misplace(block, bit)) continue;
+      note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Retry, Notifier::Answer::Retry});
+      ASSERT_TRUE(WriteNow());
+      port.BeforeWrite = nullptr;
+      const auto held = [this](long a) { return sim.Memory()[static_cast<std::size_t>(a)]; };
+      if (note.Texts().back() == Text(2005)) {
+        for (long a = 0; a < RadioSim::MemorySize; ++a) {
+          const uint8_t file = image.Byte(static_cast<int>(a));
+          if (WriteSends(a - a % 16)) ASSERT_EQ(held(a), file) << "written, the radio different at " << a;
+          else ASSERT_TRUE(held(a) == empty[static_cast<std::size_t>(a)] || held(a) == file) << "written, the radio changed at " << a;
+        }
+        continue;
+      }
+      const long named = block ^ (1L << bit);
+      ASSERT_EQ(note.Texts().back(), Text(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, block, named, block + 16, named + 15))
+          << note.Texts().join(" | ").toStdString();
+      for (long a = block + 16; a <= named + 15; ++a) EXPECT_NE(held(a), empty[static_cast<std::size_t>(a)]) << "named, unchanged at " << a;
+      ++moved;
+    }
+  }
+  EXPECT_GT(moved, 0) << "no block was moved over an unsent one";
+}
+
 // What the lines say, in both languages; in Chinese the place word follows a bare address after
 // a space and a channel's closing bracket without one, in every line of the box alike.
 TEST_F(LineBehaviour, TheBrokenOffAnswerIsNamed) {
@@ -317,9 +364,9 @@ TEST_F(LineBehaviour, TheBrokenOffAnswerIsNamed) {
             "0x0CF0: the block may have changed on the line and been stored there, so the radio's memory at 0x0CF0 may "
             "now be wrong.");
   ctx.Lang.SetLanguage(LangTexts::Chinese);
-  EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x0100, 0x0110),
-            "对讲机把地址 0x0100 处的数据块存到了另一个地址 0x0110，而本次写入不写这个地址：数据块在线路上被改变，"
-            "读回显示对讲机在 0x0110 处的存储内容现在就是这个数据块。");
+  EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x0100, 0x0114, 0x0114, 0x0123),
+            "对讲机对地址 0x0100 处的数据块的应答指向了另一个地址 0x0114，而本次写入不写这个地址：读回显示对讲机从 0x0114 至 "
+            "0x0123 处的存储内容现在是这个数据块的数据，而不是数据文件中的数据。请读取对讲机并核对那里的内容。");
   EXPECT_EQ(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, 0x0100), "对讲机没有确认地址 0x0100 处的数据块；该数据块及其后的数据块可能没有写入。");
   EXPECT_EQ(UnmatchedRetryQuestion(ctx.Lang, ctx.Bands, 0x0100), "对讲机对地址 0x0100 处的数据块的应答与发送的内容不符。是否重试？");
   EXPECT_EQ(BrokenAnswerLine(ctx.Lang, ctx.Bands, 0x2AF0, -1).left(36), "对讲机对地址 0x2AF0（信道 88）处的数据块的应答在完整之前中断了");
@@ -411,6 +458,7 @@ TEST_F(LineBehaviour, AWriteInDoubtReadsBackWhatItSent) {
     }
   }
   ASSERT_GE(bit, 0);
+  const long to = block ^ (1L << bit);
   struct Case {
     QString name;
     std::function<void()> line;
@@ -490,50 +538,68 @@ TEST_F(LineBehaviour, AWriteInDoubtReadsBackWhatItSent) {
       // swallow the frames after it: the write then fails naming that block.)
       EXPECT_TRUE(note.Texts().back().contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, block)) ||
                   note.Texts().back().contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, order.front())) ||
-                  note.Texts().back().contains(MisplacedBlockLine(ctx.Lang, ctx.Bands, block, block ^ (1L << bit))))
+                  note.Texts().back().contains(MisplacedBlockLine(ctx.Lang, ctx.Bands, block, to, to, to + 15)))
           << note.Texts().join(" | ").toStdString();
     }
   }
 }
 
-// A line back that lags from some block on - the cable's echo as late as the answer - keeps the
-// order of the bytes: every copy's echo is its own, however late, so the count never moves a copy
-// over. With no fault the write is written and equal; with one ordinary fault it is written and
-// equal, or fails naming a block the radio did not take; no box blames another address.
+// A line back that lags from the handshake, the password read or some block on - the cable's echo
+// as late as the answer - keeps the order of the bytes: the reply time counts from the echo, so a
+// late line is not sent copies, and every copy's echo is its own, however late. With no fault the
+// write is written and equal, with no question and nothing read back; with one ordinary fault it is
+// written and equal, or fails naming a block the radio did not take; no box blames another address.
 void LineBehaviour::LaggingLine(const std::vector<int>& lags) {
+  // Each fault hits the request the lag begins at (its first byte's number, its length): a byte
+  // inside its frame, the sixth where it has one.
   struct Fault {
     const char* name;
-    std::function<void(long first)> set;
+    std::function<void(long first, long length)> set;
   };
   const std::vector<Fault> faults = {
-      {"no fault", [](long) {}},
-      {"an echo byte lost", [this](long first) { sim.Faults.EchoDropByte = first + 5; }},
-      {"the 0x06 lost", [this](long) { sim.Faults.LoseReplies = 1; }},
-      {"a byte lost on the way to the radio", [this](long first) { sim.Faults.DropByte = first + 5; }},
+      {"no fault", [](long, long) {}},
+      {"an echo byte lost", [this](long first, long length) { sim.Faults.EchoDropByte = first + std::min(5L, length - 1); }},
+      {"the 0x06 lost", [this](long, long) { sim.Faults.LoseReplies = 1; }},
+      {"a byte lost on the way to the radio", [this](long first, long length) { sim.Faults.DropByte = first + std::min(5L, length - 1); }},
+  };
+  // Where the lag begins: a request, and the block a failure may name (-1: the handshake, which
+  // never fails the write).
+  struct From {
+    const char* name;
+    QByteArray request;
+    long block;
+  };
+  const std::vector<From> starts = {
+      {"the mode entry", ModeEntryFrame(), -1},
+      {"the password read", PasswordReadFrame(16), -1},
+      {"the first block", WriteFrame(image, order.front(), 16), order.front()},
+      {"a middle block", WriteFrame(image, order[order.size() / 2], 16), order[order.size() / 2]},
   };
   for (int lag : lags) {
-    for (long from : {order.front(), order[order.size() / 2]}) {
+    for (const From& from : starts) {
       for (const Fault& fault : faults) {
-        SCOPED_TRACE(testing::Message() << "the line back " << lag << " ms late from 0x" << std::hex << from << std::dec << ", " << fault.name);
+        SCOPED_TRACE(testing::Message() << "the line back " << lag << " ms late from " << from.name << ", " << fault.name);
         sim.Faults = RadioSimFaults{};
         port.LagMs = 0;
-        AtBlock(from, [this, lag, &fault](long first) {
+        AtFrame(from.request, [this, lag, &fault, length = static_cast<long>(from.request.size())](long first) {
           port.LagMs = lag;
-          fault.set(first);
+          fault.set(first, length);
         });
         note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Cancel});
         ASSERT_TRUE(WriteNow());
         port.LagMs = 0;
         port.BeforeWrite = nullptr;
         EXPECT_FALSE(BlamesAnAddress()) << note.Texts().join(" | ").toStdString();
-        if (std::string(fault.name) == "no fault") {
+        const bool noFault = std::string(fault.name) == "no fault";
+        if (noFault || from.block < 0) {
+          // Nothing that concerns a block write: no question, nothing read back.
+          EXPECT_EQ(note.Texts().mid(1), QStringList({Text(2005)}));
           EXPECT_EQ(ReadBacks(), 0) << "a write with no doubt reads nothing back";
         }
-        if (std::string(fault.name) == "no fault" || note.Texts().back() == Text(2005)) {
-          EXPECT_EQ(note.Texts().back(), Text(2005)) << note.Texts().join(" | ").toStdString();
+        if (note.Texts().back() == Text(2005)) {
           EXPECT_EQ(Differing(), std::vector<long>());
         } else {
-          EXPECT_TRUE(note.Texts().back().contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, from))) << note.Texts().join(" | ").toStdString();
+          EXPECT_TRUE(note.Texts().back().contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, from.block))) << note.Texts().join(" | ").toStdString();
         }
       }
     }
@@ -545,8 +611,8 @@ TEST_F(LineBehaviour, ALineLaggingPastTheReplyTimesIsWrittenWhole) { LaggingLine
 
 // A radio late from the handshake on whose mode entry's echo lost or changed a byte: its late
 // answers to the handshake's copies (the password block has the form of a block write) are never
-// taken for a block's echo: written and equal, or "does not answer"; no address is blamed. A radio
-// later than the three reply times does not answer.
+// taken for a block's echo: written and equal, or "does not answer" (never that its answer was
+// garbled); no address is blamed.
 TEST_F(LineBehaviour, ALateHandshakeWithADamagedEchoBlamesNoAddress) {
   for (int late : {600, 700, 850, 1000}) {
     for (int k : {0, 3, 6}) {
@@ -562,10 +628,9 @@ TEST_F(LineBehaviour, ALateHandshakeWithADamagedEchoBlamesNoAddress) {
           EXPECT_EQ(Differing(), std::vector<long>());
           EXPECT_EQ(ReadBacks(), 0) << "the handshake's echoes put no write in doubt";
         } else {
-          EXPECT_TRUE(note.Texts().back().startsWith(Text(2007))) << note.Texts().join(" | ").toStdString();
-        }
-        if (late >= 1000) {
-          EXPECT_NE(note.Texts().back(), Text(2005));
+          // The radio is slow, the cable fine: a damaged echo of the cable is no garbled answer.
+          EXPECT_EQ(note.Texts().back(), FailedTransferText(ctx.Lang, CommOpWrite, {SearchNoAnswerLines(ctx.Lang, ctx.ComPortNumber, ports.names)}))
+              << note.Texts().join(" | ").toStdString();
         }
       }
     }
@@ -600,29 +665,32 @@ TEST_F(LineBehaviour, AnEchoThatIsNoProofBlamesNoAddress) {
   }
 }
 
-// A slow radio that loses one 0x06, or one byte on the way to it: the count is whole again within
-// a block or two, so the write costs at most twice its fault-free time and the read-back. So does
-// a radio slow in the handshake and prompt for the blocks: what it took then is no measure of
-// what it takes now.
+// A slow radio - every answer late, only the handshake's, or only its first 30 blocks' - that loses
+// one 0x06, one byte on the way to it or one byte of an echo: one request is on the line at a time
+// and the overdue time follows the radio's last answer, so the fault costs a slowest answer or two,
+// and the write at most twice its fault-free time and the read-back.
 TEST_F(LineBehaviour, OneFaultCostsAFewBlocksNotTheRestOfTheWrite) {
   const long block = order[order.size() / 4];
-  for (int late : {150, 310, 450, 600}) {
-   for (bool handshakeOnly : {false, true}) {
-    // Slow for every answer, or only until the first block write.
-    const auto slow = [this, late, handshakeOnly] {
+  const QByteArray slowUntil = WriteFrame(image, order[std::min<std::size_t>(30, order.size() - 1)], 16);
+  enum class Slow { Every, Handshake, First30 };
+  for (int late : {150, 310, 450, 600, 850}) {
+   for (Slow how : {Slow::Every, Slow::Handshake, Slow::First30}) {
+    const auto slow = [this, late, how, slowUntil] {
       sim.Faults = RadioSimFaults{};
       sim.Faults.AnswerDelayMs = late;
-      port.BeforeWrite = [this, handshakeOnly](const QByteArray& frame) {
-        if (handshakeOnly && IsBlockWriteFrame(frame)) sim.Faults.AnswerDelayMs = 0;
+      port.BeforeWrite = [this, how, slowUntil](const QByteArray& frame) {
+        if ((how == Slow::Handshake && IsBlockWriteFrame(frame)) || (how == Slow::First30 && frame == slowUntil)) {
+          sim.Faults.AnswerDelayMs = 0;
+        }
       };
     };
     slow();
     ASSERT_TRUE(WriteNow());
     ASSERT_EQ(note.Texts().back(), Text(2005));
     const int64_t clean = Took();
-    for (int fault = 0; fault < 2; ++fault) {
-      SCOPED_TRACE(testing::Message() << (handshakeOnly ? "the handshake's answers " : "every answer ") << late << " ms late, "
-                                      << (fault == 0 ? "one 0x06 lost" : "a byte lost on the way to the radio"));
+    for (const char* fault : {"one 0x06 lost", "a byte lost on the way to the radio", "a byte of the echo lost"}) {
+      SCOPED_TRACE(testing::Message() << (how == Slow::Every ? "every answer " : how == Slow::Handshake ? "the handshake's answers " : "the first 30 blocks' answers ")
+                                      << late << " ms late, " << fault);
       slow();
       const auto prompt = port.BeforeWrite;
       bool set = false;
@@ -630,8 +698,11 @@ TEST_F(LineBehaviour, OneFaultCostsAFewBlocksNotTheRestOfTheWrite) {
         prompt(frame);
         if (set || frame != WriteFrame(image, block, 16)) return;
         set = true;
-        if (fault == 0) sim.Faults.LoseReplies = 1;
-        else sim.Faults.DropByte = sim.ReceivedCount() + 1 + 5;
+        switch (fault[2]) {
+          case 'e': sim.Faults.LoseReplies = 1; break;                         // "one 0x06 lost"
+          case 'b': sim.Faults.DropByte = sim.ReceivedCount() + 1 + 5; break;  // "a byte lost ..."
+          default: sim.Faults.EchoDropByte = sim.ReceivedCount() + 1 + 5; break;
+        }
       };
       note.Rescript({Notifier::Answer::Ok, Notifier::Answer::Cancel});
       ASSERT_TRUE(WriteNow());
@@ -639,12 +710,48 @@ TEST_F(LineBehaviour, OneFaultCostsAFewBlocksNotTheRestOfTheWrite) {
       EXPECT_EQ(note.Texts().back(), Text(2005)) << note.Texts().join(" | ").toStdString();
       EXPECT_EQ(Differing(), std::vector<long>());
       // The read-back reads every block once: a read's time at most (the radio as late).
-      const int64_t check = static_cast<int64_t>(order.size()) * ((handshakeOnly ? 0 : late) + 100);
+      const int64_t check = static_cast<int64_t>(order.size()) * ((how == Slow::Every ? late : 0) + 100);
       EXPECT_LE(Took(), 2 * clean + check) << "fault-free " << clean << " ms";
     }
    }
   }
   port.BeforeWrite = nullptr;
+}
+
+// A 300 ms radio on a line that loses one byte in 500 or 3,000 on the way back: a lost byte costs
+// the request it hit, not the blocks after it, so reads and writes take at most twice their
+// fault-free time (and a write in doubt its read-back).
+TEST_F(LineBehaviour, ALossyLineCostsTheRequestsItHits) {
+  const Memory written = clean;
+  sim.Faults = RadioSimFaults{};
+  sim.Faults.AnswerDelayMs = 300;
+  ASSERT_TRUE(WriteNow());
+  ASSERT_EQ(note.Texts().back(), Text(2005));
+  const int64_t cleanWrite = Took();
+  started = clock.Now();
+  ASSERT_TRUE(Read());
+  ASSERT_EQ(note.Texts().back(), Text(2004));
+  const int64_t cleanRead = Took();
+  for (long every : {500L, 3000L}) {
+    SCOPED_TRACE(testing::Message() << "one byte in " << every << " lost on the way back");
+    port.LoseEvery = every;
+    note.Rescript({Notifier::Answer::Ok});
+    ASSERT_TRUE(WriteNow());
+    EXPECT_EQ(note.Texts().back(), Text(2005)) << note.Texts().join(" | ").toStdString();
+    EXPECT_EQ(Differing(), std::vector<long>());
+    EXPECT_LE(Took(), 2 * cleanWrite + cleanRead) << "fault-free " << cleanWrite << " ms";
+
+    note.Clear();
+    note.Rescript({});
+    sim.Memory() = written;
+    engine.CommData = CommImage{};
+    started = clock.Now();
+    ASSERT_TRUE(Read());
+    EXPECT_EQ(note.Texts().back(), Text(2004)) << note.Texts().join(" | ").toStdString();
+    for (long a : order) EXPECT_EQ(engine.CommData.Bytes(static_cast<int>(a), 16), QByteArray(reinterpret_cast<const char*>(written.data()) + a, 16)) << a;
+    EXPECT_LE(Took(), 2 * cleanRead) << "fault-free " << cleanRead << " ms";
+    port.LoseEvery = 0;
+  }
 }
 
 // A program that is now and then busy for 300 to 1,000 ms hands over late what came in time and
@@ -807,7 +914,7 @@ TEST_F(LineBehaviour, TheCheckAndTheTestDataAreNamed) {
 TEST_F(LineBehaviour, NothingIsTakenWhileAQuestionIsOpen) {
   const long block = order[order.size() / 2];
   for (const Notifier::Answer answer : {Notifier::Answer::Cancel, Notifier::Answer::Retry}) {
-    for (int stall : {1000, 2000, 3000}) {
+    for (int stall : {1800, 2000, 3000}) {
       SCOPED_TRACE(testing::Message() << "the block's answers " << stall << " ms late, " << (answer == Notifier::Answer::Retry ? "Retry" : "Cancel"));
       sim.Faults = RadioSimFaults{};
       // The line back stalls behind the block's copies until the question is answered.

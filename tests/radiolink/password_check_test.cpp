@@ -3,6 +3,7 @@
 #include "app/legacy_codec.h"
 #include "radiolink/frames.h"
 #include "radiolink/password_check.h"
+#include "support/line_answer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ QByteArray PasswordReply(const QByteArray& bytes108to111) {
 // The password block of a buffer, as the engine takes it: a block answer behind the echo, the
 // block at 0x0060 in state 3.
 std::optional<BlockAnswer> PasswordBlock(const QByteArray& received, const LinkState& link) {
-  std::optional<BlockAnswer> block = ParseBlockAnswer(received, link);
+  std::optional<BlockAnswer> block = BlockBehindEcho(received, link);
   if (block && IsPasswordBlock(*block, link)) return block;
   return std::nullopt;
 }

@@ -50,8 +50,10 @@ TEST_F(PortSearch, FindsTheRadioAtTwoStopBitsAndStoresTheSetting) {
   // The search caption came and went; the Cancel button is hidden again.
   EXPECT_TRUE(ui.captions.contains(QStringLiteral("Search for communication setting,please wait for a few minutes...")));
   EXPECT_FALSE(ui.cancelVisible);
-  // A silent setting costs three mode entries 300 ms apart.
-  EXPECT_EQ(clock.Now(), 300 * 3 * (1 + 8 + 4));
+  // A setting of the search that stays silent costs three mode entries 300 ms apart. The stored
+  // setting, before the search, sends its mode entry again only once nothing at all came back for
+  // the slowest line time: a line back that lags holds the echo back too.
+  EXPECT_EQ(clock.Now(), 3 * LineCount::SlowestMs + 300 * 3 * (8 + 4));
 }
 
 // The search walks the whole list: a radio on the 20th listed port is found, and a list longer
@@ -225,7 +227,7 @@ TEST_F(PortSearch, CancelEndsAtTheNextTimeOut) {
   ASSERT_TRUE(commands.PrepareWrite());
   engine.SetProgressView(&ui);
   engine.StartFromProgressLoad();
-  clock.Advance(900 + 450);  // three mode entries, then half-way into the first trial
+  clock.Advance(3 * LineCount::SlowestMs + 150);  // three mode entries, then half-way into the first trial
   ASSERT_EQ(ctx.Link.CommOperation, CommOpSearch);
   EXPECT_TRUE(ui.cancelVisible);
   engine.Cancel();

@@ -429,7 +429,7 @@ TEST_F(SerialEndToEnd, ABlockWriteTheRadioStoredAtAnotherAddress) {
       EXPECT_EQ(DifferingBlocks(radio, clean), std::vector<long>()) << "blocks other than a clean write leaves them";
     } else {
       // Every block was sent and read back equal before the address the echo named was read.
-      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to));
+      EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to, to, to + 15));
       EXPECT_EQ(DifferingBlocks(radio, clean), std::vector<long>({to - to % 16}));
     }
   }
@@ -509,7 +509,7 @@ TEST_F(SerialEndToEnd, TheRadiosOrdinaryAnswersAndAMisplacedBlock) {
       const QString end = note.Texts().back();
       const QString unconfirmed = ctx.Lang.GetLangText(2007) + "\n" + UnconfirmedBlockLine(ctx.Lang, ctx.Bands, intoUnsent) + "\n";
       const QStringList failures = {
-          ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, intoUnsent, to),
+          ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, intoUnsent, to, to, to + 15),
           unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, intoUnsent, to),
           unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, intoUnsent, -1)};
       EXPECT_TRUE(failures.contains(end)) << end.toStdString();
@@ -777,7 +777,7 @@ TEST_F(SerialEndToEnd, ATestDataWriteTheRadioStoredAtAnotherAddress) {
       // reads back what it sent and the address the echo named, finds the block there and says
       // so, with what became of the test data.
       EXPECT_EQ(note.Texts().mid(1),
-                QStringList({question, ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to) +
+                QStringList({question, ctx.Lang.GetLangText(2007) + "\n" + MisplacedBlockLine(ctx.Lang, ctx.Bands, c.block, to, to, to + 15) +
                                            "\n" + leftOut}));
       EXPECT_EQ(DifferingBlocks(radio, cleanWrite.memory, 32), std::vector<long>({to - to % 16}));
     }

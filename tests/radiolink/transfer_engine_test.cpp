@@ -207,13 +207,14 @@ TEST_F(TransferEngineTest, UnconfirmedBlockIsNamedWithItsChannel) {
             "对讲机没有确认地址 0x06B0 处的数据块（频段记忆 2 的信道 R-400）；该数据块及其后的数据块可能没有写入。");
 }
 
-// A block the read-back found at another address is said as a fact; the block where a write
-// stopped may not be written. A block and its channel are named as in the other lines.
+// What the read-back found where an answer named another address is said as the bytes show it;
+// the block where a write stopped may not be written. A block and its channel are named as in the
+// other lines.
 TEST_F(TransferEngineTest, AnotherAddressInTheAnswerIsNamedAsAnswered) {
-  EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x2AF0, 0x0CF0),
-            "The radio stored the block at 0x2AF0 (channel 88) at another address, 0x0CF0, which this write does not "
-            "send: the block changed on the line, and the radio's memory at 0x0CF0 now holds it, as reading it back "
-            "showed.");
+  EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x2AF0, 0x0CF0, 0x0CF0, 0x0CFF),
+            "The radio's answer to the block at 0x2AF0 (channel 88) named another address, 0x0CF0, which this write "
+            "does not send: reading back showed that the radio's memory from 0x0CF0 to 0x0CFF now holds that block's "
+            "bytes, not the data file's. Read the radio and check them.");
   EXPECT_EQ(CheckCutLine(ctx.Lang, ctx.Bands, 0x2AF0),
             "Every block was sent; the check of what was written had reached the block at 0x2AF0 (channel 88), and it "
             "and the blocks after it were not checked.");
@@ -226,9 +227,10 @@ TEST_F(TransferEngineTest, AnotherAddressInTheAnswerIsNamedAsAnswered) {
             "The radio answered a factory test data block with the address 0x0001, where it may have stored it: the "
             "factory test data from 0x0001 to 0x0010 on the radio may have changed.");
   ctx.Lang.SetLanguage(LangTexts::Chinese);
-  EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x0100, 0x06B0),
-            "对讲机把地址 0x0100 处的数据块存到了另一个地址 0x06B0（频段记忆 2 的信道 R-400），而本次写入不写这个地址："
-            "数据块在线路上被改变，读回显示对讲机在 0x06B0（频段记忆 2 的信道 R-400）处的存储内容现在就是这个数据块。");
+  EXPECT_EQ(MisplacedBlockLine(ctx.Lang, ctx.Bands, 0x0100, 0x06B4, 0x06B4, 0x06BF),
+            "对讲机对地址 0x0100 处的数据块的应答指向了另一个地址 0x06B4（频段记忆 2 的信道 R-400），而本次写入不写这个地址："
+            "读回显示对讲机从 0x06B4 至 0x06BF（频段记忆 2 的信道 R-400）处的存储内容现在是这个数据块的数据，"
+            "而不是数据文件中的数据。请读取对讲机并核对那里的内容。");
   EXPECT_EQ(UnmatchedRetryQuestion(ctx.Lang, ctx.Bands, 0x2AF0),
             "对讲机对地址 0x2AF0（信道 88）处的数据块的应答与发送的内容不符。是否重试？");
   EXPECT_EQ(CheckCutLine(ctx.Lang, ctx.Bands, 0x0100),

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -203,72 +204,59 @@ TEST_F(WriteAnswers, NoAddressPastTheMemory) {
   EXPECT_EQ(Summary(sent, last.left(6), true), "m0@7FF0");
 }
 
-// When an answer is overdue is learnt from the radio: the longest it took, at most the three reply
-// times a request has, plus a margin; until it has answered, the three reply times and the margin.
-// A copy overdue is lost, also when bytes come: they are counted to the copies still open.
-TEST_F(WriteAnswers, ACopyIsLostOnceItsAnswerIsOverdue) {
+// When an answer is overdue is learnt from every answer placed, counted from its copy's echo: the
+// larger of the reply time and the radio's last delay with a margin, at most the slowest answer. A
+// copy is sent again once its answer is overdue after its echo - or, while nothing of its echo
+// came, after the slowest line time - and it is given up only past the slowest answer.
+TEST_F(WriteAnswers, AnAnswerIsOverdueCountedFromTheEcho) {
   struct Case {
     const char* name;
-    int64_t delay;   // the radio's first answer came this late (-1: none yet)
-    int64_t window;  // then a copy is lost this long after it was sent
+    int64_t delay;    // the radio's last answer came this long after its echo (-1: none yet)
+    int64_t overdue;  // then an answer is overdue this long after its echo
   };
   const Case cases[] = {
-      {"no answer yet", -1, LineCount::LongestAnswerMs + LineCount::MarginMs},
-      {"a prompt radio", 5, 5 + LineCount::MarginMs},
+      {"no answer yet", -1, LineCount::ReplyMs},
+      {"a prompt radio", 5, LineCount::ReplyMs},
       {"every answer 450 ms late", 450, 450 + LineCount::MarginMs},
       {"every answer 850 ms late", 850, 850 + LineCount::MarginMs},
-      {"an answer 2 s late", 2000, LineCount::LongestAnswerMs + LineCount::MarginMs},
+      {"an answer 2 s late", 2000, LineCount::SlowestMs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LineCount line;
     if (c.delay >= 0) {
       line.NoteSent(write, one, 1, 0);
-      ASSERT_EQ(line.Take(write + Hex("06"), c.delay).size(), 1u);
+      line.Take(write, 40);
+      ASSERT_EQ(line.Take(Hex("06"), 40 + c.delay).size(), 1u);
     }
-    line.NoteSent(write, one, 2, 1000);
-    line.Take(write, 1000);
-    EXPECT_EQ(line.AnswerWindow(), c.window);
-    EXPECT_EQ(line.OpenUntil(2), 1000 + c.window);
-    EXPECT_TRUE(line.CloseOverdue(1000 + c.window - 1).empty());
-    const std::vector<LineEvent> lost = line.CloseOverdue(1000 + c.window);
+    EXPECT_EQ(line.Overdue(), c.overdue);
+    // Sent at 3000; its echo comes 600 ms later (the line back lags): not due before the slowest
+    // line time while nothing of it came, then counted from the echo.
+    line.NoteSent(write, one, 2, 3000);
+    EXPECT_EQ(line.ResendDue(2), 3000 + LineCount::SlowestMs);
+    line.Take(write, 3600);
+    EXPECT_EQ(line.ResendDue(2), 3600 + c.overdue);
+    // Given up only past the slowest answer after its echo.
+    EXPECT_EQ(line.OpenUntil(2), 3600 + LineCount::SlowestMs);
+    EXPECT_TRUE(line.CloseOverdue(3600 + LineCount::SlowestMs - 1).empty());
+    const std::vector<LineEvent> lost = line.CloseOverdue(3600 + LineCount::SlowestMs);
     ASSERT_EQ(lost.size(), 1u);
     EXPECT_EQ(lost[0].What, LineEvent::Kind::Lost);
     EXPECT_EQ(line.OpenUntil(2), -1);
-    // Bytes handed over late by a busy machine still count to their copy: what decides is the
-    // order they came in, not when they are read.
-    {
-      LineCount busy;
-      busy.NoteSent(write, one, 1, 0);
-      busy.Take(write + Hex("06"), 5);
-      busy.NoteSent(write, one, 2, 100);
-      const std::vector<LineEvent> late = busy.Take(write + Hex("06"), 100 + c.window + 300);
-      ASSERT_EQ(late.size(), 1u);
-      EXPECT_EQ(late[0].What, LineEvent::Kind::Answer);
-      EXPECT_EQ(late[0].Copy.Request, 2);
-    }
+    EXPECT_EQ(line.ResendDue(2), -1);
     // A late answer then counts for no copy.
-    EXPECT_EQ(line.Take(Hex("06"), 1000 + c.window)[0].What, LineEvent::Kind::Noise);
-    // Bytes that come after a copy is overdue go to the copies still open, not to it.
-    line.NoteSent(write, one, 3, 5000);
-    line.Take(write, 5000);
-    line.NoteSent(before, one, 4, 5000 + c.window);
-    const std::vector<LineEvent> got = line.Take(before + Hex("06"), 5000 + c.window);
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0].What, LineEvent::Kind::Lost);
-    EXPECT_EQ(got[0].Copy.Request, 3);
-    EXPECT_EQ(got[1].What, LineEvent::Kind::Answer);
-    EXPECT_EQ(got[1].Copy.Request, 4);
-    // The same when the line back hands both echoes over late (it stalled): what comes behind the
-    // later copy's echo came after that copy was sent, when the earlier one's answer was overdue.
-    line.NoteSent(write, one, 5, 9000);
-    line.NoteSent(before, one, 6, 9000 + c.window);
-    const std::vector<LineEvent> stalled = line.Take(write + before + Hex("06"), 9000 + c.window + 50);
-    ASSERT_EQ(stalled.size(), 2u);
-    EXPECT_EQ(stalled[0].What, LineEvent::Kind::Lost);
-    EXPECT_EQ(stalled[0].Copy.Request, 5);
-    EXPECT_EQ(stalled[1].Copy.Request, 6);
+    EXPECT_EQ(line.Take(Hex("06"), 5000)[0].What, LineEvent::Kind::Noise);
   }
+  // Bytes handed over late by a busy machine still count to their copy: what decides is the order
+  // they came in, not when they are read.
+  LineCount busy;
+  busy.NoteSent(write, one, 1, 0);
+  busy.Take(write + Hex("06"), 5);
+  busy.NoteSent(write, one, 2, 100);
+  const std::vector<LineEvent> late = busy.Take(write + Hex("06"), 100 + 3 * LineCount::SlowestMs);
+  ASSERT_EQ(late.size(), 1u);
+  EXPECT_EQ(late[0].What, LineEvent::Kind::Answer);
+  EXPECT_EQ(late[0].Copy.Request, 2);
 }
 
 }  // namespace
@@ -276,29 +264,31 @@ TEST_F(WriteAnswers, ACopyIsLostOnceItsAnswerIsOverdue) {
 namespace {
 
 // The line back may lag - the echo as late as the answer -, and the cable echoes every byte in
-// the order sent: a copy whose echo has not come is never given up by time, and its echo is never
-// another copy's. Only a later copy's whole echo coming first shows that a copy never went out.
+// the order sent: a copy whose echo has not come is not sent again, and its echo is never another
+// copy's. The copies of one request are answered in order, the first answer to the first copy.
 TEST_F(WriteAnswers, AnEchoIsItsOwnCopysHoweverLate) {
-  for (int64_t lag : {310, 600, 850, 2000}) {
+  for (int64_t lag : {310, 600, 850}) {
     SCOPED_TRACE(testing::Message() << "the line back " << lag << " ms late");
     LineCount line;
-    // The radio is prompt: its window is small.
+    // The radio is prompt: its answers are overdue at the reply time.
     line.NoteSent(before, one, 1, 0);
     ASSERT_EQ(line.Take(before + Hex("06"), 5).size(), 1u);
-    // The block, sent, and sent again at its time-out; nothing has come back yet.
     line.NoteSent(write, one, 2, 100);
-    line.NoteSent(write, one, 2, 400);
-    EXPECT_TRUE(line.CloseOverdue(100 + lag).empty()) << "a copy whose echo has not come is lost by time";
-    EXPECT_GE(line.OpenUntil(2), 400 + LineCount::LongestAnswerMs) << "given up before its echo could come";
-    // Then both echoes and both answers, as late as each other.
-    const std::vector<LineEvent> got = line.Take(write + Hex("06") + write + Hex("06"), 100 + lag);
+    EXPECT_GE(line.ResendDue(2), 100 + lag) << "sent again before its echo could come";
+    // Its echo comes; its answer is overdue the reply time later, and a copy goes again. Then the
+    // first copy's answer, the second's echo and answer, as late as each other.
+    EXPECT_TRUE(line.Take(write, 100 + lag).empty());
+    EXPECT_EQ(line.ResendDue(2), 100 + lag + LineCount::ReplyMs);
+    line.NoteSent(write, one, 2, 100 + lag + LineCount::ReplyMs);
+    EXPECT_TRUE(line.CloseOverdue(100 + lag + LineCount::ReplyMs).empty()) << "a copy lost before the slowest answer";
+    const std::vector<LineEvent> got = line.Take(Hex("06") + write + Hex("06"), 100 + 2 * lag + LineCount::ReplyMs);
     ASSERT_EQ(got.size(), 2u);
     for (const LineEvent& e : got) {
       EXPECT_EQ(e.What, LineEvent::Kind::Answer);
       EXPECT_EQ(e.Copy.EchoState, SentCopy::Echo::Exact);
     }
     EXPECT_EQ(got[0].Copy.SentAt, 100);
-    EXPECT_EQ(got[1].Copy.SentAt, 400);
+    EXPECT_EQ(got[1].Copy.SentAt, 100 + lag + LineCount::ReplyMs);
   }
   // A copy whose echo never comes: the next copy's whole echo shows it.
   LineCount line;
@@ -312,26 +302,79 @@ TEST_F(WriteAnswers, AnEchoIsItsOwnCopysHoweverLate) {
   EXPECT_EQ(got[1].Copy.Request, 2);
 }
 
-// The window follows what the radio did lately, down as well as up: a radio slow in the handshake
-// and prompt for the blocks is soon given a prompt radio's window, so a copy whose answer was lost
-// does not hold the count one answer behind.
-TEST_F(WriteAnswers, TheWindowFollowsTheRadioDownAsWellAsUp) {
+// No byte that came before a copy was sent is its echo: a byte kept because it may begin a damaged
+// echo, then a copy sent whose frame begins with that byte, takes only its own echo and answer.
+TEST_F(WriteAnswers, NoByteBeforeACopyIsItsEcho) {
+  const QByteArray entry = ModeEntryFrame();
+  const QByteArray ident = IdentRequestFrame();
+  const QByteArray identAnswer = Hex("49") + "Brenvik" + Hex("00") + "V100" + Hex("000006");
+  const QByteArray readRequest = ReadRequestFrame(0x0120, 16);
+  struct Case {
+    const char* name;
+    QByteArray first;   // the request sent first
+    AnswerForm firstForm;
+    QByteArray second;  // sent once the stray byte came
+    AnswerForm secondForm;
+    QByteArray answer;  // the second's answer
+  };
+  const Case cases[] = {
+      {"the identification request after the mode entry", entry, AnswerForm::ModeAck, ident, AnswerForm::Ident, identAnswer},
+      {"a read request after a read request", readRequest, AnswerForm::Block, ReadRequestFrame(0x0130, 16), AnswerForm::Block,
+       BlockFrame(0x0130, Data)},
+  };
+  for (const Case& c : cases) {
+    for (bool echoCame : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.name << (echoCame ? "" : ", its echo lost"));
+      LineCount line;
+      line.NoteSent(c.first, c.firstForm, 1, 0);
+      // The byte the second frame begins with comes first: it may begin the first's damaged echo.
+      EXPECT_TRUE(line.Take(c.second.left(1), 10).empty());
+      line.NoteSent(c.second, c.secondForm, 2, 411);
+      const std::vector<LineEvent> got = line.Take((echoCame ? c.second : QByteArray()) + c.answer, 420);
+      ASSERT_FALSE(got.empty());
+      EXPECT_EQ(got.front().What, LineEvent::Kind::Noise) << "the byte before the second copy is none of its echo";
+      const auto answered = std::count_if(got.begin(), got.end(), [](const LineEvent& e) { return e.What == LineEvent::Kind::Answer; });
+      if (echoCame) {
+        ASSERT_EQ(answered, 1);
+        EXPECT_EQ(got.back().What, LineEvent::Kind::Answer);
+        EXPECT_EQ(got.back().Copy.Request, 2);
+        EXPECT_EQ(got.back().Copy.EchoState, SentCopy::Echo::Exact);
+        EXPECT_EQ(got.back().Bytes, c.answer);
+      } else {
+        EXPECT_EQ(answered, 0) << "an answer given to a copy whose echo never came";
+      }
+    }
+  }
+  // Bytes read before a copy is sent, not yet taken, are as early.
+  LineCount line;
+  line.NoteSent(entry, AnswerForm::ModeAck, 1, 0);
+  line.Take(entry + ProgramAckReply(), 10);
+  line.Came(ident);
+  line.NoteSent(ident, AnswerForm::Ident, 2, 411);
+  const std::vector<LineEvent> got = line.Take(identAnswer, 420);
+  EXPECT_TRUE(std::none_of(got.begin(), got.end(), [](const LineEvent& e) { return e.What == LineEvent::Kind::Answer; }));
+}
+
+// The overdue time follows the radio's last answer, down as well as up, at once: a radio slow in
+// the handshake and prompt for the blocks is given a prompt radio's time by its first prompt answer.
+TEST_F(WriteAnswers, TheOverdueTimeFollowsTheRadioDownAsWellAsUp) {
   LineCount line;
   int64_t t = 0;
-  const auto answered = [&](int64_t delay) {
+  const auto answered = [&](int64_t lag, int64_t delay) {
     line.NoteSent(write, one, 1, t);
-    line.Take(write, t);
-    line.Take(Hex("06"), t + delay);
-    t += delay + 10;
+    line.Take(write, t + lag);
+    line.Take(Hex("06"), t + lag + delay);
+    t += lag + delay + 10;
   };
-  answered(850);
-  EXPECT_EQ(line.AnswerWindow(), 850 + LineCount::MarginMs);
-  for (int i = 0; i < 7; ++i) answered(5);
-  EXPECT_EQ(line.AnswerWindow(), 850 + LineCount::MarginMs) << "one prompt answer is no measure yet";
-  answered(5);
-  EXPECT_EQ(line.AnswerWindow(), 5 + LineCount::MarginMs);
-  answered(450);
-  EXPECT_EQ(line.AnswerWindow(), 450 + LineCount::MarginMs);
+  answered(0, 850);
+  EXPECT_EQ(line.Overdue(), 850 + LineCount::MarginMs);
+  answered(0, 5);
+  EXPECT_EQ(line.Overdue(), LineCount::ReplyMs);
+  answered(0, 450);
+  EXPECT_EQ(line.Overdue(), 450 + LineCount::MarginMs);
+  // A line back that lags makes the echo as late as the answer: the radio is prompt.
+  answered(850, 5);
+  EXPECT_EQ(line.Overdue(), LineCount::ReplyMs);
 }
 
 }  // namespace
