@@ -32,14 +32,20 @@ class LineBehaviour : public TransferRig {
     ctx.Bands.SetBandLimits(config.BandVariant);
     sim.Identity.Band = static_cast<uint8_t>(config.BandVariant);
     empty = sim.Memory();
-    // The clean write: what every ordinary row must leave, and the blocks in the order sent.
+    TakeCleanWrite();
+  }
+  // The clean write of the configuration: what every ordinary row must leave, and the blocks in
+  // the order sent.
+  void TakeCleanWrite() {
     ASSERT_TRUE(WriteNow());
     ASSERT_EQ(note.Texts().back(), Text(2005));
     clean = sim.Memory();
+    order.clear();
     for (long a = engine.Skips.SkipAddress(256); a <= TransferEngine::LastBlockAddress; a = engine.Skips.SkipAddress(a + 16)) {
       order.push_back(a);
     }
     image = engine.CommData;
+    cleanWrites.clear();
     for (long a : order) cleanWrites.append(WriteFrame(image, a, 16));
   }
   // A write of the configuration into an empty radio with the line as it is set up.
@@ -315,12 +321,19 @@ TEST_F(LineBehaviour, ACleanStallIsWrittenOrBrokenOffNeverMisplaced) {
 // radio holding the file where the write sends and, elsewhere, what it held or what the file holds;
 // otherwise it fails naming where the radio now holds the block's bytes, and they are really there.
 TEST_F(LineBehaviour, ABlockMovedOverAnUnsentBlockIsNeverWritten) {
+  // The last limit channel in use: the write sends the last block of the memory.
+  FreData& last = config.RadioData.LimitChannels.back();
+  last = config.NormalChannels[0];
+  last.CHNo = static_cast<int16_t>(config.RadioData.LimitChannels.size());
+  last.CHUsed = -1;
+  TakeCleanWrite();
+  ASSERT_TRUE(WriteSends(TransferEngine::LastBlockAddress));
   std::vector<long> lasts;
   for (long a : order) {
     if (a + 16 < RadioSim::MemorySize && !WriteSends(a + 16) && lasts.size() < 3) lasts.push_back(a);
   }
-  if (WriteSends(TransferEngine::LastBlockAddress)) lasts.push_back(TransferEngine::LastBlockAddress);
-  ASSERT_GE(lasts.size(), 3u);
+  lasts.push_back(TransferEngine::LastBlockAddress);
+  ASSERT_EQ(lasts.size(), 4u);
   // The radio holds other bytes than the file where the write does not send (its password and
   // information below the blocks a write sends stay as they are).
   for (std::size_t i = 256; i < empty.size(); ++i) empty[i] = static_cast<uint8_t>(0x5A + i % 7);
@@ -464,6 +477,7 @@ TEST_F(LineBehaviour, AWriteInDoubtReadsBackWhatItSent) {
     std::function<void()> line;
   };
   std::vector<Case> cases;
+  cases.push_back({"misplaced, its echo whole", [this, block, bit] { Misplace(block, bit); }});
   for (int k = 0; k < 4; ++k) {
     cases.push_back({QStringLiteral("misplaced, byte %1 of its echo lost").arg(k), [this, block, bit, k] {
                        Misplace(block, bit);
@@ -526,6 +540,13 @@ TEST_F(LineBehaviour, AWriteInDoubtReadsBackWhatItSent) {
     if (note.Texts().back() == Text(2005)) {
       EXPECT_EQ(Differing(), std::vector<long>()) << "written, with blocks other than a clean write leaves them";
       EXPECT_GT(ReadBacks(), 0) << "a write in doubt reads back what it sent";
+      if (c.name == QStringLiteral("misplaced, its echo whole")) {
+        // The block the radio stored the frame on, one the write sends, is written again from the
+        // data at once, before the read-back.
+        const auto firstWrite = std::find_if(port.Written.begin(), port.Written.end(), [](const QByteArray& f) { return IsBlockWriteFrame(f); });
+        const auto firstRead = std::find_if(firstWrite, port.Written.end(), [](const QByteArray& f) { return f.size() == 4 && f.at(0) == 'R'; });
+        EXPECT_EQ(std::count(port.Written.begin(), firstRead, WriteFrame(image, to, 16)), 2) << "written again before the read-back";
+      }
       // One fault costs a few copies, not a copy more for every block after it (a count that
       // stays one off): the block writes sent, the read-back's included, stay well under three a block.
       if (sim.Faults.AnswerDelayMs == 0) {
