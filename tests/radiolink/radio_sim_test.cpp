@@ -146,19 +146,25 @@ TEST_F(RadioSimTest, LostAndChangedBytesOnTheLine) {
   longer[3] = 0x11;  // the length byte
   QByteArray changed = frame;
   changed[5] = static_cast<char>(0x07 ^ 0x80);
+  QByteArray doubled = frame;
+  doubled.insert(5, '\x07');
   struct Case {
     const char* name;
     long drop;
     long corrupt;  // "PROGRAM" is bytes 1..7, frame byte i is byte 8 + i
     uint8_t mask;
+    long twice;
     QByteArray back;   // what comes back for the frame: its echo as the line delivered it, the answer
     QByteArray again;  // and for the same frame sent again
   };
   const Case cases[] = {
-      {"clean", 0, 0, 0x01, frame + Hex("06"), frame + Hex("06")},
-      {"a lost data byte: the radio waits", 8 + 4, 0, 0x01, lost, completed},
-      {"a changed length byte: the radio waits", 0, 8 + 3, 0x01, longer, completed},
-      {"a changed data byte: the radio asks again", 0, 8 + 5, 0x80, changed + Hex("0A"), frame + Hex("06")},
+      {"clean", 0, 0, 0x01, 0, frame + Hex("06"), frame + Hex("06")},
+      {"a lost data byte: the radio waits", 8 + 4, 0, 0x01, 0, lost, completed},
+      {"a changed length byte: the radio waits", 0, 8 + 3, 0x01, 0, longer, completed},
+      {"a changed data byte: the radio asks again", 0, 8 + 5, 0x80, 0, changed + Hex("0A"), frame + Hex("06")},
+      // (The frame ends at its checksum; the 0x06 behind it begins no request.)
+      {"a doubled data byte: the radio asks again", 0, 0, 0x01, 8 + 5, doubled.left(22) + Hex("0A") + doubled.mid(22),
+       frame + Hex("06")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,11 +172,52 @@ TEST_F(RadioSimTest, LostAndChangedBytesOnTheLine) {
     radio.Faults.DropByte = c.drop;
     radio.Faults.CorruptByte = c.corrupt;
     radio.Faults.CorruptXor = c.mask;
+    radio.Faults.DoubleByte = c.twice;
     EXPECT_EQ(radio.Receive("PROGRAM"), QByteArray("PROGRAM") + Ack());
     EXPECT_EQ(radio.Receive(frame).toHex(), c.back.toHex());
     EXPECT_EQ(radio.Receive(frame).toHex(), c.again.toHex());
     const bool written = c.again == frame + Hex("06");
     EXPECT_EQ(radio.Memory()[0x2010], written ? 7 : 0);
+  }
+}
+
+// The line back loses, doubles or changes a byte, counted over all it carries (the cable's echo
+// and the answers alike): the radio got the frame as it was sent and stored it.
+TEST_F(RadioSimTest, LostDoubledAndChangedBytesOnTheLineBack) {
+  const QByteArray frame = WriteFrame(0x2010, QByteArray(16, '\x07'));
+  const QByteArray clean = frame + Hex("06");
+  // "PROGRAM" and its acknowledgement are bytes 1..10 sent back; the frame's byte i comes back
+  // as byte 11 + i, its answer as byte 33.
+  const auto with = [&clean](qsizetype at, qsizetype remove, const QByteArray& put) {
+    QByteArray b = clean;
+    return b.replace(at, remove, put);
+  };
+  struct Case {
+    const char* name;
+    long drop;
+    long twice;
+    QList<std::pair<long, uint8_t>> changed;
+    QByteArray back;
+  };
+  const Case cases[] = {
+      {"an echo byte lost", 11 + 2, 0, {}, with(2, 1, {})},
+      {"the answer lost", 33, 0, {}, frame},
+      {"an echo byte doubled", 0, 11 + 5, {}, with(5, 0, Hex("07"))},
+      {"the answer doubled", 0, 33, {}, clean + Hex("06")},
+      {"the answer changed", 0, 0, {{33, 0x0C}}, frame + Hex("0A")},
+      {"two echo bytes changed", 0, 0, {{11 + 2, 0x01}, {11 + 6, 0x01}}, with(2, 1, Hex("11")).replace(6, 1, Hex("06"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioSim radio;
+    radio.Faults.BackDropByte = c.drop;
+    radio.Faults.BackDoubleByte = c.twice;
+    radio.Faults.BackCorrupt = c.changed;
+    EXPECT_EQ(radio.Receive("PROGRAM"), QByteArray("PROGRAM") + Ack());
+    EXPECT_EQ(radio.Receive(frame).toHex(), c.back.toHex());
+    EXPECT_EQ(radio.SentCount(), 33);
+    EXPECT_EQ(radio.Memory()[0x2010], 7);
+    EXPECT_EQ(radio.Receive(frame).toHex(), clean.toHex()) << "once";
   }
 }
 
