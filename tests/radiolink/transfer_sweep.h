@@ -288,8 +288,9 @@ class TransferSweep : public TransferRig {
       r.Done = !r.Hung && r.End == Text(2005);
       r.Equal = true;
       for (long a = 0; a < RadioSim::MemorySize && r.Equal; a += 16) {
+        const QByteArray file = image.Bytes(static_cast<int>(a), 16);
         if (sends.count(a)) r.Equal = same(now, written, a);
-        else r.Equal = same(now, held, a) || same(now, written, a);
+        else r.Equal = same(now, held, a) || std::equal(file.begin(), file.end(), now.begin() + a, [](char f, uint8_t m) { return static_cast<uint8_t>(f) == m; });
       }
     } else {
       r.Done = !r.Hung && r.End == Text(2004);
