@@ -15,7 +15,8 @@
 // - a write that ends "written": the radio holds the file's image at every block the write sends,
 //   and elsewhere what it held before or what the file holds there;
 // - a read that ends "read": the image read equals the radio's memory at every block read;
-// - every address a box says the radio's memory now holds a block at really changed;
+// - every address a box says the radio's memory now holds a block at really changed: it holds
+//   neither what it held before nor what a clean transfer leaves there;
 // - with no fault, a byte lost or changed either way (a lost or changed 0x06, "send again" among
 //   them), or two bits of an echo only: it ends written (read) and equal; with no fault, a write
 //   reads nothing back;
@@ -299,9 +300,12 @@ class TransferSweep : public TransferRig {
       });
     }
     r.FalseDone = r.Done && !r.Equal;
+    // A named address holds what it held before, or what a clean transfer leaves there: nothing
+    // moved there that the bytes could show.
     for (long a : NamedAsChanged()) {
       const long last = std::min<long>(a + 16, RadioSim::MemorySize);
-      r.Untrue = r.Untrue || std::equal(now.begin() + a, now.begin() + last, held.begin() + a);
+      r.Untrue = r.Untrue || std::equal(now.begin() + a, now.begin() + last, held.begin() + a) ||
+                 std::equal(now.begin() + a, now.begin() + last, written.begin() + a);
     }
     const bool ordinary = row.Fault == SweepFault::None || row.Fault == SweepFault::Lost || row.Fault == SweepFault::Changed;
     // (The identification has no checksum: a changed model, band, version or flag byte is another
