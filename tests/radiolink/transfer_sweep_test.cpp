@@ -1,6 +1,6 @@
 // Every read and write of the sweep (transfer_sweep.h) held to the radio's real memory: a stride
 // of its positions, one test for each kind of line so that they run side by side. The stride is
-// TALDRIN_SWEEP_STRIDE (default 311); bench/transfer_sweep runs every position.
+// TALDRIN_SWEEP_STRIDE (default 401); bench/transfer_sweep runs every position.
 
 #include "transfer_sweep.h"
 
@@ -11,7 +11,7 @@ class SweepTest : public TransferSweep {
   void SetUp() override { Prepare(); }
   // The rows of these lines: every row that breaks is listed, one line for a run of alike.
   void Sweep(std::initializer_list<int> conditions) {
-    const long stride = StrideFromEnvironment(311);
+    const long stride = StrideFromEnvironment(401);
     std::vector<std::string> broken;
     std::size_t rows = 0;
     for (int c : conditions) {
