@@ -110,16 +110,6 @@ class LineBehaviour : public TransferRig {
            end == unconfirmed + BrokenAnswerLine(ctx.Lang, ctx.Bands, block, -1);
   }
 
-  // The blocks read back after the block writes (a write in doubt checks what it sent).
-  int ReadBacks() const {
-    int reads = 0;
-    bool writing = false;
-    for (const QByteArray& frame : port.Written) {
-      writing = writing || IsBlockWriteFrame(frame);
-      reads += writing && frame.size() == 4 && frame.at(0) == 'R' ? 1 : 0;
-    }
-    return reads;
-  }
   // Lets `ms` pass with the bytes on the line arriving (what happens behind an open box).
   void Pass(int64_t ms) {
     const int64_t until = clock.Now() + ms;

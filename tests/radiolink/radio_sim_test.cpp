@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -133,10 +134,13 @@ TEST_F(RadioSimTest, EachFaultSwitchSpoilsItsReply) {
   EXPECT_EQ(sim.EndCount(), 0);
 }
 
-// The line toward the radio loses or changes one byte, counted from the start: the echo and the
-// radio both see the bytes as the line delivers them.
+// The line toward the radio loses, changes or doubles one byte, counted from the start: the echo
+// and the radio both see the bytes as the line delivers them. The line back loses, doubles or
+// changes a byte, counted over all it carries (the cable's echo and the answers alike): the radio
+// got the frame as it was sent.
 TEST_F(RadioSimTest, LostAndChangedBytesOnTheLine) {
   const QByteArray frame = WriteFrame(0x2010, QByteArray(16, '\x07'));
+  const QByteArray clean = frame + Hex("06");
   // Sent again after a lost or a longer frame: the radio completes the short frame with the
   // first byte, asks for it again, and the rest of the frame means nothing to it.
   const QByteArray completed = frame.left(1) + Hex("0A") + frame.mid(1);
@@ -146,31 +150,44 @@ TEST_F(RadioSimTest, LostAndChangedBytesOnTheLine) {
   longer[3] = 0x11;  // the length byte
   QByteArray changed = frame;
   changed[5] = static_cast<char>(0x07 ^ 0x80);
+  QByteArray doubled = frame;
+  doubled.insert(5, '\x07');
+  const auto cleanWith = [&clean](qsizetype at, qsizetype remove, const QByteArray& put) {
+    QByteArray b = clean;
+    return b.replace(at, remove, put);
+  };
+  // Toward the radio "PROGRAM" is bytes 1..7 and frame byte i is byte 8 + i; on the line back
+  // "PROGRAM" and its acknowledgement are bytes 1..10, the frame's byte i comes back as byte
+  // 11 + i and its answer as byte 33.
   struct Case {
     const char* name;
-    long drop;
-    long corrupt;  // "PROGRAM" is bytes 1..7, frame byte i is byte 8 + i
-    uint8_t mask;
+    std::function<void(RadioSimFaults&)> faults;
     QByteArray back;   // what comes back for the frame: its echo as the line delivered it, the answer
     QByteArray again;  // and for the same frame sent again
   };
   const Case cases[] = {
-      {"clean", 0, 0, 0x01, frame + Hex("06"), frame + Hex("06")},
-      {"a lost data byte: the radio waits", 8 + 4, 0, 0x01, lost, completed},
-      {"a changed length byte: the radio waits", 0, 8 + 3, 0x01, longer, completed},
-      {"a changed data byte: the radio asks again", 0, 8 + 5, 0x80, changed + Hex("0A"), frame + Hex("06")},
+      {"clean", [](RadioSimFaults&) {}, clean, clean},
+      {"a lost data byte: the radio waits", [](RadioSimFaults& f) { f.DropByte = 8 + 4; }, lost, completed},
+      {"a changed length byte: the radio waits", [](RadioSimFaults& f) { f.CorruptByte = 8 + 3; }, longer, completed},
+      {"a changed data byte: the radio asks again", [](RadioSimFaults& f) { f.CorruptByte = 8 + 5; f.CorruptXor = 0x80; }, changed + Hex("0A"), clean},
+      // (The frame ends at its checksum; the 0x06 behind it begins no request.)
+      {"a doubled data byte: the radio asks again", [](RadioSimFaults& f) { f.DoubleByte = 8 + 5; }, doubled.left(22) + Hex("0A") + doubled.mid(22), clean},
+      {"an echo byte lost on the way back", [](RadioSimFaults& f) { f.BackDropByte = 11 + 2; }, cleanWith(2, 1, {}), clean},
+      {"the answer lost on the way back", [](RadioSimFaults& f) { f.BackDropByte = 33; }, frame, clean},
+      {"an echo byte doubled on the way back", [](RadioSimFaults& f) { f.BackDoubleByte = 11 + 5; }, cleanWith(5, 0, Hex("07")), clean},
+      {"the answer doubled on the way back", [](RadioSimFaults& f) { f.BackDoubleByte = 33; }, clean + Hex("06"), clean},
+      {"the answer changed on the way back", [](RadioSimFaults& f) { f.BackCorrupt = {{33, 0x0C}}; }, frame + Hex("0A"), clean},
+      {"two echo bytes changed on the way back", [](RadioSimFaults& f) { f.BackCorrupt = {{11 + 2, 0x01}, {11 + 6, 0x01}}; },
+       cleanWith(2, 1, Hex("11")).replace(6, 1, Hex("06")), clean},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RadioSim radio;
-    radio.Faults.DropByte = c.drop;
-    radio.Faults.CorruptByte = c.corrupt;
-    radio.Faults.CorruptXor = c.mask;
+    c.faults(radio.Faults);
     EXPECT_EQ(radio.Receive("PROGRAM"), QByteArray("PROGRAM") + Ack());
     EXPECT_EQ(radio.Receive(frame).toHex(), c.back.toHex());
     EXPECT_EQ(radio.Receive(frame).toHex(), c.again.toHex());
-    const bool written = c.again == frame + Hex("06");
-    EXPECT_EQ(radio.Memory()[0x2010], written ? 7 : 0);
+    EXPECT_EQ(radio.Memory()[0x2010], c.again == clean ? 7 : 0);
   }
 }
 

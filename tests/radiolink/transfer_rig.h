@@ -128,10 +128,12 @@ class TransferRig : public ::testing::Test {
   // With BusyEveryMs, the program is busy for BusyMs that often: it reads nothing and no timer
   // fires meanwhile; then what came and what fell due are handed over at once, the timer first
   // every other time.
-  void Run(int maxEvents = 200000) {
+  // It gives up after maxEvents (0: MaxEvents), or once the clock reaches GiveUpAt.
+  void Run(int maxEvents = 0) {
     int64_t nextBusy = BusyEveryMs > 0 ? clock.Now() + BusyEveryMs : INT64_MAX;
     bool timerFirst = false;
-    for (int n = 0; n < maxEvents && ctx.Link.CommOperation != CommOpNone; ++n) {
+    if (maxEvents == 0) maxEvents = MaxEvents;
+    for (int n = 0; n < maxEvents && ctx.Link.CommOperation != CommOpNone && clock.Now() < GiveUpAt; ++n) {
       if (clock.Now() >= nextBusy) {
         clock.Skip(BusyMs);
         port.Gather();
@@ -161,6 +163,8 @@ class TransferRig : public ::testing::Test {
   }
   int64_t BusyEveryMs = 0;
   int64_t BusyMs = 0;
+  int MaxEvents = 200000;
+  int64_t GiveUpAt = INT64_MAX;
   // Program > Read or Program > Write as far as the engine, then the progress window's load.
   bool Read() {
     if (!commands.PrepareRead()) return false;
@@ -190,6 +194,16 @@ class TransferRig : public ::testing::Test {
     for (int a = 0; a < CommImage::Size; ++a) sim.Memory()[static_cast<std::size_t>(a)] = image.Byte(a);
   }
   QString Text(int id) const { return ctx.Lang.GetLangText(static_cast<int16_t>(id)); }
+  // The blocks read back after the block writes (a write in doubt checks what it sent).
+  int ReadBacks() const {
+    int reads = 0;
+    bool writing = false;
+    for (const QByteArray& frame : port.Written) {
+      writing = writing || BlockWriteAddress(frame).has_value();
+      reads += writing && frame.size() == 4 && frame.at(0) == 'R' ? 1 : 0;
+    }
+    return reads;
+  }
   int CountWritten(const QByteArray& frame) const { return static_cast<int>(port.Written.count(frame)); }
 
   FakeNotifier note;

@@ -57,6 +57,11 @@ void Usage() {
       "  --echo-drop-byte N        lose the echo of the N-th byte received on the line back (the\n"
       "                            radio got the byte)\n"
       "  --echo-corrupt-byte N HEX flip the bits HEX in the echo of the N-th byte received\n"
+      "  --double-byte N           the N-th byte received arrives twice (the echo has it twice too)\n"
+      "  --back-drop-byte N        lose the N-th byte sent back (echo and answers counted alike,\n"
+      "                            from 1 since the start)\n"
+      "  --back-double-byte N      the N-th byte sent back arrives twice\n"
+      "  --back-corrupt-byte N HEX flip the bits HEX of the N-th byte sent back; may be given again\n"
       "  --stall-byte N MS          the line back stalls MS milliseconds before the echo of the\n"
       "                            N-th byte received (counted from 1 since the start)\n"
       "  --answer-delay MS         every answer of the radio comes MS milliseconds after its\n"
@@ -189,6 +194,12 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(arg, "--echo-corrupt-byte") && ToLong(next(), n) && n > 0 && ToMask(next(), mask)) {
       sim.Faults.EchoCorruptByte = n;
       sim.Faults.EchoCorruptXor = mask;
+    }
+    else if (!std::strcmp(arg, "--double-byte") && ToLong(next(), n) && n > 0) sim.Faults.DoubleByte = n;
+    else if (!std::strcmp(arg, "--back-drop-byte") && ToLong(next(), n) && n > 0) sim.Faults.BackDropByte = n;
+    else if (!std::strcmp(arg, "--back-double-byte") && ToLong(next(), n) && n > 0) sim.Faults.BackDoubleByte = n;
+    else if (!std::strcmp(arg, "--back-corrupt-byte") && ToLong(next(), n) && n > 0 && ToMask(next(), mask)) {
+      sim.Faults.BackCorrupt.append({n, mask});
     }
     else if (!std::strcmp(arg, "--stall-byte") && ToLong(next(), n) && n > 0) {
       long ms = 0;

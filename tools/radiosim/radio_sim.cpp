@@ -58,29 +58,44 @@ QByteArray RadioSim::Receive(const QByteArray& bytes) {
     if (receivedCount_ == Faults.StallByte) stallAt_ = out.size();
     if (receivedCount_ == Faults.DropByte) continue;
     const char c = static_cast<char>(sent ^ static_cast<char>(Faults.CorruptMask(receivedCount_)));
-    // The programming cable returns every byte, as the line back delivers it.
-    if (receivedCount_ == Faults.EchoCorruptByte) out.append(static_cast<char>(c ^ static_cast<char>(Faults.EchoCorruptXor)));
-    else if (receivedCount_ != Faults.EchoDropByte) out.append(c);
-    // A radio that is off, or that hears the line at other settings, understands nothing.
-    if (Faults.Silent || !LineSettingsMatch) {
-      DropPending(pending_.size());
-      continue;
-    }
-    pending_.append(c);
-    pendingChanged_.append(c != sent ? '\1' : '\0');
-    QByteArray answer;
-    while (TakeRequest(answer)) {
-      if (answer.isEmpty()) continue;
-      if (Faults.LoseReplies > 0) {
-        --Faults.LoseReplies;
-        continue;
-      }
-      answers_.append({out.size(), answer.size() + Faults.Noise.size()});
-      out.append(answer);
-      out.append(Faults.Noise);
-    }
+    Take(sent, c, out);
+    if (receivedCount_ == Faults.DoubleByte) Take(sent, c, out);
   }
   return out;
+}
+
+void RadioSim::Take(char sent, char c, QByteArray& out) {
+  // The programming cable returns every byte, as the line back delivers it.
+  if (receivedCount_ == Faults.EchoCorruptByte) SendBack(static_cast<char>(c ^ static_cast<char>(Faults.EchoCorruptXor)), out);
+  else if (receivedCount_ != Faults.EchoDropByte) SendBack(c, out);
+  // A radio that is off, or that hears the line at other settings, understands nothing.
+  if (Faults.Silent || !LineSettingsMatch) {
+    DropPending(pending_.size());
+    return;
+  }
+  pending_.append(c);
+  pendingChanged_.append(c != sent ? '\1' : '\0');
+  QByteArray answer;
+  while (TakeRequest(answer)) {
+    if (answer.isEmpty()) continue;
+    if (Faults.LoseReplies > 0) {
+      --Faults.LoseReplies;
+      continue;
+    }
+    const qsizetype first = out.size();
+    for (char a : answer + Faults.Noise) SendBack(a, out);
+    answers_.append({first, out.size() - first});
+  }
+}
+
+void RadioSim::SendBack(char c, QByteArray& out) {
+  ++sentCount_;
+  if (sentCount_ == Faults.BackDropByte) return;
+  for (const auto& [byte, bits] : Faults.BackCorrupt) {
+    if (sentCount_ == byte) c = static_cast<char>(c ^ static_cast<char>(bits));
+  }
+  out.append(c);
+  if (sentCount_ == Faults.BackDoubleByte) out.append(c);
 }
 
 void RadioSim::DropPending(qsizetype n) {

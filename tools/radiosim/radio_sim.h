@@ -55,6 +55,15 @@ struct RadioSimFaults {
   // the cable's echo still comes at once. Receive only marks the answers (TakeAnswers); whoever
   // sends the bytes back keeps the time.
   int AnswerDelayMs = 0;
+  // The line toward the radio doubles the n-th byte received (0: never): the radio and the
+  // cable's echo see it twice. The second copy is not counted.
+  long DoubleByte = 0;
+  // The line back, every byte the radio's side sends on it counted (the cable's echo and the
+  // answers alike, from 1 since the start; SentCount): the n-th is lost, arrives twice, or
+  // arrives with these bits flipped (a list: two changes in one echo, say).
+  long BackDropByte = 0;
+  long BackDoubleByte = 0;
+  QList<std::pair<long, uint8_t>> BackCorrupt;
   // The bits flipped in the n-th byte received (0: none).
   uint8_t CorruptMask(long n) const;
 };
@@ -85,6 +94,9 @@ class RadioSim {
   // How many bytes the radio has received since the start (the byte numbers of the line faults
   // count from here).
   long ReceivedCount() const { return receivedCount_; }
+  // How many bytes the radio's side has sent on the line back since the start (the byte numbers
+  // of the Back faults count from here).
+  long SentCount() const { return sentCount_; }
 
   std::array<uint8_t, MemorySize>& Memory() { return memory_; }
   const std::array<uint8_t, MemorySize>& Memory() const { return memory_; }
@@ -107,6 +119,10 @@ class RadioSim {
  private:
   // Tries to take one request from the front of the pending bytes; false when more are needed.
   bool TakeRequest(QByteArray& answer);
+  // Takes one byte as the line delivers it: echoes it and answers a request it completes.
+  void Take(char sent, char c, QByteArray& out);
+  // Puts one byte on the line back, as the line back delivers it.
+  void SendBack(char c, QByteArray& out);
   // Takes the first n pending bytes away.
   void DropPending(qsizetype n);
   QByteArray Answer(const QByteArray& request);
@@ -124,6 +140,7 @@ class RadioSim {
   QList<QByteArray> requests_;
   int endCount_ = 0;
   long receivedCount_ = 0;
+  long sentCount_ = 0;
   int resendsLeft_ = 0;
   int resendAddress_ = -1;
   qsizetype stallAt_ = -1;
