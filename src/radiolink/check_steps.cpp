@@ -74,16 +74,19 @@ void TransferEngine::OnCheckBlock(const BlockAnswer& block) {
     NextCheck();
     return;
   }
-  switch (now_.Check.Judge(block.Data, file, WriteSends(address, block.Length))) {
+  const WriteCheck::Verdict verdict = now_.Check.Judge(block.Data, file, WriteSends(address, block.Length));
+  switch (verdict) {
     case WriteCheck::Verdict::Equal: NextCheck(); return;
     case WriteCheck::Verdict::WriteAgain:
       Link().CommStep = CheckWrite;
       Send(WriteFrame(CommData, address, Link().WriteBlockLen), SingleByteReplyLen);
       return;
     case WriteCheck::Verdict::Differs: EndComm(false, CheckDiffersLine(ctx_.Lang, ctx_.Bands, address)); return;
-    case WriteCheck::Verdict::Moved: {
+    case WriteCheck::Verdict::Moved:
+    case WriteCheck::Verdict::MaybeMoved: {
       const WriteCheck::Found& found = now_.Check.Where();
-      EndComm(false, MisplacedBlockLine(ctx_.Lang, ctx_.Bands, found.Sent, found.Named, found.From, found.To));
+      const bool sure = verdict == WriteCheck::Verdict::Moved;
+      EndComm(false, (sure ? MisplacedBlockLine : MaybeMisplacedBlockLine)(ctx_.Lang, ctx_.Bands, found.Sent, found.Named, found.From, found.To));
       return;
     }
   }

@@ -180,6 +180,22 @@ SentCopy* LineCount::LaterEcho(const SentCopy* next) {
   return nullptr;
 }
 
+bool LineCount::LaterEchoBegins(const SentCopy* next) const {
+  if (!next) return false;
+  bool after = false;
+  for (const SentCopy& copy : copies_) {
+    if (&copy == next) {
+      after = true;
+      continue;
+    }
+    if (after && copy.EchoState == SentCopy::Echo::Awaited && !copy.Closed && copy.Frame != next->Frame &&
+        copy.StreamAt <= taken_ && pending_.size() < copy.Frame.size() && copy.Frame.startsWith(pending_)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void LineCount::Forget() {
   // What is settled is forgotten, oldest first, so the count stays as short as what waits.
   while (!copies_.empty() && (copies_.front().Closed ||
@@ -321,6 +337,9 @@ std::vector<LineEvent> LineCount::Take(const QByteArray& bytes, int64_t now, boo
       }
       if (mayBeEcho) break;
     }
+    // The beginning of a later copy's echo (a copy before it whose echo never comes): kept until
+    // whole, when it shows that copy gone.
+    if (LaterEchoBegins(echo)) break;
     // Noise.
     events.push_back(LineEvent{LineEvent::Kind::Noise, SentCopy{}, pending_.left(1), -1});
     take(1);
@@ -393,9 +412,18 @@ qsizetype LineCount::Needed() const {
     if (!echo && copy.EchoState == SentCopy::Echo::Awaited && !copy.Closed) echo = &copy;
     if (!waiting && copy.EchoState != SentCopy::Echo::Awaited && Open(copy)) waiting = &copy;
   }
-  // An echo is read as soon as it is whole: the reply time counts from it.
+  // An echo is read as soon as it is whole: the reply time counts from it. (Where what came may
+  // begin a later copy's echo, that echo is waited for whole.)
   qsizetype need = 0;
-  if (echo) need = echo->Frame.size();
-  else if (waiting) need = AnswerLength(waiting->Form);
+  if (echo) {
+    need = echo->Frame.size();
+    for (const SentCopy& copy : copies_) {
+      if (&copy != echo && copy.EchoState == SentCopy::Echo::Awaited && !copy.Closed && copy.Frame.startsWith(pending_)) {
+        need = std::max(need, copy.Frame.size());
+      }
+    }
+  } else if (waiting) {
+    need = AnswerLength(waiting->Form);
+  }
   return std::max<qsizetype>(1, need - pending_.size());
 }

@@ -140,6 +140,8 @@ class LineCount {
   SentCopy* OldestWaiting();
   // A copy sent after `next` whose whole echo stands at the front (none: nullptr).
   SentCopy* LaterEcho(const SentCopy* next);
+  // What came may still become the whole echo of a copy sent after `next`.
+  bool LaterEchoBegins(const SentCopy* next) const;
   void Forget();
   void EchoCame(SentCopy& copy, SentCopy::Echo state, int64_t now);
   // Takes n bytes from the front.

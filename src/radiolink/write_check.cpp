@@ -78,11 +78,15 @@ WriteCheck::Verdict WriteCheck::Judge(const QByteArray& radio, const QByteArray&
       }
     }
     // The faults that moved the block (they keep its checksum) changed one of its data bytes at
-    // most; a short overlap must be the block's whole.
+    // most; a short overlap must be the block's whole. A block all of one value (a blank one),
+    // found as bytes all of one value, is what memory often holds anyway: it proves nothing, and
+    // only "may" is said.
     const bool holdsBlock = to - from >= 3 ? unlike <= 1 : whole;
+    const auto uniform = [](const QByteArray& bytes) { return bytes.count(bytes.at(0)) == bytes.size(); };
+    const bool telling = !uniform(n.Data) || !uniform(radio.mid(from - block, to - from));
     if (notFile && explained && holdsBlock) {
       found_ = {n.Sent, n.Address, from, to - 1};
-      return Verdict::Moved;
+      return telling ? Verdict::Moved : Verdict::MaybeMoved;
     }
   }
   return Verdict::Equal;

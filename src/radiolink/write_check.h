@@ -11,7 +11,9 @@
 // A block the write sends is compared as any other. For one it does not send, the bytes decide:
 // where the radio holds what the data file holds there, nothing is said; where it holds the moved
 // block's bytes (those sent but for the one the faults changed, which its echo shows) and not the
-// file's, the write fails saying so; otherwise nothing is said.
+// file's, the write fails saying so; otherwise nothing is said. A block all of one value proves
+// nothing (a zero block moved onto zeros looks like one that never went there): the write fails
+// saying that it may have been stored there.
 //
 // This object keeps the queue, the tries and what was named, and gives the verdicts; the engine
 // sends what it names.
@@ -30,6 +32,7 @@ class WriteCheck {
     WriteAgain,  // differs from what was sent: the engine writes it again, then reads it again
     Differs,     // still differs after the block's attempts
     Moved,       // a block the write does not send holds a moved block's bytes, not the file's
+    MaybeMoved,  // the same, of a block all of one value: it may have been stored there
   };
   // Where a moved block was found: the block write sent at Sent, whose echo named Named; the
   // radio's memory From .. To holds its bytes.

@@ -70,10 +70,19 @@ QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long ad
   return BlockLine(lang, bands, address, WriteFailureTexts::PortLostBlock, WriteFailureTexts::PortLostChannelBlock);
 }
 
+namespace {
+QString NamedRangeLine(int16_t text, const LangTexts& lang, const BandRules& bands, long block, long named, long from, long to) {
+  return lang.GetLangText(text).arg(BlockPlace(lang, bands, block), BlockName(lang, bands, named), RangeStart(lang, bands, from, to),
+                                    BlockPlace(lang, bands, to));
+}
+}  // namespace
+
 QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long named, long from, long to) {
-  return lang.GetLangText(WriteFailureTexts::MisplacedAnswer)
-      .arg(BlockPlace(lang, bands, block), BlockName(lang, bands, named), RangeStart(lang, bands, from, to),
-           BlockPlace(lang, bands, to));
+  return NamedRangeLine(WriteFailureTexts::MisplacedAnswer, lang, bands, block, named, from, to);
+}
+
+QString MaybeMisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long named, long from, long to) {
+  return NamedRangeLine(WriteFailureTexts::MaybeMisplacedAnswer, lang, bands, block, named, from, to);
 }
 
 QString BrokenAnswerLine(const LangTexts& lang, const BandRules& bands, long block, long address) {

@@ -41,6 +41,7 @@ inline constexpr int16_t Checking = 9489;           // the progress window while
 inline constexpr int16_t CheckDiffers = 9490;       // %1 the block's place
 inline constexpr int16_t CheckStopped = 9491;       // %1 the block's place
 inline constexpr int16_t CheckCut = 9492;           // %1 the block's place
+inline constexpr int16_t MaybeMisplacedAnswer = 9493;  // as MisplacedAnswer, of a block all of one value
 }  // namespace WriteFailureTexts
 
 // The texts that open a transfer's boxes.
@@ -78,6 +79,9 @@ QString PortLostBlockLine(const LangTexts& lang, const BandRules& bands, long ad
 // not send, and reading back showed that the radio's memory from `from` to `to` holds that block's
 // bytes, not the data file's;
 QString MisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long named, long from, long to);
+// the same where the block's bytes are all of one value, which the radio may have held there
+// anyway: it may have stored the block there;
+QString MaybeMisplacedBlockLine(const LangTexts& lang, const BandRules& bands, long block, long named, long from, long to);
 // the radio's answer to the block write sent at `block` broke off before it was whole; its head
 // named `address` when that is not -1;
 QString BrokenAnswerLine(const LangTexts& lang, const BandRules& bands, long block, long address);

@@ -68,7 +68,7 @@ TEST(ShippedLanguageFiles, HoldEveryIdentifierInBothLanguages) {
                      7027, 7028, 7050, 7051, 7052, 7053, 7054, 7055, 7056, 7057, 8000, 8001,
                      9450, 9451, 9452, 9453, 9454, 9455, 9456,
                      9470, 9471, 9472, 9473, 9474, 9475, 9476, 9477, 9480, 9481, 9482, 9483,
-                     9484, 9485, 9486, 9487, 9488, 9489, 9490, 9491, 9492, 9553, 9554};
+                     9484, 9485, 9486, 9487, 9488, 9489, 9490, 9491, 9492, 9493, 9553, 9554};
   const char* messages[] = {"9001", "900C", "9010", "9011", "9012", "9013", "9014"};
   for (int langIndex : {1, 2}) {
     LangTexts lang(paths);
@@ -110,7 +110,7 @@ TEST(ShippedLanguageFiles, ChineseBlockPlacesTakeOneSpacing) {
   for (const int id : {9450, 9451, 9455, 9456}) {
     EXPECT_TRUE(chinese.GetLangText(static_cast<int16_t>(id)).contains(QStringLiteral("%1 处"))) << id;
   }
-  for (const int id : {9477, 9482, 9483, 9490, 9491, 9492, 9553}) {
+  for (const int id : {9477, 9482, 9483, 9490, 9491, 9492, 9493, 9553}) {
     const QString text = chinese.GetLangText(static_cast<int16_t>(id));
     ASSERT_FALSE(text.isEmpty()) << id;
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("%\\d ?处")))) << id << ": " << text.toStdString();

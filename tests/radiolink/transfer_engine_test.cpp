@@ -215,6 +215,10 @@ TEST_F(TransferEngineTest, AnotherAddressInTheAnswerIsNamedAsAnswered) {
             "The radio's answer to the block at 0x2AF0 (channel 88) named another address, 0x0CF0, which this write "
             "does not send: reading back showed that the radio's memory from 0x0CF0 to 0x0CFF now holds that block's "
             "bytes, not the data file's. Read the radio and check them.");
+  EXPECT_EQ(MaybeMisplacedBlockLine(ctx.Lang, ctx.Bands, 0x2AF0, 0x0CF4, 0x0D00, 0x0D03),
+            "The radio's answer to the block at 0x2AF0 (channel 88) named another address, 0x0CF4, which this write "
+            "does not send; the radio's memory from 0x0D00 to 0x0D03 holds the same bytes as that block, so it may "
+            "have stored it there. Read the radio and check them.");
   EXPECT_EQ(CheckCutLine(ctx.Lang, ctx.Bands, 0x2AF0),
             "Every block was sent; the check of what was written had reached the block at 0x2AF0 (channel 88), and it "
             "and the blocks after it were not checked.");

@@ -303,7 +303,7 @@ class TransferSweep : public TransferRig {
     // A named address holds what it held before, or what a clean transfer leaves there: nothing
     // moved there that the bytes could show.
     for (long a : NamedAsChanged()) {
-      const long last = std::min<long>(a + 16, RadioSim::MemorySize);
+      const long last = std::min<long>((a | 15) + 1, RadioSim::MemorySize);
       r.Untrue = r.Untrue || std::equal(now.begin() + a, now.begin() + last, held.begin() + a) ||
                  std::equal(now.begin() + a, now.begin() + last, written.begin() + a);
     }
@@ -312,7 +312,13 @@ class TransferSweep : public TransferRig {
     // radio's, and the transfer rightly stops.)
     const bool identity = row.Fault == SweepFault::Changed && !toRadio && row.Position > identAnswer_ &&
                           row.Position < identAnswer_ + 15;
-    r.Unfinished = (ordinary || (row.Fault == SweepFault::TwoBits && !toRadio)) && !identity && !(r.Done && r.Equal);
+    // (A byte of a block write's address or length lost on its way makes the radio take a length
+    // from the data and swallow the frames after it: the write may fail, naming that block.)
+    const long swallowed = row.Fault == SweepFault::Lost && toRadio && clean != cleans.end()
+                               ? BlockWriteHeadOfByte(clean->second.Frames, row.Position)
+                               : -1;
+    const bool honest = swallowed >= 0 && !r.Done && r.End.contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, swallowed));
+    r.Unfinished = (ordinary || (row.Fault == SweepFault::TwoBits && !toRadio)) && !identity && !honest && !(r.Done && r.Equal);
     if (ordinary && r.Done && clean != cleans.end()) {
       r.Bound = 2 * clean->second.Took + static_cast<int64_t>(ReadBacks()) * (line.LagMs + line.LateMs + 100);
       r.OverTime = r.Took > r.Bound;
@@ -458,6 +464,14 @@ class TransferSweep : public TransferRig {
   }
   static std::string Hex(long a) { return QStringLiteral("0x%1").arg(a, 4, 16, QChar('0')).toUpper().replace("0X", "0x").toStdString(); }
   // Byte `n` toward the radio: its frame and its place in it.
+  // The block whose write's address or length byte `n` is (-1: none).
+  static long BlockWriteHeadOfByte(const QList<QByteArray>& frames, long n) {
+    for (const QByteArray& frame : frames) {
+      if (n <= frame.size()) return IsBlockWriteFrame(frame) && n >= 2 && n <= 4 ? BlockAddress(frame) : -1;
+      n -= frame.size();
+    }
+    return -1;
+  }
   static std::string FrameOfByte(const QList<QByteArray>& frames, long n) {
     for (const QByteArray& frame : frames) {
       if (n <= frame.size()) {
@@ -471,7 +485,7 @@ class TransferSweep : public TransferRig {
     return "after the exchange";
   }
   // The addresses the boxes say the radio's memory now holds a block at: in every line that says
-  // so ("now holds"), the last address named before it.
+  // so ("... from FIRST to LAST now holds"), the first of the range named before it.
   std::vector<long> NamedAsChanged() const {
     static const QRegularExpression address(QStringLiteral("0x([0-9A-Fa-f]{4})"));
     std::vector<long> named;
@@ -479,9 +493,10 @@ class TransferSweep : public TransferRig {
       for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
         const qsizetype at = line.indexOf(QStringLiteral("now holds"));
         if (at < 0) continue;
-        long last = -1;
-        for (auto m = address.globalMatch(line.left(at)); m.hasNext();) last = m.next().captured(1).toLong(nullptr, 16);
-        if (last >= 0) named.push_back(last);
+        // "... from FIRST to LAST now holds ...": every block of the range.
+        std::vector<long> found;
+        for (auto m = address.globalMatch(line.left(at)); m.hasNext();) found.push_back(m.next().captured(1).toLong(nullptr, 16));
+        if (found.size() >= 2) named.push_back(found[found.size() - 2]);
       }
     }
     return named;

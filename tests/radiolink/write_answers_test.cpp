@@ -355,6 +355,32 @@ TEST_F(WriteAnswers, NoByteBeforeACopyIsItsEcho) {
   EXPECT_TRUE(std::none_of(got.begin(), got.end(), [](const LineEvent& e) { return e.What == LineEvent::Kind::Answer; }));
 }
 
+// A copy whose echo never comes (the identification sent again, its echo counted to the first copy
+// whose own was lost): the next request's echo shows it gone, also when its bytes come one by one.
+TEST_F(WriteAnswers, ALaterEchoComingByteByByteShowsAnEarlierCopyGone) {
+  const QByteArray ident = IdentRequestFrame();
+  const QByteArray identAnswer = Hex("49") + "Brenvik" + Hex("00") + "V100" + Hex("000006");
+  LineCount line;
+  line.NoteSent(ident, AnswerForm::Ident, 1, 0);
+  line.NoteSent(ident, AnswerForm::Ident, 1, 1100);
+  const std::vector<LineEvent> first = line.Take(ident + identAnswer, 1110);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].What, LineEvent::Kind::Answer);
+  line.NoteSent(passwordRead, AnswerForm::Block, 2, 2200);
+  EXPECT_EQ(line.Needed(), passwordRead.size()) << "the echo is read byte by byte";
+  std::vector<LineEvent> got;
+  for (char c : passwordRead + password) {
+    const std::vector<LineEvent> some = line.Take(QByteArray(1, c), 2510);
+    got.insert(got.end(), some.begin(), some.end());
+  }
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].What, LineEvent::Kind::Lost);
+  EXPECT_EQ(got[0].Copy.Request, 1);
+  EXPECT_EQ(got[1].What, LineEvent::Kind::Answer);
+  EXPECT_EQ(got[1].Copy.Request, 2);
+  EXPECT_EQ(got[1].Bytes, password);
+}
+
 // The overdue time follows the radio's last answer, down as well as up, at once: a radio slow in
 // the handshake and prompt for the blocks is given a prompt radio's time by its first prompt answer.
 TEST_F(WriteAnswers, TheOverdueTimeFollowsTheRadioDownAsWellAsUp) {

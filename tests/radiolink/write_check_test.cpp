@@ -55,7 +55,8 @@ TEST(WriteCheck, ANamedRangeQueuesEveryBlockItTouches) {
 }
 
 // A block the write does not send: the write fails only where the radio holds the moved block's
-// bytes and not the file's there; what it says is the range those bytes fill.
+// bytes and not the file's there; what it says is the range those bytes fill - and, of a block all
+// of one value, only that it may have been stored there.
 TEST(WriteCheck, AnUnsentBlockIsBlamedOnlyForWhatItsBytesShow) {
   QByteArray data;
   for (int i = 0; i < 16; ++i) data.append(static_cast<char>(0x30 + i));
@@ -63,39 +64,48 @@ TEST(WriteCheck, AnUnsentBlockIsBlamedOnlyForWhatItsBytesShow) {
   echoed[3] = static_cast<char>(data.at(3) ^ 0x04);  // the data byte the faults changed
   const QByteArray file = Filled(0xFF);
   const QByteArray before = Filled(0x5A);
+  constexpr auto Equal = WriteCheck::Verdict::Equal;
+  constexpr auto Moved = WriteCheck::Verdict::Moved;
+  constexpr auto Maybe = WriteCheck::Verdict::MaybeMoved;
   struct Case {
     const char* name;
     long named;
     QByteArray sent;   // the block's data as sent
     QByteArray radio;  // what the radio holds at 0x2B40
     QByteArray file;   // what the file holds there
-    bool moved;
+    WriteCheck::Verdict verdict;
     long from = -1, to = -1;
   };
   const Case cases[] = {
-      {"the whole block there, as its echo showed it", 0x2B40, data, echoed, file, true, 0x2B40, 0x2B4F},
-      {"the whole block there, as sent", 0x2B40, data, data, file, true, 0x2B40, 0x2B4F},
-      {"the radio holds what it held", 0x2B40, data, before, file, false},
-      {"the radio holds what the file holds", 0x2B40, data, file, file, false},
-      {"a zero block where the file holds zeros", 0x2B40, Filled(0), Filled(0), Filled(0), false},
-      {"a late answer that reads like a block: other bytes than sent", 0x2B40, data, Filled(0x77), file, false},
-      {"moved 4 bytes on: the block's last 4 bytes at 0x2B40", 0x2B34, data, echoed.mid(12) + before.mid(4), file, true, 0x2B40, 0x2B43},
-      {"moved 4 bytes on, the radio as it was", 0x2B34, data, before, file, false},
-      {"moved 1 byte on: its last byte at 0x2B40", 0x2B31, data, echoed.right(1) + before.mid(1), file, true, 0x2B40, 0x2B40},
-      {"moved 1 byte on: another byte at 0x2B40", 0x2B31, data, Bytes({0x01}) + before.mid(1), file, false},
-      {"two bytes other than the block's", 0x2B40, data, Bytes({0, 0}) + data.mid(2), file, false},
+      {"the whole block there, as its echo showed it", 0x2B40, data, echoed, file, Moved, 0x2B40, 0x2B4F},
+      {"the whole block there, as sent", 0x2B40, data, data, file, Moved, 0x2B40, 0x2B4F},
+      {"the radio holds what it held", 0x2B40, data, before, file, Equal},
+      {"the radio holds what the file holds", 0x2B40, data, file, file, Equal},
+      {"a zero block where the file holds zeros", 0x2B40, Filled(0), Filled(0), Filled(0), Equal},
+      {"a zero block where the file holds other bytes: zeros prove nothing", 0x2B40, Filled(0), Filled(0), file, Maybe, 0x2B40, 0x2B4F},
+      {"a zero block moved 4 bytes on: zeros there prove nothing", 0x2B34, Filled(0), Filled(0).left(4) + before.mid(4), file, Maybe, 0x2B40, 0x2B43},
+      {"a zero block there with the byte the faults changed", 0x2B40, Filled(0), Bytes({0, 0, 0, 0x04}) + Filled(0).mid(4), file, Moved, 0x2B40, 0x2B4F},
+      {"a late answer that reads like a block: other bytes than sent", 0x2B40, data, Filled(0x77), file, Equal},
+      {"moved 4 bytes on: the block's last 4 bytes at 0x2B40", 0x2B34, data, echoed.mid(12) + before.mid(4), file, Moved, 0x2B40, 0x2B43},
+      {"moved 4 bytes on, the radio as it was", 0x2B34, data, before, file, Equal},
+      {"moved 1 byte on: its last byte at 0x2B40", 0x2B31, data, echoed.right(1) + before.mid(1), file, Moved, 0x2B40, 0x2B40},
+      {"moved 1 byte on: another byte at 0x2B40", 0x2B31, data, Bytes({0x01}) + before.mid(1), file, Equal},
+      {"two bytes other than the block's", 0x2B40, data, Bytes({0, 0}) + data.mid(2), file, Equal},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteCheck check;
-    check.Name(0x2B30, c.named, c.sent, c.sent == data ? echoed : c.sent);
+    // The echo shows the data byte the faults changed.
+    QByteArray echo = c.sent;
+    echo[3] = static_cast<char>(echo.at(3) ^ 0x04);
+    check.Name(0x2B30, c.named, c.sent, echo);
     check.Start({0x2B30});
     ASSERT_EQ(check.Judge(c.sent, c.sent, true), WriteCheck::Verdict::Equal);
     ASSERT_TRUE(check.Next());
     ASSERT_EQ(check.Current(), 0x2B40);
     const WriteCheck::Verdict verdict = check.Judge(c.radio, c.file, false);
-    EXPECT_EQ(verdict == WriteCheck::Verdict::Moved, c.moved);
-    if (c.moved) {
+    EXPECT_EQ(verdict, c.verdict);
+    if (c.verdict != Equal) {
       EXPECT_EQ(check.Where().Sent, 0x2B30);
       EXPECT_EQ(check.Where().Named, c.named);
       EXPECT_EQ(check.Where().From, c.from);
