@@ -65,6 +65,13 @@ class SerialEndToEnd : public ::testing::Test {
     std::vector<long> order;
   };
   CleanWrite CleanWriteOf(ConfigData& config);
+  // The port wrote a read of a block the write sends: the write read back what it sent. (The
+  // password read, and in factory test mode the test-data reads, are no such read.)
+  bool ReadBack(const CleanWrite& clean) const {
+    return std::any_of(port.written.begin(), port.written.end(), [&](const QByteArray& piece) {
+      return std::any_of(clean.order.begin(), clean.order.end(), [&](long a) { return piece == ReadRequestFrame(a, 16); });
+    });
+  }
   // A configuration of one or two channels, its book sorted, the band's limits set: a write of a
   // few hundred blocks.
   ConfigData FewChannels() {
@@ -584,13 +591,7 @@ TEST_F(SerialEndToEnd, ASlowRadioIsWrittenWhole) {
     if (c.factoryMode) {
       EXPECT_EQ(radio.left(32).toHex(), testData.toHex()) << "the test data";
     }
-    // A read of a block the write sends: the write read back what it sent. (The password read,
-    // and in factory test mode the test-data reads, are no such read.)
-    const bool readBack = std::any_of(port.written.begin(), port.written.end(), [&](const QByteArray& piece) {
-      return std::any_of(expected.order.begin(), expected.order.end(),
-                         [&](long a) { return piece == ReadRequestFrame(a, 16); });
-    });
-    EXPECT_EQ(readBack, c.readBack);
+    EXPECT_EQ(ReadBack(expected), c.readBack);
   }
 }
 
@@ -628,6 +629,8 @@ TEST_F(SerialEndToEnd, ALaggingLineAndABusyProgramAreWrittenWhole) {
       // (The password read is block request 1: the lag starts with the first block write and holds
       // for 40 of them.)
       {"the line back 310 ms late from the first block", {"--lag", "310", "2", "40"}, 0},
+      {"the line back 310 ms late from the password read", {"--lag", "310", "1", "40"}, 0},
+      {"the line back 850 ms late from the mode entry", {"--lag", "850", "0", "10"}, 0},
       {"the line back 850 ms late from the tenth block", {"--lag", "850", "11", "15"}, 0},
       {"every answer 850 ms late, a byte of the mode entry's echo lost",
        {"--answer-delay", "850", "--late-blocks", "10", "--echo-drop-byte", "3"}, 0},
@@ -659,6 +662,10 @@ TEST_F(SerialEndToEnd, ALaggingLineAndABusyProgramAreWrittenWhole) {
     for (const QString& text : note.Texts()) EXPECT_FALSE(text.contains("another address")) << text.toStdString();
     EXPECT_EQ(note.Texts().back(), ctx.Lang.GetLangText(2005)) << note.Texts().join(" | ").toStdString();
     EXPECT_EQ(DifferingBlocks(radio, clean.memory), std::vector<long>()) << "blocks other than a clean write leaves them";
+    EXPECT_EQ(note.Texts().size(), 2) << "a question asked: " << note.Texts().join(" | ").toStdString();
+    if (c.busyMs == 0) {
+      EXPECT_FALSE(ReadBack(clean)) << "a write with no doubt reads nothing back";
+    }
   }
 }
 

@@ -290,8 +290,15 @@ class TransferSweep : public TransferRig {
       r.Equal = true;
       for (long a = 0; a < RadioSim::MemorySize && r.Equal; a += 16) {
         const QByteArray file = image.Bytes(static_cast<int>(a), 16);
-        if (sends.count(a)) r.Equal = same(now, written, a);
-        else r.Equal = same(now, held, a) || std::equal(file.begin(), file.end(), now.begin() + a, [](char f, uint8_t m) { return static_cast<uint8_t>(f) == m; });
+        if (sends.count(a)) {
+          r.Equal = same(now, written, a);
+          continue;
+        }
+        // Elsewhere every address holds what it held or what the file holds there.
+        for (long i = a; i < a + 16 && r.Equal; ++i) {
+          const auto at = static_cast<std::size_t>(i);
+          r.Equal = now[at] == held[at] || now[at] == static_cast<uint8_t>(file.at(static_cast<qsizetype>(i - a)));
+        }
       }
     } else {
       r.Done = !r.Hung && r.End == Text(2004);
@@ -312,10 +319,11 @@ class TransferSweep : public TransferRig {
     // radio's, and the transfer rightly stops.)
     const bool identity = row.Fault == SweepFault::Changed && !toRadio && row.Position > identAnswer_ &&
                           row.Position < identAnswer_ + 15;
-    // (A byte of a block write's address or length lost on its way makes the radio take a length
-    // from the data and swallow the frames after it: the write may fail, naming that block.)
-    const long swallowed = row.Fault == SweepFault::Lost && toRadio && clean != cleans.end()
-                               ? BlockWriteHeadOfByte(clean->second.Frames, row.Position)
+    // (A byte of a block write lost or changed on its way leaves the radio reading its frames out
+    // of step - waiting for a byte more, a length taken from the data - and it may swallow the
+    // frames after it: the write may fail, naming that block.)
+    const long swallowed = (row.Fault == SweepFault::Lost || row.Fault == SweepFault::Changed) && toRadio && clean != cleans.end()
+                               ? BlockWriteOfByte(clean->second.Frames, row.Position)
                                : -1;
     const bool honest = swallowed >= 0 && !r.Done && r.End.contains(UnconfirmedBlockLine(ctx.Lang, ctx.Bands, swallowed));
     r.Unfinished = (ordinary || (row.Fault == SweepFault::TwoBits && !toRadio)) && !identity && !honest && !(r.Done && r.Equal);
@@ -464,10 +472,10 @@ class TransferSweep : public TransferRig {
   }
   static std::string Hex(long a) { return QStringLiteral("0x%1").arg(a, 4, 16, QChar('0')).toUpper().replace("0X", "0x").toStdString(); }
   // Byte `n` toward the radio: its frame and its place in it.
-  // The block whose write's address or length byte `n` is (-1: none).
-  static long BlockWriteHeadOfByte(const QList<QByteArray>& frames, long n) {
+  // The block whose write byte `n` is (-1: none).
+  static long BlockWriteOfByte(const QList<QByteArray>& frames, long n) {
     for (const QByteArray& frame : frames) {
-      if (n <= frame.size()) return IsBlockWriteFrame(frame) && n >= 2 && n <= 4 ? BlockAddress(frame) : -1;
+      if (n <= frame.size()) return IsBlockWriteFrame(frame) ? BlockAddress(frame) : -1;
       n -= frame.size();
     }
     return -1;
