@@ -509,8 +509,8 @@ void TransferEngine::OnLineEvent(const LineEvent& event) {
       NoteUnreadable();
       return;
     case LineEvent::Kind::Damaged:
-      // Its answer goes for nothing; the reply timer sends the request again. (The cable's echo
-      // damaged is no answer of the radio that could not be read.)
+      // Its answer, when it comes, still counts (below); otherwise the reply timer sends the
+      // request again. (The cable's echo damaged is no answer of the radio that could not be read.)
       if (write) Doubt();
       return;
     case LineEvent::Kind::Lost:

@@ -12,18 +12,19 @@
 //
 // | what comes                                                  | what it means                      |
 // |-------------------------------------------------------------|------------------------------------|
-// | the exact echo of the next copy sent                        | that copy waits for its answer     |
+// | the exact echo of the next copy sent (not before it was)    | that copy waits for its answer     |
 // | an answer of the form the oldest waiting copy asks for      | its answer (0x06 "written", 0x0A   |
 // |   (3 bytes, 16, a 22-byte block, or one byte)               |   "send again" for a block write)  |
-// | the next copy's echo with one byte changed or one missing   | damaged: its answer goes for       |
-// |                                                             |   nothing; the reply timer resends |
+// | the next copy's echo with one byte changed or one missing   | damaged: the write is in doubt;    |
+// |                                                             |   its answer still counts          |
 // | for a block write: a whole block write, checksum right,     | misplaced: stored where it says    |
 // |   other than the frame sent                                 |                                    |
 // | anything else                                               | noise                              |
 // | an echo or an answer that began and is not whole yet        | kept until whole; at the end of    |
 // |                                                             |   a block's attempts: broke off    |
-// | a copy whose echo came, with no answer once it is overdue   | lost                               |
-// | the whole echo of a later copy before the next one's        | the copies before it are lost      |
+// | a copy whose echo came, with no answer past the slowest one | lost                               |
+// | the whole echo of a later copy before the next one's (or    | the copies before it are lost      |
+// |   its beginning, kept until whole)                          |                                    |
 //
 // The head rule: a block write's echo that differs from its frame by more than one fault, whose
 // head ("W", address, length) names another address and the length sent and whose data are the
@@ -37,7 +38,8 @@
 // that came before a copy was sent is its echo. The cable echoes every byte in the order sent, so a
 // copy's echo is never given to another copy: a copy whose echo has not come waits for it however
 // late the line back is, and is given up only when a later copy's echo comes first (its own never
-// went out whole) or when nothing of it came for the slowest line time. When an answer is overdue
+// went out whole); after the slowest line time it is sent again, and the next request is no longer
+// held back for it. When an answer is overdue
 // is learnt from every answer placed, counted from its copy's echo: the larger of the reply time
 // and the radio's last delay with a margin, so it follows the radio up and down at once. A write
 // whose count met anything but exact echoes and counted answers (a damaged or misplaced echo, "send
