@@ -34,6 +34,19 @@ class SavesWithoutLock : public JournalEvidence {
   void Empty() {
     for (const QString& name : Names(dir.path())) QFile::remove(Path(name));
   }
+  // A set saved with marker 1; the next save is marked 2.
+  void SaveFirst() {
+    MarkSave(cfg, 1);
+    ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
+    MarkSave(cfg, 2);
+  }
+  // The report in the window's words, its failure given to `failure`, nothing shown yet.
+  FileErrorReport Reporting(FileFailure& failure) {
+    notifier.Clear();
+    FileErrorReport r = langReport;
+    r.Failure = &failure;
+    return r;
+  }
 };
 
 // A save on a disk without locks, held before each of its renames (and after the last), while
@@ -55,9 +68,7 @@ TEST_F(SavesWithoutLock, AnOpenOrASaveMeanwhileFinishesTheSaveAndTheSetStaysWhol
                          .arg(beside == Beside::Open ? "an open" : "a save")
                          .toStdString());
         cfg.TestModeEnabled = testMode ? -1 : 0;
-        MarkSave(cfg, 1);
-        ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
-        MarkSave(cfg, 2);
+        SaveFirst();
         ConfigFixture other;
         other.cfg->TestModeEnabled = cfg.TestModeEnabled;
         for (int n = 2; n <= 4; ++n) NewChannel(*other.cfg, n, QString::number(430 + n), 0, 0);
@@ -81,10 +92,8 @@ TEST_F(SavesWithoutLock, AnOpenOrASaveMeanwhileFinishesTheSaveAndTheSetStaysWhol
           if (++done == at && at == renames) meanwhile();
           return ok;
         };
-        notifier.Clear();
         FileFailure failure;
-        FileErrorReport r = langReport;
-        r.Failure = &failure;
+        const FileErrorReport r = Reporting(failure);
         bool saved = false;
         {
           const FailingCall noLocks(Call::Flock, QString(), ENOLCK, 0);
@@ -121,9 +130,7 @@ TEST_F(SavesWithoutLock, AnOpenOrASaveMeanwhileFinishesTheSaveAndTheSetStaysWhol
 // be saving), and the set ends as it was, whole. (The open renamed the new data file into place,
 // and the put-back then wrote the old channel file beside it.)
 TEST_F(SavesWithoutLock, APutBackWithoutLocksNeverCrossesAnOpenFinishingTheSave) {
-  MarkSave(cfg, 1);
-  ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
-  MarkSave(cfg, 2);
+  SaveFirst();
   const FailingCall noLocks(Call::Flock, QString(), ENOLCK, 0);
   int openedMeanwhile = 0;
   // The second rename onto the channel file is the put-back's (the first is the save's own).
@@ -137,8 +144,7 @@ TEST_F(SavesWithoutLock, APutBackWithoutLocksNeverCrossesAnOpenFinishingTheSave)
     return file.Commit();
   };
   FileFailure failure;
-  FileErrorReport r = langReport;
-  r.Failure = &failure;
+  const FileErrorReport r = Reporting(failure);
   EXPECT_FALSE(SaveDataFileAs(cfg, Data(), r, commit));
   EXPECT_EQ(putBack.Failed(), 1) << "nothing was put back";
   EXPECT_NE(openedMeanwhile, -2) << "the open was handed a mixed set";
@@ -165,9 +171,7 @@ TEST_F(SavesWithoutLock, AnOpenThatASaveCrossesReadsTheSetAgain) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     cfg.TestModeEnabled = c.TestMode ? -1 : 0;
-    MarkSave(cfg, 1);
-    ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
-    MarkSave(cfg, 2);
+    SaveFirst();
     const FailingCall noLocks(Call::Flock, QString(), ENOLCK, 0);
     bool saved = false;
     const FailingCall crossing(Call::Open, Path(c.CrossedAt), [&] { saved = SaveDataFileAs(cfg, Data(), report); });
@@ -186,12 +190,10 @@ TEST_F(SavesWithoutLock, AnOpenThatASaveCrossesReadsTheSetAgain) {
 // ends as it began, and its set opens whole. (The open finished the journal under the save, whose
 // rename then failed and whose put-back left the set mixed.)
 TEST_F(SavesWithoutLock, WhereLocksWorkAnOpenNeverFinishesAJournalALiveSaveHolds) {
-  MarkSave(cfg, 1);
-  ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
-  MarkSave(cfg, 2);
   constexpr int Renames = 2;
   for (int at = 0; at < Renames; ++at) {
     SCOPED_TRACE(at);
+    SaveFirst();
     const FailingCall noLockFile(Call::Open, TempsOf(SaveTurn::LockPath(Data()), StagedWrite::PlainInfix), EACCES, 0);
     int done = 0;
     const auto commit = [&](StagedWrite& file) {
@@ -212,9 +214,6 @@ TEST_F(SavesWithoutLock, WhereLocksWorkAnOpenNeverFinishesAJournalALiveSaveHolds
     EXPECT_GT(noLockFile.Failed(), 0) << "the lock file was made";
     EXPECT_EQ(OpenedMarker(Data()), 2);
     EXPECT_EQ(Names(dir.path()), SetOf(false));
-    MarkSave(cfg, 1);
-    ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
-    MarkSave(cfg, 2);
   }
 }
 
@@ -239,16 +238,12 @@ TEST_F(SavesWithoutLock, ALockThatCouldNotBeMadeForAnErrorStopsTheSave) {
       {"its name, an I/O error", Call::Rename, lock, EIO, false},
       {"its new copy, a folder that takes no new file", Call::Open, lockTemps, EACCES, true},
   };
-  MarkSave(cfg, 1);
-  ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    MarkSave(cfg, 2);
+    SaveFirst();
     const std::vector<Found> before = Everything(dir.path());
-    notifier.Clear();
     FileFailure failure;
-    FileErrorReport r = langReport;
-    r.Failure = &failure;
+    const FileErrorReport r = Reporting(failure);
     bool saved = false;
     int opened = 0;
     {
@@ -271,8 +266,6 @@ TEST_F(SavesWithoutLock, ALockThatCouldNotBeMadeForAnErrorStopsTheSave) {
       EXPECT_TRUE(IsDataModified(cfg));
     }
     EXPECT_EQ(Names(dir.path()), SetOf(false));
-    MarkSave(cfg, 1);
-    ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
   }
 }
 
@@ -297,16 +290,12 @@ TEST_F(SavesWithoutLock, AFolderTheDiskRefusesToFlushIsNeverASilentSuccess) {
       {"the data file's name", 3, ENOSPC, Then::NotConfirmed},
       {"the journal's removal", 4, EIO, Then::Saved},
   };
-  MarkSave(cfg, 1);
-  ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    MarkSave(cfg, 2);
+    SaveFirst();
     const std::vector<Found> before = Everything(dir.path());
-    notifier.Clear();
     FileFailure failure;
-    FileErrorReport r = langReport;
-    r.Failure = &failure;
+    const FileErrorReport r = Reporting(failure);
     bool saved = false;
     {
       const FailingCall refused(Call::Fsync, dir.path(), c.Error, 1, c.Flush - 1);
@@ -346,8 +335,6 @@ TEST_F(SavesWithoutLock, AFolderTheDiskRefusesToFlushIsNeverASilentSuccess) {
         break;
     }
     EXPECT_EQ(Names(dir.path()), SetOf(false));
-    MarkSave(cfg, 1);
-    ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
   }
 
   // An open that finishes a save cut short: the refused flush fails it, the journal stays, and the
@@ -375,14 +362,10 @@ TEST_F(SavesWithoutLock, AFolderTheDiskRefusesToFlushIsNeverASilentSuccess) {
 // when it looks what is there (a disk without locks): another program was saving meanwhile - never
 // "a file this program did not make", to be moved away. Nothing is written, nothing is left.
 TEST_F(SavesWithoutLock, AJournalNameTakenAndFreedMeanwhileIsNeverAFileInTheWay) {
-  MarkSave(cfg, 1);
-  ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
-  MarkSave(cfg, 2);
+  SaveFirst();
   const std::vector<Found> before = Everything(dir.path());
   FileFailure failure;
-  FileErrorReport r = langReport;
-  r.Failure = &failure;
-  notifier.Clear();
+  const FileErrorReport r = Reporting(failure);
   {
     const FailingCall taken(Call::Rename, Journal(), EEXIST, 1);
     EXPECT_FALSE(SaveDataFile(cfg, r));
@@ -403,9 +386,7 @@ TEST_F(SavesWithoutLock, AJournalNameTakenAndFreedMeanwhileIsNeverAFileInTheWay)
 // system's reason. (It said only "the file could not be written.") Nothing changes.
 TEST_F(SavesWithoutLock, ANewCopyThatCannotBeMadeGivesTheSystemsReason) {
   cfg.TestModeEnabled = -1;
-  MarkSave(cfg, 1);
-  ASSERT_TRUE(SaveDataFileAs(cfg, Data(), report));
-  MarkSave(cfg, 2);
+  SaveFirst();
   const struct {
     const char* What;
     QString Temps;
@@ -420,9 +401,7 @@ TEST_F(SavesWithoutLock, ANewCopyThatCannotBeMadeGivesTheSystemsReason) {
     SCOPED_TRACE(c.What);
     const std::vector<Found> before = Everything(dir.path());
     FileFailure failure;
-    FileErrorReport r = langReport;
-    r.Failure = &failure;
-    notifier.Clear();
+    const FileErrorReport r = Reporting(failure);
     {
       const FailingCall fault(Call::Open, c.Temps, EIO, 0);
       EXPECT_FALSE(SaveDataFile(cfg, r));
