@@ -346,9 +346,12 @@ bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool r
     // look before the save. A look that fails says so; a journal of the program's is never
     // called a file of the user's.
     const Look there = LookAt(journal, MaxSize);
-    // Nothing there now: another save's journal had the name and is gone since (a disk without
-    // locks). Never called a file in the way: another program was saving the set meanwhile.
-    if (there.Kind == NameKind::Nothing) return FailWith(failure, FileFault::MaybeSavedMeanwhile, files);
+    // Nothing there now, or another file since the look: another save's journal had the name
+    // and is gone or replaced since (a disk without locks). Never called a file in the way:
+    // another program was saving the set meanwhile.
+    if (there.Kind == NameKind::Nothing || there.Error == EAGAIN) {
+      return FailWith(failure, FileFault::MaybeSavedMeanwhile, files);
+    }
     if (there.Kind == NameKind::Unknown || there.Error != 0) {
       return FailWithErrno(failure, there.Error != 0 ? there.Error : EEXIST, false, journal);
     }

@@ -189,7 +189,9 @@ bool SaveAtWork(const SaveTurn& lock, CommitJournal::Finish finished, const File
   if (step == Step::Read && lock.NoLocks() && (finished == Finish::CutShort || finished == Finish::Unfinished)) {
     return true;
   }
-  return finished == Finish::Failed && failure.Fault == FileFault::Missing && failure.SystemError == ENOENT;
+  // A name that changed between its look and its open (EAGAIN) was changed by that save too.
+  return finished == Finish::Failed &&
+         ((failure.Fault == FileFault::Missing && failure.SystemError == ENOENT) || failure.SystemError == EAGAIN);
 }
 
 // The failure of a step that kept meeting a save at work until the wait was over: another program
