@@ -41,7 +41,7 @@ constexpr qint64 FrontBytes = 32;
 struct Look {
   bool Exists = false;  // something is there (or the system would not say)
   NameKind Kind = NameKind::Nothing;
-  Identity Id;          // the file looked at, when something is there
+  Identity Id;          // the file looked at, when something is there (its text not filled)
   bool Held = false;    // a regular file whose writer holds it (locked): a save at work
   std::optional<QByteArray> Bytes;
   QByteArray Front;  // the first FrontBytes bytes of a regular file (fewer when it is shorter)
@@ -60,7 +60,7 @@ Look LookAt(const QString& path, qint64 bound) {
     look.Error = at.Replaced() ? EAGAIN : at.Error();
     return look;
   }
-  look.Id = Identity{at.Stat().st_dev, at.Stat().st_ino};
+  look.Id = Identity{at.Stat().st_dev, at.Stat().st_ino, {}};
   // A writer holds its new copy locked from its making to its commit (StagedWrite). A disk without
   // locks tells nothing: held stays false.
   look.Held = Retried([&] { return ::flock(at.Descriptor(), LOCK_SH | LOCK_NB); }) != 0 && errno == EWOULDBLOCK;
@@ -281,13 +281,23 @@ bool Holds(const Look& look, const Content& content) {
 // Removes a temporary of the program's: only a regular file no writer holds.
 void RemoveTemp(const QString& path) { RemoveLeftTemporary(path); }
 
-// Removes the journal at `path` when it is still the file `id`: 0 when it was removed or is no
-// longer there (or is another's), else the system's reason.
+// Whether the journal at `name` is `id` (the same file, saying the same): true, false, or the
+// system's reason why it could not be looked at (`error`).
+bool IsJournal(const QByteArray& name, const Identity& id, int* error) {
+  const NameLook at(name, MaxSize);
+  *error = at.Kind() == NameKind::Unknown ? at.Error() : 0;
+  if (at.Descriptor() < 0 || at.Stat().st_dev != id.Device || at.Stat().st_ino != id.Inode) return false;
+  QByteArray bytes(id.Text.size() + 1, '\0');
+  const ssize_t got = Retried([&] { return ::pread(at.Descriptor(), bytes.data(), static_cast<std::size_t>(bytes.size()), 0); });
+  return got == id.Text.size() && bytes.left(got) == id.Text;
+}
+
+// Removes the journal at `path` when it is still `id`: 0 when it was removed or is no longer there
+// (or is another's), else the system's reason.
 int RemoveIfSame(const QString& path, const Identity& id) {
   const QByteArray name = QFile::encodeName(path);
-  struct stat now {};
-  if (::lstat(name.constData(), &now) != 0) return errno == ENOENT ? 0 : errno;
-  if (Identity{now.st_dev, now.st_ino} != id) return 0;
+  int error = 0;
+  if (!IsJournal(name, id, &error)) return error;
   return ::unlink(name.constData()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
@@ -319,6 +329,11 @@ Content ContentOf(const QByteArray& bytes) {
   return Content{bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
 }
 
+bool IsOwn(const DataFilePaths& files, const Identity& written) {
+  int error = 0;
+  return IsJournal(QFile::encodeName(PathOf(files.Record)), written, &error);
+}
+
 void RemoveOwn(const DataFilePaths& files, const Identity& written) { RemoveIfSame(PathOf(files.Record), written); }
 
 bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool replaceOwn, FileFailure* failure,
@@ -337,7 +352,8 @@ bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool r
   }
   // The file that takes the name, known before the name is given (a commit closes it).
   struct stat own {};
-  const Identity id = ::fstat(out.Descriptor(), &own) == 0 ? Identity{own.st_dev, own.st_ino} : Identity{};
+  const Identity id =
+      ::fstat(out.Descriptor(), &own) == 0 ? Identity{own.st_dev, own.st_ino, text} : Identity{0, 0, text};
   int error = 0;
   if (replaceOwn) error = out.Commit(&failed) ? 0 : failed.SystemError;
   else error = out.CommitWithoutReplacing();
@@ -482,13 +498,15 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure, Iden
   // Should the journal stay (a folder that takes no change), the set is whole all the same and the
   // next open finds it the same; a save, which would write its own journal there, is told why. A
   // journal that another save gave the name since is its own, and stays.
-  if (const int error = RemoveIfSame(journal, look.Id); error != 0) {
+  Identity read = look.Id;
+  read.Text = *look.Bytes;
+  if (const int error = RemoveIfSame(journal, read); error != 0) {
     if (failure) {
       *failure = FileFailure{FileFault::JournalLeft, files.Record};
       failure->Journal = journal;
       failure->SystemError = error;
     }
-    if (left) *left = look.Id;
+    if (left) *left = read;
     return Finish::JournalLeft;
   }
   // The set is whole and confirmed; a removal of the journal the disk does not keep only lets the

@@ -84,11 +84,14 @@ struct Entry {
   std::optional<Content> Old;
 };
 
-// Which file a journal is. A journal is never written in place (it is written aside and then
-// named), so the same file at the name is the same journal.
+// Which journal is at the name: the file, and what it says. A journal is never written in place
+// (it is written aside and then named), and no two saves write the same text (their new copies'
+// names are random): a journal another save gave the name since differs in its text, even where
+// the disk gave its file the number a removed one had.
 struct Identity {
   dev_t Device = 0;
   ino_t Inode = 0;
+  QByteArray Text;
   bool operator==(const Identity&) const = default;
 };
 
@@ -102,8 +105,9 @@ struct Identity {
 bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool replaceOwn, FileFailure* failure,
            Identity* written = nullptr);
 
-// Removes the set's journal when it is still the one `written`: a journal another save gave the
-// name since (on a disk without locks) is never removed.
+// Whether the set's journal is still the one `written`, and removes it only then: a journal
+// another save gave the name since (on a disk without locks) is never removed.
+bool IsOwn(const DataFilePaths& files, const Identity& written);
 void RemoveOwn(const DataFilePaths& files, const Identity& written);
 
 enum class Finish {

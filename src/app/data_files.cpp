@@ -297,11 +297,7 @@ PutBackEnd PutBack(StagedSet& set, const DataFilePaths& files, const SaveJournal
       else taken = !staged->File.Drop();
     }
     if (taken) return PutBackEnd::FinishedByAnother;
-    struct stat now {};
-    const QByteArray name = QFile::encodeName(CommitJournal::PathOf(files.Record));
-    if (::lstat(name.constData(), &now) != 0 || CommitJournal::Identity{now.st_dev, now.st_ino} != journal.Id) {
-      return PutBackEnd::Overtaken;
-    }
+    if (!CommitJournal::IsOwn(files, journal.Id)) return PutBackEnd::Overtaken;
   }
   bool whole = true;
   for (StagedFile* staged : set.Order) {
@@ -434,7 +430,7 @@ std::unique_ptr<DataFileSet> ReadSetInTurn(const QString& dataPath, TestFile tes
       // A journal there (but the finished one that could not be removed) is a save at work.
       const bool journal = after.Journal.Error == 0 &&
                            !(finished == CommitJournal::Finish::JournalLeft &&
-                             CommitJournal::Identity{after.Journal.Device, after.Journal.Inode} == left);
+                             after.Journal.Device == left.Device && after.Journal.Inode == left.Inode);
       if (before == after && !journal) return set;
     }
     if (deadline.hasExpired()) {

@@ -358,6 +358,46 @@ TEST_F(SavesWithoutLock, AFolderTheDiskRefusesToFlushIsNeverASilentSuccess) {
   EXPECT_EQ(Names(dir.path()), SetOf(false));
 }
 
+// A journal is removed only while it is the very journal read (by an open that finished it) or
+// written (by the save that wrote it): another save's journal that has the name by then - here
+// put there just before the removal, at the flush of the folder - stays, and the next open
+// finishes it. (The name alone was removed, whoever's journal it was by then.)
+TEST_F(SavesWithoutLock, OnlyTheJournalReadOrWrittenIsRemoved) {
+  // Another save's journal of the same files: a new file, whose old data file differs by a digit
+  // (it may well take the number of the file removed before it).
+  const auto anotherJournal = [this] {
+    QByteArray text = ReadWholeFile(Journal());
+    ASSERT_TRUE(QFile::remove(Journal()));
+    ASSERT_GE(text.size(), 2);
+    char& digit = text[text.size() - 2];
+    digit = digit == '0' ? '1' : '0';
+    ASSERT_TRUE(WriteWholeFile(Journal(), text));
+  };
+  enum class By { Open, Save };
+  for (const By by : {By::Open, By::Save}) {
+    SCOPED_TRACE(by == By::Open ? "an open finishing a save cut short" : "the save itself");
+    if (by == By::Open) {
+      CutShortAt(1);
+    } else {
+      SaveFirst();
+    }
+    {
+      // The first flush of the folder once the journal is read (an open) or the files renamed.
+      const FailingCall replaced(Call::Fsync, dir.path(), anotherJournal, by == By::Open ? 0 : 1);
+      if (by == By::Open) {
+        EXPECT_EQ(OpenedMarker(Data()), 2);
+      } else {
+        EXPECT_TRUE(SaveDataFile(cfg, report));
+      }
+      EXPECT_EQ(replaced.Failed(), 1);
+    }
+    EXPECT_TRUE(QFile::exists(Journal())) << "another save's journal was removed";
+    EXPECT_EQ(OpenedMarker(Data()), 2);
+    EXPECT_EQ(Names(dir.path()), SetOf(false));
+    Empty();
+  }
+}
+
 // The journal's name taken by another save's journal when this save names its own, and free again
 // when it looks what is there (a disk without locks): another program was saving meanwhile - never
 // "a file this program did not make", to be moved away. Nothing is written, nothing is left.
