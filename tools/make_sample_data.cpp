@@ -130,7 +130,14 @@ int main(int argc, char** argv) {
   const ProgramPaths paths = ProgramPaths::FromEnvironment();
   const LangTexts english(paths);
   english.GetLangText(FileFailureTexts::FileAndReason);
-  if (!SaveDataFileAs(*cfg, plan, report)) {
+  const bool saved = SaveDataFileAs(*cfg, plan, report);
+  if (saved && failure.Failed()) {
+    // Saved, with something to tell besides: another program finished the save, or the disk did
+    // not confirm it (then the files may not be on the disk: not a plain success).
+    std::fprintf(stderr, "%s\n", qPrintable(FileFailureLine(english, failure)));
+    if (failure.Fault == FileFault::NotConfirmed) return 1;
+  }
+  if (!saved) {
     QString reason = FileFailureReason(english, failure);
     // The reasons are texts of the language file: without it, what is missing is named instead.
     if (reason.isEmpty() && !QFileInfo::exists(english.LangFilePath())) {

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +41,8 @@ constexpr qint64 FrontBytes = 32;
 struct Look {
   bool Exists = false;  // something is there (or the system would not say)
   NameKind Kind = NameKind::Nothing;
+  Identity Id;          // the file looked at, when something is there (its text not filled)
+  bool Held = false;    // a regular file whose writer holds it (locked): a save at work
   std::optional<QByteArray> Bytes;
   QByteArray Front;  // the first FrontBytes bytes of a regular file (fewer when it is shorter)
   int Error = 0;  // why a look, an open or a read failed: nothing is known of the content
@@ -57,6 +60,10 @@ Look LookAt(const QString& path, qint64 bound) {
     look.Error = at.Replaced() ? EAGAIN : at.Error();
     return look;
   }
+  look.Id = Identity{at.Stat().st_dev, at.Stat().st_ino, {}};
+  // A writer holds its new copy locked from its making to its commit (StagedWrite). A disk without
+  // locks tells nothing: held stays false.
+  look.Held = Retried([&] { return ::flock(at.Descriptor(), LOCK_SH | LOCK_NB); }) != 0 && errno == EWOULDBLOCK;
   if (at.Stat().st_size > bound) {
     // Never read whole: its front alone tells whether it begins as a journal of the program's.
     QByteArray front(FrontBytes, '\0');
@@ -274,6 +281,37 @@ bool Holds(const Look& look, const Content& content) {
 // Removes a temporary of the program's: only a regular file no writer holds.
 void RemoveTemp(const QString& path) { RemoveLeftTemporary(path); }
 
+// Whether the journal at `name` is `id` (the same file, saying the same): true, false, or the
+// system's reason why it could not be looked at (`error`).
+bool IsJournal(const QByteArray& name, const Identity& id, int* error) {
+  const NameLook at(name, MaxSize);
+  *error = at.Kind() == NameKind::Unknown ? at.Error() : 0;
+  if (at.Descriptor() < 0 || at.Stat().st_dev != id.Device || at.Stat().st_ino != id.Inode) return false;
+  QByteArray bytes(id.Text.size() + 1, '\0');
+  const ssize_t got = Retried([&] { return ::pread(at.Descriptor(), bytes.data(), static_cast<std::size_t>(bytes.size()), 0); });
+  return got == id.Text.size() && bytes.left(got) == id.Text;
+}
+
+// Removes the journal at `path` when it is still `id`: 0 when it was removed or is no longer there
+// (or is another's), else the system's reason.
+int RemoveIfSame(const QString& path, const Identity& id) {
+  const QByteArray name = QFile::encodeName(path);
+  int error = 0;
+  if (!IsJournal(name, id, &error)) return error;
+  return ::unlink(name.constData()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+// The failure of a folder the disk refused to flush (`error`), `path` the file whose change in it
+// is not confirmed.
+bool FolderNotFlushed(FileFailure* failure, const QString& path, const QString& folder, int error) {
+  if (failure) {
+    *failure = FileFailure{FileFault::FolderNotFlushed, path};
+    failure->Folder = folder;
+    failure->SystemError = error;
+  }
+  return false;
+}
+
 }  // namespace
 
 QString PathOf(const QString& recordPath) { return HiddenBeside(recordPath, QStringLiteral("taldrin-commit")); }
@@ -291,7 +329,15 @@ Content ContentOf(const QByteArray& bytes) {
   return Content{bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
 }
 
-bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool replaceOwn, FileFailure* failure) {
+bool IsOwn(const DataFilePaths& files, const Identity& written) {
+  int error = 0;
+  return IsJournal(QFile::encodeName(PathOf(files.Record)), written, &error);
+}
+
+void RemoveOwn(const DataFilePaths& files, const Identity& written) { RemoveIfSame(PathOf(files.Record), written); }
+
+bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool replaceOwn, FileFailure* failure,
+           Identity* written) {
   const QString journal = PathOf(files.Record);
   // A journal of the program's own that could not be finished is replaced only by a save that
   // began over it: the old files this one records are the mix that save left.
@@ -304,6 +350,10 @@ bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool r
     if (failure) *failure = failed;  // names the journal, and why
     return false;
   }
+  // The file that takes the name, known before the name is given (a commit closes it).
+  struct stat own {};
+  const Identity id =
+      ::fstat(out.Descriptor(), &own) == 0 ? Identity{own.st_dev, own.st_ino, text} : Identity{0, 0, text};
   int error = 0;
   if (replaceOwn) error = out.Commit(&failed) ? 0 : failed.SystemError;
   else error = out.CommitWithoutReplacing();
@@ -312,6 +362,12 @@ bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool r
     // look before the save. A look that fails says so; a journal of the program's is never
     // called a file of the user's.
     const Look there = LookAt(journal, MaxSize);
+    // Nothing there now, or another file since the look: another save's journal had the name
+    // and is gone or replaced since (a disk without locks). Never called a file in the way:
+    // another program was saving the set meanwhile.
+    if (there.Kind == NameKind::Nothing || there.Error == EAGAIN) {
+      return FailWith(failure, FileFault::MaybeSavedMeanwhile, files);
+    }
     if (there.Kind == NameKind::Unknown || there.Error != 0) {
       return FailWithErrno(failure, there.Error != 0 ? there.Error : EEXIST, false, journal);
     }
@@ -321,11 +377,17 @@ bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool r
     return FailWith(failure, InTheWayFault(OwnName::Journal, there.Kind), files);
   }
   if (error != 0) return FailWithErrno(failure, error, true, journal);
-  SyncFolder(FolderPart(journal));
+  if (written) *written = id;
+  // The renames rely on the journal: one the disk may not hold is taken away again, and the save
+  // writes nothing.
+  if (const int refused = FlushFolder(FolderPart(journal)); refused != 0) {
+    RemoveIfSame(journal, id);
+    return FolderNotFlushed(failure, journal, FolderPart(journal), refused);
+  }
   return true;
 }
 
-Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
+Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure, Identity* left) {
   const QString journal = PathOf(files.Record);
   const Look look = LookAt(journal, MaxSize);
   // Only "no such file" and "not a folder" say that there is no journal. Any other answer of the
@@ -371,6 +433,7 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
   bool canFinish = true;
   bool changedSince = false;
   bool allOld = true;  // every file holds the old content the journal knows
+  bool held = false;   // a new copy that its writer, a save at work, still holds
   for (const ReadEntry& e : parsed.Entries) {
     const Content& now = e.File.New;
     // Read up to what a file of its role holds: the journal's sizes lie within it, and a longer
@@ -380,6 +443,7 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
     if (target.Error != 0) return FailedOn(failure, target.Error, e.File.Target);
     const Look temp = LookAt(e.File.Temp, largest);
     if (temp.Error != 0) return FailedOn(failure, temp.Error, e.File.Temp);
+    held = held || temp.Held;
     State s;
     s.New = Holds(target, now);
     // Unknown (an earlier journal): whatever is not the new content counts as the old one.
@@ -390,6 +454,12 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
     // A file whose new content is its old one (test data not changed) holds the old content too.
     allOld = allOld && e.OldKnown && s.Old;
     states.push_back(s);
+  }
+  // A save at work (without the set's lock, which would have kept this open waiting) holds its
+  // new copies until it renames them: its journal is its own to finish, and nothing is touched.
+  if (held) {
+    Fail(failure, FileFault::BeingSaved, files.Record);
+    return Finish::Busy;
   }
   std::vector<QString> folders{FolderPart(journal)};
   if (canFinish) {
@@ -417,18 +487,31 @@ Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure) {
     // mixed already: two saves' files.
     return cutShort();
   }
-  for (const QString& folder : folders) SyncFolder(folder);
+  // The journal goes only once the disk holds what was done: a folder it refuses to flush keeps
+  // the journal, and the next open finishes the same again.
+  for (const QString& folder : folders) {
+    if (const int refused = FlushFolder(folder); refused != 0) {
+      FolderNotFlushed(failure, journal, folder, refused);
+      return Finish::Failed;
+    }
+  }
   // Should the journal stay (a folder that takes no change), the set is whole all the same and the
-  // next open finds it the same; a save, which would write its own journal there, is told why.
-  if (::unlink(QFile::encodeName(journal).constData()) != 0 && errno != ENOENT) {
+  // next open finds it the same; a save, which would write its own journal there, is told why. A
+  // journal that another save gave the name since is its own, and stays.
+  Identity read = look.Id;
+  read.Text = *look.Bytes;
+  if (const int error = RemoveIfSame(journal, read); error != 0) {
     if (failure) {
       *failure = FileFailure{FileFault::JournalLeft, files.Record};
       failure->Journal = journal;
-      failure->SystemError = errno;
+      failure->SystemError = error;
     }
+    if (left) *left = read;
     return Finish::JournalLeft;
   }
-  SyncFolder(FolderPart(journal));
+  // The set is whole and confirmed; a removal of the journal the disk does not keep only lets the
+  // next open find a journal whose files hold their new content, which it removes again.
+  FlushFolder(FolderPart(journal));
   return Finish::Whole;
 }
 

@@ -41,6 +41,8 @@
 #include <QString>
 
 #include <optional>
+
+#include <sys/types.h>
 #include <vector>
 
 namespace CommitJournal {
@@ -82,11 +84,31 @@ struct Entry {
   std::optional<Content> Old;
 };
 
+// Which journal is at the name: the file, and what it says. A journal is never written in place
+// (it is written aside and then named), and no two saves write the same text (their new copies'
+// names are random): a journal another save gave the name since differs in its text, even where
+// the disk gave its file the number a removed one had.
+struct Identity {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  QByteArray Text;
+  bool operator==(const Identity&) const = default;
+};
+
 // Writes the journal of `entries` (files of `files`), flushed to the disk with its folder. The
 // journal is written into a temporary of its own made beside its name (never through a link),
 // then renamed onto the name; that replaces nothing unless `replaceOwn` (a journal of the
-// program's own that could not be finished is there). Something in the way fails it, named.
-bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool replaceOwn, FileFailure* failure);
+// program's own that could not be finished is there). Something in the way fails it, named. A
+// folder the disk refuses to flush once the journal has its name fails it too, the journal taken
+// away again (FolderNotFlushed, with the system's reason): the renames never rely on a journal
+// the disk may not hold. `written` is given the journal's identity.
+bool Write(const DataFilePaths& files, const std::vector<Entry>& entries, bool replaceOwn, FileFailure* failure,
+           Identity* written = nullptr);
+
+// Whether the set's journal is still the one `written`, and removes it only then: a journal
+// another save gave the name since (on a disk without locks) is never removed.
+bool IsOwn(const DataFilePaths& files, const Identity& written);
+void RemoveOwn(const DataFilePaths& files, const Identity& written);
 
 enum class Finish {
   Whole,     // no journal, or the save it describes finished (or undone by the user) and it is gone
@@ -100,6 +122,9 @@ enum class Finish {
   // journal stays as it is (FileFault::JournalUnfinished).
   Unfinished,
   InTheWay,  // something that is not a journal of the program has its name (FileFault::Journal...)
+  // A new copy the journal names is held by its writer, a save at work that runs without the
+  // set's lock: nothing is touched (FileFault::BeingSaved); the caller looks again later.
+  Busy,
   Failed,    // the journal or a file of the set could not be opened, read or renamed: the
              // failure names it with the system's reason, and the journal and every temporary
              // stay (a rename that failed leaves the renames before it, which the journal finishes)
@@ -115,7 +140,11 @@ enum class Finish {
 // naming the record and the journal. A file, a temporary or the journal that cannot be looked at
 // or read ends it as Failed before anything changes; a rename that fails, as Failed with the
 // journal kept (RenameFailure: the rename is said to have failed, never a read).
-Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure);
+// Where locks work, a journal whose new copies a live writer still holds is never finished
+// (Busy). A folder the disk refuses to flush after the renames ends it as Failed
+// (FolderNotFlushed), the journal kept. The journal is removed only while it is still the one
+// read. `left`, for JournalLeft, is given the identity of the journal that stays.
+Finish FinishCutShortSave(const DataFilePaths& files, FileFailure* failure, Identity* left = nullptr);
 
 // What a hidden file of the program's beside a file of the set is to it: its commit journal, its
 // save lock, or a temporary of a save or of a plain write of it. A failure at such a name is told

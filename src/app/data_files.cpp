@@ -14,6 +14,7 @@
 #include "app/test_data_files.h"
 #include "app/file_failure_text.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QDir>
 
@@ -176,13 +177,49 @@ struct StagedSet {
   std::vector<StagedFile*> Order;
 };
 
+// What a save at work shows to a step that runs without the set's lock, for a moment: its new
+// copies held (Busy), or one of them renamed away under the finish of its journal (by that save
+// itself, or by a third program finishing it too). Looked at again after a pause. On a disk
+// without locks a read also waits out a journal it cannot finish (a save putting its set back).
+enum class Step { Save, Read };
+bool SaveAtWork(const SaveTurn& lock, CommitJournal::Finish finished, const FileFailure& failure, Step step) {
+  using Finish = CommitJournal::Finish;
+  if (finished == Finish::Busy) return true;
+  if (lock.Held()) return false;
+  if (step == Step::Read && lock.NoLocks() && (finished == Finish::CutShort || finished == Finish::Unfinished)) {
+    return true;
+  }
+  // A name that changed between its look and its open (EAGAIN) was changed by that save too.
+  return finished == Finish::Failed &&
+         ((failure.Fault == FileFault::Missing && failure.SystemError == ENOENT) || failure.SystemError == EAGAIN);
+}
+
+// The failure of a step that kept meeting a save at work until the wait was over: another program
+// is saving the set; on a disk without locks, it may be.
+FileFailure StillSavedMeanwhile(const SaveTurn& lock, const DataFilePaths& files) {
+  if (!lock.NoLocks()) return FileFailure{FileFault::BeingSaved, files.Record};
+  FileFailure maybe{FileFault::MaybeSavedMeanwhile, files.Record};
+  maybe.Journal = CommitJournal::PathOf(files.Record);
+  return maybe;
+}
+
 // Takes the set's turn and finishes a save of it cut short before; one that cannot be finished is
 // overwritten whole by this one (`wasWhole` false). Something else at the journal's name, a
 // journal of the program's that does not say how to finish its save, one that cannot be looked
-// at or read, and a finished one that could not be removed stop the save.
+// at or read, and a finished one that could not be removed stop the save. A save at work met
+// (without the lock) is waited for, as the lock is.
 bool TakeTurn(const DataFilePaths& files, SaveTurn& lock, bool& wasWhole, FileFailure* failure) {
-  if (!lock.Take(files.Record, failure)) return false;
-  const CommitJournal::Finish before = CommitJournal::FinishCutShortSave(files, failure);
+  if (!lock.Take(files.Record, failure, SaveTurn::Purpose::Saving)) return false;
+  const QDeadlineTimer deadline(SaveTurn::Wait);
+  CommitJournal::Finish before = CommitJournal::FinishCutShortSave(files, failure);
+  while (SaveAtWork(lock, before, *failure, Step::Save)) {
+    if (deadline.hasExpired()) {
+      *failure = StillSavedMeanwhile(lock, files);
+      return false;
+    }
+    SaveTurn::PauseBetweenLooks();
+    before = CommitJournal::FinishCutShortSave(files, failure);
+  }
   // A finished journal that could not be removed stops the save too: its own journal would have
   // to take that name.
   if (before == CommitJournal::Finish::InTheWay || before == CommitJournal::Finish::Failed ||
@@ -203,50 +240,99 @@ bool StageAll(StagedSet& set, const NewContent& content, FileFailure* failure) {
          stage(set.Record, ToBytes(*content.Radio));
 }
 
-// The commit journal names the staged files, then the renames follow in the set's order.
-// `journalWritten` tells whether the journal went to the disk.
+// The journal a save wrote, and whether the save runs holding the set's lock.
+struct SaveJournal {
+  bool Written = false;
+  CommitJournal::Identity Id;
+  bool LockHeld = true;
+};
+
+// The commit journal names the staged files, then the renames follow in the set's order. On a
+// disk without locks another program's open or save may finish this save's journal meanwhile: a
+// new copy of the save's that is gone from its name when its rename fails was taken by it
+// (`taken`), and the save touches nothing more.
 bool CommitAll(StagedSet& set, const DataFilePaths& files, bool wasWhole, const CommitStep& commit,
-               bool& journalWritten, FileFailure* failure) {
+               SaveJournal& journal, bool& taken, FileFailure* failure) {
   std::vector<CommitJournal::Entry> entries;
   for (const StagedFile* staged : set.Order) entries.push_back(staged->Entry);
-  journalWritten = CommitJournal::Write(files, entries, !wasWhole, failure);
-  bool ok = journalWritten;
+  journal.Written = CommitJournal::Write(files, entries, !wasWhole, failure, &journal.Id);
+  bool ok = journal.Written;
   for (StagedFile* staged : set.Order) {
     if (!ok) break;
     errno = 0;
     if (!commit(staged->File)) {
-      if (failure) *failure = RenameFailure(staged->File.Target(), errno);
+      const int error = errno;
+      struct stat temp {};
+      taken = !journal.LockHeld && ::lstat(QFile::encodeName(staged->File.TempPath()).constData(), &temp) != 0 &&
+              errno == ENOENT;
+      if (failure) *failure = RenameFailure(staged->File.Target(), error);
       ok = false;
     }
   }
   return ok;
 }
 
+// How a put-back ended: the old set back (or as far as it could be), the save's journal finished
+// by another program meanwhile (it took a new copy: the files are the save's), or the journal's
+// name given to another save meanwhile (nothing put back over it).
+enum class PutBackEnd { Done, FinishedByAnother, Overtaken };
+
 // After a failed stage or commit: the files already committed are put back as they were (a file
 // that was not there goes again), and the other temporaries go. A set not whole again keeps the
 // temporaries its journal names, and the journal, for the next open: it finishes this save or says
-// that it did not finish. The journal goes only once the old set is whole again.
-void PutBack(StagedSet& set, const DataFilePaths& files, bool journalWritten, bool wasWhole) {
+// that it did not finish. The journal goes only once the old set is whole again, and only while it
+// is this save's own.
+//
+// Without the lock (a disk without locks), another program may be finishing the journal at this
+// moment, renaming the new copies in the journal's order: the new copies not committed go first,
+// in that order, so that the put-back and such a finish never both change the set. One already
+// gone was taken: the set is this save's, and nothing more is touched. A journal no longer the
+// save's is another save's at work: nothing is put back over it.
+PutBackEnd PutBack(StagedSet& set, const DataFilePaths& files, const SaveJournal& journal, bool wasWhole) {
+  if (journal.Written && !journal.LockHeld) {
+    bool taken = false;
+    for (StagedFile* staged : set.Order) {
+      if (staged->File.Committed()) continue;
+      if (taken) staged->File.Keep();
+      else taken = !staged->File.Drop();
+    }
+    if (taken) return PutBackEnd::FinishedByAnother;
+    if (!CommitJournal::IsOwn(files, journal.Id)) return PutBackEnd::Overtaken;
+  }
   bool whole = true;
   for (StagedFile* staged : set.Order) {
     if (staged->File.Committed()) whole = Restore(*staged) && whole;
   }
   for (StagedFile* staged : set.Order) {
     if (staged->File.Committed()) continue;
-    if (whole || !journalWritten) staged->File.Drop();
+    if (whole || !journal.Written) staged->File.Drop();
     else staged->File.Keep();
   }
-  if (journalWritten && whole && wasWhole) ::unlink(QFile::encodeName(CommitJournal::PathOf(files.Record)).constData());
+  if (journal.Written && whole && wasWhole) CommitJournal::RemoveOwn(files, journal.Id);
+  return PutBackEnd::Done;
 }
 
 // After the last rename: the folders flushed, the journal gone and the temporaries that saves of
-// the set which no longer run left behind removed.
-void FinishCommit(const StagedSet& set, const DataFilePaths& files) {
-  for (const StagedFile* staged : set.Order) SyncFolder(FolderPart(staged->File.Target()));
-  const QString journal = CommitJournal::PathOf(files.Record);
-  ::unlink(QFile::encodeName(journal).constData());
-  SyncFolder(FolderPart(journal));
+// the set which no longer run left behind removed. A folder the disk refuses to flush leaves the
+// files in place, unconfirmed: said (NotConfirmed, with the system's reason), and the journal
+// stays for the next open, which finds every file new and finishes it once the disk confirms.
+std::optional<FileFailure> FinishCommit(const StagedSet& set, const DataFilePaths& files, const SaveJournal& journal) {
+  for (const StagedFile* staged : set.Order) {
+    const QString folder = FolderPart(staged->File.Target());
+    if (const int refused = FlushFolder(folder); refused != 0) {
+      FileFailure note{FileFault::NotConfirmed, files.Record};
+      note.Folder = folder;
+      note.SystemError = refused;
+      return note;
+    }
+  }
+  // Only the save's own journal: another save may have the name since (a disk without locks).
+  CommitJournal::RemoveOwn(files, journal.Id);
+  // The files are in place and confirmed: a removal of the journal the disk does not keep only
+  // leaves a journal whose files hold their new content, which the next open removes.
+  FlushFolder(FolderPart(CommitJournal::PathOf(files.Record)));
   CommitJournal::RemoveLeftTemporaries(files);
+  return std::nullopt;
 }
 
 // On a disk without locks, what another program's save at work shows for a moment - its journal,
@@ -262,20 +348,96 @@ FileFailure WithoutLocks(const SaveTurn& lock, const DataFilePaths& files, FileF
   return maybe;
 }
 
+// Which file lies at a name, as a read without the lock compares it before and after: a save
+// never writes a file of the set in place, it renames a new file over it, and it names its
+// journal before that.
+struct FileId {
+  int Error = 0;  // the look's: ENOENT for nothing there
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  struct timespec Changed {};
+  struct timespec Modified {};
+  bool operator==(const FileId& o) const {
+    return Error == o.Error && Device == o.Device && Inode == o.Inode && Size == o.Size &&
+           Changed.tv_sec == o.Changed.tv_sec && Changed.tv_nsec == o.Changed.tv_nsec &&
+           Modified.tv_sec == o.Modified.tv_sec && Modified.tv_nsec == o.Modified.tv_nsec;
+  }
+};
+
+FileId IdOf(const QString& path, bool followLinks) {
+  FileId id;
+  if (path.isEmpty()) return id;
+  struct stat st {};
+  const QByteArray name = QFile::encodeName(path);
+  if ((followLinks ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0) {
+    id.Error = errno;
+    return id;
+  }
+  return FileId{0, st.st_dev, st.st_ino, st.st_size, st.st_ctim, st.st_mtim};
+}
+
+// The journal's name (never followed) and the files of the set.
+struct SetLook {
+  FileId Journal;
+  FileId Files[3];
+  bool operator==(const SetLook& o) const {
+    return Journal == o.Journal && std::equal(std::begin(Files), std::end(Files), std::begin(o.Files));
+  }
+};
+
+SetLook LookAtSet(const DataFilePaths& files) {
+  return SetLook{IdOf(CommitJournal::PathOf(files.Record), false),
+                 {IdOf(files.Record, true), IdOf(files.Channels, true), IdOf(files.Test, true)}};
+}
+
+// What a read does after the record and the channels, in the same turn (the test data file of an
+// open): false, with the failure, when it fails the read.
+using ReadMore = std::function<bool(FileFailure*)>;
+
 // The steps of every read of a set: its files, its turn (held in `lock` for the caller's further
-// reads), a save of it cut short finished, its record and channels read. Read in the set's turn,
-// a save of another program is never caught half committed.
+// reads), a save of it cut short finished, its record and channels read (and `more`). Read in the
+// set's turn, a save of another program is never caught half committed. Without the turn (a disk
+// without locks, a folder that takes no lock file) nothing keeps a save from beginning or ending
+// while the set is read: the journal's name and the files are looked at before and after the
+// read, and a read that a save crossed (or that met a save's journal) is read again, until the
+// wait is over.
 std::unique_ptr<DataFileSet> ReadSetInTurn(const QString& dataPath, TestFile test, BandVariantCheck check,
-                                           SaveTurn& lock, DataFilePaths& files, FileFailure* failure) {
-  if (!FilesOf(dataPath, test, files, failure) || !lock.Take(files.Record, failure)) return nullptr;
-  // A set whose finished journal could not be removed is whole: it is read.
-  const CommitJournal::Finish finished = CommitJournal::FinishCutShortSave(files, failure);
-  if (finished != CommitJournal::Finish::Whole && finished != CommitJournal::Finish::JournalLeft) {
-    if (failure) *failure = WithoutLocks(lock, files, *failure);
+                                           SaveTurn& lock, DataFilePaths& files, FileFailure* failure,
+                                           const ReadMore& more = {}) {
+  if (!FilesOf(dataPath, test, files, failure) || !lock.Take(files.Record, failure, SaveTurn::Purpose::Reading)) {
     return nullptr;
   }
-  if (failure) *failure = FileFailure{};
-  return ReadSet(files, check, failure);
+  const QDeadlineTimer deadline(SaveTurn::Wait);
+  for (;; SaveTurn::PauseBetweenLooks()) {
+    FileFailure failed;
+    CommitJournal::Identity left;
+    const CommitJournal::Finish finished = CommitJournal::FinishCutShortSave(files, &failed, &left);
+    // A set whose finished journal could not be removed is whole: it is read.
+    const bool whole = finished == CommitJournal::Finish::Whole || finished == CommitJournal::Finish::JournalLeft;
+    if (!whole && !SaveAtWork(lock, finished, failed, Step::Read)) {
+      if (failure) *failure = WithoutLocks(lock, files, failed);
+      return nullptr;
+    }
+    if (whole) {
+      const SetLook before = lock.Held() ? SetLook{} : LookAtSet(files);
+      failed = FileFailure{};
+      std::unique_ptr<DataFileSet> set = ReadSet(files, check, &failed);
+      if (set && more && !more(&failed)) set.reset();
+      if (!set && failure) *failure = failed;
+      if (lock.Held()) return set;
+      const SetLook after = LookAtSet(files);
+      // A journal there (but the finished one that could not be removed) is a save at work.
+      const bool journal = after.Journal.Error == 0 &&
+                           !(finished == CommitJournal::Finish::JournalLeft &&
+                             after.Journal.Device == left.Device && after.Journal.Inode == left.Inode);
+      if (before == after && !journal) return set;
+    }
+    if (deadline.hasExpired()) {
+      if (failure) *failure = StillSavedMeanwhile(lock, files);
+      return nullptr;
+    }
+  }
 }
 
 // The failure with the file named as the user names it: the data path given for the record's file,
@@ -317,6 +479,13 @@ FileErrorReport FileErrorReport::NamingFilesOf(const QString& dataPath) const {
   FileErrorReport named = *this;
   named.GivenDataPath = dataPath;
   return named;
+}
+
+void FileErrorReport::ShowNote(const FileFailure& reached) const {
+  const FileFailure note = NamedAsGiven(reached, GivenDataPath);
+  if (Failure) *Failure = note;
+  if (!Notify || !Lang) return;
+  Notify->Show(FileFailureLine(*Lang, note), Title, Notifier::Icon::Exclamation, Notifier::Buttons::Ok);
 }
 
 void FileErrorReport::Show(const FileFailure& reached) const {
@@ -411,21 +580,34 @@ bool SaveDataFileAs(ConfigData& cfg, const SavePlan& plan, const FileErrorReport
     return false;
   }
   StagedSet staged(plan.Files, plan.TestMode);
-  bool journalWritten = false;
+  SaveJournal journal;
+  journal.LockHeld = lock.Held();
+  bool taken = false;
+  std::optional<FileFailure> note;
   if (!StageAll(staged, content, &failure) ||
-      !CommitAll(staged, plan.Files, wasWhole, commit, journalWritten, &failure)) {
-    PutBack(staged, plan.Files, journalWritten, wasWhole);
-    lock.Release();  // not held while the message waits for the user
-    named.Show(WithoutLocks(lock, plan.Files, failure));
-    return false;
+      !CommitAll(staged, plan.Files, wasWhole, commit, journal, taken, &failure)) {
+    const PutBackEnd end = taken ? PutBackEnd::FinishedByAnother : PutBack(staged, plan.Files, journal, wasWhole);
+    if (end != PutBackEnd::FinishedByAnother) {
+      lock.Release();  // not held while the message waits for the user
+      named.Show(WithoutLocks(lock, plan.Files, failure));
+      return false;
+    }
+    // Another program finished this save's journal: its new copies not renamed yet are that
+    // program's to rename, and the files are this save's. Nothing more is touched.
+    for (StagedFile* file : staged.Order) {
+      if (!file->File.Committed()) file->File.Keep();
+    }
+    note = FileFailure{FileFault::FinishedByAnother, plan.Files.Record};
+  } else {
+    note = FinishCommit(staged, plan.Files, journal);
   }
-  FinishCommit(staged, plan.Files);
   lock.Release();
 
   CopyToOldData(cfg);
   if (plan.TestMode) cfg.TestDataPath = plan.Files.Test;
   cfg.DataFileName = plan.Path;
   cfg.DataFileUntitled = 0;
+  if (note) named.ShowNote(*note);
   return true;
 }
 
@@ -440,23 +622,23 @@ bool OpenDataFileAt(ConfigData& cfg, BandRules& rules, const QString& path, cons
   DataFilePaths files;
   FileFailure failure;
   SaveTurn lock;
-  const std::unique_ptr<DataFileSet> set =
-      ReadSetInTurn(path, testMode ? TestFile::ReadIfAny : TestFile::Named, BandVariantCheck::Required, lock, files,
-                    &failure);
-  if (!set) {
-    lock.Release();
-    report.NamingFilesOf(path).Show(failure);
-    return false;
-  }
   // Only a missing test data file keeps the test bytes in use. One that is there but cannot be
   // read (no permission, a read error, no descriptor left, too short, longer than its kind, not a
   // regular file) fails the open, named, as the data and channel files do: passed over, the next
-  // save would write the test bytes of the file open before over it.
+  // save would write the test bytes of the file open before over it. It is read in the same turn
+  // as the others, and read again with them.
   FactoryTestBytes testBytes = cfg.SavedFactoryTestData;
   TestFileRead testRead = TestFileRead::Missing;
-  if (testMode) testRead = ReadTestDataFile(cfg, files.Test, testBytes, &failure);
+  const auto readTest = [&](FileFailure* failed) {
+    testBytes = cfg.SavedFactoryTestData;
+    testRead = testMode ? ReadTestDataFile(cfg, files.Test, testBytes, failed) : TestFileRead::Missing;
+    return testRead != TestFileRead::Damaged;
+  };
+  const std::unique_ptr<DataFileSet> set =
+      ReadSetInTurn(path, testMode ? TestFile::ReadIfAny : TestFile::Named, BandVariantCheck::Required, lock, files,
+                    &failure, readTest);
   lock.Release();
-  if (testRead == TestFileRead::Damaged) {
+  if (!set) {
     report.NamingFilesOf(path).Show(failure);
     return false;
   }

@@ -37,6 +37,9 @@ struct FileErrorReport {
   // link (radio.fre -> /dev/zero) is named as the user names it (radio.fre).
   QString GivenDataPath{};
   void Show(const FileFailure& failure) const;
+  // What a save that put its files in place tells besides (FileFault::NotConfirmed,
+  // FinishedByAnother): the line alone, under no "file error.", and given to `Failure`.
+  void ShowNote(const FileFailure& note) const;
   FileErrorReport NamingFilesOf(const QString& dataPath) const;
 };
 

@@ -43,6 +43,9 @@ int16_t ReasonText(FileFault fault) {
     case FileFault::FolderRefusesRename: return FolderRefusesRename;
     case FileFault::MaybeSavedMeanwhile: return MaybeSavedMeanwhile;
     case FileFault::BookTooLarge: return BookTooLarge;
+    case FileFault::FolderNotFlushed: return FolderNotFlushed;
+    case FileFault::NotConfirmed: return NotConfirmed;
+    case FileFault::FinishedByAnother: return FinishedByAnother;
     case FileFault::WriteFailed:
     case FileFault::None: break;
   }
@@ -62,6 +65,16 @@ QString FileFailureReason(const LangTexts& lang, const FileFailure& failure) {
             .arg(QString::fromLocal8Bit(std::strerror(failure.SystemError)));
       }
       return lang.GetLangText(ReasonText(failure.Fault));
+    case FileFault::RenameFailed:
+      // A reason the program has no words of its own for: the system's.
+      if (failure.SystemError != 0) {
+        return lang.GetLangText(RenameFailedBecause).arg(QString::fromLocal8Bit(std::strerror(failure.SystemError)));
+      }
+      return lang.GetLangText(RenameFailed);
+    case FileFault::FolderNotFlushed:
+    case FileFault::NotConfirmed:
+      return lang.GetLangText(ReasonText(failure.Fault))
+          .arg(QDir::toNativeSeparators(failure.Folder), QString::fromLocal8Bit(std::strerror(failure.SystemError)));
     case FileFault::TooShort:
       // Every kind of file needs more than one byte; the file itself may hold just one.
       return lang.GetLangText(failure.Size == 1 ? TooShortOneByte : TooShort).arg(failure.Size).arg(failure.Needed);

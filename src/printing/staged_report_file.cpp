@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ constexpr int CannotMakeText = 9350;
 constexpr int NotWrittenToEndText = 9351;
 constexpr int EarlierFileKeptText = 9352;
 constexpr int CannotReplaceText = 9353;
+constexpr int NotWrittenBecauseText = 9354;
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -121,7 +123,31 @@ QString StagedReportFile::Failure(int textId, const FileFailure& failure, int er
   return text;
 }
 
-void StagedReportFile::ThrowNotWritten() const { throw PrintJobError(Failure(NotWrittenToEndText).toStdString()); }
+// The printer engine keeps no reason for a write that failed, so the system is asked again: more
+// bytes at the end of the temporary (which goes with the failure) fail as the engine's write did
+// (a file-size limit, a full disk, an I/O error). 0 when they are written: no reason is known.
+int StagedReportFile::WhyNotWritten() const {
+  if (TempPath().isEmpty()) return 0;
+  const int fd = ::open(QFile::encodeName(TempPath()).constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return errno;
+  const QByteArray more(64 * 1024, '\0');
+  int error = 0;
+  for (qsizetype done = 0; done < more.size() && error == 0;) {
+    const ssize_t n = ::write(fd, more.constData() + done, static_cast<std::size_t>(more.size() - done));
+    if (n > 0) done += n;
+    else if (n == 0) error = ENOSPC;
+    else if (errno != EINTR) error = errno;
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  ::close(fd);
+  return error;
+}
+
+void StagedReportFile::ThrowNotWritten() const {
+  const int error = WhyNotWritten();
+  if (error == 0) throw PrintJobError(Failure(NotWrittenToEndText).toStdString());
+  throw PrintJobError(Failure(NotWrittenBecauseText, FileFailure{}, error).toStdString());
+}
 
 void StagedReportFile::Commit(bool documentEnded) {
   if (!documentEnded || !IsWholePdfFile(file_.TempPath())) ThrowNotWritten();

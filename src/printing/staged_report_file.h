@@ -31,10 +31,12 @@ class StagedReportFile {
   // renames it over the target. Throws PrintJobError otherwise, saying whether an earlier file
   // was kept; the temporary then goes.
   void Commit(bool documentEnded);
-  // Throws the failure of a document that could not be written to its end.
+  // Throws the failure of a document that could not be written to its end, with the system's
+  // reason when it gives one.
   [[noreturn]] void ThrowNotWritten() const;
 
  private:
+  int WhyNotWritten() const;
   QString Failure(int textId, const FileFailure& reason = FileFailure{}, int error = 0) const;
   // The temporary is no longer the stop signals' to remove.
   void ReleaseFromStopSignals();

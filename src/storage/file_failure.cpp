@@ -61,13 +61,19 @@ FileFailure RenameFailure(const QString& path, int error) {
 
 FileFailure NewCopyFailure(const QString& path, bool fileExists, int fileError, const QString& folder,
                            int folderError) {
-  if (fileExists && fileError != 0) return FileFailure{FaultOfErrno(fileError, true), path};
+  // The system's reason goes with every failure: a reason the program has no words for (an I/O
+  // error) is said in the system's own.
+  const auto withReason = [](FileFailure failure, int error) {
+    failure.SystemError = error;
+    return failure;
+  };
+  if (fileExists && fileError != 0) return withReason(FileFailure{FaultOfErrno(fileError, true), path}, fileError);
   if (folderError == 0) return FileFailure{FileFault::WriteFailed, path};
   const FileFault fault = FaultOfErrno(folderError, true);
   // A new file is refused by its folder in plain words; an existing one would be "denied" though
   // the user may write it.
-  if (!fileExists || fault != FileFault::NoPermission) return FileFailure{fault, path};
+  if (!fileExists || fault != FileFault::NoPermission) return withReason(FileFailure{fault, path}, folderError);
   FileFailure failure{FileFault::FolderTakesNoNewFile, path};
   failure.Folder = folder;
-  return failure;
+  return withReason(failure, folderError);
 }

@@ -60,6 +60,18 @@ enum class FileFault {
   MaybeSavedMeanwhile,
   // A communication book file longer than such a file holds (Needed: the most it holds).
   BookTooLarge,
+  // The disk refused to flush the folder (Folder) after a name in it changed (SystemError: an
+  // I/O error, no room): the change may not be on the disk. A save whose journal's name is not
+  // confirmed writes nothing; an open that finished a save keeps the journal.
+  FolderNotFlushed,
+  // Not failures: what a save that put its files in place tells besides.
+  // The files were written and took their names, but the disk refused to flush the folder
+  // (Folder, SystemError): they may be lost if the computer stops before the disk stores them.
+  NotConfirmed,
+  // On a disk without locks, another program that opened or saved the set meanwhile finished
+  // this save's journal itself (it took a new copy of the save's): the files hold what the save
+  // wrote, and the save touched nothing more.
+  FinishedByAnother,
 };
 
 // A hidden file of the program's own that a failure's Path may be: the line names the user's file
@@ -72,7 +84,8 @@ struct FileFailure {
   qint64 Size = 0;    // TooShort: the bytes the file holds
   qint64 Needed = 0;  // TooShort: the bytes its kind needs
   QString Folder{};   // FolderTakesNoNewFile: where the new copy was to be made;
-                      // FolderRefusesRename: the folder that refused
+                      // FolderRefusesRename: the folder that refused;
+                      // FolderNotFlushed, NotConfirmed: the folder the disk did not flush
   QString Lock{};     // LockIs..., LockNotOurs: the save lock's name that something else has
   QString Journal{};  // Journal...: the commit journal's name that something else has;
                       // SaveCutShort, JournalUnfinished, JournalLeft: the journal of the save
@@ -154,4 +167,9 @@ inline constexpr int16_t BookTooLarge = 9547;
 // ReadFailed, WriteFailed with the system's own words for why (%1).
 inline constexpr int16_t ReadFailedBecause = 9548;
 inline constexpr int16_t WriteFailedBecause = 9549;
+inline constexpr int16_t FolderNotFlushed = 9555;
+inline constexpr int16_t NotConfirmed = 9556;
+inline constexpr int16_t FinishedByAnother = 9557;
+// RenameFailed with the system's own words for why (%1).
+inline constexpr int16_t RenameFailedBecause = 9558;
 }  // namespace FileFailureTexts

@@ -44,8 +44,13 @@ bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode,
     return Fail(failure, FileFault::NotRegularFile, path);
   }
   const int status = ::fcntl(fd, F_GETFL);
-  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 ||
-      !file.open(fd, readWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    // The system's reason: the toolkit has none to give for a descriptor it never saw.
+    const int error = errno;
+    ::close(fd);
+    return FailWithErrno(failure, error, readWrite, path);
+  }
+  if (!file.open(fd, readWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     return Fail(failure, readWrite ? FileFault::WriteFailed : FileFault::ReadFailed, path);
   }
@@ -357,12 +362,14 @@ void StagedWrite::Keep() {
   written_ = false;
 }
 
-void StagedWrite::Drop() {
+bool StagedWrite::Drop() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!committed_ && !temp_.isEmpty()) ::unlink(QFile::encodeName(temp_).constData());
+  bool gone = false;
+  if (!committed_ && !temp_.isEmpty()) gone = ::unlink(QFile::encodeName(temp_).constData()) != 0 && errno == ENOENT;
   temp_.clear();
   written_ = false;
+  return !gone;
 }
 
 void RemoveLeftTemporaries(const std::vector<QString>& targets, const QStringList& infixes) {
@@ -403,10 +410,17 @@ bool SaveWholeFile(const QString& path, const QByteArray& bytes, FileFailure* fa
   return out.Write(bytes, failure) && out.Commit(failure);
 }
 
-bool SyncFolder(const QString& folder) {
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
+int FlushFolder(const QString& folder) {
+  // A disk or a folder that has nothing to flush, or does not let this user ask, refuses nothing.
+  const auto refused = [](int error) {
+    return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS || error == EROFS ||
+                   error == EACCES || error == EPERM
+               ? 0
+               : error;
+  };
+  const int fd = Retried([&] { return ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (fd < 0) return refused(errno);
+  const int error = ::fsync(fd) == 0 ? 0 : refused(errno);
   ::close(fd);
-  return ok;
+  return error;
 }

@@ -158,8 +158,10 @@ class StagedWrite {
   // it over once committed, the caller closing it.
   int Descriptor() const { return fd_; }
   int TakeDescriptor();
-  // Removes the temporary unless it was committed.
-  void Drop();
+  // Removes the temporary unless it was committed. False when the temporary was no longer at its
+  // name: something else took it (another program finishing a save's journal, on a disk without
+  // locks).
+  bool Drop();
   // Leaves the written temporary where it is, for a commit journal that names it.
   void Keep();
   bool Committed() const { return committed_; }
@@ -188,5 +190,8 @@ bool RemoveLeftTemporary(const QString& path);
 // `bytes` or is left as it was.
 bool SaveWholeFile(const QString& path, const QByteArray& bytes, FileFailure* failure = nullptr);
 
-// Flushes the folder's entries (a rename or a removal in it) to the disk; false when it cannot.
-bool SyncFolder(const QString& folder);
+// Flushes the folder's entries (a rename or a removal in it) to the disk: 0, or the system's reason
+// when the disk refused (an I/O error, no room): the new names may then not be on the disk. A disk
+// that has nothing to flush (a folder whose flush it does not support, a read-only one) and a
+// folder this user may not open refuse nothing.
+int FlushFolder(const QString& folder);

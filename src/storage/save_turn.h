@@ -37,16 +37,24 @@ class SaveTurn {
   // The lock file of the record at `recordPath`: ".radio.dat.taldrin-lock" beside "radio.dat".
   static QString LockPath(const QString& recordPath);
 
+  // What the turn is taken for. A save stops when its lock file cannot be made for an error of
+  // the disk (an I/O error, a full disk, no descriptor left): without the lock another program's
+  // open could finish the save's journal under it. A read goes on without it, and checks what it
+  // read instead (app/data_files.cpp).
+  enum class Purpose { Saving, Reading };
+
   // Takes the turn of the record at `recordPath` (the file the record is written to, links
   // followed). While another program holds it, waits up to `Wait`, the window staying live (it
   // repaints, its timers run, the user's input waits). False, with `failure` naming the record's
   // file, when another program keeps the turn past the wait (BeingSaved) or something else lies
-  // at the lock's name (LockIs...). A lock that cannot be looked at or opened (a disk error, no
-  // permission, no descriptor left) is no evidence that nobody else saves: false, with `failure`
-  // naming the lock and the system's reason. A folder that takes no lock file (no permission,
-  // read-only, a name too long) and a disk that has no locks at all are no reason to fail: the
-  // read or the save then goes on without the lock and fails or succeeds on its own.
-  bool Take(const QString& recordPath, FileFailure* failure);
+  // at the lock's name (LockIs...). A lock that cannot be looked at, opened or read (a disk error,
+  // no permission, no descriptor left) is no evidence that nobody else saves: false, with `failure`
+  // naming the lock and the system's reason; so is, for a save, a lock file that could not be
+  // made for such an error. A folder that takes no new file (no permission, read-only, a name too
+  // long) and a disk that has no locks at all are no reason to fail: the read or the save then goes
+  // on without the lock (a save in such a folder fails on its own, as it can make no new copy
+  // there; a read that cannot make the lock file for another reason goes on too).
+  bool Take(const QString& recordPath, FileFailure* failure, Purpose purpose = Purpose::Saving);
   // Removes the lock file and lets go of the turn; nothing when none is held.
   void Release();
   // Whether the turn is held (false after a Take that went on without the lock).
@@ -55,10 +63,14 @@ class SaveTurn {
   // for another reason than another holder): another program may be saving the set meanwhile.
   bool NoLocks() const { return noLocks_; }
 
+  // The pause between two looks of a wait: the window of the thread repaints and its timers run,
+  // the user's input waits (a wait nested in that one only sleeps).
+  static void PauseBetweenLooks();
+
  private:
-  enum class Step { Held, Busy, Retry, WithoutLock, NoLocks, InTheWay, Failed };
-  Step TryOnce(const QByteArray& lockName, int& waitingOn, FileFault* inTheWay, int* error);
-  Step Create(const QByteArray& lockName);
+  enum class Step { Held, Busy, Retry, WithoutLock, NoLocks, InTheWay, Failed, NotMade };
+  Step TryOnce(const QByteArray& lockName, Purpose purpose, int& waitingOn, FileFault* inTheWay, int* error);
+  Step Create(const QByteArray& lockName, Purpose purpose, int* error);
 
   int fd_ = -1;
   bool noLocks_ = false;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -25,9 +27,21 @@ struct Slot {
   char Path[4096] = {};
   int Error = 0;
   int Left = 0;  // calls still to fail; negative: every one
+  int Pass = 0;  // calls still to pass before the first fails
   int Failed = 0;
-  int Descriptors[16] = {};  // Read: the descriptors opened at Path, -1 for none
+  int Descriptors[16] = {};  // Read, Fsync, Fcntl: the descriptors opened at Path, -1 for none
+  const std::function<void()>* Before = nullptr;  // run in place of failing, then the call goes on
 };
+
+// Whether a rule's call works on descriptors opened at its path.
+bool OnDescriptors(Call call) { return call == Call::Read || call == Call::Fsync || call == Call::Fcntl; }
+
+// Whether `path` is the rule's: the same, or beginning with its front when it ends in "*".
+bool Names(const Slot& s, const char* path) {
+  const std::size_t length = std::strlen(s.Path);
+  if (length > 0 && s.Path[length - 1] == '*') return std::strncmp(path, s.Path, length - 1) == 0;
+  return std::strcmp(path, s.Path) == 0;
+}
 
 constexpr int Slots = 4;
 Slot rules[Slots];
@@ -45,22 +59,37 @@ class Held {
   Held& operator=(const Held&) = delete;
 };
 
-// The error a call at `path` (or on descriptor `fd`) is to fail with, 0 for none.
+int MatchOf(Call call, const char* path, int fd, const std::function<void()>** before);
+
+// The error a call at `path` (or on descriptor `fd`) is to fail with, 0 for none. A rule that runs
+// something before the call runs it here, the rules free for the calls it makes.
 int FailureOf(Call call, const char* path, int fd = -1) {
   if (inForce.load(std::memory_order_acquire) == 0) return 0;
+  const std::function<void()>* before = nullptr;
+  const int error = MatchOf(call, path, fd, &before);
+  if (before) (*before)();
+  return error;
+}
+
+int MatchOf(Call call, const char* path, int fd, const std::function<void()>** before) {
   const Held held;
   for (Slot& s : rules) {
     if (!s.Used || s.What != call || s.Left == 0) continue;
     bool match = call == Call::Flock;
-    if (call == Call::Read) {
+    if (OnDescriptors(call)) {
       for (const int d : s.Descriptors) match = match || (d >= 0 && d == fd);
     } else if (path) {
-      match = match || std::strcmp(path, s.Path) == 0;
+      match = match || Names(s, path);
     }
     if (!match) continue;
+    if (s.Pass > 0) {
+      --s.Pass;
+      return 0;
+    }
     if (s.Left > 0) --s.Left;
     ++s.Failed;
-    return s.Error;
+    *before = s.Before;
+    return s.Before ? 0 : s.Error;
   }
   return 0;
 }
@@ -70,7 +99,7 @@ void Opened(const char* path, int fd) {
   if (fd < 0 || inForce.load(std::memory_order_acquire) == 0) return;
   const Held held;
   for (Slot& s : rules) {
-    if (!s.Used || s.What != Call::Read || std::strcmp(path, s.Path) != 0) continue;
+    if (!s.Used || !OnDescriptors(s.What) || !Names(s, path)) continue;
     for (int& d : s.Descriptors) {
       if (d < 0) {
         d = fd;
@@ -108,7 +137,16 @@ mode_t ModeOf(int flags, std::va_list args) {
 
 namespace FailingCalls {
 
-FailingCall::FailingCall(Call call, const QString& path, int error, int times) {
+FailingCall::FailingCall(Call call, const QString& path, std::function<void()> before, int after)
+    : before_(std::move(before)) {
+  Start(call, path, 0, 1, after);
+}
+
+FailingCall::FailingCall(Call call, const QString& path, int error, int times, int after) {
+  Start(call, path, error, times, after);
+}
+
+void FailingCall::Start(Call call, const QString& path, int error, int times, int after) {
   const QByteArray name = QFile::encodeName(path);
   const Held held;
   for (int i = 0; i < Slots; ++i) {
@@ -120,6 +158,8 @@ FailingCall::FailingCall(Call call, const QString& path, int error, int times) {
     std::strncpy(s.Path, name.constData(), sizeof s.Path - 1);
     s.Error = error;
     s.Left = times > 0 ? times : -1;
+    s.Pass = after;
+    s.Before = before_ ? &before_ : nullptr;
     for (int& d : s.Descriptors) d = -1;
     slot_ = i;
     inForce.fetch_add(1, std::memory_order_release);
@@ -202,6 +242,63 @@ ssize_t read(int fd, void* buf, size_t count) {
   static const auto real = Real<ssize_t (*)(int, void*, size_t)>("read");
   const int error = FailureOf(Call::Read, nullptr, fd);
   return error != 0 ? Failing(error) : real(fd, buf, count);
+}
+
+ssize_t pread(int fd, void* buf, size_t count, off_t offset) {
+  static const auto real = Real<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+  const int error = FailureOf(Call::Read, nullptr, fd);
+  return error != 0 ? Failing(error) : real(fd, buf, count, offset);
+}
+
+ssize_t pread64(int fd, void* buf, size_t count, off64_t offset) {
+  static const auto real = Real<ssize_t (*)(int, void*, size_t, off64_t)>("pread64");
+  const int error = FailureOf(Call::Read, nullptr, fd);
+  return error != 0 ? Failing(error) : real(fd, buf, count, offset);
+}
+
+int fsync(int fd) {
+  static const auto real = Real<int (*)(int)>("fsync");
+  const int error = FailureOf(Call::Fsync, nullptr, fd);
+  return error != 0 ? Failing(error) : real(fd);
+}
+
+namespace {
+// An fcntl through the C library's `real`, unless a rule fails it; its third argument, when the
+// command takes one, is an int or a pointer, passed on as a pointer-sized value.
+int FcntlThrough(int (*real)(int, int, ...), int fd, int cmd, void* arg) {
+  const int error = FailureOf(Call::Fcntl, nullptr, fd);
+  return error != 0 ? Failing(error) : real(fd, cmd, arg);
+}
+}  // namespace
+
+int fcntl(int fd, int cmd, ...) {
+  static const auto real = Real<int (*)(int, int, ...)>("fcntl");
+  std::va_list args;
+  va_start(args, cmd);
+  void* arg = va_arg(args, void*);
+  va_end(args);
+  return FcntlThrough(real, fd, cmd, arg);
+}
+
+int fcntl64(int fd, int cmd, ...) {
+  static const auto real = Real<int (*)(int, int, ...)>("fcntl64");
+  std::va_list args;
+  va_start(args, cmd);
+  void* arg = va_arg(args, void*);
+  va_end(args);
+  return FcntlThrough(real, fd, cmd, arg);
+}
+
+int rename(const char* from, const char* to) noexcept {
+  static const auto real = Real<int (*)(const char*, const char*)>("rename");
+  const int error = FailureOf(Call::Rename, to);
+  return error != 0 ? Failing(error) : real(from, to);
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
+  static const auto real = Real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+  const int error = FailureOf(Call::Rename, to);
+  return error != 0 ? Failing(error) : real(fromFolder, from, toFolder, to, flags);
 }
 
 int close(int fd) {

@@ -449,7 +449,8 @@ TEST_F(FileErrors, ASaveThatCannotMakeItsNewCopyNamesTheFolderOrTheFile) {
 
 // Limits of the system meet a save where it writes and an open where it reads, and each says
 // its own reason, in both languages: no descriptor left (a child under `ulimit -n`, whose save
-// reads the earlier channel file first and used to say that it "could not be read"), a name
+// reads the earlier channel file first and used to say that it "could not be read"; the save now
+// stops at its lock file, which it cannot make, and names it), a name
 // longer than the disk takes (once "could not be written"). The files stay as they were.
 TEST_F(FileErrors, TheSystemsLimitsAreNamedAsTheyAre) {
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), FileErrorReport{}));
@@ -462,15 +463,19 @@ TEST_F(FileErrors, TheSystemsLimitsAreNamedAsTheyAre) {
     SCOPED_TRACE(language == LangTexts::Chinese ? "Chinese" : "English");
     ASSERT_FALSE(Reason(TooManyOpenFiles).isEmpty());
     ASSERT_FALSE(Reason(NameTooLong).isEmpty());
+    // A save stops at its lock file, which it cannot make without a descriptor: named, with why.
+    const auto lockOf = [&](const char* data) {
+      return lang.GetLangText(HiddenLock).arg(Path(data), SaveTurn::LockPath(Path(data)));
+    };
     const struct {
       const char* name;
       std::function<bool()> step;
       QString expected;
     } limited[] = {
         {"a save over an earlier set", [&] { return SaveDataFileAs(cfg, Path("radio.dat"), report); },
-         Expected(Path("radio.fre"), Reason(TooManyOpenFiles))},
+         Expected(lockOf("radio.dat"), Reason(TooManyOpenFiles))},
         {"a save under a new name", [&] { return SaveDataFileAs(cfg, Path("new.dat"), report); },
-         Expected(Path("new.fre"), Reason(TooManyOpenFiles))},
+         Expected(lockOf("new.dat"), Reason(TooManyOpenFiles))},
         {"an open", [&] { return OpenDataFileAt(cfg, f.rules, Path("radio.dat"), report, nullptr); },
          Expected(Path("radio.dat"), Reason(TooManyOpenFiles))},
     };
@@ -553,8 +558,9 @@ TEST_F(FileErrors, AReadThatFailsKeepsTheSystemsReason) {
   }
 }
 
-// A call the system fails once - a look at a file of the set, a read of it, a look at or an open of
-// the save lock - names the file and the system's reason, in a save and in an open alike: never
+// A call the system fails once - a look at a file of the set, a read of it, a look at, an open or a
+// read of the save lock, a descriptor of a file of the set - names the file and the system's
+// reason, in a save and in an open alike: never
 // the kind a second look finds ("not a regular file"), never a read without the system's reason,
 // never the lock as another program's file to move away. A lock that cannot be looked at stops
 // the save: that is no evidence that nobody else saves. The program's hidden file is named after
@@ -591,6 +597,14 @@ TEST_F(FileErrors, ACallTheSystemFailsOnceIsNamedWithItsReason) {
       {Step::Open, Call::Lstat, lock, EACCES, FileFault::NoPermission, false},
       {Step::Save, Call::Open, lock, EMFILE, FileFault::TooManyOpenFiles, true},
       {Step::Open, Call::Open, lock, EACCES, FileFault::NoPermission, true},
+      // The program's lock file that cannot be read is its own all the same (it said "a file this
+      // program did not make ...; move it away").
+      {Step::Save, Call::Read, lock, EIO, FileFault::ReadFailed, true},
+      {Step::Open, Call::Read, lock, EACCES, FileFault::NoPermission, true},
+      // A file of the set opened, then its descriptor refused (it said "could not be read", no
+      // reason).
+      {Step::Open, Call::Fcntl, Path("radio.fre"), EIO, FileFault::ReadFailed, false},
+      {Step::Save, Call::Fcntl, Path("radio.dat"), EBADF, FileFault::ReadFailed, false},
   };
   const auto files = [&] {
     std::vector<QByteArray> all;

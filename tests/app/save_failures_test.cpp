@@ -113,8 +113,9 @@ TEST_F(JournalEvidence, APutBackThatFailsRemovesNoFileAndTheNextOpenFinishesTheS
   EXPECT_EQ(Names(dir.path()), (QStringList{"radio.dat", "radio.fre"}));
 }
 
-// The sample maker under `ulimit -n 4` (the standard descriptors and one more, which the save's
-// lock takes) says why it could not write: no descriptor left. (It named the file, no reason.)
+// The sample maker under `ulimit -n 4` (the standard descriptors and one more, which the toolkit
+// takes) says why it could not write: no descriptor left for the save's lock file, which it names.
+// (It named the file, no reason.)
 TEST_F(JournalEvidence, TheSampleMakerUnderADescriptorLimitGivesTheReason) {
   if (SanitizerBuild) GTEST_SKIP() << "the sanitizers' own checks need more descriptors than the limit leaves";
   ASSERT_TRUE(IsBuilt(BuiltProgram::SampleMaker));
@@ -135,8 +136,9 @@ TEST_F(JournalEvidence, TheSampleMakerUnderADescriptorLimitGivesTheReason) {
   EXPECT_EQ(limited.ExitCode, 1) << said.toStdString();
   // In the language's words, or - with no descriptor left to read the language file with, as
   // here (the toolkit takes one at start) - in the system's.
-  EXPECT_TRUE(said.contains(QFile::encodeName(Path("radio.fre")) + ": there are too many files open") ||
-              said.contains(QFile::encodeName(Path("radio.fre")) + ": " + std::strerror(EMFILE)))
+  const QByteArray lock = QFile::encodeName(SaveTurn::LockPath(Path("radio.dat")));
+  EXPECT_TRUE(said.contains(lock + "): there are too many files open") ||
+              said.contains(lock + ": " + std::strerror(EMFILE)))
       << said.toStdString();
   EXPECT_EQ(ReadWholeFile(Path("radio.dat")), data);
 }
@@ -326,21 +328,26 @@ TEST_F(JournalEvidence, AFinishedJournalThatCannotBeRemovedIsSaidToBeSo) {
   EXPECT_EQ(OpenedMarker(folder + "/radio.dat"), 2);
 }
 
-// A save whose rename fails says so: the rename, never a write, and a folder that refuses it by
-// name; the files stay as they were. (An I/O error said "could not be written", a folder that
-// refused said "permission denied" of a file the user may write.)
+// A save whose rename fails says so: the rename, never a write, with the system's words for a
+// reason the program has none of its own for, and a folder that refuses it by name; the files stay
+// as they were. (An I/O error said "could not be written", then only that the copy could not take
+// the name; a folder that refused said "permission denied" of a file the user may write.)
 TEST_F(JournalEvidence, ASaveWhoseRenameFailsSaysSo) {
   const struct {
     const char* What;
     int Error;
     FileFault Fault;
-    const char* Reason;
+    QString Reason;
   } cases[] = {
-      {"an I/O error", EIO, FileFault::RenameFailed, "the new copy could not take the file's name."},
-      {"another disk", EXDEV, FileFault::RenameFailed, "the new copy could not take the file's name."},
+      {"an I/O error", EIO, FileFault::RenameFailed,
+       QStringLiteral("the new copy could not take the file's name: %1.").arg(QString::fromLocal8Bit(std::strerror(EIO)))},
+      {"another disk", EXDEV, FileFault::RenameFailed,
+       QStringLiteral("the new copy could not take the file's name: %1.").arg(QString::fromLocal8Bit(std::strerror(EXDEV)))},
       {"a folder that refuses", EACCES, FileFault::FolderRefusesRename,
-       "the folder %1 does not allow its files to be renamed; a save puts each new copy in place by renaming it."},
-      {"a full disk", ENOSPC, FileFault::DiskFull, "the disk is full, or the file may not grow any larger."},
+       QStringLiteral("the folder %1 does not allow its files to be renamed; a save puts each new copy in place by "
+                      "renaming it.")},
+      {"a full disk", ENOSPC, FileFault::DiskFull,
+       QStringLiteral("the disk is full, or the file may not grow any larger.")},
   };
   MarkSave(cfg, 1);
   ASSERT_TRUE(SaveDataFileAs(cfg, Path("radio.dat"), report));
@@ -358,7 +365,7 @@ TEST_F(JournalEvidence, ASaveWhoseRenameFailsSaysSo) {
     EXPECT_FALSE(SaveDataFileAs(cfg, Path("radio.dat"), r, commit));
     EXPECT_EQ(failure.Fault, c.Fault);
     EXPECT_EQ(failure.Path, Path("radio.fre"));
-    EXPECT_EQ(FileFailureReason(lang, failure).toStdString(), QString::fromLatin1(c.Reason).replace(QStringLiteral("%1"), dir.path()).toStdString());
+    EXPECT_EQ(FileFailureReason(lang, failure).toStdString(), QString(c.Reason).replace(QStringLiteral("%1"), dir.path()).toStdString());
     EXPECT_EQ(Everything(dir.path()), before);
   }
   EXPECT_EQ(OpenedMarker(Path("radio.dat")), 1);

@@ -1,6 +1,6 @@
 // A report printed to a PDF file replaces an earlier file of that name only with a whole
 // document: a job that fails half-way (a full disk, a file-size limit) leaves the earlier report
-// as it was and says so.
+// as it was and says so, with the system's reason.
 
 #include "app/data_files.h"
 #include "storage/file_failure.h"
@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -66,9 +68,10 @@ TEST_F(ReportFileTest, AJobCutShortByTheFileSizeLimitKeepsTheEarlierReport) {
     if (ctx.Print.PrintDone) return 1;
     if (notifier.shown.size() != 1) return 2;
     const QString text = notifier.shown[0].text;
+    // The system's reason (the file may grow no larger), never a guess at a full disk.
     const bool plain = text.startsWith(ctx.Lang.GetLangText(3010)) &&
-                       text.contains(ctx.Lang.GetLangText(9351).arg(Pdf())) &&
-                       text.contains(ctx.Lang.GetLangText(9352));
+                       text.contains(ctx.Lang.GetLangText(9354).arg(Pdf(), QString::fromLocal8Bit(std::strerror(EFBIG)))) &&
+                       text.contains(ctx.Lang.GetLangText(9352)) && !text.contains(ctx.Lang.GetLangText(9351).arg(Pdf()));
     return plain ? 0 : 3;
   });
   EXPECT_EQ(child, 0);
