@@ -355,7 +355,7 @@ class TransferSweep : public TransferRig {
     std::vector<std::string> lines;
     std::string group;
     std::vector<SweepRow> run;
-    const auto flush = [this, &lines, &group, &run] {
+    const auto flush = [&lines, &group, &run] {
       if (run.size() > 1) {
         std::set<int> bits;
         for (const SweepRow& r : run) bits.insert(r.Bit);

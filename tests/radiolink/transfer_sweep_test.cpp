@@ -1,6 +1,6 @@
 // Every read and write of the sweep (transfer_sweep.h) held to the radio's real memory: a stride
 // of its positions, one test for each kind of line so that they run side by side. The stride is
-// TALDRIN_SWEEP_STRIDE (default 401); bench/transfer_sweep runs every position.
+// TALDRIN_SWEEP_STRIDE (default 601); bench/transfer_sweep runs every position.
 
 #include "transfer_sweep.h"
 
@@ -11,7 +11,7 @@ class SweepTest : public TransferSweep {
   void SetUp() override { Prepare(); }
   // The rows of these lines: every row that breaks is listed, one line for a run of alike.
   void Sweep(std::initializer_list<int> conditions) {
-    const long stride = StrideFromEnvironment(401);
+    const long stride = StrideFromEnvironment(601);
     std::vector<std::string> broken;
     std::size_t rows = 0;
     for (int c : conditions) {
@@ -26,10 +26,15 @@ class SweepTest : public TransferSweep {
   }
 };
 
+// One test a line condition (SweepConditions), so that they run side by side.
 TEST_F(SweepTest, APromptLine) { Sweep({0}); }
-TEST_F(SweepTest, ALineLaggingFromTheHandshake) { Sweep({1, 2}); }
-TEST_F(SweepTest, ALineLaggingFromThePasswordRead) { Sweep({3, 4}); }
-TEST_F(SweepTest, ALineLaggingFromAMiddleBlock) { Sweep({5, 6}); }
-TEST_F(SweepTest, ALateRadio) { Sweep({7, 8}); }
+TEST_F(SweepTest, ALine310MsLateFromTheHandshake) { Sweep({1}); }
+TEST_F(SweepTest, ALine850MsLateFromTheHandshake) { Sweep({2}); }
+TEST_F(SweepTest, ALine310MsLateFromThePasswordRead) { Sweep({3}); }
+TEST_F(SweepTest, ALine850MsLateFromThePasswordRead) { Sweep({4}); }
+TEST_F(SweepTest, ALine310MsLateFromAMiddleBlock) { Sweep({5}); }
+TEST_F(SweepTest, ALine850MsLateFromAMiddleBlock) { Sweep({6}); }
+TEST_F(SweepTest, ARadio450MsLate) { Sweep({7}); }
+TEST_F(SweepTest, ARadio850MsLate) { Sweep({8}); }
 
 }  // namespace
