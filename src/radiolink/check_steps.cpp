@@ -63,11 +63,10 @@ void TransferEngine::OnCheckBlock(const BlockAnswer& block) {
   if (block.Address != address || block.Length != Link().ReadBlockLen) return;
   svc_.Timer.Stop();
   const bool testData = CheckedTestData(address, block.Length);
-  QByteArray file(static_cast<qsizetype>(block.Length), '\0');
-  for (long i = 0; i < block.Length; ++i) {
-    file[static_cast<qsizetype>(i)] = static_cast<char>(testData ? ctx_.Config.FactoryTestData[static_cast<std::size_t>(address + i)]
-                                         : CommData.Byte(static_cast<int>(address + i)));
-  }
+  // What was sent there: the factory test data, or the image.
+  const QByteArray file =
+      testData ? QByteArray(reinterpret_cast<const char*>(ctx_.Config.FactoryTestData.data()) + address, static_cast<qsizetype>(block.Length))
+               : CommData.Bytes(static_cast<int>(address), static_cast<int>(block.Length));
   if (testData) {
     // The test data take writes only in the factory mode: what the radio holds is said as it is.
     now_.TestData[TestBlockOf(address)] = block.Data == file ? TestBlockFate::Written : TestBlockFate::NotWritten;

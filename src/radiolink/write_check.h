@@ -18,6 +18,8 @@
 // This object keeps the queue, the tries and what was named, and gives the verdicts; the engine
 // sends what it names.
 
+#include "radiolink/image_map.h"
+
 #include <QByteArray>
 
 #include <cstddef>
@@ -43,7 +45,7 @@ class WriteCheck {
     long To = -1;
   };
 
-  explicit WriteCheck(long blockLen = 16, long memorySize = 32768);
+  explicit WriteCheck(long blockLen = 16, long memorySize = ImageMap::ImageSize);
 
   // An echo named `address` for the block write sent at `sent` with `data`; `echoed` the data as
   // the echo carried them (as far as they came). While the check runs, the blocks its range
